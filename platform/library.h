@@ -1,0 +1,40 @@
+// Shared objects loaded at run time. Their code stays mapped until the process ends, so pointers
+// into a library outlive its handle.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Library {
+public:
+    enum class Failure { None, NotFound, NotLoadable };
+
+    // Binds every symbol at once and keeps the library's own symbols to itself.
+    static Library Load(std::string_view path);
+
+    Library() = default;
+    Library(Library&& other) noexcept;
+    Library& operator=(Library&& other) noexcept;
+    ~Library();
+
+    explicit operator bool() const { return handle_ != nullptr; }
+    Failure WhyNot() const { return failure_; }
+    // The loader's own words for the failure.
+    const std::string& FailureText() const { return failureText_; }
+
+    // Null unless the library itself, not one that it uses, exports the name.
+    void* Symbol(std::string_view name) const;
+    template <typename Signature>
+    Signature* Function(std::string_view name) const {
+        return reinterpret_cast<Signature*>(Symbol(name));
+    }
+
+private:
+    void* handle_ = nullptr;
+    Failure failure_ = Failure::None;
+    std::string failureText_;
+};
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+// Other programs: finding, starting and watching them. No shell is ever involved.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+int ProcessId();
+
+// Starts a program, given by its full path, in a session of its own and does not wait for it.
+bool StartProgram(std::string_view path, const std::vector<std::string>& arguments = {});
+
+// The full path of a program on the search path; empty when there is none.
+std::string FindProgram(std::string_view name);
+
+struct RunningProgram {
+    int processId = 0;
+    std::string path;
+};
+// The processes whose program file this user may see, this one included.
+std::vector<RunningProgram> RunningPrograms();
+
+// Hands a sound file to the desktop's player, when there is one.
+bool PlaySoundFile(std::string_view path);
+
+}  // namespace platform
