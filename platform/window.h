@@ -129,8 +129,9 @@ public:
     // Shifts the pixels within the area and invalidates what that uncovers.
     virtual void ScrollPixels(const Rect& area, int dx, int dy) = 0;
 
-    // The caret blinks over the image while the window has the keys. `bottomLeft` is just below it.
-    virtual void ShowCaret(Point bottomLeft) = 0;
+    // The caret blinks over the image while the window has the keys. It stands at a point of the
+    // baseline of the canvas's font, and is as high as that font unless it was given a size.
+    virtual void ShowCaret(Point onBaseline) = 0;
     virtual void HideCaret() = 0;
     virtual void SetCaretSize(Size size) = 0;
 
