@@ -1,8 +1,9 @@
 // The one list of the device types of all open designs. It owns the types installed in it.
 #pragma once
 
-#include <cstdint>
 #include <vector>
+
+#include "modules/clients/lib_part_id.h"
 
 struct CircuitRec;
 struct DevTypeRec;
@@ -29,14 +30,14 @@ struct InstallOptions {
     CircuitRec* definition = nullptr;
     // Look for the definition in the type's internal file or external reference.
     bool expand = false;
-    // The library part being placed, beside which the definition may be looked up; 0 for none.
-    uint32_t libraryPart = 0;
+    // The library part being placed, beside which the definition may be looked up.
+    LibPartId libraryPart = {};
 };
 
 // Returns the type, now owned by the list, or an equal one already installed; then the given one
 // stays the caller's to dispose of.
 DevTypeRec* InstallUserType(CircuitRec* design, DevTypeRec& type, InstallOptions options = {});
-DevTypeRec* TypeInstallExpand(CircuitRec* design, DevTypeRec& type, uint32_t libraryPart);
+DevTypeRec* TypeInstallExpand(CircuitRec* design, DevTypeRec& type, LibPartId libraryPart);
 
 // A copy with a stamp of its own and at least minPins pins; without devices, definition or master.
 DevTypeRec* CopyType(DevTypeRec& type, int minPins, CircuitRec* design, bool install);
