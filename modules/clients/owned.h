@@ -1,0 +1,40 @@
+// Sole ownership of an object whose type the holder need not know. A design record keeps objects
+// of several modules; each is destroyed by the code of the module that put it there.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <utility>
+
+template <typename T>
+class Owned {
+public:
+    Owned() = default;
+    Owned(std::nullptr_t) {}
+    template <typename U>
+    Owned(std::unique_ptr<U> object)
+        : object_(object.release()), destroy_([](T* doomed) { delete doomed; }) {}
+    Owned(Owned&& other) noexcept
+        : object_(std::exchange(other.object_, nullptr)), destroy_(other.destroy_) {}
+    Owned& operator=(Owned other) noexcept {
+        std::swap(object_, other.object_);
+        std::swap(destroy_, other.destroy_);
+        return *this;
+    }
+    ~Owned() { reset(); }
+
+    T* get() const { return object_; }
+    T& operator*() const { return *object_; }
+    T* operator->() const { return object_; }
+    explicit operator bool() const { return object_ != nullptr; }
+
+    void reset() {
+        if (T* doomed = std::exchange(object_, nullptr)) destroy_(doomed);
+    }
+    T* release() { return std::exchange(object_, nullptr); }
+    std::unique_ptr<T> Take() { return std::unique_ptr<T>(release()); }
+
+private:
+    T* object_ = nullptr;
+    void (*destroy_)(T*) = nullptr;
+};

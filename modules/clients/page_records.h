@@ -1,0 +1,119 @@
+// Pages, and the free texts and pictures on them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/util/flags.h"
+#include "core/util/geometry.h"
+#include "framework/drawing/font.h"
+#include "framework/pictures/picture.h"
+#include "modules/clients/design_codes.h"
+#include "modules/clients/record.h"
+
+class WinWindow;
+namespace drawing {
+struct PendingRedraw;
+}
+
+// A text style that leaves face, size and style to the font of its role.
+inline WinFont UnsetTextStyle() {
+    WinFont style;
+    style.size = 0;
+    return style;
+}
+
+enum class PageFlag : uint16_t {
+    FixedSheet = 0x1,  // The sheet is the outline, and does not grow with the drawing.
+    OutlineFromPrinter = 0x2,
+    ShowGrid = 0x8,
+    ShowBorder = 0x10,
+    PrintGrid = 0x20,
+    Standard = 0x40,           // Set on every new page; only stored.
+    ZoneLabelsSwapped = 0x80,  // Numbers across, letters down.
+    Maximised = 0x1000,
+    Minimised = 0x2000,
+};
+using PageFlags = Flags<PageFlag>;
+
+struct PageRec : Record {
+    static constexpr bool Is(Kind k) { return k == Kind::Page; }
+    PageRec() : Record(Kind::Page) {}
+
+    CircuitRec* circuit = nullptr;
+    std::string title;
+    PageFlags flags;
+    Orientation orientation = Orientation::East;  // Of the devices placed next.
+    int scale = kUnitsPerPixel;                   // Units per pixel.
+    int zoomPercent = 100;                        // For printing.
+
+    LRCT usedArea = {};     // Holds everything on the page.
+    LRCT sheet = {};        // The page frame: whole printer pages, bordered by the zone labels.
+    LRCT scrollArea = {};   // The sheet and half a printer page all round.
+    LRCT outline = {};      // Its edges are exchanged on an axis whose zone step is negative.
+    LRCT visibleArea = {};  // What the window shows.
+
+    LPNT zoneOrigin = {};
+    LPNT zoneStep = {};   // Negative: zones count from the far edge.
+    LPNT labelCell = {};  // The height and width of the border's bands.
+    int zoneSubdivisions = 0;
+    WinFont textStyle = UnsetTextStyle();  // Of the zone labels.
+
+    WinWindow* drawingWindow = nullptr;
+    WinWindow* controlWindow = nullptr;
+    PageRec* nextWindow = nullptr;  // Of the open pages, most recently activated first.
+    int windowNumber = 0;           // From the front, among the design's windows.
+    LRCT savedWindowRect = {};      // On the screen; empty if never placed.
+    LRCT drawingWindowRect = {};
+    LRCT frameClientRect = {};
+    LRCT statusRect = {};
+    LRCT percentRect = {};
+    bool backgroundCleared = false;
+    int drawingStage = 0;
+    drawing::PendingRedraw* pendingRedraw = nullptr;
+};
+
+enum class MiscFlag : uint16_t {
+    Framed = 0x1,
+    Ruled = 0x2,       // Texts: a rule between each two lines.
+    Background = 0x4,  // Locked: picked only with Control and Shift held.
+    BorderItem = 0x8,  // Belongs to the page's set-up, not to the drawing.
+    Changed = 0x200,   // Belongs to the undo step being recorded.
+    Moving = 0x400,
+    Hidden = 0x4000,
+    Selected = 0x8000,
+};
+using MiscFlags = Flags<MiscFlag>;
+
+// What free texts and pictures share.
+struct MiscItem : Record {
+    static constexpr bool Is(Kind k) { return k == Kind::Picture || k == Kind::Text; }
+
+    MiscFlags flags;
+    int32_t token = 0;  // Identifies it in its circuit across edits and undo.
+    int page = 1;
+    LRCT frame = {};
+
+protected:
+    using Record::Record;
+};
+
+struct MiscPictRec : MiscItem {
+    static constexpr bool Is(Kind k) { return k == Kind::Picture; }
+    MiscPictRec() : MiscItem(Kind::Picture) {}
+
+    MiscPictRec* next = nullptr;
+    std::unique_ptr<PicPicture> picture;
+};
+
+struct MiscTextRec : MiscItem {
+    static constexpr bool Is(Kind k) { return k == Kind::Text; }
+    MiscTextRec() : MiscItem(Kind::Text) {}
+
+    MiscTextRec* next = nullptr;
+    LPNT anchor = {};
+    EUTLANCHOR alignment = EUTLANCHOR::TopLeft;
+    WinFont textStyle = UnsetTextStyle();
+    std::string text;
+};

@@ -1,0 +1,85 @@
+// What every design record has in common: its kind, and the checked way from Record to the record
+// itself. Also names the records for headers that only pass them around.
+#pragma once
+
+#include <cstdint>
+
+enum class Kind : int16_t {
+    None = 0,
+    Signal = 1,
+    Device = 2,
+    Circuit = 3,
+    Picture = 4,
+    Text = 5,
+    Type = 6,
+    Pin = 7,
+    Segment = 8,
+    Page = 9,
+    FunctionCode = 10,  // Notifications only: the devices of one function.
+    TimingRecord = 17,  // Notifications only.
+    TypePin = 24,
+    InstanceDevice = 25,
+    InstanceSignal = 26,
+    InstancePin = 27,
+    PinInTransit = 30,  // A PinRec copied without its device or its signal.
+    AttrEntry = 31,
+    FieldTable = 32,
+};
+
+struct Record {
+    Kind kind;
+
+    // Null if the record is of another kind.
+    template <typename T>
+    T* as() {
+        return T::Is(kind) ? static_cast<T*>(this) : nullptr;
+    }
+    template <typename T>
+    const T* as() const {
+        return T::Is(kind) ? static_cast<const T*>(this) : nullptr;
+    }
+
+    // The record that the module's pending error is about. It is read at idle time, so a record
+    // takes itself out of here when it goes.
+    static inline const Record* errorObject = nullptr;
+
+protected:
+    explicit Record(Kind recordKind) : kind(recordKind) {}
+    Record(const Record&) = default;
+    Record& operator=(const Record&) = default;
+    ~Record() {
+        if (errorObject == this) errorObject = nullptr;
+    }
+};
+
+// Record::as for a pointer that may be null.
+template <typename T>
+T* As(Record* record) {
+    return record ? record->as<T>() : nullptr;
+}
+template <typename T>
+const T* As(const Record* record) {
+    return record ? record->as<T>() : nullptr;
+}
+
+inline Kind ObjectKind(const Record* record) { return record ? record->kind : Kind::None; }
+
+struct AnyDevice;
+struct AnySignal;
+struct AttrEntry;
+struct CircuitRec;
+struct DeviceRec;
+struct DevTypeRec;
+struct FieldDef;
+struct FieldTable;
+struct InstanceDeviceRec;
+struct InstancePinRec;
+struct InstanceSignalRec;
+struct MiscPictRec;
+struct MiscTextRec;
+struct PageRec;
+struct PinRec;
+struct PinState;
+struct SegmentNode;
+struct SignalRec;
+struct TypePinRec;

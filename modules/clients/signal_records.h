@@ -1,0 +1,164 @@
+// Signals and their wires.
+//
+// The connected pieces of one circuit that carry the same name form a name group: one net. Only
+// the group's head stands in the circuit's signal list, and only the head's number, bus members
+// and simulation state count.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/util/flags.h"
+#include "core/util/geometry.h"
+#include "modules/clients/attribute_records.h"
+#include "modules/clients/design_codes.h"
+#include "modules/clients/owned.h"
+#include "modules/clients/record.h"
+
+namespace drawing {
+struct TQXConvRec;
+}
+namespace simulator {
+class TEvlNotify;
+}
+namespace timing {
+struct TDISPSIG;
+}
+
+enum class SignalFlag : uint32_t {
+    Bus = 0x1,
+    OmitFromReports = 0x2,
+    NamedByPin = 0x8,    // By a signal connector or a system pin.
+    NetReported = 0x10,  // Scan mark.
+    NetWalked = 0x40,    // Scan mark.
+    WorkMark = 0x80,     // Of copying, regrouping and the bus dialogs.
+    Changed = 0x200,     // Belongs to the undo step being recorded.
+    Moving = 0x400,
+    Stuck = 0x2000,
+    Hidden = 0x4000,
+    Selected = 0x8000,
+    // The simulator's, from here on.
+    HasInitial = 0x800000,
+    Watched = 0x1000000,
+    SetUp = 0x2000000,
+    MultiDriven = 0x4000000,
+    OnSwitch = 0x8000000,
+    ValueChanged = 0x10000000,
+    Queued = 0x40000000,
+    Marked = 0x80000000,
+};
+using SignalFlags = Flags<SignalFlag>;
+inline constexpr auto kSignalSimulatorFlags = SignalFlags::FromBits(0xFF800000);
+inline constexpr auto kSignalStoredFlags = SignalFlags::FromBits(0x700B);
+
+enum class SegmentFlag : uint16_t {
+    Junction1 = 0x1,  // A dot at end1.
+    Junction2 = 0x2,
+    PinStub = 0x4,
+    BodyAtEnd1 = 0x8,  // Which end of a stub is on the device; wires attach at the other.
+    BodyAtEnd2 = 0x10,
+    Pulled1 = 0x20,  // While moving a selection, as are Visited, Moving and Done.
+    Pulled2 = 0x40,
+    WorkMark = 0x80,  // To be removed, or a part of the piece being split off.
+    Visited = 0x100,
+    Moving = 0x400,
+    Done = 0x800,
+    Loose1 = 0x1000,  // end1 touches nothing.
+    Loose2 = 0x2000,
+    NoLength = 0x4000,  // A stub that is not in its signal's segment list.
+    Selected = 0x8000,
+};
+using SegmentFlags = Flags<SegmentFlag>;
+
+// A wire, or the stub of a pin (see PinRec). end1 holds the smaller coordinates.
+struct SegmentNode : Record {
+    static constexpr bool Is(Kind k) {
+        return k == Kind::Segment || k == Kind::Pin || k == Kind::PinInTransit;
+    }
+    SegmentNode() : Record(Kind::Segment) {}
+
+    SegmentFlags segFlags;
+    LPNT end1 = {};
+    LPNT end2 = {};
+    SegmentNode* next = nullptr;
+
+protected:
+    explicit SegmentNode(Kind recordKind) : Record(recordKind) {}
+};
+
+// Files hold six values, in this order: resolved, oldValue, newValue, historyStart, spare.
+struct NetValues {
+    EvlValue resolved = EvlValue::HighZ;      // What the drivers come to, with its strength.
+    EvlValue oldValue = EvlValue::HighZ;      // Committed by the previous step.
+    EvlValue newValue = EvlValue::HighZ;      // The plain level of `resolved`.
+    EvlValue historyStart = EvlValue::HighZ;  // Before the oldest event that is kept.
+    std::array<EvlValue, 2> spare = {EvlValue::HighZ, EvlValue::HighZ};
+
+    static NetValues Initial(EvlValue value) { return {value, value, value}; }
+    friend bool operator==(const NetValues&, const NetValues&) = default;
+};
+
+// What a signal and its record in an instance circuit share.
+struct AnySignal : Record {
+    static constexpr bool Is(Kind k) { return k == Kind::Signal || k == Kind::InstanceSignal; }
+
+    NetValues values;
+    SignalFlags flags;
+    int16_t displayPosition = 0;  // Its row in the timing window, from 1; 0 if never shown.
+    CircuitRec* circuit = nullptr;
+    AnySignal* nextQueued = nullptr;      // The simulator's net queue.
+    timing::TDISPSIG* display = nullptr;  // While a timing window shows the net.
+    Owned<simulator::TEvlNotify> watchList;
+    AttrList attributes;
+    intptr_t refCon = 0;  // Free for whoever holds the design's RefConLocked flag.
+
+    // The signal itself, or the one that an instance record stands for.
+    SignalRec& Source();
+    const SignalRec& Source() const;
+
+protected:
+    using Record::Record;
+    ~AnySignal() = default;
+};
+
+inline constexpr uint8_t kBusLineWidth = 3;
+
+struct SignalRec : AnySignal {
+    static constexpr bool Is(Kind k) { return k == Kind::Signal; }
+    SignalRec() : AnySignal(Kind::Signal) {}
+
+    SignalRec* groupHead = this;
+    SignalRec* groupNext = nullptr;
+    PinRec* firstPin = nullptr;
+    PinRec* lastPin = nullptr;
+    PinRec* driver = nullptr;  // The first driving pin that the simulator found.
+    int32_t number = 0;        // Within the circuit, from 0; finds its instance records.
+    int32_t token = 0;         // Identifies it in its circuit across edits and undo.
+    int page = 1;
+    uint8_t width = 1;
+    SegmentNode* segments = nullptr;  // Owns the wires; the stubs belong to their devices.
+    LRCT frame = {};
+    SignalRec* next = nullptr;
+    SignalRec* prev = nullptr;
+    SignalRec* bus = nullptr;      // The bus that it is a member of.
+    SignalRec* members = nullptr;  // In a bus its first member, in a member the next one.
+    Owned<drawing::TQXConvRec> conversion;
+
+    bool IsBus() const { return flags.Has(SignalFlag::Bus); }
+    bool IsGroupHead() const { return groupHead == this; }
+    bool IsAloneInGroup() const { return groupHead == this && !groupNext; }
+};
+
+// The state of one net in one use of a sub-circuit.
+struct InstanceSignalRec : AnySignal {
+    static constexpr bool Is(Kind k) { return k == Kind::InstanceSignal; }
+    InstanceSignalRec() : AnySignal(Kind::InstanceSignal) {}
+
+    SignalRec* source = nullptr;  // A group head of the source circuit.
+};
+
+inline SignalRec& AnySignal::Source() {
+    return kind == Kind::Signal ? static_cast<SignalRec&>(*this)
+                                : *static_cast<InstanceSignalRec&>(*this).source;
+}
+inline const SignalRec& AnySignal::Source() const { return const_cast<AnySignal*>(this)->Source(); }
