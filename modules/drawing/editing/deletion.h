@@ -1,0 +1,24 @@
+// Deleting the objects of a circuit. Nothing here is recorded for undo; DeleteObjects does that.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "modules/clients/records.h"
+
+namespace drawing {
+
+// Signals left with neither pins nor wires go too. A device that instance circuits still copy is
+// refused.
+void DeleteDevice(CircuitRec& circuit, DeviceRec& device, RedrawMode mode, bool waitCursor = false);
+// The same for many devices, working over each of their signals once.
+void DeleteDevices(CircuitRec& circuit, std::span<DeviceRec* const> devices, RedrawMode mode);
+
+// Removes the wires and texts of a signal record. Its pins stay, each on a signal of its own unless
+// their stubs touch; those signals are returned.
+std::vector<SignalRec*> DeleteSignal(CircuitRec& circuit, SignalRec& signal, RedrawMode mode);
+
+void DeleteMiscPicture(CircuitRec& circuit, MiscPictRec& picture, RedrawMode mode);
+void DeleteMiscText(CircuitRec& circuit, MiscTextRec& text, RedrawMode mode);
+
+}  // namespace drawing

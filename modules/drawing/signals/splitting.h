@@ -1,0 +1,54 @@
+// Taking pins and wires off a signal, and parting what is left into connected pieces.
+#pragma once
+
+#include <vector>
+
+#include "modules/clients/records.h"
+
+namespace drawing {
+
+struct FrameNode;
+
+// Takes a pin out of its signal's lists and leaves it without a signal. With `disposeEmpty`, a
+// record left with nothing is deleted.
+void DetachPin(CircuitRec& circuit, PinRec& pin, bool disposeEmpty, RedrawMode mode);
+// The same for all the pins of one signal whose `signal` the caller has already set to null.
+void DropDetachedPins(SignalRec& signal);
+
+// Makes the pin, without its stub, the last pin of another signal.
+void MovePinToSignal(PinRec& pin, SignalRec& signal);
+
+// A record like `source`, with a new token and no attributes, that follows it in its group and owns
+// the given pins and segments, which must already be out of the source's lists.
+SignalRec& NewSignalFromPiece(CircuitRec& circuit, SignalRec& source,
+                              const std::vector<PinRec*>& pins,
+                              const std::vector<SegmentNode*>& segments);
+
+// Gives the connected piece that holds `start` (null for none) a record of its own, unless it is
+// the whole signal. `frames`, from AttrCollectFrames, says which texts go with it. `signal` becomes
+// null when nothing is left of it.
+void SplitSignalPiece(CircuitRec& circuit, SignalRec*& signal, SegmentNode* start,
+                      const std::vector<FrameNode>& frames, RedrawMode mode, bool recordForUndo);
+void SplitSignalAt(CircuitRec& circuit, SignalRec*& signal, SegmentNode* start, RedrawMode mode);
+
+// Gives every connected piece of a signal that shows no texts a record of its own. Returns them
+// all, the signal first.
+std::vector<SignalRec*> SplitSignalIntoPieces(CircuitRec& circuit, SignalRec& signal,
+                                              RedrawMode mode);
+
+// Gives a pin with its stub a record of its own, whatever the stub touches.
+SignalRec& SplitOffPin(CircuitRec& circuit, PinRec& pin);
+
+struct FreeEnds {
+    bool end1 = false;
+    bool end2 = false;
+};
+// Cuts a wire back to the stretch around `point` on which no other entry ends; the parts cut off
+// become wires of their own. Says which of its ends then touch nothing.
+FreeEnds TrimSegmentAt(CircuitRec& circuit, SignalRec& signal, SegmentNode& segment, LPNT point);
+
+// Deletes that stretch, splits the signal if it falls apart, and records the pieces for undo. A pin
+// stub stays. The signal may be freed.
+void DeleteSegmentAt(CircuitRec& circuit, SignalRec& signal, SegmentNode& segment, LPNT point);
+
+}  // namespace drawing

@@ -1,0 +1,21 @@
+// Deleting many objects at once: the Edit menu's Clear and Cut, and the first half of Undo.
+#pragma once
+
+struct CircuitRec;
+
+namespace drawing {
+
+enum class DeleteMode {
+    Selected,        // as an undo step of its own
+    SelectedInStep,  // within a step that the caller records
+    Marked,          // what carries the change mark
+    Decoration,      // the texts and pictures of the page's set-up
+};
+
+// Page -1 is every page. False when nothing was deleted because the step was refused.
+bool DeleteObjects(CircuitRec& circuit, int page, DeleteMode mode);
+
+// Sets the change mark of everything selected on the page (-1 for all) that can be deleted.
+void MarkSelection(CircuitRec& circuit, int page);
+
+}  // namespace drawing
