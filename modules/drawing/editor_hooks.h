@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "modules/clients/owned.h"
+
 class FilePath;
 class WinWindow;
 struct CircuitRec;
@@ -180,8 +182,8 @@ public:
     virtual bool SaveDesign(CircuitRec&) { return false; }
     virtual bool SaveDesignAs(CircuitRec&) { return false; }
     virtual bool WriteDesign(CircuitRec&, const FilePath&, bool /*fullSave*/) { return false; }
-    // The new internal file, which the caller releases; null on failure.
-    virtual InternalFileSpec* WriteInternalDesign(CircuitRec&, bool /*fullSave*/) {
+    // Null on failure.
+    virtual Owned<InternalFileSpec> WriteInternalDesign(CircuitRec&, bool /*fullSave*/) {
         return nullptr;
     }
     // Asks whether to save a changed design, then disposes of it; false when it stays open. With

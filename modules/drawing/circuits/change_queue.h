@@ -2,20 +2,9 @@
 // notifications: one at once when the record is made, and one from the next idle pass.
 #pragma once
 
-struct CircuitRec;
+#include "modules/clients/circuit_notifications.h"
 
 namespace drawing {
-
-// How much changed; a circuit's record keeps the highest level.
-enum class ChangeLevel {
-    Queued = 0,        // only that a change is coming
-    Redraw = 1,        // the selection
-    Decoration = 2,    // pictures, free texts or the set-up of a page
-    InstanceData = 3,  // fields kept with instances
-    Definition = 4,    // other fields
-    Structure = 5,     // signals, pins or devices
-    Disposed = 6,      // the circuit is going away
-};
 
 // Also flags the change in the circuit, in its parents up to the first one that has a window, and
 // in the design root.

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "modules/clients/fields.h"
+#include "modules/clients/standard_fields.h"
 
 struct DeviceRec;
 struct Record;
@@ -12,7 +12,7 @@ struct Record;
 namespace drawing {
 
 // Around a change of a field: a gate whose name or unit changes leaves the table and enters again.
-void PackagingBeforeFieldChange(Record& object, FieldNum field, std::string_view newText);
+void PackagingBeforeFieldChange(Record& object, FieldNumber field, std::string_view newText);
 void PackagingAfterFieldChange(Record& object);
 
 // Enters a device under the package name it has.

@@ -1,10 +1,12 @@
 // Measuring and placing the small texts of a drawing: free texts and pin numbers.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/util/geometry.h"
 #include "framework/drawing/font.h"
+#include "modules/clients/design_codes.h"
 
 struct CircuitRec;
 struct MiscTextRec;
@@ -22,6 +24,12 @@ void RedrawDesignTexts(CircuitRec& design);
 
 // Stores the pin's side, and the place and frame of its number.
 void PlacePinNumberText(PinRec& pin);
+struct PinNumberChange {
+    std::optional<bool> show = {};  // Unset leaves its visibility alone.
+    bool notify = false;
+    DrawMode mode = DrawMode::None;
+};
+void SetPinNumberText(PinRec& pin, std::string_view text, PinNumberChange change = {});
 // Places every pin number of the design again.
 void RefreshPinNumberTexts(CircuitRec& design);
 
