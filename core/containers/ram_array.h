@@ -11,7 +11,7 @@ class TskVornModule;
 
 class RamArray {
 public:
-    // An allocated array that holds a copy of the bytes.
+    // An allocated array that holds a copy of the bytes; null when there is no memory.
     static std::unique_ptr<RamArray> Holding(TskVornModule* module, std::span<const uint8_t> bytes);
 
     // Fixes the length and drops any contents. Errors are recorded in the module's name.

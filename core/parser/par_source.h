@@ -79,7 +79,7 @@ private:
     void Start(const RamArray& source, PARMODE mode, ControlCharacters controls);
     bool FetchByte(char& byte);
     void ReadCooked();
-    void SkipBlanks();
+    void SavePosition();
 
     TskVornModule* module_;
     PARCHARSET numberCharacters_;

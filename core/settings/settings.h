@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/util/geometry.h"
 
@@ -42,6 +43,8 @@ std::optional<IniLine> INIGETLINE(EINIFILE file, std::string_view section, int i
 // The line moves to directly under its header. Line ends in a value become blanks.
 bool INISETSTRING(EINIFILE file, std::string_view section, std::string_view key,
                   std::string_view value);
+// The same for several lines, all or none, with one rewrite of the file.
+bool IniSetLines(EINIFILE file, std::string_view section, const std::vector<IniLine>& lines);
 bool INISETBOOLEAN(EINIFILE file, std::string_view section, std::string_view key, bool value);
 bool INISETCOLOR(EINIFILE file, std::string_view section, std::string_view key, uint32_t value);
 bool INISETRECT(EINIFILE file, std::string_view section, std::string_view key, const LRCT& value);
