@@ -74,7 +74,7 @@ SXM_FUNCTION(SxmInstallTypeExpand,
 // With join, its pins are joined to the signals that they touch.
 SXM_FUNCTION(SxmAddDevice,
              DeviceRec*(CircuitRec& circuit, int page, DevTypeRec& type, LPNT position,
-                        Orientation orientation, bool join, DrawMode mode));
+                        Orientation orientation, bool join, RedrawMode mode));
 SXM_FUNCTION(SxmAddSignal, SignalRec*(CircuitRec& circuit, int page));
 // The signal's last pin afterwards. Keeps the undo history.
 SXM_FUNCTION(SxmAddPin,
@@ -82,7 +82,7 @@ SXM_FUNCTION(SxmAddPin,
 SXM_FUNCTION(SxmAddLine, SegmentNode*(Record* signal, LPNT end1, LPNT end2, bool testEnds));
 SXM_FUNCTION(SxmAddMiscText,
              MiscTextRec*(CircuitRec& circuit, int page, MiscFlags flags, const WinFont& style,
-                          LPNT anchor, std::string_view text, DrawMode mode));
+                          LPNT anchor, std::string_view text, RedrawMode mode));
 // Not supported: the first does nothing, the others show a warning.
 SXM_FUNCTION(SxmAddMiscPict, MiscPictRec*());
 SXM_FUNCTION(SxmAddDevMiscData, void());
@@ -109,7 +109,7 @@ SXM_FUNCTION(SxmSetDevName, bool(DeviceRec& device, std::string_view name, SxmNa
 SXM_FUNCTION(SxmSetSigName, bool(Record* signal, std::string_view name, SxmNameOptions options));
 
 // A signal or a device.
-SXM_FUNCTION(SxmDeleteObj, bool(Record* object, DrawMode mode));
+SXM_FUNCTION(SxmDeleteObj, bool(Record* object, RedrawMode mode));
 
 // Look-ups. Each goes on after `start`, or from the beginning when that is null; names are compared
 // exactly, and need not be shown.
@@ -148,9 +148,9 @@ struct SxmSelectOptions {
     bool reveal = false;  // Open the object's page and bring it into view.
 };
 // A signal, a device or a pin.
-SXM_FUNCTION(SxmSelectObj, bool(Record* object, DrawMode mode, SxmSelectOptions options));
+SXM_FUNCTION(SxmSelectObj, bool(Record* object, RedrawMode mode, SxmSelectOptions options));
 // A signal, a device or the current page of a circuit.
-SXM_FUNCTION(SxmDrawObj, bool(Record* object, DrawMode mode));
+SXM_FUNCTION(SxmDrawObj, bool(Record* object, RedrawMode mode));
 
 // External sub-circuit references.
 

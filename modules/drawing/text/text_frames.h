@@ -27,7 +27,7 @@ void PlacePinNumberText(PinRec& pin);
 struct PinNumberChange {
     std::optional<bool> show = {};  // Unset leaves its visibility alone.
     bool notify = false;
-    DrawMode mode = DrawMode::None;
+    RedrawMode mode = RedrawMode::None;
 };
 void SetPinNumberText(PinRec& pin, std::string_view text, PinNumberChange change = {});
 // Places every pin number of the design again.
