@@ -27,6 +27,9 @@ namespace drawing {
 struct ChangeRecord;
 struct UndoRecord;
 }  // namespace drawing
+namespace simulator {
+struct CircuitEngine;
+}
 namespace timing {
 struct TTIMINGREC;
 }
@@ -99,6 +102,8 @@ struct SimulationArea {
     AnySignal* netQueue = nullptr;
     SimTime time = 0;     // Only the design's counts.
     EvlSpeed speed = {};  // Likewise.
+    // Holds the events and the triggers, so resetting the area frees them.
+    Owned<simulator::CircuitEngine> engine;
 };
 
 // The timing module's, in a design.

@@ -24,6 +24,14 @@ enum class PinFlag : uint16_t {
 };
 using PinFlags = Flags<PinFlag>;
 
+// The simulator's short cuts from a pin. Valid only inside a step; never copied or saved.
+struct PinWiring {
+    PinType type = PinType::Undefined;
+    bool receives = false;
+    AnySignal* net = nullptr;
+    AnyDevice* device = nullptr;
+};
+
 // What a pin and its record in an instance circuit share.
 struct PinState {
     EvlValue oldInput = EvlValue::HighZ;
@@ -32,6 +40,7 @@ struct PinState {
     PinFlags flags;
     int16_t index = 1;  // Of the type's pin, from 1.
     int32_t delay = 0;
+    PinWiring wiring;
     AttrList attributes;
     std::string numberText;
 };
@@ -93,6 +102,19 @@ inline constexpr auto kDeviceCopiedFlags = DeviceFlags::FromBits(0x3CFF407F);
 inline constexpr auto kDeviceStoredFlags = DeviceFlags::FromBits(0x501E);
 inline constexpr DeviceFlags kDeviceStateFlags = {DeviceFlag::Uncertain, DeviceFlag::State};
 
+// The simulator's short cuts from a device, and its count of the events that name it. The short
+// cuts are valid only inside a step. Never copied or saved.
+struct DeviceWiring {
+    PinState* const* pins = nullptr;
+    int32_t eventCount = 0;
+    Function function = Function::None;
+    int16_t pinCount = 0;
+    int16_t inputCount = 0;
+    int16_t delay1 = 0;
+    int16_t delay2 = 0;
+    bool needsRedraw = false;
+};
+
 // What a device and its record in an instance circuit share.
 struct AnyDevice : Record {
     static constexpr bool Is(Kind k) { return k == Kind::Device || k == Kind::InstanceDevice; }
@@ -102,6 +124,7 @@ struct AnyDevice : Record {
     AnyDevice* nextQueued = nullptr;  // The simulator's device queue.
     // Its instance circuit or a circuit of its own, which goes with it. Null: the type's applies.
     CircuitRec* subCircuit = nullptr;
+    DeviceWiring wiring;
     Owned<RamArray> model;  // The state of its simulation model; copied and saved with it.
     AttrList attributes;
     intptr_t refCon = 0;  // Free for whoever holds the design's RefConLocked flag.

@@ -98,6 +98,15 @@ struct NetValues {
     friend bool operator==(const NetValues&, const NetValues&) = default;
 };
 
+// The simulator's short cuts from a net, and its count of the events that name it. The short cuts
+// are valid only inside a step. Never copied or saved.
+struct NetWiring {
+    PinState* const* pins = nullptr;
+    PinState* driver = nullptr;  // The first pin that can drive the net.
+    int32_t pinCount = 0;
+    int32_t eventCount = 0;
+};
+
 // What a signal and its record in an instance circuit share.
 struct AnySignal : Record {
     static constexpr bool Is(Kind k) { return k == Kind::Signal || k == Kind::InstanceSignal; }
@@ -108,6 +117,7 @@ struct AnySignal : Record {
     CircuitRec* circuit = nullptr;
     AnySignal* nextQueued = nullptr;      // The simulator's net queue.
     timing::TDISPSIG* display = nullptr;  // While a timing window shows the net.
+    NetWiring wiring;
     Owned<simulator::TEvlNotify> watchList;
     AttrList attributes;
     intptr_t refCon = 0;  // Free for whoever holds the design's RefConLocked flag.
@@ -131,9 +141,8 @@ struct SignalRec : AnySignal {
     SignalRec* groupNext = nullptr;
     PinRec* firstPin = nullptr;
     PinRec* lastPin = nullptr;
-    PinRec* driver = nullptr;  // The first driving pin that the simulator found.
-    int32_t number = 0;        // Within the circuit, from 0; finds its instance records.
-    int32_t token = 0;         // Identifies it in its circuit across edits and undo.
+    int32_t number = 0;  // Within the circuit, from 0; finds its instance records.
+    int32_t token = 0;   // Identifies it in its circuit across edits and undo.
     int page = 1;
     uint8_t width = 1;
     SegmentNode* segments = nullptr;  // Owns the wires; the stubs belong to their devices.
