@@ -20,7 +20,18 @@ inline constexpr uint32_t mSxmNotINSTALL = 0x800;
 inline constexpr uint32_t mSxmNotWINCLOSE = 0x1000;
 inline constexpr uint32_t mSxmNotREBUILD = 0x2000;
 
-// How deeply an edit changed a circuit. None: something did, and the rest follows at idle time.
+// How deeply an edit changed a circuit.
+enum class ChangeLevel : int16_t {
+    Queued = 0,  // Something did; the level follows at idle time.
+    Redraw = 1,
+    Graphics = 2,  // Texts, pictures and positions.
+    InstanceData = 3,
+    Definition = 4,  // Attributes.
+    Structure = 5,
+    Disposed = 6,
+};
+
+// The level as clients are told it.
 enum class ChangeCode : int16_t {
     None = 0,
     Redraw = 2,
