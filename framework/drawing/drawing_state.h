@@ -25,6 +25,9 @@ struct WinDrawingState {
     WinDrawingState(const WinDrawingState&) = delete;
     WinDrawingState& operator=(const WinDrawingState&) = delete;
 
+    // Null unless drawing is going into a picture.
+    PicRecorder* Recorder() const { return port == &picturePort ? picture.recorder.get() : nullptr; }
+
     WinPort screenPort;
     WinPort picturePort;
     WinPort bitmapPort;

@@ -69,6 +69,10 @@ public:
     platform::Rect ToDevice(const LRCT& rect) const;
     LRCT ToLogical(const platform::Rect& rect) const;
 
+    // Device coordinates in the form that a picture's recorder takes.
+    LPNT ToPicture(LPNT point) const;
+    LRCT ToPicture(const LRCT& rect) const;
+
     // In the points that the platform sizes fonts in.
     int FontSizeToDevice(int points) const;
     int PenWidthToDevice(int64_t width) const;

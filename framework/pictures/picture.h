@@ -85,6 +85,8 @@ public:
     TskVornModule* Module() const { return module_; }
 
 private:
+    PicResult MakeInternal();
+
     TskVornModule* module_;
     EPICFORMAT format_;
     std::vector<uint8_t> buffer_;
