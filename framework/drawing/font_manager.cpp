@@ -22,7 +22,7 @@ std::string_view DefaultFamily(const WinFontProperties& installed) {
 struct FontManager {
     FontManager() {
         defaultFont.face = DefaultFamily(installed);
-        INIGETFONT(EINIFILE::Main, "System", "Font", defaultFont);
+        defaultFont = INIGETFONT(EINIFILE::Main, "System", "Font", defaultFont);
     }
 
     WinFontProperties installed;
