@@ -36,7 +36,8 @@ bool Send(const QString& address, const Instance::Paths& paths, const QDeadlineT
     if (!socket.waitForConnected(kRetryMs)) return false;
     QByteArrayList names;
     for (const std::string& path : paths) names << QByteArray::fromStdString(path);
-    QDataStream(&socket) << names;
+    QDataStream stream(&socket);
+    stream << names;
     return socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
 }
 
