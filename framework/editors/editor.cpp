@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "framework/clipboard/clipboard.h"
-#include "framework/drawing/controls/cursors.h"
+#include "framework/controls/cursors.h"
 #include "platform/application.h"
 
 EdtEditor::EdtEditor(TskVornModule* module, WinWindow* parent, int definitionId)
@@ -112,7 +112,8 @@ TextSelection EdtEditor::EDTSELECTIONGET() const {
 
 void EdtEditor::EDTSELECTIONSET(int first, int last) {
     const auto at = [&](int offset) {
-        return store_.PositionAt(offset < kTextEnd ? offset : store_.Count(), AtSoftBreak::UpperRow);
+        return store_.PositionAt(offset < kTextEnd ? offset : store_.Count(),
+                                 AtSoftBreak::UpperRow);
     };
     EdtSelect(at(std::min(first, last)), false);
     EdtSelect(at(std::max(first, last)), true);
