@@ -87,7 +87,7 @@ private:
 
 enum class ETSKVORNMODULE { Connected, Refused };
 
-// The entry point of a module file: stores the module's object and answers Connected. Its exported
-// name carries its signature, so a file built against another contract is not taken for a module.
-[[gnu::visibility("default")]] void TSKVORNMAIN(ETSKVORNMODULE& status,
-                                                std::unique_ptr<TskVornModule>& module);
+// The entry point of a module file: stores the module's object and answers Connected. A function
+// with another signature does not get this exported name, so it is not taken for the entry point.
+[[gnu::visibility("default")]] void TSKVORNMAIN(
+    ETSKVORNMODULE& status, std::unique_ptr<TskVornModule>& module) asm("TSKVORNMAIN");

@@ -20,7 +20,7 @@ WinEventMask WinEventMaskGet();
 void WinEventMaskSet(WinEventMask mask);
 
 // The framework's own events. They are handled before the call returns.
-enum class WinUserEvent { MenuBefore = 1, ColorsChanged, Idle };
+enum class WinUserEvent { ColorsChanged, Idle };
 void WinUserEventSend(WinWindow& window, WinUserEvent event);
 void WinMenuBeforeSend(WinWindow& window);
 void WinColorChangeBroadcast();

@@ -3,27 +3,32 @@
 
 #include <vector>
 
+#include "framework/tasks/idle.h"
+#include "framework/windows/window_ref.h"
+
 class WinWindow;
 
 // The top-level windows from front to back: modal windows, palettes, documents. Windows that await
 // their deletion are left out.
 std::vector<WinWindow*> WinLayerTopToBottom();
+// The same, for a walk whose steps may delete windows.
+std::vector<WinRef<>> WinLayerSnapshot();
 
 // A window without a parent joins at the top of its layer.
 void WinLayerAttach(WinWindow& window);
 void WinLayerDetach(WinWindow& window);
 
-// Moves the window to the top of its layer, unless the application is suspended, and restacks the
-// native windows.
+// Moves a top-level window to the top of its layer. The task window stays below all others.
 void WinLayerRaise(WinWindow& window);
 // Puts the native windows into the order of the layers.
 void WinLayersArrange();
 
-// Disables everything below the topmost visible modal window and enables the rest. `leaving` is
-// about to disappear; if it is modal, the top document gets the focus back.
-void WinLayerEnableUpdate(const WinWindow* leaving = nullptr);
+// Disables everything below the topmost visible modal window and enables the rest.
+void WinLayerEnableUpdate();
+// Gives the focus to the topmost visible modal window, or else to the top document.
+void WinLayerFocusTop();
 
-// The modal waits of visible windows, plus one while a chooser is open.
+// The running modal waits, plus one while a chooser is open.
 int WinModalCount();
 
 // Lives while one of the platform's own dialogs is open: all windows are disabled and no idle work
@@ -32,13 +37,12 @@ class [[nodiscard]] WinNativeDialog {
 public:
     WinNativeDialog();
     ~WinNativeDialog();
-    WinNativeDialog(const WinNativeDialog&) = delete;
-    WinNativeDialog& operator=(const WinNativeDialog&) = delete;
+
+private:
+    IdlePause idlePause_;
+    WinRef<> focused_;
 };
 
-// The application was deactivated and activated again.
-void WinLayersSuspend();
-void WinLayersResume();
 // The main window was minimized and restored.
 void WinLayersHide();
 void WinLayersShow();

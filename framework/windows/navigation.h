@@ -27,3 +27,6 @@ int WinNavCtlFrontGet(const WinWindow& window);
 int WinNavTxtFrontGet(const WinWindow& window);
 void WinNavCtlFrontSet(WinWindow& window, int id);
 void WinNavTxtFrontSet(WinWindow& window, int id);
+
+// Presses the button "Cancel", in any mode. False if the window has none that can be pressed.
+bool WinNavCancel(WinWindow& window);

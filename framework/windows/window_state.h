@@ -38,8 +38,8 @@ struct WinState final : platform::WindowHandler {
     void* appData = nullptr;
 
     std::unique_ptr<platform::Window> native;  // null outside WINCREATERES and WinDestroy
-    int definitionId = 0;
-    int runningEvents = 0;
+    bool mayHaveCloseButton = true;
+    bool destroying = false;
     bool deletePending = false;
     bool modalWaiting = false;
     bool shownBeforeHiding = false;
