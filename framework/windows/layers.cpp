@@ -27,17 +27,6 @@ bool IsTaskWindow(const WinWindow& window) {
     return window.WinIsCreated() && window.State().native->Kind() == platform::WindowKind::Task;
 }
 
-// The top-level window that has the keys, itself or through a child.
-WinWindow* FocusedFrame() {
-    const platform::Window* focused = platform::FocusedWindow();
-    while (focused && focused->Parent()) focused = focused->Parent();
-    if (!focused) return nullptr;
-    for (WinWindow* window : WinLayerTopToBottom()) {
-        if (window->State().native.get() == focused) return window;
-    }
-    return nullptr;
-}
-
 void SetEnabled(const WinRef<>& window, bool enabled) {
     if (window && window->WinIsCreated()) window->State().native->SetEnabled(enabled);
 }
@@ -69,6 +58,16 @@ std::vector<WinWindow*> WinLayerTopToBottom() {
 std::vector<WinRef<>> WinLayerSnapshot() {
     const std::vector<WinWindow*> windows = WinLayerTopToBottom();
     return {windows.begin(), windows.end()};
+}
+
+WinWindow* WinFocusedFrame() {
+    const platform::Window* focused = platform::FocusedWindow();
+    while (focused && focused->Parent()) focused = focused->Parent();
+    if (!focused) return nullptr;
+    for (WinWindow* window : WinLayerTopToBottom()) {
+        if (window->State().native.get() == focused) return window;
+    }
+    return nullptr;
 }
 
 void WinLayerAttach(WinWindow& window) {
@@ -127,7 +126,7 @@ int WinModalCount() {
     return static_cast<int>(waits) + (openNativeDialogs > 0 ? 1 : 0);
 }
 
-WinNativeDialog::WinNativeDialog() : focused_(FocusedFrame()) {
+WinNativeDialog::WinNativeDialog() : focused_(WinFocusedFrame()) {
     ++openNativeDialogs;
     WinLayerEnableUpdate();
 }

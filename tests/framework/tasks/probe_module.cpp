@@ -1,0 +1,66 @@
+// A module that takes its name from its file and writes what happens to it into "calls.log" in the
+// current directory. "Broken" fails phase 2, "Refusing" does not connect, and "Stubborn" refuses
+// the first quit.
+#include <dlfcn.h>
+
+#include <fstream>
+#include <utility>
+
+#include "core/paths/file_path.h"
+#include "core/strings/format.h"
+#include "framework/tasks/module.h"
+#include "modules/clients/late_binding.h"
+
+namespace {
+
+std::string OwnName() {
+    Dl_info info{};
+    dladdr(reinterpret_cast<void*>(&OwnName), &info);
+    return FilePath(info.dli_fname).FILEBASENAMEGET();
+}
+
+class Probe final : public TskVornModule {
+public:
+    Probe() : TskVornModule(OwnName(), {.awaken = true}) {}
+    ~Probe() override { Log("deleted"); }
+
+    bool TSKINIT1() override { return Log("1"); }
+    bool TSKINIT2() override { return Log("2") && TSKVORNNAME() != "Broken"; }
+    bool TSKINIT3() override { return Log("3"); }
+    bool TSKINIT4() override { return Log("4"); }
+    void TSKWAKEUP() override { Log("wake"); }
+    void TSKSUSPEND() override { Log("suspend"); }
+    void TSKRESUME() override { Log("resume"); }
+    void TSKQUITDO() override { Log("quit"); }
+
+    void TSKINITFILE(const FilePath& file) override {
+        Log("file " + file.FILESTRINGGET());
+        TSKMENUMRU(file);
+    }
+
+    void TSKMENUHIT(int id, KeyModifiers, const FilePath* file) override {
+        Log(StrFormat("menu %d%s", id, file ? " " + file->FILESTRINGGET() : ""));
+    }
+
+    bool TskQuitRequest() override {
+        return Log("ask") && (TSKVORNNAME() != "Stubborn" || std::exchange(askedBefore_, true));
+    }
+
+private:
+    bool Log(const std::string& call) const {
+        std::ofstream("calls.log", std::ios::app) << TSKVORNNAME() << ' ' << call << '\n';
+        return true;
+    }
+
+    bool askedBefore_ = false;
+};
+
+}  // namespace
+
+QX_EXPORTED_FUNCTION(ProbeDouble, int(int value));
+int ProbeDouble(int value) { return 2 * value; }
+
+void TSKVORNMAIN(ETSKVORNMODULE& status, std::unique_ptr<TskVornModule>& module) {
+    module = std::make_unique<Probe>();
+    if (module->TSKVORNNAME() != "Refusing") status = ETSKVORNMODULE::Connected;
+}

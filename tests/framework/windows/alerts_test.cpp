@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "framework/dialogs/alt_alert.h"
+#include "framework/dialogs/message_box.h"
+#include "platform/control.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+class Alerts : public harness::AppTest {
+protected:
+    void SetUp() override { Start(WithoutModules()); }
+
+    static int Ask(EMSGBUTTON buttons, int defaultButton, std::string_view text = "Save?") {
+        return static_cast<int>(MSGALERT(EMSGICON::Question, buttons, defaultButton, "Ask", text));
+    }
+};
+
+TEST_F(Alerts, EachButtonGivesItsAnswer) {
+    using enum EMSGBUTTON;
+    const struct {
+        EMSGBUTTON buttons;
+        std::string_view pressed;
+        int answer;
+    } cases[] = {
+        {YesNoCancel, "Yes", 7},        {YesNoCancel, "No", 4},          {YesNoCancel, "Cancel", 2},
+        {AbortRetryIgnore, "Abort", 1}, {AbortRetryIgnore, "Ignore", 3}, {Ok, "OK", 5},
+        {OkCancel, "Cancel", 2},        {RetryCancel, "Retry", 6},       {YesNo, "No", 4},
+    };
+    for (const auto& c : cases) {
+        ExpectAlert("Save?", c.pressed);
+        EXPECT_EQ(Ask(c.buttons, 1), c.answer) << c.pressed;
+    }
+}
+
+TEST_F(Alerts, YesNoAndCancelCanBeGivenByKeys) {
+    const struct {
+        int defaultButton;
+        std::string_view keys;
+        int answer;
+    } cases[] = {{1, "\n", 7}, {1, "\t\t\n", 4}, {1, "\x1b", 2}, {2, "\n", 2}, {9, "\n", 4}};
+    for (const auto& c : cases) {
+        ExpectDialog("Save?", [&](UiWindow alert) {
+            const auto top = [&](const char* title) {
+                return alert.Button(title).Native()->Bounds().top;
+            };
+            EXPECT_TRUE(top("Yes") < top("No") && top("No") < top("Cancel"));
+            for (const char key : c.keys) Press(key == '\n' ? kKeyEnter : key);
+        });
+        EXPECT_EQ(Ask(EMSGBUTTON::YesNoCancel, c.defaultButton), c.answer) << &c - cases;
+    }
+}
+
+TEST_F(Alerts, ATextIsShownWholeAndAsItIs) {
+    std::string text;
+    while (text.size() < 900) text += "100%s of <b>it</b> & more. ";
+    ExpectDialog("Ask", [&](UiWindow alert) {
+        const platform::Control& label = *alert.Control(2).Native();
+        EXPECT_EQ(label.Text(), text);
+        EXPECT_GE(label.Bounds().Height(), label.HeightForText());
+        EXPECT_LE(label.Bounds().bottom, alert.ClientSize().height);
+        alert.Button("OK").Click();
+    });
+    Ask(EMSGBUTTON::Ok, 1, text);
+}
+
+TEST_F(Alerts, AModulesAlertAnswersWithItsButtonAndCanBeShownAgain) {
+    constexpr int kDefinitionWithThreeButtons = 1703;
+    AltAlert alert(nullptr);
+    ASSERT_TRUE(alert.ALTCREATE(kDefinitionWithThreeButtons));
+    alert.ALTMODIFY(2, "%d pins", 3);
+    ExpectAlert("3 pins", "Button 2");
+    EXPECT_EQ(alert.ALTWAIT(), 4);
+    ExpectDialog("3 pins", [&](UiWindow) { alert.WinClose(); });
+    EXPECT_EQ(alert.ALTWAIT(), 0);
+}
+
+}  // namespace
