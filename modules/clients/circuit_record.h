@@ -21,6 +21,7 @@
 
 class FilePath;
 class PrtControl;
+struct PkgTable;
 struct EvlEvent;
 enum class EvlSpeed : int16_t;
 namespace drawing {
@@ -137,7 +138,6 @@ struct CircuitRec : Record {
     AnyDevice* parentDevice = nullptr;   // Whose sub-circuit it is.
     DevTypeRec* owningType = nullptr;    // Whose sub-circuit it is.
     CircuitRec* keptInstance = nullptr;  // The parent's instance circuit, while this is edited.
-    CircuitRec* nextDesign = nullptr;    // Of the open designs.
     std::vector<PortTableEntry> ports;
 
     SignalRec* firstSignal = nullptr;  // Group heads only.
@@ -168,8 +168,8 @@ struct CircuitRec : Record {
     drawing::UndoRecord* undo = nullptr;
     drawing::UndoRecord* redo = nullptr;
     drawing::ChangeRecord* changeRecord = nullptr;  // While it waits in the change queue.
-    intptr_t packageTable = 0;                      // The Packager's handles.
-    intptr_t levelNameTable = 0;
+    PkgTable* packageTable = nullptr;
+    PkgTable* levelNameTable = nullptr;
 
     Owned<FilePath> filePath;  // Never null in a circuit of the drawing module's making.
     Owned<PrtControl> printSettings;

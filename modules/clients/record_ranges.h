@@ -156,6 +156,3 @@ inline auto MasterChainOf(DevTypeRec& type) {
 inline auto TypesFrom(DevTypeRec* first) {
     return LinkedChain<DevTypeRec, &DevTypeRec::next>(first);
 }
-inline auto DesignsFrom(CircuitRec* first) {
-    return LinkedChain<CircuitRec, &CircuitRec::nextDesign>(first);
-}

@@ -2,6 +2,7 @@
 // circuits.
 #pragma once
 
+struct AnyDevice;
 struct CircuitRec;
 struct DeviceRec;
 struct InstanceDeviceRec;
@@ -18,7 +19,7 @@ void InstanceFreeDeviceBlocks(CircuitRec& instanceCircuit);
 void InstanceFreeSignalBlocks(CircuitRec& instanceCircuit);
 
 // The device itself, or its record in an instance circuit.
-Record* InstanceOfDevice(CircuitRec& circuit, DeviceRec* device);
+AnyDevice* InstanceOfDevice(CircuitRec& circuit, DeviceRec* device);
 
 // Makes an instance circuit a copy of another circuit that has the same structure as its source.
 // Without takeRevision, a different revision number is recorded as an error.

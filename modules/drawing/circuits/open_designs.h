@@ -29,6 +29,9 @@ inline CircuitRec* CurrentCircuit() { return Designs().currentCircuit; }
 void DesignListAdd(CircuitRec& design);
 void DesignListRemove(CircuitRec& design);
 
+// Drops every mention of a circuit that is being freed.
+void ForgetCircuit(CircuitRec& circuit);
+
 // An untitled design with one page, its window and the standard fields, among the open designs.
 CircuitRec* NewDesign(bool show);
 
@@ -36,6 +39,9 @@ CircuitRec* NewDesign(bool show);
 CircuitRec& PlacementDesign();
 // Receives Cut and Copy, and is the source of Paste. Made on first use.
 CircuitRec& ScrapDesign();
+bool IsScratchDesign(const CircuitRec& circuit);
+// Makes those of the two that belong to a design independent of it.
+void ReleaseScratchDesigns(const CircuitRec& design);
 void DisposeScratchDesigns();
 
 // "Design1.cct", "Design2.cct" and so on.

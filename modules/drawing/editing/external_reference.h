@@ -1,6 +1,7 @@
 // The attributes by which a part names the design file that holds its sub-circuit.
 #pragma once
 
+#include "modules/clients/drawing_interface.h"
 #include "modules/clients/attribute_records.h"
 
 class FilePath;
@@ -12,7 +13,6 @@ namespace drawing {
 // the reference.
 bool ExtCctRefSet(CircuitRec* design, AttrList& list);
 
-enum class ExtCctRef { None, Unresolved, Found };
 // Unless the reference is found, the path is left in the program's folder, without a name.
 ExtCctRef ExtCctRefGet(const AttrList& list, FilePath& path);
 

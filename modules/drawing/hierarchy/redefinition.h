@@ -16,6 +16,7 @@ bool DiscardDeviceSubCircuit(DeviceRec& device);
 struct Redefinition {
     CircuitRec* source = nullptr;      // what the instance circuits are built from
     CircuitRec* definition = nullptr;  // what they are then linked to
+    CircuitRec* design = nullptr;
     DevTypeRec* oldType = nullptr;
     DevTypeRec* newType = nullptr;
     // Noted on the way.

@@ -7,8 +7,6 @@
 #include "modules/clients/design_codes.h"
 #include "modules/clients/record.h"
 
-struct EvlEvent;
-
 namespace drawing {
 
 bool CallEvlAvailable();
@@ -22,10 +20,8 @@ void CallEvlMovePinEvents(DeviceRec& device, int pin, SignalRec* signal);
 void CallEvlObjectEvents(DeviceRec* device, SignalRec* signal, SignalRec* other);
 
 // Schedules a value on a signal, as driven by a pin of a device (or by nothing).
-void CallEvlSetUpSignalEvent(AnySignal& signal, AnyDevice* device, int pin, EvlValue value,
+void CallEvlSetUpSignalEvent(AnySignal* signal, AnyDevice* device, int pin, EvlValue value,
                              SimTime delay);
-// Frees every event of the circuit, pending or kept as history.
-void CallEvlDisposeEvents(CircuitRec& circuit);
 
 // The values of a run of pins as bits, the lower pin in bit 0; -1 when one of them is neither low
 // nor high, or without a simulator.

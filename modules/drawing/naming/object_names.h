@@ -18,10 +18,10 @@ std::string SignalNameText(const SignalRec& signal);
 // "U1-3", or "U1-#A" without a pin number.
 std::string PinNameText(const PinRec& pin);
 // One of the above; "???" for other records.
-std::string ObjectNameText(Record* object);
+std::string ObjectNameText(const Record* object);
 
 // The path from the top of the hierarchy, "U5/U2", led by the top circuit's title if asked. A pin's
 // is its device's, "-" and the pin name.
-std::string ObjectNameString(Record* object, bool withTitle);
+std::string ObjectNameString(const Record* object, bool withTitle);
 
 }  // namespace drawing

@@ -12,7 +12,7 @@ bool TypeUsedInDesign(const DevTypeRec& type, const CircuitRec& design);
 
 // Recomputes the design link of every installed type, and the root of its definition.
 void TypeListUpdateDesigns();
-// Drops every link of the installed types to a design that is being freed.
+// Drops every link of the installed types and their definitions to a circuit that is being freed.
 void TypeListForgetDesign(const CircuitRec& design);
 
 // Gives the circuit's design root to every circuit and type inside it.

@@ -13,6 +13,9 @@ namespace drawing {
 // Newest first; a copy, so types may be disposed of while walking it.
 std::vector<DevTypeRec*> InstalledTypes();
 
+// The newest installed type, which leads to the others; null when there is none.
+DevTypeRec* FirstInstalledType();
+
 // Computes the change stamp unless the type has one. It includes the time of day.
 void TypeChecksum(DevTypeRec& type);
 // Computes a new stamp, different from the old one and from that of every installed type.
@@ -50,8 +53,6 @@ void TypeListPurge();
 // The type this one was made from, else itself.
 DevTypeRec& TypeMaster(DevTypeRec& type);
 void TypeSetMaster(DevTypeRec& type, DevTypeRec* master);
-// The type's master, followed by every type made from that.
-std::vector<DevTypeRec*> TypeMasterChain(DevTypeRec& type);
 void TypeDetachCopies(DevTypeRec& master);
 
 }  // namespace drawing
