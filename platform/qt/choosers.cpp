@@ -1,0 +1,100 @@
+#include "platform/choosers.h"
+
+#include <QFileDialog>
+#include <QFontDialog>
+
+#include "platform/qt/conversions.h"
+#include "platform/qt/event_loop.h"
+#include "platform/qt/host.h"
+#include "platform/qt/real_font.h"
+
+namespace platform {
+namespace {
+
+constexpr QSize kFileDialogSize(720, 460);
+
+QString FilterOf(const FileType& type) {
+    const QString pattern = type.extension == "*" ? "*" : "*." + TextToQt(type.extension).toLower();
+    return TextToQt(type.name) + " (" + pattern + ")";
+}
+
+void FollowTypeWithSuffix(QFileDialog& dialog, const std::vector<FileType>& types) {
+    const auto follow = [&dialog, &types](const QString& filter) {
+        for (const FileType& type : types) {
+            if (FilterOf(type) != filter) continue;
+            dialog.setDefaultSuffix(type.extension == "*" ? QString() : TextToQt(type.extension));
+        }
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, follow);
+    follow(dialog.selectedNameFilter());
+}
+
+std::vector<std::string> Choose(const FileRequest& request, QFileDialog::FileMode mode) {
+    const HandlerScope scope;
+    const TopLevelDialog up;
+    QFileDialog dialog(up.Parent(), TextToQt(request.title), PathToQt(request.directory));
+    dialog.resize(kFileDialogSize);
+    dialog.setFileMode(mode);
+    dialog.setOption(QFileDialog::ShowDirsOnly, mode == QFileDialog::Directory);
+    QStringList filters;
+    for (const FileType& type : request.types) filters << FilterOf(type);
+    if (!filters.empty()) dialog.setNameFilters(filters);
+    if (mode == QFileDialog::AnyFile) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        FollowTypeWithSuffix(dialog, request.types);
+    }
+    if (!request.name.empty()) dialog.selectFile(PathToQt(request.name));
+
+    std::vector<std::string> paths;
+    if (dialog.exec() != QDialog::Accepted) return paths;
+    for (const QString& path : dialog.selectedFiles()) paths.push_back(PathFromQt(path));
+    return paths;
+}
+
+std::optional<std::string> ChooseOne(const FileRequest& request, QFileDialog::FileMode mode) {
+    const std::vector<std::string> paths = Choose(request, mode);
+    if (paths.empty()) return {};
+    return paths.front();
+}
+
+}  // namespace
+
+std::optional<std::string> ChooseFileToOpen(const FileRequest& request) {
+    return ChooseOne(request, QFileDialog::ExistingFile);
+}
+
+std::vector<std::string> ChooseFilesToOpen(const FileRequest& request) {
+    return Choose(request, QFileDialog::ExistingFiles);
+}
+
+std::optional<std::string> ChooseFileToSave(const FileRequest& request) {
+    return ChooseOne(request, QFileDialog::AnyFile);
+}
+
+std::optional<std::string> ChooseDirectory(std::string_view title, std::string_view start) {
+    return ChooseOne({std::string(title), std::string(start)}, QFileDialog::Directory);
+}
+
+std::optional<FontSpec> ChooseFont(const FontSpec& initial) {
+    const HandlerScope scope;
+    const TopLevelDialog up;
+    const QString family = FamilyOf(initial.face);
+    QFont font(family, qMax(initial.points, 1), initial.bold ? QFont::Bold : QFont::Normal,
+               initial.italic);
+    QFontDialog dialog(font, up.Parent());
+    dialog.setWindowTitle("Font");
+    dialog.setOption(QFontDialog::ScalableFonts);
+    dialog.setCurrentFont(font);
+    if (dialog.exec() != QDialog::Accepted) return {};
+
+    font = dialog.selectedFont();
+    // A standard face keeps its name for as long as the family that draws it stays chosen.
+    const bool sameFamily = font.family() == family && !initial.face.empty();
+    return FontSpec{.face = sameFamily ? initial.face : TextFromQt(font.family()),
+                    .points = font.pointSize(),
+                    .bold = font.weight() > QFont::DemiBold,
+                    .italic = font.italic(),
+                    .angle = initial.angle};
+}
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+// Hands each key of the host window, once, to a menu bar, the focused control or the focused
+// window.
+#pragma once
+
+class QKeyEvent;
+class QString;
+
+namespace platform {
+
+void RouteKey(QKeyEvent& event);
+// For what an input method has composed.
+void RouteText(const QString& text);
+
+// Keeps IsKeyDown up to date.
+void NoteKey(const QKeyEvent& event);
+void ForgetKeys();
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+// The drawing operations, on any QPainter. Screen images and printed pages differ only in where
+// that comes from.
+#pragma once
+
+#include <QPainter>
+#include <QRegion>
+#include <optional>
+
+#include "platform/surface.h"
+
+namespace platform {
+
+class RealFont;
+
+class PainterSurface : public Surface {
+public:
+    void SetPen(const Pen& pen) override { pen_ = pen; }
+    void SetBrush(const Brush& brush) override { brush_ = brush; }
+    void SetDrawMode(DrawMode mode) override { mode_ = mode; }
+    void SetTextColor(Color color) override { textColor_ = color; }
+    void SetBackgroundColor(Color color) override { backgroundColor_ = color; }
+    void SetOpaqueText(bool opaque) override { opaqueText_ = opaque; }
+    void SetFont(const FontSpec& font) override;
+
+    FontMetrics Metrics() const override;
+    int TextWidth(std::string_view text) const override;
+
+    void SetClip(const std::optional<Rect>& clip) override;
+    Rect Clip() const override;
+
+    void DrawLine(Point from, Point to) override;
+    void DrawRect(const Rect& rect) override;
+    void DrawRoundRect(const Rect& rect, Size cornerOval) override;
+    void DrawOval(const Rect& rect) override;
+    void DrawArc(const Rect& oval, Point start, Point end) override;
+    void DrawPie(const Rect& oval, Point start, Point end) override;
+    void DrawPolygon(std::span<const Point> points) override;
+    void DrawText(Point at, std::string_view text) override;
+    void DrawImage(const Rect& rect, const Image& image) override;
+    void DrawIcon(Point topLeft, std::string_view sketch) override;
+
+    // A second clip, which the owner sets for the length of an update.
+    void SetUpdateRegion(const std::optional<QRegion>& region);
+    const std::optional<QRegion>& UpdateRegion() const { return updateRegion_; }
+
+protected:
+    struct Device {
+        int dotsPerInch;
+        int pixelRatio;  // Real pixels to one of the surface's.
+        bool isRaster;
+    };
+
+    explicit PainterSurface(const Device& device) : device_(device) {}
+    ~PainterSurface() = default;
+
+    // The painter with which the area is about to be changed; null when nothing can be drawn.
+    virtual QPainter* PainterFor(const QRect& area) = 0;
+    // The painter has lost its settings.
+    void ForgetPainterState();
+    int PixelRatio() const { return device_.pixelRatio; }
+
+private:
+    QPainter* Begin(const QRect& bounds, DrawMode mode);
+    QPainter* BeginShape(const QRect& bounds);
+    const RealFont& Font() const;
+    int PenWidth() const;
+    QPen QtPen() const;
+    QPointF PenOffset() const;
+    QRectF OutlineOf(const Rect& rect) const;
+    QRect WithPen(const QRect& bounds) const;
+    void OutlineSolidly(QPainter& painter, const QRect& rect);
+
+    Device device_;
+    Pen pen_;
+    Brush brush_;
+    DrawMode mode_ = DrawMode::Copy;
+    Color textColor_ = kBlack;
+    Color backgroundColor_ = kWhite;
+    bool opaqueText_ = false;
+    FontSpec fontSpec_;
+    mutable const RealFont* font_ = nullptr;
+    std::optional<Rect> clip_;
+    std::optional<QRegion> updateRegion_;
+
+    // What the painter holds.
+    bool clipIsCurrent_ = false;
+    DrawMode painterMode_ = DrawMode::Copy;
+};
+
+}  // namespace platform
