@@ -191,8 +191,6 @@ public:
     virtual bool CloseDesign(CircuitRec& design, bool purgeTypes);
     // Points the path at the design folder, with no name and the type of design files.
     virtual void SetCctFilePathDefaults(FilePath&) {}
-    // Moves an existing file aside as its backup.
-    virtual bool MakeBackupFile(const FilePath&) { return false; }
     // Converts the device types of a circuit that was read from a file of the older edition.
     virtual bool ConvertDesignTypes(CircuitRec&) { return false; }
     // Gives one design a copy of another's printer settings.

@@ -18,6 +18,8 @@ bool PackageTableValid(const CircuitRec& circuit);
 void SetPackagingFlag(CircuitRec& circuit, bool tableValid);
 // After an operation that the table cannot follow: tells the user and switches packaging off.
 void ResetPackaging(CircuitRec& circuit);
+// The same without a word: the table is marked out of date and deleted.
+void AbandonPackaging(CircuitRec& circuit);
 void UnpackIfNoPackager(CircuitRec& circuit);
 
 bool LevelNamingOn(const CircuitRec& circuit);
