@@ -6,7 +6,6 @@
 #include "framework/printing/print_control.h"
 #include "framework/tasks/module_list.h"
 #include "framework/windows/layers.h"
-#include "framework/windows/win_window.h"
 
 namespace {
 TskVornModule* currentModule = nullptr;
@@ -42,7 +41,4 @@ void TskAppResume() {
     WinLayersArrange();
     WinLayerEnableUpdate();
     ForEachStartedModule([](TskVornModule& module) { module.TSKRESUME(); });
-    // The focus never left its frame, so no focus event will say whose turn it is.
-    const WinWindow* frame = WinFocusedFrame();
-    if (frame && frame->WINLAYERGET() == EWINLAYER::Document) TskModuleSwitch(frame->WINMODULE());
 }

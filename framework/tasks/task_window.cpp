@@ -14,7 +14,6 @@
 #include "framework/menus/menu.h"
 #include "framework/tasks/module_list.h"
 #include "framework/tasks/window_arrangement.h"
-#include "framework/windows/window_state.h"
 #include "resources/core/ids.h"
 
 namespace {
@@ -103,12 +102,6 @@ TskWindow::TskWindow()
 }
 
 void TskWindow::AddRecentFile(const FilePath& file) { recentFiles_.MRUADD(file.FILESTRINGGET()); }
-
-bool TskWindow::WinFront() {
-    if (!WinIsCreated() || !platform::FocusedWindow()) return WinWindow::WinFront();
-    State().native->Raise();
-    return false;
-}
 
 void TskWindow::WinClose() { TSKEXITVORNQUERY(); }
 

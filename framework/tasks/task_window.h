@@ -18,8 +18,6 @@ public:
     // Brings the lists of recent files, modules and windows in the menus up to date.
     void RebuildMenus();
 
-    // Activates the program, but leaves the focus with the window that has it.
-    bool WinFront() override;
     void WinClose() override;
     void WINMENUBEFORE(MenMenu& menu) override;
     void WINMENUHIT(MenMenu& menu, int id, KeyModifiers modifiers) override;

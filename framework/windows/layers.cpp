@@ -27,20 +27,14 @@ bool IsTaskWindow(const WinWindow& window) {
     return window.WinIsCreated() && window.State().native->Kind() == platform::WindowKind::Task;
 }
 
-void SetEnabled(const WinRef<>& window, bool enabled) {
-    if (window && window->WinIsCreated()) window->State().native->SetEnabled(enabled);
-}
-
 void ApplyModality() {
-    const std::vector<WinRef<>> windows = WinLayerSnapshot();
-    size_t enabledCount = 0;
-    while (openNativeDialogs == 0 && enabledCount < windows.size()) {
-        const WinWindow& window = *windows[enabledCount++];
-        if (window.WINLAYERGET() == EWINLAYER::Modal && window.WINISVISIBLE()) break;
+    bool enabled = openNativeDialogs == 0;
+    for (const WinRef<>& window : WinLayerSnapshot()) {
+        if (!window || !window->WinIsCreated()) continue;
+        const bool blocks = window->WINLAYERGET() == EWINLAYER::Modal && window->WINISVISIBLE();
+        window->State().native->SetEnabled(enabled);
+        enabled = enabled && !blocks;
     }
-    for (size_t i = 0; i < enabledCount; ++i) SetEnabled(windows[i], true);
-    // From the bottom, so that the focus is not handed down from one window to the next.
-    for (size_t i = windows.size(); i-- > enabledCount;) SetEnabled(windows[i], false);
 }
 
 }  // namespace
@@ -58,16 +52,6 @@ std::vector<WinWindow*> WinLayerTopToBottom() {
 std::vector<WinRef<>> WinLayerSnapshot() {
     const std::vector<WinWindow*> windows = WinLayerTopToBottom();
     return {windows.begin(), windows.end()};
-}
-
-WinWindow* WinFocusedFrame() {
-    const platform::Window* focused = platform::FocusedWindow();
-    while (focused && focused->Parent()) focused = focused->Parent();
-    if (!focused) return nullptr;
-    for (WinWindow* window : WinLayerTopToBottom()) {
-        if (window->State().native.get() == focused) return window;
-    }
-    return nullptr;
 }
 
 void WinLayerAttach(WinWindow& window) {
@@ -126,7 +110,7 @@ int WinModalCount() {
     return static_cast<int>(waits) + (openNativeDialogs > 0 ? 1 : 0);
 }
 
-WinNativeDialog::WinNativeDialog() : focused_(WinFocusedFrame()) {
+WinNativeDialog::WinNativeDialog() {
     ++openNativeDialogs;
     WinLayerEnableUpdate();
 }
@@ -134,9 +118,6 @@ WinNativeDialog::WinNativeDialog() : focused_(WinFocusedFrame()) {
 WinNativeDialog::~WinNativeDialog() {
     --openNativeDialogs;
     WinLayerEnableUpdate();
-    if (focused_ && focused_->WINISVISIBLE() && focused_->State().native->IsEnabled()) {
-        focused_->State().native->Focus();
-    }
 }
 
 void WinLayersHide() {

@@ -13,8 +13,6 @@ class WinWindow;
 std::vector<WinWindow*> WinLayerTopToBottom();
 // The same, for a walk whose steps may delete windows.
 std::vector<WinRef<>> WinLayerSnapshot();
-// The top-level window that has the keys, itself or through a child; or null.
-WinWindow* WinFocusedFrame();
 
 // A window without a parent joins at the top of its layer.
 void WinLayerAttach(WinWindow& window);
@@ -42,7 +40,6 @@ public:
 
 private:
     IdlePause idlePause_;
-    WinRef<> focused_;
 };
 
 // The main window was minimized and restored.
