@@ -1,0 +1,23 @@
+// The module's error state, and the alert that shows it.
+#pragma once
+
+#include <functional>
+
+#include "modules/clients/libraries_interface.h"
+#include "modules/libraries/format/failure.h"
+
+namespace libraries {
+
+// Forgets the last failure. The task is the id of a text that says what the caller is doing.
+void BeginTask(int task);
+
+void SetAlertsOn(bool on);
+BkvErrors LastErrors();
+
+// Keeps the failure, shows it unless alerts are off or the user only cancelled, and answers false.
+bool Fail(const LibFailure& failure);
+
+// Runs an operation of the store. False after its failure has been recorded.
+bool Attempt(const std::function<void()>& operation);
+
+}  // namespace libraries

@@ -1,0 +1,236 @@
+#include "modules/libraries/store/lib_record.h"
+
+#include <cerrno>
+
+#include "modules/libraries/format/circuit_record.h"
+#include "modules/libraries/format/fields.h"
+#include "modules/libraries/format/type_record.h"
+
+namespace libraries {
+namespace {
+
+constexpr int32_t kOpeningSize = 2;
+
+// Leaves the stream after the tag. A record that is marked deleted counts: the index still lists a
+// part whose deletion failed half-way.
+void EnterRecord(LibStream& stream, int32_t offset, Tag live, Tag deleted) {
+    stream.Seek(offset);
+    const auto tag = stream.NextField();
+    if (tag != live && tag != deleted) stream.Fail(LibError::Parsing);
+}
+
+void MarkDeleted(LibStream& stream, int32_t offset, Tag live, Tag deleted) {
+    EnterRecord(stream, offset, live, deleted);
+    stream.Seek(stream.Tell() - 1);
+    stream.Write(std::string(1, static_cast<char>(deleted)));
+}
+
+// The type goes first: a circuit without a type is dropped, a type without its circuit is broken.
+void MarkPartDeleted(LibStream& stream, const LibIndexEntry& entry) {
+    stream.At(Location::MarkType);
+    if (entry.typeOffset == 0) stream.Fail(LibError::NoTypeRecord);
+    MarkDeleted(stream, entry.typeOffset, Tag::Type, Tag::DeletedType);
+    if (entry.circuitOffset == 0) return;
+    stream.At(Location::MarkCircuit);
+    MarkDeleted(stream, entry.circuitOffset, Tag::Circuit, Tag::DeletedCircuit);
+}
+
+void RewriteName(LibStream& stream, int32_t offset, Tag record, std::string_view name) {
+    stream.Seek(offset);
+    stream.ExpectOpen(record);
+    stream.ExpectOpen(Tag::Name);
+    const int32_t start = stream.Tell() - kOpeningSize;
+    const std::string field = NameField(name);
+    stream.NameField();
+    if (stream.Tell() - start != std::ssize(field)) stream.Fail(LibError::Parsing);
+    stream.Seek(start);
+    stream.Write(field);
+}
+
+// A name field of the older form has ended, and the next field begun, within the current width.
+bool HasOlderNameField(LibStream& stream, const LibIndexEntry& entry) try {
+    stream.At(Location::CheckOlderForm);
+    stream.Seek(entry.typeOffset);
+    stream.ExpectOpen(Tag::Type);
+    stream.ExpectOpen(Tag::Name);
+    stream.Number();
+    stream.ExpectQuote();
+    return stream.Bytes(NameFieldWidth(LibraryForm::Current)).ends_with(")(") &&
+           stream.ReadByte() != ')';
+} catch (const LibFailure&) {
+    return false;  // One damaged part does not keep the others from being used.
+}
+
+RebuiltIndex RebuildInEitherForm(LibStream& stream, int32_t start, const ProgressText& progress) {
+    stream.Seek(start);
+    RebuiltIndex current = RebuildIndex(stream, progress);
+    if (!current.entries.empty()) return current;
+    stream.SetForm(LibraryForm::Older);
+    stream.Seek(start);
+    RebuiltIndex older = RebuildIndex(stream, progress);
+    return older.entries.empty() ? current : older;
+}
+
+}  // namespace
+
+LibStream LibRecord::OpenStream(platform::FileAccess access, Location location) const {
+    return {path_.FILESTRINGGET(), access, form_, location};
+}
+
+void LibRecord::Open(const ProgressText& rebuilding) {
+    LibStream stream = OpenStream(platform::FileAccess::Read, Location::OpenFile);
+    for (LibIndexEntry& entry : ReadOrRebuildIndex(stream, rebuilding)) {
+        if (parts_.IsFull()) throw LibFailure{LibError::NoMemory, Location::NumberPart};
+        parts_.Append(std::move(entry));
+    }
+    if (!parts_.Entries().empty() && HasOlderNameField(stream, parts_.Entries().front())) {
+        form_ = LibraryForm::Older;
+    }
+    readOnly_ = IsOlderForm() || path_.FILEREADONLY();
+    stream.Close();
+}
+
+std::vector<LibIndexEntry> LibRecord::ReadOrRebuildIndex(LibStream& stream,
+                                                         const ProgressText& rebuilding) {
+    stream.At(Location::ReadHeader);
+    stream.ExpectOpen(Tag::File);
+    if (stream.Number() != kFormatNumber) stream.Fail(LibError::WrongVersion);
+    stream.ExpectOpen(Tag::IndexPosition);
+    indexPositionOffset_ = stream.Tell() - kOpeningSize;
+    indexOffset_ = stream.NumberField();
+    const int32_t firstRecord = stream.Tell();
+
+    if (indexOffset_ >= firstRecord) {
+        stream.Seek(indexOffset_);
+        if (stream.Opens(Tag::Index)) return ReadIndex(stream);
+    }
+    RebuiltIndex rebuilt = RebuildInEitherForm(stream, firstRecord, rebuilding);
+    indexOffset_ = rebuilt.endOfRecords;
+    indexChanged_ = true;
+    return std::move(rebuilt.entries);
+}
+
+void LibRecord::Create() {
+    const std::string opening = Opening(Tag::File) + UnsignedHex(kFormatNumber);
+    const auto positionOffset = static_cast<int32_t>(opening.size());
+    const auto indexOffset =
+        positionOffset + static_cast<int32_t>(PositionField(Tag::IndexPosition, 0).size());
+    const std::string contents =
+        opening + PositionField(Tag::IndexPosition, indexOffset) + EncodeIndex({}) + ')';
+    if (!platform::WriteWholeFile(path_.FILESTRINGGET(), contents)) {
+        throw LibFailure{LibError::CannotCreate, Location::CreateFile, FileError::None, errno};
+    }
+    *this = LibRecord(path_, number_);
+    indexPositionOffset_ = positionOffset;
+    indexOffset_ = indexOffset;
+}
+
+PartIndex& LibRecord::PartsToReorder() {
+    indexChanged_ = true;
+    return parts_;
+}
+
+std::unique_ptr<DevTypeRec> LibRecord::ReadPart(const LibIndexEntry& entry,
+                                                bool withCircuit) const {
+    LibStream stream = OpenStream(platform::FileAccess::Read, Location::ReadPart);
+    EnterRecord(stream, entry.typeOffset, Tag::Type, Tag::DeletedType);
+    std::unique_ptr<DevTypeRec> type = ReadTypeRecord(stream);
+    if (withCircuit && entry.circuitOffset != 0) {
+        EnterRecord(stream, entry.circuitOffset, Tag::Circuit, Tag::DeletedCircuit);
+        ReadCircuitRecord(stream, *type);
+    }
+    stream.Close();
+    return type;
+}
+
+LibStream LibRecord::BeginChange(Location location) {
+    if (readOnly_) throw ReadOnlyLibrary{DisplayName()};
+    LibStream stream = OpenStream(platform::FileAccess::ReadWrite, location);
+    const bool firstChange = !std::exchange(indexChanged_, true);
+    stream.At(Location::ClearIndexPosition);
+    stream.Seek(indexPositionOffset_);
+    stream.Write(PositionField(Tag::IndexPosition, 0));
+    if (firstChange) stream.Sync();
+    stream.At(location);
+    return stream;
+}
+
+LibIndexEntry LibRecord::AppendRecords(LibStream& stream, const std::string& typeRecord,
+                                       DevTypeRec& type, bool withCircuit) {
+    LibIndexEntry entry{type.name.substr(0, kMaxTypeNameLength)};
+    stream.Seek(indexOffset_);
+    if (withCircuit && HasCircuitData(type)) {
+        entry.circuitOffset = indexOffset_;
+        WriteCircuitRecord(stream, type);
+    }
+    stream.At(Location::WriteTypeRecord);
+    entry.typeOffset = stream.Tell();
+    stream.Write(typeRecord + ')');  // closes the file's record
+    indexOffset_ = stream.Tell() - 1;
+    return entry;
+}
+
+PartNumber LibRecord::AddPart(DevTypeRec& type, bool withCircuit) {
+    if (!type.picture) throw LibFailure{LibError::BadArgument, Location::AddWithoutPicture};
+    if (parts_.Find(type.name.substr(0, kMaxTypeNameLength))) {
+        throw LibFailure{LibError::DuplicatePart, Location::AddDuplicate};
+    }
+    if (parts_.IsFull()) throw LibFailure{LibError::NoMemory, Location::NumberPart};
+    const std::string typeRecord = EncodeTypeRecord(type);
+
+    LibStream stream = BeginChange(Location::WriteTypeRecord);
+    const PartNumber number = parts_.Append(AppendRecords(stream, typeRecord, type, withCircuit));
+    stream.Close();
+    return number;
+}
+
+void LibRecord::ReplacePart(LibIndexEntry entry, DevTypeRec& type, bool withCircuit) {
+    if (!type.picture || type.name != entry.name) {
+        throw LibFailure{LibError::BadArgument, Location::ReplaceWithOther};
+    }
+    const std::string typeRecord = EncodeTypeRecord(type);
+
+    LibStream stream = BeginChange(Location::WriteTypeRecord);
+    LibIndexEntry replacement = AppendRecords(stream, typeRecord, type, withCircuit);
+    replacement.number = entry.number;
+    parts_.Update(replacement);
+    stream.Sync();
+    MarkPartDeleted(stream, entry);
+    stream.Close();
+}
+
+void LibRecord::DeletePart(LibIndexEntry entry) {
+    LibStream stream = BeginChange(Location::MarkType);
+    MarkPartDeleted(stream, entry);
+    stream.Close();
+    parts_.Remove(entry.number);
+}
+
+bool LibRecord::RenamePart(LibIndexEntry entry, std::string_view name) {
+    entry.name = name.substr(0, kMaxTypeNameLength);
+    if (parts_.Find(entry.name)) return false;
+
+    LibStream stream = BeginChange(Location::RenameType);
+    RewriteName(stream, entry.typeOffset, Tag::Type, entry.name);
+    parts_.Update(entry);
+    if (entry.circuitOffset != 0) {
+        stream.At(Location::RenameCircuit);
+        RewriteName(stream, entry.circuitOffset, Tag::Circuit, entry.name);
+    }
+    stream.Close();
+    return true;
+}
+
+void LibRecord::UpdateIndex() {
+    if (!IndexNeedsUpdate()) return;
+    LibStream stream = BeginChange(Location::UpdateIndex);
+    stream.Seek(indexOffset_);
+    stream.Write(EncodeIndex(parts_.Entries()) + ')');
+    stream.Sync();
+    stream.Seek(indexPositionOffset_);
+    stream.Write(PositionField(Tag::IndexPosition, indexOffset_));
+    stream.Close();
+    indexChanged_ = false;
+}
+
+}  // namespace libraries

@@ -1,0 +1,69 @@
+// One open library: its index in memory, and every change to its file. The file is open only during
+// an operation. Failures are thrown, as LibFailure or ReadOnlyLibrary.
+//
+// Changes are made in place, in an order that survives the end of the process at any point: the
+// file first stops pointing at its index, which makes the next opening rebuild it, and new records
+// are written before old ones are marked deleted.
+#pragma once
+
+#include <memory>
+
+#include "core/paths/file_path.h"
+#include "modules/clients/lib_part_id.h"
+#include "modules/clients/type_records.h"
+#include "modules/libraries/store/part_index.h"
+
+namespace libraries {
+
+struct ReadOnlyLibrary {
+    std::string displayName;
+};
+
+class LibRecord {
+public:
+    LibRecord(const FilePath& path, uint16_t number) : path_(path), number_(number) {}
+
+    // One of these comes first. `rebuilding` is told of the progress if the index must be rebuilt.
+    void Open(const ProgressText& rebuilding);
+    // Replaces whatever file is there.
+    void Create();
+
+    const FilePath& Path() const { return path_; }
+    std::string DisplayName() const { return path_.FILEDISPLAYGET(EFILEDISPLAY::NameOnly); }
+    LibPartId Id(PartNumber part = 0) const { return {number_, part}; }
+    bool IsReadOnly() const { return readOnly_; }
+    bool IsOlderForm() const { return form_ == LibraryForm::Older; }
+    const PartIndex& Parts() const { return parts_; }
+    // For reordering, which reaches the file with the next UpdateIndex.
+    PartIndex& PartsToReorder();
+
+    std::unique_ptr<DevTypeRec> ReadPart(const LibIndexEntry& entry, bool withCircuit) const;
+    PartNumber AddPart(DevTypeRec& type, bool withCircuit);
+    void ReplacePart(LibIndexEntry entry, DevTypeRec& type, bool withCircuit);
+    void DeletePart(LibIndexEntry entry);
+    // False, and nothing changes, when the name is taken.
+    [[nodiscard]] bool RenamePart(LibIndexEntry entry, std::string_view name);
+
+    // An index that was rebuilt for a read-only file stays in memory.
+    bool IndexNeedsUpdate() const { return indexChanged_ && !readOnly_; }
+    void UpdateIndex();
+
+private:
+    LibStream OpenStream(platform::FileAccess access, Location location) const;
+    LibStream BeginChange(Location location);
+    std::vector<LibIndexEntry> ReadOrRebuildIndex(LibStream& stream,
+                                                  const ProgressText& rebuilding);
+    LibIndexEntry AppendRecords(LibStream& stream, const std::string& typeRecord, DevTypeRec& type,
+                                bool withCircuit);
+
+    FilePath path_;
+    uint16_t number_;
+    LibraryForm form_ = LibraryForm::Current;
+    bool readOnly_ = false;
+    bool indexChanged_ = false;
+    int32_t indexPositionOffset_ = 0;  // of the record that points at the index
+    int32_t indexOffset_ = 0;          // also the end of the parts' records
+    PartIndex parts_;
+};
+
+}  // namespace libraries

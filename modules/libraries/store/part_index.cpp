@@ -1,0 +1,99 @@
+#include "modules/libraries/store/part_index.h"
+
+#include <algorithm>
+
+#include "core/strings/ascii.h"
+#include "core/strings/bounded_string.h"
+
+namespace libraries {
+namespace {
+
+// Takes a run of digits off the front, and gives it in a form that compares by value.
+std::pair<size_t, std::string_view> TakeNumber(std::string_view& name) {
+    std::string_view digits = name.substr(0, name.find_first_not_of("0123456789"));
+    name.remove_prefix(digits.size());
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    return {digits.size(), digits};
+}
+
+bool NameComesFirst(const LibIndexEntry& first, const LibIndexEntry& second) {
+    std::string_view a = first.name;
+    std::string_view b = second.name;
+    while (!a.empty() && !b.empty()) {
+        if (IsAsciiDigit(a[0]) && IsAsciiDigit(b[0])) {
+            const auto order = TakeNumber(a) <=> TakeNumber(b);
+            if (order != 0) return order < 0;
+        } else if (a[0] != b[0]) {
+            return static_cast<signed char>(a[0]) < static_cast<signed char>(b[0]);
+        } else {
+            a.remove_prefix(1);
+            b.remove_prefix(1);
+        }
+    }
+    if (a.empty() != b.empty()) return a.empty();
+    return STRCOMPARE(first.name, second.name) < 0;
+}
+
+}  // namespace
+
+const LibIndexEntry* PartIndex::Find(PartNumber number) const {
+    const auto found = positionOfNumber_.find(number);
+    return found == positionOfNumber_.end() ? nullptr : &entries_[found->second];
+}
+
+const LibIndexEntry* PartIndex::Find(std::string_view name) const {
+    const auto found = positionOfName_.find(std::string(name));
+    return found == positionOfName_.end() ? nullptr : &entries_[found->second];
+}
+
+const LibIndexEntry* PartIndex::After(const LibIndexEntry& entry) const {
+    return &entry == &entries_.back() ? nullptr : &entry + 1;
+}
+
+PartNumber PartIndex::Append(LibIndexEntry entry) {
+    entry.number = ++highestNumber_;
+    positionOfNumber_.emplace(entry.number, entries_.size());
+    positionOfName_.emplace(entry.name, entries_.size());
+    entries_.push_back(std::move(entry));
+    return highestNumber_;
+}
+
+void PartIndex::Update(const LibIndexEntry& entry) {
+    LibIndexEntry& kept = entries_[positionOfNumber_.at(entry.number)];
+    const bool renamed = kept.name != entry.name;
+    kept = entry;
+    if (renamed) RebuildLookups();
+}
+
+void PartIndex::Remove(PartNumber number) {
+    std::erase_if(entries_, [&](const LibIndexEntry& entry) { return entry.number == number; });
+    RebuildLookups();
+}
+
+void PartIndex::Move(const PartNumbers& parts, Direction direction) {
+    if (direction == Direction::Down) std::ranges::reverse(entries_);
+    for (size_t i = 1; i < entries_.size(); ++i) {
+        if (parts.contains(entries_[i].number) && !parts.contains(entries_[i - 1].number)) {
+            std::swap(entries_[i - 1], entries_[i]);
+        }
+    }
+    if (direction == Direction::Down) std::ranges::reverse(entries_);
+    RebuildLookups();
+}
+
+void PartIndex::Sort(Direction direction) {
+    std::ranges::stable_sort(entries_, NameComesFirst);
+    if (direction == Direction::Down) std::ranges::reverse(entries_);
+    RebuildLookups();
+}
+
+void PartIndex::RebuildLookups() {
+    positionOfNumber_.clear();
+    positionOfName_.clear();
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        positionOfNumber_.emplace(entries_[i].number, i);
+        positionOfName_.emplace(entries_[i].name, i);
+    }
+}
+
+}  // namespace libraries

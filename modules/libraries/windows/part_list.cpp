@@ -1,0 +1,74 @@
+#include "modules/libraries/windows/part_list.h"
+
+#include <algorithm>
+
+#include "core/strings/ascii.h"
+
+namespace libraries {
+
+void PartList::ShowLibrary(LibRecord* library) {
+    library_ = library;
+    SetFilter({});
+    filtered_ = false;
+}
+
+void PartList::SetFilter(std::string_view text) {
+    filter_ = AsciiLower(text.substr(0, kMaxTypeNameLength));
+    filtered_ = true;
+    ClearSelection();
+    Refresh();
+}
+
+void PartList::Refresh() {
+    constexpr size_t kSearchedLength = 16;
+    rows_.clear();
+    PartNumbers stillSelected;
+    if (library_) {
+        for (const LibIndexEntry& entry : library_->Parts().Entries()) {
+            const std::string searched = AsciiLower(entry.name.substr(0, kSearchedLength));
+            if (searched.find(filter_) == std::string::npos) continue;
+            rows_.push_back(entry.number);
+            if (selected_.contains(entry.number)) stillSelected.insert(entry.number);
+        }
+    }
+    selected_ = std::move(stillSelected);
+}
+
+const LibIndexEntry* PartList::EntryAt(int row) const {
+    return row >= 0 && row < RowCount() ? library_->Parts().Find(rows_[row]) : nullptr;
+}
+
+std::vector<PartNumber> PartList::SelectionInOrder() const {
+    std::vector<PartNumber> parts = rows_;
+    std::erase_if(parts, [&](PartNumber part) { return !selected_.contains(part); });
+    return parts;
+}
+
+const LibIndexEntry* PartList::Current() const {
+    for (int row = 0; row < RowCount(); ++row) {
+        if (IsSelected(row)) return EntryAt(row);
+    }
+    return filtered_ && RowCount() == 1 ? EntryAt(0) : nullptr;
+}
+
+void PartList::Toggle(int row) {
+    if (selected_.erase(rows_[row]) == 0) selected_.insert(rows_[row]);
+}
+
+void PartList::Extend(int row) {
+    if (IsSelected(row)) {
+        for (int later = row; later < RowCount(); ++later) selected_.erase(rows_[later]);
+        return;
+    }
+    int above = row;
+    int below = row;
+    while (above >= 0 && !IsSelected(above)) --above;
+    while (below < RowCount() && !IsSelected(below)) ++below;
+    const bool noneBelow = below == RowCount();
+    const bool upwards = above >= 0 && (noneBelow || row - above < below - row);
+    const int first = upwards ? above : row;
+    const int last = upwards || noneBelow ? row : below;
+    selected_.insert(rows_.begin() + first, rows_.begin() + last + 1);
+}
+
+}  // namespace libraries

@@ -1,0 +1,51 @@
+// usage: library_builder LIBRARY SOURCE...    makes a library file of the parts in the sources
+#include <cstdio>
+
+#include "modules/libraries/format/type_record.h"
+#include "modules/libraries/store/lib_record.h"
+#include "tools/library_builder/part_source.h"
+
+namespace {
+
+// The same at every build, and different once the part has changed.
+int32_t FixedStamp(DevTypeRec& type) {
+    constexpr uint32_t kPrime = 16777619;
+    uint32_t hash = 0;
+    for (const unsigned char byte : libraries::EncodeTypeRecord(type))
+        hash = (hash ^ byte) * kPrime;
+    return static_cast<int32_t>(hash >> 1 | 1);
+}
+
+void Build(const char* path, std::span<char*> sources) {
+    library_builder::PartReader reader;
+    libraries::LibRecord library(FilePath(path), 1);
+    library.Create();
+    for (const char* source : sources) {
+        const auto text = platform::ReadWholeFile(source);
+        if (!text) throw std::runtime_error(std::string(source) + ": cannot be read");
+        for (const auto& part : reader.Read(resources::ParseStatements(source, *text))) {
+            if (library.Parts().Find(part->name)) {
+                throw std::runtime_error(std::string(source) + ": a second part " + part->name);
+            }
+            part->stamp = FixedStamp(*part);
+            library.AddPart(*part, false);
+        }
+    }
+    library.UpdateIndex();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    if (argc < 3) throw std::runtime_error("usage: library_builder LIBRARY SOURCE...");
+    DirInit();
+    Build(argv[1], {argv + 2, argv + argc});
+    return 0;
+} catch (const libraries::LibFailure& failure) {
+    std::fprintf(stderr, "%s: cannot be written (location 0x%X)\n", argv[1],
+                 static_cast<unsigned>(failure.location));
+    return 1;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+}
