@@ -1,0 +1,18 @@
+// The module "Prom/Pld/Ram": programmable parts, and the models by which the simulator runs them.
+#pragma once
+
+#include "framework/tasks/module.h"
+
+namespace pld {
+
+class PlaPromModule : public TskVornModule {
+public:
+    PlaPromModule();
+    ~PlaPromModule() override;
+
+    bool TSKINIT1() override;
+    bool TSKINIT2() override;
+    bool TSKINIT3() override;
+};
+
+}  // namespace pld

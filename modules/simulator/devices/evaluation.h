@@ -1,0 +1,17 @@
+// Hands each device to the evaluator of its function, or to the model that another module supplies.
+#pragma once
+
+#include "modules/clients/circuit_record.h"
+
+namespace simulator {
+
+// The queued devices of the circuit, and of their sub-circuits.
+void EvlEvaluateQueued(CircuitRec& circuit);
+
+// kEvlFirstTimer or kEvlSecondTimer has run out.
+void EvlDeviceTimer(AnyDevice& device, int timer);
+
+// Whether devices of this function go to the clients' models rather than a built-in evaluator.
+void EvlSetModelFlag(Function function, bool modelled);
+
+}  // namespace simulator

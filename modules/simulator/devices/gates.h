@@ -1,0 +1,64 @@
+// The simple gates. They are most of the work in most circuits, so they are evaluated in line.
+#pragma once
+
+#include "modules/simulator/engine/pin_driving.h"
+
+namespace simulator {
+
+constexpr bool IsGate(Function function) {
+    return (function >= Function::And && function <= Function::Xor) || function == Function::Xnor;
+}
+
+// All that a gate needs to know of its inputs.
+enum GateInputs : unsigned {
+    kSomeLow = 1u << static_cast<int>(kLow),
+    kSomeHigh = 1u << static_cast<int>(kHigh),
+    kSomeUnknown = 1u << static_cast<int>(kUnknown),
+    kOddHighs = 1u << 3,
+    kGateInputCases = 1u << 4,
+};
+
+constexpr EvlValue GateOutput(Function gate, unsigned inputs) {
+    const bool unknown = (inputs & kSomeUnknown) != 0;
+    switch (gate) {
+        case Function::And: return inputs & kSomeLow ? kLow : unknown ? kUnknown : kHigh;
+        case Function::Or: return inputs & kSomeHigh ? kHigh : unknown ? kUnknown : kLow;
+        case Function::Xor: return unknown ? kUnknown : Level(inputs & kOddHighs);
+        case Function::Nand: return Complement(GateOutput(Function::And, inputs));
+        case Function::Nor: return Complement(GateOutput(Function::Or, inputs));
+        case Function::Xnor: return Complement(GateOutput(Function::Xor, inputs));
+        default: return kUnknown;
+    }
+}
+
+// GateOutput as a table: which way the data goes cannot be predicted, so branches would be slow.
+inline constexpr auto kGateOutputs = [] {
+    std::array<std::array<EvlValue, kGateInputCases>, static_cast<size_t>(Function::Xnor) + 1>
+        table;
+    for (size_t gate = 0; gate < table.size(); ++gate) {
+        for (unsigned inputs = 0; inputs < kGateInputCases; ++inputs) {
+            table[gate][inputs] = GateOutput(static_cast<Function>(gate), inputs);
+        }
+    }
+    return table;
+}();
+
+// The inputs come first, and the output is the last pin.
+[[gnu::always_inline]] inline void EvaluateGate(const AnyDevice& gate) {
+    const DeviceWiring& wiring = gate.wiring;
+    if (wiring.pinCount != wiring.inputCount + 1 || wiring.inputCount < 0) [[unlikely]] {
+        RecordError(Location::GatePinCount);
+        if (wiring.pinCount == 0 || wiring.inputCount > wiring.pinCount) return;
+    }
+    unsigned inputs = 0;
+    for (int i = 0; i < wiring.inputCount; ++i) {
+        const EvlValue view = ViewOf(*wiring.pins[i]);
+        inputs |= 1u << static_cast<int>(view);
+        inputs ^= static_cast<unsigned>(view == kHigh) * kOddHighs;
+    }
+    const PinState& output = *wiring.pins[wiring.pinCount - 1];
+    const EvlValue value = kGateOutputs[static_cast<size_t>(wiring.function)][inputs];
+    EvlDriveDevicePin(output, OutputOf(output, value));
+}
+
+}  // namespace simulator

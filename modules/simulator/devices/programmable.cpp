@@ -1,0 +1,117 @@
+#include "modules/simulator/devices/programmable.h"
+
+#include <initializer_list>
+#include <optional>
+
+namespace simulator {
+namespace {
+
+enum BufferPin { kEnable = 1, kNotEnable, kData, kNotData, kBufferOutput };
+
+enum RegisterPin {
+    kToggle = 1,
+    kOtherToggle = 2,
+    kSyncSet = 3,
+    kSyncReset = 4,
+    kLatchWhileLow = 5,
+    kLatchWhileHigh = 6,
+    kK = 7,
+    kJ = 8,
+    kD = 9,
+    kNotLoadData = 10,
+    kSyncLoad = 11,
+    kAsyncLoad = 12,
+    kModePolarity = 13,
+    kMode = 14,
+    kClockEnable = 15,
+    kClock = 16,
+    kNotQ = 17,
+    kQ = 18,
+    kAsyncReset = 19,
+    kOtherSyncReset = 20,
+    kAsyncSet = 21,
+    kOtherSyncSet = 22,
+};
+
+// Nothing: the state stays.
+using NextState = std::optional<EvlValue>;
+
+bool Connected(DevicePins& pins, int index) { return pins.Raw(index) != kHighZ; }
+
+// `value` when one of the controls is high, and unknown when a connected one may be.
+NextState Forced(DevicePins& pins, std::initializer_list<int> controls, EvlValue value) {
+    NextState state;
+    for (const int control : controls) {
+        if (pins.View(control) == kHigh) return value;
+        if (pins.View(control) == kUnknown && Connected(pins, control)) state = kUnknown;
+    }
+    return state;
+}
+
+NextState FromData(DevicePins& pins) {
+    const bool hasMode = Connected(pins, kMode);
+    if (!hasMode && Connected(pins, kD)) return pins.View(kD);
+    if (Connected(pins, kLatchWhileHigh)) return pins.View(kLatchWhileHigh);
+    if (Connected(pins, kLatchWhileLow)) return pins.View(kLatchWhileLow);
+
+    const bool modeDiffers = pins.View(kMode) != pins.View(kModePolarity);
+    const EvlValue toggled = Complement(pins.OldView(kQ));
+    if ((!hasMode || modeDiffers) && (Connected(pins, kJ) || Connected(pins, kK))) {
+        if (pins.View(kJ) != kHigh) return Forced(pins, {kK, kJ}, kLow);
+        return pins.View(kK) == kHigh ? toggled : kHigh;
+    }
+    if ((!hasMode || modeDiffers) && (Connected(pins, kToggle) || Connected(pins, kOtherToggle))) {
+        return Forced(pins, {kToggle, kOtherToggle}, toggled);
+    }
+    if (modeDiffers || !Connected(pins, kD)) return std::nullopt;
+    return pins.View(kD);
+}
+
+NextState WhenClocked(DevicePins& pins) {
+    if (Connected(pins, kClockEnable)) {
+        if (pins.View(kClockEnable) == kLow) return std::nullopt;
+        if (pins.View(kClockEnable) == kUnknown) return kUnknown;
+    }
+    if (const NextState state = Forced(pins, {kSyncReset, kOtherSyncReset}, kLow)) return state;
+    if (const NextState state = Forced(pins, {kSyncSet, kOtherSyncSet}, kHigh)) return state;
+    const EvlValue loaded = Complement(pins.View(kNotLoadData));
+    if (const NextState state = Forced(pins, {kSyncLoad}, loaded)) return state;
+    return FromData(pins);
+}
+
+NextState NextRegisterState(DevicePins& pins) {
+    if (const NextState state = Forced(pins, {kAsyncReset}, kLow)) return state;
+    if (const NextState state = Forced(pins, {kAsyncSet}, kHigh)) return state;
+    const EvlValue loaded = Complement(pins.View(kNotLoadData));
+    if (const NextState state = Forced(pins, {kAsyncLoad}, loaded)) return state;
+
+    const Transition clock = pins.Edge(kClock);
+    const bool isLatch = Connected(pins, kLatchWhileHigh) || Connected(pins, kLatchWhileLow);
+    if (!isLatch && clock.before != kLow) return std::nullopt;
+    if (clock.now == kUnknown) return kUnknown;
+    const EvlValue activeLevel = Level(!isLatch || Connected(pins, kLatchWhileHigh));
+    return clock.now == activeLevel ? WhenClocked(pins) : std::nullopt;
+}
+
+}  // namespace
+
+void EvaluateAbelBuffer(DevicePins& pins) {
+    const auto eitherForm = [&](int plain, int inverse) {
+        return Connected(pins, plain) ? pins.View(plain) : Complement(pins.View(inverse));
+    };
+    const EvlValue enable = eitherForm(kEnable, kNotEnable);
+    const EvlValue data = eitherForm(kData, kNotData);
+    pins.DriveUnmapped(kBufferOutput, enable == kHigh  ? data
+                                      : enable == kLow ? kHighZ
+                                                       : kUncertain[data]);
+}
+
+void EvaluateAbelRegister(DevicePins& pins) {
+    if (!pins.Require(pins.Count() >= kOtherSyncSet, Location::PinOutOfRange)) return;
+    if (const NextState state = NextRegisterState(pins)) {
+        pins.DriveUnmapped(kQ, *state);
+        pins.DriveUnmapped(kNotQ, Complement(*state));
+    }
+}
+
+}  // namespace simulator

@@ -1,0 +1,60 @@
+// What the simulator keeps for a circuit beside the circuit's own records. It goes with the
+// circuit, in whatever state that is by then, so nothing here touches a record when it is
+// destroyed.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <list>
+#include <vector>
+
+#include "modules/clients/simulator_events.h"
+#include "modules/simulator/engine/time_index.h"
+#include "modules/simulator/triggers/trigger_record.h"
+
+namespace simulator {
+
+// The storage of a circuit's events. Those that are given back are used again.
+class EventPool {
+public:
+    EvlEvent& Take() {
+        EvlEvent* event = free_;
+        if (!event) [[unlikely]]
+            return Grow();
+        free_ = event->later;
+        return *event;
+    }
+    void GiveBack(EvlEvent& event) {
+        event.later = free_;
+        free_ = &event;
+    }
+
+private:
+    [[gnu::noinline]] EvlEvent& Grow() { return events_.emplace_back(); }
+
+    EvlEvent* free_ = nullptr;
+    std::deque<EvlEvent> events_;
+};
+
+struct CircuitEngine {
+    EventPool pool;
+    TimeIndex pending;
+
+    uint64_t wiredEdition = 0;
+    bool hasSubCircuits = false;
+    // The runs that the wiring of the devices and of the nets points into.
+    std::vector<PinState*> devicePins;
+    std::vector<PinState*> netPins;
+    PinState absentPin;  // Stands in for an empty slot of a device.
+
+    std::list<TTRIG> triggers;  // Newest first; only a design has any.
+    int lastEditedTrigger = 1;
+};
+
+CircuitEngine& MakeEngine(CircuitRec& circuit);
+
+inline CircuitEngine& EngineOf(CircuitRec& circuit) {
+    return circuit.sim.engine ? *circuit.sim.engine : MakeEngine(circuit);
+}
+
+}  // namespace simulator

@@ -1,0 +1,94 @@
+// A circuit's list of events: the history, then from `next` on those that are pending. Times never
+// fall along the list, and events of one time keep the order in which they were scheduled;
+// zero-delay chains depend on it. The list of a circuit holds a wake-up of each sub-circuit device
+// for every time at which something is pending inside it.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "modules/clients/simulator_events.h"
+#include "modules/simulator/engine/circuit_engine.h"
+#include "modules/simulator/engine/logic_values.h"
+
+namespace simulator {
+
+// As a delay: the event is not applied, but only entered in the history at the current time.
+inline constexpr SimTime kHistoryOnly = -1;
+
+// What is to happen; see EvlEvent. The target must be a net head.
+struct Change {
+    AnySignal* target = nullptr;
+    AnyDevice* device = nullptr;
+    int pin = kEvlNoPin;
+    EvlValue value = kHighZ;
+};
+
+inline SimTime TimeAfter(SimTime time, SimTime delay) {
+    return static_cast<SimTime>(std::clamp<int64_t>(int64_t{time} + delay, INT32_MIN, INT32_MAX));
+}
+
+inline bool IsSame(const EvlEvent& event, const Change& change) {
+    return event.target == change.target && event.device == change.device &&
+           event.pin == change.pin && event.value == change.value;
+}
+
+// With a null `earlier`, at the head. Leaves `next` and the time index to the caller.
+[[gnu::always_inline]] inline EvlEvent& InsertEvent(SimulationArea& list, EvlEvent* earlier,
+                                                    SimTime time, const Change& change) {
+    EvlEvent& event = list.engine->pool.Take();
+    EvlEvent*& link = earlier ? earlier->later : list.head;
+    EvlEvent* const later = link;
+    event = {.target = change.target,
+             .device = change.device,
+             .earlier = earlier,
+             .later = later,
+             .time = time,
+             .value = change.value,
+             .oldValue = change.value,
+             .pin = static_cast<int16_t>(change.pin)};
+    link = &event;
+    (later ? later->earlier : list.tail) = &event;
+    if (change.target) ++change.target->wiring.eventCount;
+    if (change.device) ++change.device->wiring.eventCount;
+    return event;
+}
+
+// For an event that is not pending, or no longer in the time index.
+[[gnu::always_inline]] inline void RemoveEvent(SimulationArea& list, EvlEvent& event) {
+    (event.earlier ? event.earlier->later : list.head) = event.later;
+    (event.later ? event.later->earlier : list.tail) = event.earlier;
+    if (list.timingCursor == &event) list.timingCursor = event.later;
+    if (event.target) --event.target->wiring.eventCount;
+    if (event.device) --event.device->wiring.eventCount;
+    list.engine->pool.GiveBack(event);
+}
+
+void ScheduleAtNewTime(CircuitRec& circuit, SimTime delay, Change change);
+void AddToHistory(CircuitRec& circuit, Change change);
+
+// The delay must not be negative. A change that repeats the last one of its time is not added.
+[[gnu::always_inline]] inline void Schedule(CircuitRec& circuit, SimTime delay,
+                                            const Change& change) {
+    const SimTime time = TimeAfter(CurrentSimTime(circuit), delay);
+    EvlEvent** last = EngineOf(circuit).pending.Find(time);
+    if (!last) [[unlikely]] {
+        ScheduleAtNewTime(circuit, delay, change);
+    } else if (!IsSame(**last, change)) {
+        *last = &InsertEvent(circuit.sim, *last, time, change);
+    }
+}
+
+// For what comes from outside the engine: checks the change, and takes any signal of the net as
+// its target and any delay.
+void EvlSchedule(CircuitRec& circuit, SimTime delay, Change change);
+
+// Has the device evaluated after the delay, or calls one of its timers.
+void EvlScheduleWake(AnyDevice& device, SimTime delay, int timer = kEvlNoPin);
+
+void EvlDisposeEventRecord(CircuitRec& circuit, EvlEvent& event);
+// Also gives their memory back.
+void DisposeAllEvents(CircuitRec& circuit);
+void ShiftEventsBack(CircuitRec& circuit, SimTime amount);
+
+}  // namespace simulator

@@ -1,0 +1,26 @@
+// How device inputs read the value on a pin: as low, high or unknown.
+#pragma once
+
+#include "modules/clients/device_records.h"
+#include "modules/simulator/engine/logic_values.h"
+
+namespace simulator {
+
+inline constexpr ValueMap kDefaultView = {0, 1, 2, 2, 2, 2, 2, 0, 1, 2, 2, 2, 2};
+inline ValueMap InputView = kDefaultView;
+
+// A value as it is on the device's side of a pin.
+inline EvlValue ThroughInversion(const PinState& pin, EvlValue value) {
+    return pin.flags.Has(PinFlag::Inverted) ? kInverted[value] : value;
+}
+inline EvlValue ViewOf(const PinState& pin) {
+    return InputView[ThroughInversion(pin, pin.newInput)];
+}
+
+// Until the map is next loaded, whatever is not high reads as low.
+void ReadUnknownsAsLow();
+// Sets the view from the design's "Evl.InputMap", unless it is the design that was loaded last.
+void EvlLoadInputMap(const CircuitRec& design);
+void EvlForgetInputMap();
+
+}  // namespace simulator

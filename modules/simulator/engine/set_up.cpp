@@ -1,0 +1,151 @@
+#include "modules/simulator/engine/set_up.h"
+
+#include <string_view>
+
+#include "modules/clients/drawing_attributes.h"
+#include "modules/clients/drawing_queries.h"
+#include "modules/simulator/engine/attribute_values.h"
+#include "modules/simulator/engine/event_list.h"
+#include "modules/simulator/engine/input_view.h"
+#include "modules/simulator/engine/structure.h"
+#include "modules/simulator/engine/wiring.h"
+#include "modules/simulator/engine/work_queues.h"
+#include "modules/simulator/triggers/saved_triggers.h"
+
+namespace simulator {
+namespace {
+
+std::string_view FieldText(const Record& object, FieldNumber field) {
+    return SxmAttrGetObjValueByNum(object, field).value_or("");
+}
+
+bool HasInitialValue(const Record& object, FieldNumber field) {
+    return FieldText(object, field).size() == 1;
+}
+
+void ReadDelays(DeviceRec& device) {
+    if (const auto text = SxmAttrGetObjValueByNum(device, kFieldDelayKzd)) {
+        const DelayTexts delays = ParseDelays(*text);
+        device.delay1 = delays.first.value_or(device.delay1);
+        device.delay2 = delays.second.value_or(device.delay2);
+    } else if (device.delay1 != 1 || device.delay2 != 0) {
+        EvlWriteDeviceDelay(device);
+    }
+}
+
+void SetUpPin(AnyDevice& device, int index) {
+    PinState* pin = device.StateOfPin(index);
+    const PinRec* sourcePin = device.Source().Pin(index);
+    if (!pin || !sourcePin) return;
+
+    if (AnySignal* net = NetOfPin(device, index)) {
+        pin->oldInput = ValidValue(net->values.oldValue);
+        pin->newInput = ValidValue(net->values.newValue);
+        const bool leadsNowhere = device.Type().function == Function::SubCircuit &&
+                                  !ConnectedPort(device.subCircuit, index);
+        if (leadsNowhere) EvlMarkNet(*net);
+    }
+    const Record& record = *device.PinRecord(index);
+    if (const auto delay = ParseDelays(FieldText(record, kFieldDelayPin)).first)
+        pin->delay = *delay;
+    pin->flags.Set(PinFlag::Inverted, !FieldText(*sourcePin, kFieldInvertPin).empty());
+    pin->flags.Set(PinFlag::HasInitial, HasInitialValue(record, kFieldInitialPin));
+}
+
+bool HasEventAt(AnyDevice& device, SimTime time) {
+    const SimulationArea& list = device.circuit->sim;
+    EvlEvent** last = EngineOf(*device.circuit).pending.Find(time);
+    for (const EvlEvent* event = last ? *last : nullptr; event && event->time == time;
+         event = event == list.next ? nullptr : event->earlier) {
+        if (event->device == &device && !event->target && event->pin == kEvlNoPin) return true;
+    }
+    return false;
+}
+
+// Reading and copying a sub-circuit bring its events along, but not the owner's wake-ups.
+void RestoreWakeUps(AnyDevice& device) {
+    const SimTime now = CurrentSimTime(*device.circuit);
+    for (const auto& [time, last] : EngineOf(*device.subCircuit).pending.Times()) {
+        if (time < now) {
+            RecordError(Location::WakeUpInThePast);
+        } else if (!HasEventAt(device, time)) {
+            EvlScheduleWake(device, TimeAfter(time, -now));
+        }
+    }
+}
+
+// Pins that never change their value send no event, so the net is told what they come to.
+void AnnounceDrivers(AnySignal& net) {
+    const PinState* driver = net.wiring.driver;
+    if (!driver || driver->driven == net.values.oldValue) return;
+    if (driver->driven != kLow && driver->driven != kHigh) return;
+    for (const PinState* pin : WiredPins(net)) {
+        if (PinTypeDrives(pin->wiring.type) && pin->driven != driver->driven) return;
+    }
+    Schedule(*net.circuit, 0, {.target = &net, .value = driver->driven});
+}
+
+void MarkPortNets(CircuitRec& circuit) {
+    for (int number = 1; number <= circuit.PortCount(); ++number) {
+        const PortTableEntry* port = ConnectedPort(&circuit, number);
+        if (AnySignal* net = port ? NetOfPin(*port->device, port->pin) : nullptr) EvlMarkNet(*net);
+    }
+}
+
+}  // namespace
+
+void EvlSetUpDevice(AnyDevice& device) {
+    if (auto* placed = device.as<DeviceRec>()) {
+        ReadDelays(*placed);
+    } else {
+        SetUpIfNeeded(device.Source());
+    }
+    WireDelays(device);
+    device.flags.Set(DeviceFlag::HasInitial, HasInitialValue(device, kFieldInitialKzd));
+    for (int index = 1; index <= PinCountOf(device); ++index) SetUpPin(device, index);
+    if (device.subCircuit) RestoreWakeUps(device);
+    device.flags.Set(DeviceFlag::SetUp);
+}
+
+bool StickIfConstant(AnySignal& net) {
+    const std::string_view name = SxmInfo(&net.Source(), info::kName);
+    if (name != "0" && name != "1") return false;
+    Schedule(*net.circuit, 0, {.target = &net, .pin = kEvlStickPin, .value = Level(name == "1")});
+    return true;
+}
+
+void EvlSetUpNet(AnySignal& net) {
+    net.values.newValue = net.values.oldValue;
+    for (PinState* pin : WiredPins(net)) {
+        pin->newInput = net.values.newValue;
+        if (pin->wiring.type == PinType::High) pin->driven = kHigh;
+        if (pin->wiring.type == PinType::Low) pin->driven = kLow;
+    }
+    if (!StickIfConstant(net)) {
+        net.flags.Clear(SignalFlag::Stuck);
+        AnnounceDrivers(net);
+    }
+    net.flags.Set(SignalFlag::HasInitial, HasInitialValue(net.Source(), kFieldInitialSig));
+    net.flags.Set(SignalFlag::SetUp);
+}
+
+void EvlSetUpCircuit(CircuitRec& circuit) {
+    if (circuit.flags.Has(CircuitFlag::SetUp)) return;
+    if (circuit.ownerDesign == &circuit) ReadTriggers(circuit);
+
+    const bool marked = circuit.flags.Has(CircuitFlag::Marked);
+    ForEachDevice(circuit, [&](AnyDevice& device) {
+        if (marked) device.flags.Clear(DeviceFlag::SetUp);
+        SetUpIfNeeded(device);
+        if (marked) EvlMarkDevice(device);
+    });
+    Wire(circuit);
+    ForEachNet(circuit, [](AnySignal& net) { SetUpIfNeeded(net); });
+
+    circuit.flags.Set(CircuitFlag::SetUp);
+    circuit.flags.Clear({CircuitFlag::OutOfScope, CircuitFlag::Marked});
+    if (circuit.parentDevice) MarkPortNets(circuit);
+    EvlForgetInputMap();
+}
+
+}  // namespace simulator

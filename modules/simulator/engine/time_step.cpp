@@ -1,0 +1,108 @@
+#include "modules/simulator/engine/time_step.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "modules/clients/timing_interface.h"
+#include "modules/simulator/devices/evaluation.h"
+#include "modules/simulator/engine/alerts.h"
+#include "modules/simulator/engine/event_list.h"
+#include "modules/simulator/engine/input_view.h"
+#include "modules/simulator/engine/readout.h"
+#include "modules/simulator/engine/step_phases.h"
+#include "modules/simulator/engine/structure.h"
+#include "modules/simulator/engine/work_queues.h"
+#include "modules/simulator/notifications/clients.h"
+#include "modules/simulator/triggers/triggers.h"
+
+namespace simulator {
+namespace {
+
+SimTime RetainTime(CircuitRec& design) {
+    const SimTime now = design.sim.time;
+    return timingPresent ? std::min(now, WvxGetRetainTime(&design)) : now;
+}
+
+// How far the time base must move back; 0 while it is far from the limit.
+SimTime ShiftNeeded(const SimulationArea& list) {
+    if (!list.next || list.tail->time <= kTimeLimit) return 0;
+    return std::min(list.head->time, list.time);
+}
+
+void ShiftTimeBack(CircuitRec& design, SimTime amount) {
+    NotifyTime(design, mEvlNotSHIFT, amount);
+    design.sim.time -= amount;
+    ForEachCircuitFrom(design, [&](CircuitRec& circuit) { ShiftEventsBack(circuit, amount); });
+    ShiftTriggersBack(design, amount);
+}
+
+void RunPhases(CircuitRec& design, bool single) {
+    const SimTime now = design.sim.time;
+    EvlProcessEvents(design, now);
+    EvlLoadInputMap(design);
+    EvlResolveQueued(design);
+    EvlPropagate(design, now);
+    EvlEvaluateQueued(design);
+
+    const bool goesOn = !single && design.sim.next;
+    const SimTime shift = single ? 0 : ShiftNeeded(design.sim);
+    EvlCommit(design, goesOn ? std::optional(RetainTime(design)) : std::nullopt);
+    if (shift > 0) ShiftTimeBack(design, shift);
+}
+
+void AdvanceTime(CircuitRec& design) {
+    SimulationArea& sim = design.sim;
+    if (sim.next) {
+        ShowPaletteTime(sim.time);
+        sim.time = sim.next->time;
+    } else {
+        ShowPaletteTime(std::nullopt);
+        NotifyTime(design, mEvlNotIDLE, sim.time);
+    }
+}
+
+}  // namespace
+
+bool CanSimulate(CircuitRec& design) {
+    const auto refuse = [&](const char* title, const char* text) {
+        SetSpeed(design, EvlSpeed::Stop);
+        Inform(title, text);
+        return false;
+    };
+    if (design.sim.time > kTimeLimit) {
+        return refuse("Time Limit Reached",
+                      "The simulator has reached its maximum time limit.  The simulation has been "
+                      "stopped.");
+    }
+    if (design.designFlags.Has(DesignFlag::PureHierarchy)) {
+        return refuse("Can't Simulate", "A pure mode design can not be simulated.");
+    }
+    return true;
+}
+
+void StepAtAnySpeed(CircuitRec& circuit, EvlStepMode mode) {
+    if (circuit.IsInstance()) return RecordError(Location::StepInInstance);
+    CircuitRec& design = *circuit.ownerDesign;
+    if (&design != &circuit) RecordError(Location::StepBelowDesign);
+    if (!CanSimulate(design) || !HasWork(design)) return;
+
+    const bool single = mode == EvlStepMode::Single || design.sim.speed == EvlSpeed::SingleStep;
+    RunPhases(design, single);
+    EvalTriggers(design);
+    NotifyTime(design, mEvlNotSTEP, design.sim.time);
+    if (!single) AdvanceTime(design);
+}
+
+void EvlStep(CircuitRec& circuit, EvlStepMode mode) {
+    if (circuit.ownerDesign->sim.speed != EvlSpeed::Stop) StepAtAnySpeed(circuit, mode);
+}
+
+void SetSpeed(CircuitRec& circuit, EvlSpeed speed) {
+    CircuitRec& design = *circuit.ownerDesign;
+    if (design.sim.speed == speed) return;
+    design.sim.speed = speed;
+    EvlSpeedFrame frame = {design.sim.time, speed};
+    NotifyClients(&design, Kind::Circuit, mEvlNotSPEED, &frame);
+}
+
+}  // namespace simulator

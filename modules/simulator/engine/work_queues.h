@@ -1,0 +1,54 @@
+// The two queues of a circuit: the nets that a step resolves and the devices that it evaluates.
+// Both run newest first, so whatever joins one while it is being walked is not met in that walk.
+#pragma once
+
+#include "modules/clients/record_ranges.h"
+#include "modules/simulator/engine/internal_error.h"
+
+namespace simulator {
+
+inline auto QueuedNets(const CircuitRec& circuit) {
+    return LinkedChain<AnySignal, &AnySignal::nextQueued>(circuit.sim.netQueue);
+}
+inline auto QueuedDevices(const CircuitRec& circuit) {
+    return LinkedChain<AnyDevice, &AnyDevice::nextQueued>(circuit.sim.deviceQueue);
+}
+
+// The net must be a net head of this circuit.
+inline void EvlQueueNet(CircuitRec& circuit, AnySignal& net) {
+    if (net.flags.Has(SignalFlag::Queued)) {
+        if (circuit.sim.netQueue) return;
+        RecordError(Location::NetQueueLost);
+    }
+    net.flags.Set(SignalFlag::Queued);
+    net.nextQueued = circuit.sim.netQueue;
+    circuit.sim.netQueue = &net;
+}
+
+inline void EvlQueueDevice(CircuitRec& circuit, AnyDevice& device) {
+    if (device.flags.Has(DeviceFlag::Queued)) {
+        if (circuit.sim.deviceQueue) return;
+        RecordError(Location::DeviceQueueLost);
+    }
+    device.flags.Set(DeviceFlag::Queued);
+    device.nextQueued = circuit.sim.deviceQueue;
+    circuit.sim.deviceQueue = &device;
+}
+
+// The successor, if it is not queued yet, takes the net's place.
+void EvlUnqueueNet(AnySignal& net, AnySignal* successor = nullptr);
+void UnqueueDevice(AnyDevice& device);
+
+// Marked objects are queued for the next step, which treats them as changed. In a sub-circuit they
+// see to it that the step comes down to them.
+enum class SetUpAgain { No, Yes };
+void EvlMarkNet(AnySignal& signal, SetUpAgain again = SetUpAgain::No);
+void EvlMarkDevice(AnyDevice& device, SetUpAgain again = SetUpAgain::No);
+
+// Whether a step would find anything to do in the circuit.
+inline bool HasWork(const CircuitRec& circuit) {
+    const SimulationArea& sim = circuit.sim;
+    return sim.next || sim.netQueue || sim.deviceQueue || circuit.flags.Has(CircuitFlag::Marked);
+}
+
+}  // namespace simulator

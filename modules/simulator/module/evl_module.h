@@ -1,0 +1,26 @@
+// The module "Simulator". It needs the drawing module, and works with or without the timing module.
+#pragma once
+
+#include <memory>
+
+#include "framework/tasks/module.h"
+
+namespace simulator {
+
+class TIdle;
+
+class EvlModule : public TskVornModule {
+public:
+    EvlModule();
+    ~EvlModule() override;
+
+    bool TSKINIT2() override;
+    bool TSKINIT3() override;
+    void TSKWAKEUP() override;
+    void TSKQUITDO() override;
+
+private:
+    std::unique_ptr<TIdle> idle_;
+};
+
+}  // namespace simulator

@@ -1,0 +1,8 @@
+// The "Simulate" menu of the drawing windows.
+#pragma once
+
+namespace simulator {
+
+bool AddMenusToDrawing();
+
+}  // namespace simulator
