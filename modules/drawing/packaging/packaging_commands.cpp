@@ -59,23 +59,25 @@ bool AssignNames(CircuitRec& circuit, PackagingPass pass, bool keepPackaged) {
     int total = 0;
     int done = 0;
     const auto enter = [&](AnyDevice& gate) {
-        if (keeps(gate)) return pass.PutGate(gate, true);
+        if (keeps(gate)) return pass.PackagerPutGate(gate, true);
         ++total;
         return true;
     };
     const auto assign = [&](AnyDevice& gate) {
         if (keeps(gate)) return true;
         Editor().SxmProgressPercent(done++, total);
-        return pass.AssignName(gate);
+        return pass.PackagerAssignName(gate);
     };
-    return pass.WalkCircuit(circuit, enter) && pass.WalkCircuit(circuit, assign, ClearBlockName);
+    return pass.PackagingWalkCircuit(circuit, enter) &&
+           pass.PackagingWalkCircuit(circuit, assign, ClearBlockName);
 }
 
 // A line for each package: its name, its part and its free units.
 std::string UnusedGatesText(PkgTable* table) {
     std::string text;
     std::string package;
-    for (auto gate = PkgUnusedGatesNext(table, true); gate; gate = PkgUnusedGatesNext(table, false)) {
+    for (auto gate = PkgUnusedGatesNext(table, true); gate;
+         gate = PkgUnusedGatesNext(table, false)) {
         if (!text.empty() && gate->package == package) {
             text += ' ';
         } else {
@@ -104,8 +106,8 @@ bool RepackDesign(CircuitRec& circuit) {
         return FinishTable(circuit, false);
     }
     const auto pass = PackagingPass::ForDesign(circuit);
-    const auto enter = [&pass](AnyDevice& gate) { return pass.PutGate(gate, true); };
-    return FinishTable(circuit, pass.WalkCircuit(*circuit.design, enter));
+    const auto enter = [&pass](AnyDevice& gate) { return pass.PackagerPutGate(gate, true); };
+    return FinishTable(circuit, pass.PackagingWalkCircuit(*circuit.design, enter));
 }
 
 void RescanDesignPackaging(CircuitRec& circuit, bool ask) {
@@ -130,9 +132,11 @@ void ConfirmRepack(CircuitRec& circuit) {
 }
 
 void RenameLevelDevices(CircuitRec& circuit) {
-    if (!Dialogs().AskRes(IsFlat(circuit) ? res::kAskRenameFlatLevel : res::kAskRenameLevel)) return;
+    if (!Dialogs().AskRes(IsFlat(circuit) ? res::kAskRenameFlatLevel : res::kAskRenameLevel))
+        return;
     DeleteLevelNameTable(circuit);
-    if (EnsureLevelNameTable(circuit)) AssignNames(circuit, PackagingPass::ForLevel(circuit), false);
+    if (EnsureLevelNameTable(circuit))
+        AssignNames(circuit, PackagingPass::ForLevel(circuit), false);
     if (IsFlat(circuit)) AbandonPackaging(circuit);
     UndoClear(circuit, UndoScope::Design);
 }

@@ -21,7 +21,8 @@ constexpr ErrorCode kErrInstNameNotCleared = 7001;
 const Record* gateOutOfTable = nullptr;
 
 bool FollowsEdits(CircuitRec& circuit) {
-    return IsPackagingOn(circuit) && PackagingAvailable(circuit) && EnsureDesignPackageTable(circuit);
+    return IsPackagingOn(circuit) && PackagingAvailable(circuit) &&
+           EnsureDesignPackageTable(circuit);
 }
 
 bool PutDevice(AnyDevice& device) {
@@ -30,10 +31,10 @@ bool PutDevice(AnyDevice& device) {
     bool entered = false;
     if (FollowsEdits(circuit)) {
         const auto pass = PackagingPass::ForDesign(circuit);
-        entered = pass.PutGate(device, true);
+        entered = pass.PackagerPutGate(device, true);
     }
     if (LevelNamingOn(circuit) && HasLevelNameTable(circuit)) {
-        PackagingPass::ForLevel(circuit).PutGate(device, false);
+        PackagingPass::ForLevel(circuit).PackagerPutGate(device, false);
     } else if (LevelNamingOn(circuit)) {
         BuildLevelNameTable(circuit);
     }
@@ -67,8 +68,9 @@ bool PackagerNameDevice(DeviceRec& device, bool allLevels) {
     bool named = false;
     if (FollowsEdits(circuit)) {
         auto pass = PackagingPass::ForDesign(circuit);
-        const auto assign = [&pass](AnyDevice& gate) { return pass.AssignName(gate); };
-        named = pass.LoadPrefixes() && (allLevels ? pass.WalkDevice(device, assign) : assign(device));
+        const auto assign = [&pass](AnyDevice& gate) { return pass.PackagerAssignName(gate); };
+        named = pass.LoadPrefixes() &&
+                (allLevels ? pass.PackagingVisitDevice(device, assign) : assign(device));
     }
     if (!named) AbandonPackaging(circuit);
     return named;
@@ -80,16 +82,16 @@ bool PackagerRemoveDevice(Record& object, bool allLevels) {
     if (!DevicePackagable(object)) return false;
     CircuitRec& circuit = *device->circuit;
     if (HasLevelNameTable(circuit) && LevelNamingOn(circuit)) {
-        PackagingPass::ForLevel(circuit).RemoveGate(*device);
+        PackagingPass::ForLevel(circuit).PackagerRemoveGate(*device);
     }
     bool removed = false;
     if (FollowsEdits(circuit)) {
         const auto pass = PackagingPass::ForDesign(circuit);
         const auto remove = [&pass](AnyDevice& gate) {
-            pass.RemoveGate(gate);
+            pass.PackagerRemoveGate(gate);
             return true;
         };
-        removed = allLevels ? pass.WalkDevice(*device, remove) : remove(*device);
+        removed = allLevels ? pass.PackagingVisitDevice(*device, remove) : remove(*device);
     }
     if (!removed) SetPackagingFlag(circuit, false);
     return removed;
@@ -107,7 +109,7 @@ bool AutoNameDeviceInLevel(DeviceRec& device) {
         ErrorSet(kErrLevelPrefixMissing, &circuit);
         return false;
     }
-    if (!pass.AssignName(device)) return false;
+    if (!pass.PackagerAssignName(device)) return false;
     if (IsFlat(circuit)) AbandonPackaging(circuit);
     return true;
 }
@@ -119,7 +121,8 @@ bool AskClearInstName(DeviceRec& device) {
         return true;
     }
     const PackageNameChoice choice = Dialogs().AskRemovePackageName(name);
-    if (choice == PackageNameChoice::Remove && !AttrSetObjValueKeepVis(device, kFieldInstName, {})) {
+    if (choice == PackageNameChoice::Remove &&
+        !AttrSetObjValueKeepVis(device, kFieldInstName, {})) {
         ErrorSet(kErrInstNameNotCleared, &device);
     }
     return choice != PackageNameChoice::Cancel;

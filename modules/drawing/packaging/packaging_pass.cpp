@@ -104,8 +104,11 @@ int32_t DeviceZoneKey(const DeviceRec& device) {
     const PageRec* page = device.circuit->Page(device.page);
     if (!page) ErrorSet(kErrZoneNoPage, device.circuit);
     const int64_t v = device.position.v;
-    const ZoneColumn zone = page ? ColumnOf(*page, device.position.h) : ZoneColumn{device.position.h};
-    const int64_t down = !page ? v : page->zoneStep.v < 0 ? page->sheet.bottom - v : v - page->sheet.top;
+    const ZoneColumn zone =
+        page ? ColumnOf(*page, device.position.h) : ZoneColumn{device.position.h};
+    const int64_t down = !page                  ? v
+                         : page->zoneStep.v < 0 ? page->sheet.bottom - v
+                                                : v - page->sheet.top;
     return static_cast<int32_t>(device.page * kPageWeight +
                                 (zone.column + 1) / kUnitsPerInch * kColumnWeight + down +
                                 zone.remainder / kGridStep);
@@ -136,7 +139,8 @@ bool PackagingPass::IsFixed(const AnyDevice& gate) const {
     return designWide_ && PackageAttrCount(gate) == PackageLevel::Fixed;
 }
 
-bool PackagingPass::WalkCircuit(CircuitRec& circuit, const Step& visit, const Step& after) const {
+bool PackagingPass::PackagingWalkCircuit(CircuitRec& circuit, const Step& visit,
+                                         const Step& after) const {
     std::vector<AnyDevice*> blocks;
     for (DeviceRec* part : PartsInZoneOrder(*circuit.source)) {
         AnyDevice* device = InstanceOfDevice(circuit, part);
@@ -150,16 +154,18 @@ bool PackagingPass::WalkCircuit(CircuitRec& circuit, const Step& visit, const St
             return false;
         }
     }
-    return std::all_of(blocks.begin(), blocks.end(),
-                       [&](AnyDevice* block) { return WalkDevice(*block, visit, after); });
+    return std::all_of(blocks.begin(), blocks.end(), [&](AnyDevice* block) {
+        return PackagingVisitDevice(*block, visit, after);
+    });
 }
 
-bool PackagingPass::WalkDevice(AnyDevice& device, const Step& visit, const Step& after) const {
+bool PackagingPass::PackagingVisitDevice(AnyDevice& device, const Step& visit,
+                                         const Step& after) const {
     if (!DescendsInto(device)) return visit(device);
-    return WalkCircuit(*device.subCircuit, visit, after) && (!after || after(device));
+    return PackagingWalkCircuit(*device.subCircuit, visit, after) && (!after || after(device));
 }
 
-bool PackagingPass::PutGate(AnyDevice& gate, bool report) const {
+bool PackagingPass::PackagerPutGate(AnyDevice& gate, bool report) const {
     const PkgGate entry{PartOf(gate), ValueOf(gate, nameField_), ValueOf(gate, kFieldUnit)};
     if (entry.package.empty() || IsFixed(gate)) return true;
     const PkgResult result =
@@ -174,10 +180,11 @@ bool PackagingPass::PutGate(AnyDevice& gate, bool report) const {
     return false;
 }
 
-void PackagingPass::RemoveGate(AnyDevice& gate) const {
+void PackagingPass::PackagerRemoveGate(AnyDevice& gate) const {
     const PkgGate entry{PartOf(gate), ValueOf(gate, nameField_), ValueOf(gate, kFieldUnit)};
     if (entry.package.empty() || IsFixed(gate)) return;
-    PkgDelGateFromTable(table_, entry, designWide_ ? DeviceUnitLists(gate).all : std::string_view());
+    PkgDelGateFromTable(table_, entry,
+                        designWide_ ? DeviceUnitLists(gate).all : std::string_view());
 }
 
 bool PackagingPass::LoadPrefixes() {
@@ -189,12 +196,14 @@ bool PackagingPass::LoadPrefixes() {
     return !defaultPrefix_.empty() && !prefixField_.empty();
 }
 
-bool PackagingPass::AssignName(AnyDevice& gate) const {
+bool PackagingPass::PackagerAssignName(AnyDevice& gate) const {
     if (designWide_ && PackageAttrCount(gate) != PackageLevel::Unpackaged) return true;
-    const std::string_view prefix = AttrGetObjValueByName(gate, prefixField_).substr(0, kMaxNameLength);
+    const std::string_view prefix =
+        AttrGetObjValueByName(gate, prefixField_).substr(0, kMaxNameLength);
     PkgGate given{PartOf(gate), {}, {}};
-    const PkgResult result = PkgGetGateFromTable(table_, prefix.empty() ? defaultPrefix_ : prefix,
-                                                 designWide_ ? DeviceUnitLists(gate) : PkgUnits{}, given);
+    const PkgResult result =
+        PkgGetGateFromTable(table_, prefix.empty() ? defaultPrefix_ : prefix,
+                            designWide_ ? DeviceUnitLists(gate) : PkgUnits{}, given);
     if (result != PkgResult::Ok) {
         Dialogs().AlertResStr(res::kNoPackageName, std::to_string(static_cast<int>(result)));
         return false;
@@ -204,12 +213,14 @@ bool PackagingPass::AssignName(AnyDevice& gate) const {
     int frame = design_.designFlags.Has(DesignFlag::ShowAutoDeviceNames) ? 0 : kKeepFrames;
     if (designWide_) frame = kDefaultFrame;
     if (IsNonPartDevice(&gate, true)) frame = kKeepFrames;
-    if (!AttrSetObjValue(gate, nameField_, given.package.substr(0, kMaxNameLength), {.frame = frame})) {
+    if (!AttrSetObjValue(gate, nameField_, given.package.substr(0, kMaxNameLength),
+                         {.frame = frame})) {
         ErrorSet(kErrNameNotWritten, &gate);
         return false;
     }
-    if (!given.unit.empty() && !AttrSetObjValue(gate, kFieldUnit, given.unit.substr(0, kMaxNameLength),
-                                                {.frame = frame})) {
+    if (!given.unit.empty() &&
+        !AttrSetObjValue(gate, kFieldUnit, given.unit.substr(0, kMaxNameLength),
+                         {.frame = frame})) {
         ErrorSet(kErrUnitNotWritten, &gate);
         return false;
     }
@@ -219,8 +230,8 @@ bool PackagingPass::AssignName(AnyDevice& gate) const {
 bool BuildLevelNameTable(CircuitRec& circuit) {
     if (!EnsureLevelNameTable(circuit)) return false;
     const auto pass = PackagingPass::ForLevel(circuit);
-    return pass.WalkCircuit(circuit, [&](AnyDevice& gate) {
-        pass.PutGate(gate, false);
+    return pass.PackagingWalkCircuit(circuit, [&](AnyDevice& gate) {
+        pass.PackagerPutGate(gate, false);
         return true;
     });
 }

@@ -41,18 +41,19 @@ public:
     static PackagingPass ForLevel(CircuitRec& circuit);
 
     // The parts in zone order, then the contents of the sub-circuits, each followed by `after`.
-    bool WalkCircuit(CircuitRec& circuit, const Step& visit, const Step& after = {}) const;
+    bool PackagingWalkCircuit(CircuitRec& circuit, const Step& visit, const Step& after = {}) const;
     // The part, or what is inside it.
-    bool WalkDevice(AnyDevice& device, const Step& visit, const Step& after = {}) const;
+    bool PackagingVisitDevice(AnyDevice& device, const Step& visit, const Step& after = {}) const;
 
     // A gate without a name is passed over.
-    bool PutGate(AnyDevice& gate, bool report) const;
-    void RemoveGate(AnyDevice& gate) const;
+    bool PackagerPutGate(AnyDevice& gate, bool report) const;
+    void PackagerRemoveGate(AnyDevice& gate) const;
 
-    // Reads the design's prefix settings, which AssignName needs; false when they are missing.
+    // Reads the design's prefix settings, which PackagerAssignName needs; false when they are
+    // missing.
     bool LoadPrefixes();
     // In a design-wide pass, only to a gate that has no package level.
-    bool AssignName(AnyDevice& gate) const;
+    bool PackagerAssignName(AnyDevice& gate) const;
 
 private:
     PackagingPass(CircuitRec& design, PkgTable* table, bool designWide);

@@ -4,6 +4,7 @@
 #include "modules/drawing/circuits/circuit.h"
 #include "modules/drawing/circuits/pages.h"
 #include "modules/drawing/types/library_parts.h"
+#include "modules/drawing/types/type_list.h"
 #include "resources/drawing/ids.h"
 #include "tests/modules/drawing/support/design_fixture.h"
 #include "tests/support/scratch_folder.h"
