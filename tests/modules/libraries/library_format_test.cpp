@@ -1,0 +1,129 @@
+#include "core/strings/format.h"
+#include "tests/modules/libraries/store_fixture.h"
+
+namespace libraries {
+namespace {
+
+using LibraryFormat = StoreTest;
+
+const std::string kPicture = "(c(rD " + kSmallestPicture + "))";
+
+std::string Name(std::string name, size_t width = 32) {
+    const std::string count = StrFormat("%2X", name.size());
+    name.resize(width, ' ');
+    return "(\x8F" + count + " \"" + name + ")";
+}
+
+// A library of one part, whose type record is the first record.
+std::string FileAround(const std::string& record) {
+    return StrFormat("(F1(y%08lX)", 14 + record.size()) + record + "(t(u(g1 \"P)(xE)(~00000000))))";
+}
+
+LibError ErrorOf(const std::function<void()>& action) try {
+    action();
+    return LibError::None;
+} catch (const LibFailure& failure) {
+    return failure.error;
+}
+
+TEST_F(LibraryFormat, ANewLibraryIsEighteenBytes) {
+    Created();
+    EXPECT_EQ(folder.Read("a.clf"), "(F1(y0000000E)(t))");
+    EXPECT_THAT(Contents(Opened()), testing::IsEmpty());
+}
+
+TEST_F(LibraryFormat, AHandWrittenPartIsReadAndWrittenBackAlike) {
+    const std::string file = FileAround("(8" + Name("P") + "(G-1)(lFFFFFFFF)(mA)(wC)" + kPicture +
+                                        "(\x9B"
+                                        "0 -E 46 8C)" +
+                                        "(\x83(\x85(g5 \"Value))(G10000)(g3 \"a)b))" +
+                                        "(92 1 1(\x88-46 8C 0 2(h1 \"A)(i4 \"1234)(G1))" +
+                                        "(\x88"
+                                        "0 0 1 3(\x95"
+                                        "46))))");
+    folder.Write("a.clf", file);
+    const LibRecord library = Opened();
+    const auto type = library.ReadPart(*library.Parts().Find("P"), true);
+    EXPECT_EQ(type->stamp, -1);
+    EXPECT_EQ(type->defaultParams, 10);
+    EXPECT_EQ(type->function, Function::Clock);
+    EXPECT_EQ(type->symbolRect, (LRCT{0, -14, 70, 140}));
+    EXPECT_EQ(type->attributes.front().value, "a)b");
+    ASSERT_EQ(type->PinCount(), 2);
+    EXPECT_EQ(type->pins[0].endPoint, (LPNT{140, -70}));
+    EXPECT_EQ(type->pins[0].direction, Orientation::West);
+    EXPECT_EQ(type->pins[0].stubLength, 140);
+    EXPECT_EQ(type->pins[1].stubLength, 70);
+
+    LibRecord copy = Created();
+    copy.AddPart(*type, true);
+    copy.UpdateIndex();
+    EXPECT_EQ(folder.Read("a.clf"), file);
+}
+
+TEST_F(LibraryFormat, CountsAndSizesThatDoNotFitAreParsingErrors) {
+    for (const std::string fields : {"(9321 0 0)", "(9-1 0 0)", "(91 0 0)",
+                                     "(90 0 0(\x88"
+                                     "0 0 0 0))",
+                                     "(c(r-1 ))", "(c(r7FFFFFFF ))", "(\x83(g-5 \"))", "(U1 0)"}) {
+        folder.Write("a.clf", FileAround("(8" + Name("P") + kPicture + fields + ")"));
+        const LibRecord library = Opened();
+        EXPECT_EQ(ErrorOf([&] { library.ReadPart(*library.Parts().Find("P"), true); }),
+                  LibError::Parsing)
+            << fields;
+    }
+    folder.Write("a.clf", "(F2(y0000000E)(t))");
+    EXPECT_EQ(ErrorOf([&] { Opened(); }), LibError::WrongVersion);
+}
+
+TEST_F(LibraryFormat, AnOlderLibraryOpensReadOnlyWithOrWithoutItsIndex) {
+    const std::string indexed =
+        FileAround("(8" + Name("P", 30) + kPicture + "(d(rD " + kSmallestPicture + ")))");
+    for (const std::string& file : {indexed, "(F1(y00000000)" + indexed.substr(14)}) {
+        folder.Write("a.clf", file);
+        LibRecord library = Opened();
+        ASSERT_TRUE(library.IsOlderForm());
+        const auto type = library.ReadPart(*library.Parts().Find("P"), true);
+        EXPECT_EQ(type->symbolRect, (LRCT{0, 0, 70, 70}));
+        EXPECT_EQ(type->attributes.front().name, "Restrict");
+        EXPECT_THROW(library.AddPart(*SamplePart("Q"), true), ReadOnlyLibrary);
+        library.UpdateIndex();
+        EXPECT_EQ(folder.Read("a.clf"), file);
+    }
+}
+
+TEST_F(LibraryFormat, NamesKeepTheirCaseAndMayNotRepeat) {
+    LibRecord library = Created({{"a", ""}, {"A", ""}});
+    EXPECT_EQ(ErrorOf([&] { library.AddPart(*SamplePart("a"), true); }), LibError::DuplicatePart);
+    EXPECT_FALSE(library.RenamePart(*library.Parts().Find("a"), "A"));
+    EXPECT_EQ(
+        ErrorOf([&] { library.ReplacePart(*library.Parts().Find("a"), *SamplePart("b"), true); }),
+        LibError::BadArgument);
+}
+
+TEST_F(LibraryFormat, AFileTakenWhileItIsChangedOpensByRebuildingItsIndex) {
+    // The first data looks like the start of a type record, and would swallow the parts after it.
+    LibRecord library =
+        Created({{"false", "(8(c(r90 "}, {"gone", "1"}, {"old", "2"}, {"plain", ""}});
+    library.UpdateIndex();
+    library.ReplacePart(*library.Parts().Find("false"), *SamplePart("false", "3"), false);
+    library.DeletePart(*library.Parts().Find("gone"));
+    ASSERT_TRUE(library.RenamePart(*library.Parts().Find("old"), "new"));
+
+    LibRecord copy = Opened();
+    EXPECT_TRUE(rebuilt);
+    const Parts expected = {{"new", "2"}, {"plain", ""}, {"false", ""}};
+    EXPECT_EQ(Contents(copy), expected);
+    copy.UpdateIndex();
+    EXPECT_EQ(Contents(Opened()), expected);
+    EXPECT_FALSE(rebuilt);
+}
+
+TEST_F(LibraryFormat, WithNoRecordFoundTheIndexFollowsTheHeader) {
+    folder.Write("a.clf", "(F1(y00000000)(8");
+    Opened().UpdateIndex();
+    EXPECT_EQ(folder.Read("a.clf"), "(F1(y0000000E)(t))");
+}
+
+}  // namespace
+}  // namespace libraries
