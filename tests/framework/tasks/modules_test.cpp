@@ -98,6 +98,7 @@ TEST_F(Modules, AQuitAndDroppedFilesWaitUntilNoHandlerIsRunning) {
 
     ExpectDialog("Busy", [](UiWindow alert) {
         EXPECT_TRUE(TSKEXITVORNQUERY());
+        TSKEXIT();
         alert.Button("OK").Click();
         EXPECT_THAT(Calls(), ElementsAre("Good ask"));
     });
