@@ -67,6 +67,12 @@ void Update(QWidget& owner, std::span<const MenuItem> items, const MenuListener&
     for (QAction* surplus : owner.actions().mid(index)) RemoveAction(owner, surplus);
 }
 
+void HighlightFirstItem(QMenu& menu) {
+    for (QAction* action : menu.actions()) {
+        if (action->isEnabled() && !action->isSeparator()) return menu.setActiveAction(action);
+    }
+}
+
 }  // namespace
 
 void UpdateMenuBar(QMenuBar& bar, std::span<const MenuItem> menus, const MenuListener& listener) {
@@ -78,6 +84,7 @@ bool OpenMenuByMnemonic(QMenuBar& bar, int qtKey) {
     for (QAction* action : bar.actions()) {
         if (!action->isEnabled() || QKeySequence::mnemonic(action->text()) != pressed) continue;
         bar.setActiveAction(action);
+        if (action->menu()) HighlightFirstItem(*action->menu());
         return true;
     }
     return false;

@@ -1,0 +1,61 @@
+#include "framework/dialogs/common_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "framework/drawing/font.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class CommonDialogs : public AppTest {
+protected:
+    void SetUp() override {
+        Start({.modules = Texts{}, .settings = {{"System", "NativeFontDialog", "Yes"}}});
+    }
+};
+
+TEST_F(CommonDialogs, SavingSuggestsTheNameAndAddsTheTypesExtension) {
+    std::string path = WorkFolder() + "/old.net";
+    ChooserView seen;
+    ExpectFileChooser("new", &seen);
+    EXPECT_TRUE(DLGFILESAVEAS(path, "Save Netlist", "NetList Files;net;net;Text Files;txt;txt"));
+    EXPECT_EQ(path, WorkFolder() + "/new.net");
+    EXPECT_EQ(seen.title, "Save Netlist");
+    EXPECT_EQ(seen.directory, WorkFolder());
+    EXPECT_EQ(seen.name, "old.net");
+    EXPECT_EQ(seen.types, (Texts{"NetList Files (*.net)", "Text Files (*.txt)", "All Files (*)"}));
+
+    ExpectFileChooser("");
+    EXPECT_FALSE(DLGFILEOPEN(path, "Open"));
+    EXPECT_EQ(path, WorkFolder() + "/new.net");
+}
+
+TEST_F(CommonDialogs, NamesWithBlanksAndLongFoldersStayWhole) {
+    const std::string folder = WorkFolder() + "/" + std::string(150, 'd');
+    std::filesystem::create_directory(folder);
+    const Texts files = {folder + "/my design.cct", folder + "/b.cct"};
+    for (const std::string& file : files) std::ofstream{file};
+
+    ExpectFilesChooser(files);
+    EXPECT_EQ(DLGFILEOPENMULTIPLE(WorkFolder() + "/", "Open", "Designs;cct;cct"), files);
+    std::string chosen = WorkFolder();
+    ExpectFileChooser(folder);
+    EXPECT_TRUE(DLGDIROPEN(chosen, "Folder"));
+    EXPECT_EQ(chosen, folder);
+}
+
+TEST_F(CommonDialogs, AChosenFontKeepsItsAngle) {
+    WinFont font{.face = "Arial", .angle = 90};
+    ExpectFontChooser("Liberation Serif", 14, true);
+    EXPECT_TRUE(DLGFONT(font));
+    EXPECT_EQ(
+        font,
+        (WinFont{.face = "Liberation Serif", .size = 14, .angle = 90, .style = FontStyle::Bold}));
+}
+
+}  // namespace
