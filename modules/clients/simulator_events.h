@@ -42,5 +42,10 @@ struct EvlEvent {
     int16_t pin = kEvlNoPin;
 };
 
-// The time from which the delays of the circuit's events count.
-inline SimTime CurrentSimTime(const CircuitRec& circuit) { return circuit.ownerDesign->sim.time; }
+// The time from which the delays of the circuit's events count. That is the design's for a circuit
+// that hangs in it. For any other, such as a copy kept for undo, time stands still at its own.
+inline SimTime CurrentSimTime(const CircuitRec& circuit) {
+    const CircuitRec* top = &circuit;
+    while (top && top->parentDevice) top = top->parentDevice->circuit;
+    return top == circuit.ownerDesign ? top->sim.time : circuit.sim.time;
+}

@@ -148,6 +148,8 @@ void Evaluate(AnyDevice& device) {
 
 void EvlEvaluateQueued(CircuitRec& circuit) {
     Wire(circuit);
+    // Should the circuit be taken out of its design, its time stands still here.
+    circuit.sim.time = CurrentSimTime(circuit);
     for (AnyDevice& device : QueuedDevices(circuit)) {
         SetUpIfNeeded(device);
         Evaluate(device);

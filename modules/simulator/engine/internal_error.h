@@ -16,7 +16,6 @@ enum class Location : uint16_t {
     DeviceDelayNotWritten = 0x7144,
     PinDelayNotWritten = 0x7145,
     MissingInstanceSignal = 0x7147,
-    WakeUpInThePast = 0x7148,
     TriggerWithoutNumber = 0x7181,
     DetachFromNonSignal = 0x7183,
     AttachToNonSignal = 0x7184,

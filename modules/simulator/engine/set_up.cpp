@@ -65,12 +65,14 @@ bool HasEventAt(AnyDevice& device, SimTime time) {
 // Reading and copying a sub-circuit bring its events along, but not the owner's wake-ups.
 void RestoreWakeUps(AnyDevice& device) {
     const SimTime now = CurrentSimTime(*device.circuit);
-    for (const auto& [time, last] : EngineOf(*device.subCircuit).pending.Times()) {
-        if (time < now) {
-            RecordError(Location::WakeUpInThePast);
-        } else if (!HasEventAt(device, time)) {
-            EvlScheduleWake(device, TimeAfter(time, -now));
-        }
+    CircuitRec& inner = *device.subCircuit;
+    if (inner.sim.next && inner.sim.next->time < now) {
+        // Its time stood still while it was outside the design, so it goes on from here.
+        const SimTime lag = TimeAfter(now, -inner.sim.next->time);
+        ForEachCircuitFrom(inner, [&](CircuitRec& circuit) { ShiftEventsBack(circuit, -lag); });
+    }
+    for (const auto& [time, last] : EngineOf(inner).pending.Times()) {
+        if (!HasEventAt(device, time)) EvlScheduleWake(device, TimeAfter(time, -now));
     }
 }
 

@@ -35,7 +35,7 @@ AnySignal* NetOfClient(void* object, Location ifNoSignal) {
 
 SimTime EvlGetTime(CircuitRec* circuit) {
     circuit = EvlCircuitOf(circuit);
-    return circuit ? CurrentSimTime(*circuit) : 0;
+    return circuit ? circuit->ownerDesign->sim.time : 0;
 }
 
 void EvlSetSpeed(CircuitRec* circuit, EvlSpeed speed) {

@@ -1,0 +1,132 @@
+// The editor may change anything between two steps. The sanitizers watch these tests for events and
+// queues that still point at what has gone.
+#include <random>
+
+#include "modules/drawing/copying/copy_circuit.h"
+#include "modules/drawing/hierarchy/push_into.h"
+#include "modules/drawing/selection/selection.h"
+#include "modules/drawing/undo/delete_objects.h"
+#include "modules/drawing/undo/undo.h"
+#include "modules/drawing/circuits/page_windows.h"
+#include "modules/simulator/engine/time_step.h"
+#include "tests/modules/simulator/support/simulator_world.h"
+
+namespace simulator {
+namespace {
+
+using enum Function;
+
+class Editing : public SimulatorTest {
+protected:
+    DevTypeRec& Inverter() {
+        return SubCircuitType("io", {"in", "out"},
+                              [](Netlist& inner) { inner.Add(Not, "io", "in out", "3"); });
+    }
+
+    void SelectOnly(Record& object) { SxmSelectObj(&object, RedrawMode::None, {.alone = true}); }
+
+    void Delete(Record& object) {
+        SelectOnly(object);
+        drawing::DeleteObjects(*design, kAllPages, drawing::DeleteMode::Selected);
+    }
+
+    void Duplicate(DeviceRec& device, LPNT offset) {
+        SelectOnly(device);
+        CircuitRec* copy = drawing::CopyToNewCircuit(*design, drawing::CopyMode::Selection, design);
+        ASSERT_NE(copy, nullptr);
+        drawing::UndoClear(*design);
+        drawing::CopyCircuit(*copy, *design, drawing::CopyMode::PasteUnjoined, {.offset = offset});
+        drawing::DisposeCircuitWithWindows(copy);
+    }
+
+    void ExpectCountsMatchTheList() {
+        int targets = 0;
+        int devices = 0;
+        for (const EvlEvent* event = design->sim.head; event; event = event->later) {
+            targets += event->target != nullptr;
+            devices += event->device != nullptr;
+        }
+        for (const SignalRec& signal : SignalsOf(*design)) targets -= signal.wiring.eventCount;
+        for (const DeviceRec& device : DevicesOf(*design)) devices -= device.wiring.eventCount;
+        EXPECT_EQ(targets, 0);
+        EXPECT_EQ(devices, 0);
+    }
+};
+
+TEST_F(Editing, AClockThatIsDeletedAndBroughtBackGoesOn) {
+    Add(Not, "io", "clock out");
+    DeviceRec& clock = Add(Clock, "o", "clock", "10,20");
+    Reset();
+    RunUntil(100);
+    Delete(clock);
+    EXPECT_EQ(Trace("clock", 200), "101:Z");
+    drawing::CctUndo(*design);
+    const SimTime now = design->sim.time;
+    RunUntil(now + 300);
+    EXPECT_GT(design->sim.time, now + 300);
+}
+
+TEST_F(Editing, ASubCircuitRunsOnWhileItIsOpen) {
+    DevTypeRec& inverter = Inverter();
+    Add(Clock, "o", "clock", "10,20");
+    DeviceRec& block = Add(inverter, {"clock", "out"});
+    Add(inverter, {"out", "-"});
+    Reset();
+    RunUntil(100);
+    ASSERT_TRUE(drawing::PushIntoDevice(block));
+    EXPECT_EQ(Trace("out", 130), "103:0 123:1");
+    ASSERT_TRUE(drawing::CloseSubCircuitEdit(*block.subCircuit));
+    EXPECT_EQ(Trace("out", 160), "133:0 153:1");
+}
+
+class RandomEditing : public Editing, public testing::WithParamInterface<unsigned> {};
+
+TEST_P(RandomEditing, LeavesNothingStale) {
+    DevTypeRec& inverter = Inverter();
+    for (const std::string n : {"1", "2", "3"}) {
+        Add(Clock, "o", "c" + n, n + ",4");
+        Add(inverter, {"c" + n, "i" + n});
+        Add(Xor, "iio", "c1 i" + n + " x" + n, "7");
+        Add(Spst, "bb", "x" + n + " s" + n).flags.Set(DeviceFlag::State);
+        Add(Probe, "i", "s" + n);
+    }
+    Reset();
+    std::mt19937 random(GetParam());
+    for (int edit = 1; edit <= 60 && design->firstDevice; ++edit) {
+        const std::vector<DeviceRec*> devices = Snapshot(DevicesOf(*design));
+        const auto anyDevice = [&]() -> DeviceRec& { return *devices[random() % devices.size()]; };
+        const auto anyPin = [&] {
+            DeviceRec& device = anyDevice();
+            return device.pins[random() % device.pins.size()];
+        };
+        switch (random() % 6) {
+            case 0:
+                Delete(anyDevice());
+                break;
+            case 1:
+                Delete(*anyPin()->signal);
+                break;
+            case 2:
+                drawing::UndoClear(*design);
+                SxmJoinSigToSig(anyPin(), anyPin(), {.force = true});
+                break;
+            case 3:
+                Duplicate(anyDevice(), {edit * 20 * kGridStep, 0});
+                break;
+            case 4:
+                drawing::CctUndo(*design);
+                break;
+            default:
+                drawing::CctRedo(*design);
+        }
+        ExpectCountsMatchTheList();
+        for (auto steps = random() % 8; steps > 0; --steps) EvlStep(*design, EvlStepMode::Advance);
+        ExpectNoInternalErrors();
+        ASSERT_FALSE(HasFailure()) << "after edit " << edit;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing, testing::Range(1u, 7u));
+
+}  // namespace
+}  // namespace simulator

@@ -1,0 +1,239 @@
+#include "modules/simulator/dialogs/scope_dialog.h"
+#include "modules/simulator/engine/clear.h"
+#include "modules/simulator/engine/internal_error.h"
+#include "modules/simulator/engine/time_step.h"
+#include "tests/modules/simulator/support/simulator_world.h"
+
+namespace simulator {
+namespace {
+
+using enum Function;
+
+void AddDivider(Netlist& netlist, const std::string& clock, const std::string& q) {
+    DeviceRec& flipFlop = netlist.Add(DFlipFlop, "iioo", "nq " + clock + " " + q + " nq");
+    SxmAttrSetObjValueByNum(*flipFlop.Pin(3), kFieldInitialPin, "0");
+    SxmAttrSetObjValueByNum(*flipFlop.Pin(4), kFieldInitialPin, "1");
+}
+
+using Engine = SimulatorTest;
+
+TEST_F(Engine, AClockedFlipFlopDividesByTwo) {
+    Add(Clock, "o", "clock", "10,20");
+    AddDivider(*this, "clock", "q");
+    Reset();
+    EXPECT_EQ(Trace("clock", 75), "0:0 10:1 30:0 40:1 60:0 70:1");
+    Reset();
+    RunUntil(5);
+    EXPECT_EQ(Trace("q", 75), "11:1 41:0 71:1");
+}
+
+TEST_F(Engine, APlacedClockRunsWithoutAReset) {
+    Type(Clock, "o").defaultParams = 10;
+    Add(Clock, "o", "clock");
+    RunUntil(5);
+    EXPECT_EQ(Trace("clock", 35), "10:1 20:0 30:1");
+}
+
+TEST_F(Engine, EachUseOfASubCircuitKeepsItsOwnState) {
+    DevTypeRec& divider = SubCircuitType("io", {"in", "out"},
+                                         [](Netlist& inner) { AddDivider(inner, "in", "out"); });
+    Add(Clock, "o", "clock", "10,20");
+    Add(divider, {"clock", "half"});
+    Add(divider, {"half", "quarter"});
+    Reset();
+    RunUntil(5);
+    EXPECT_EQ(Trace("quarter", 140), "12:1 72:0 132:1");
+}
+
+TEST_F(Engine, AClockInsideASubCircuitWakesItsOwner) {
+    const auto clock = [](const char* delays) {
+        return [=](Netlist& inner) { inner.Add(Clock, "o", "out", delays); };
+    };
+    Add(SubCircuitType("o", {"out"}, clock("3,4")), {"running"});
+    Add(SubCircuitType("o", {"out"}, clock("0,0")), {"halted"});
+    Reset();
+    RunUntil(0);
+    EXPECT_EQ(Trace("running", 10), "3:1 7:0 10:1");
+    EXPECT_EQ(Level("halted"), '0');
+}
+
+TEST_F(Engine, APulseShorterThanTheDelayGetsThrough) {
+    Inputs({"in"});
+    Add(Buffer, "io", "in out", "5");
+    Set("in", '1', 100);
+    Set("in", '0', 102);
+    RunUntil(99);
+    EXPECT_EQ(Trace("out", 200), "105:1 107:0");
+}
+
+TEST_F(Engine, PinsAddTheirDelaysAndInversions) {
+    Inputs({"in"});
+    DeviceRec& buffer = Add(Buffer, "io", "in out", "99999");
+    SxmAttrSetObjValueByNum(*buffer.Pin(1), kFieldDelayPin, "3");
+    SxmAttrSetObjValueByNum(*buffer.Pin(2), kFieldDelayPin, "30000");
+    SxmAttrSetObjValueByNum(*buffer.Pin(2), kFieldInvertPin, "x");
+    Set("in", '1', 100000);
+    RunUntil(99999);
+    EXPECT_EQ(Trace("out", 200000), std::to_string(100000 + 3 + 32767 + 30000) + ":0");
+}
+
+TEST_F(Engine, ABusResolvesItsDriversUnlessItIsStuck) {
+    const Nets inputs = Words("a offA b offB");
+    Inputs(inputs);
+    Add(TristateBuffer, "iit", "offA a bus");
+    Add(TristateBuffer, "iit", "offB b bus");
+    Add(Pullup, "u", "bus");
+    EXPECT_EQ(Respond(inputs, "0101", {"bus"}), "1");
+    EXPECT_EQ(Respond(inputs, "0001", {"bus"}), "0");
+    EXPECT_EQ(Respond(inputs, "0010", {"bus"}), "C");
+    EvlSetUpStuckEvent(&Net("bus"), 0, EvlValue::Low);
+    EXPECT_EQ(Respond(inputs, "1010", {"bus"}), "0");
+    EvlSetUpUnstuckEvent(&Net("bus"), 0, EvlValue::HighZ);
+    Settle();
+    EXPECT_EQ(Level("bus"), '1');
+}
+
+TEST_F(Engine, ANetNamedOneIsHighEvenAfterAnEarlyReset) {
+    Add(Not, "io", "in out");
+    SxmSetSigName(&Net("in"), "1", {});
+    Reset();
+    Reset();
+    Settle();
+    EXPECT_EQ(Levels({"in", "out"}), "10");
+}
+
+TEST_F(Engine, TheInputMapSaysHowAFloatingInputReads) {
+    Add(Not, "io", "- out");
+    SxmAttrSetObjValueByName(*design, "Evl.InputMap", "011");
+    Settle();
+    EXPECT_EQ(Level("out"), '0');
+}
+
+TEST_F(Engine, EventsKeepTheirOrderAndOnlyARepeatMerges) {
+    Inputs({"in"});
+    Settle();
+    const std::pair<SimTime, char> events[] = {{20, '1'}, {20, '1'}, {10, '1'},
+                                               {20, '0'}, {20, '1'}, {15, '0'}};
+    for (const auto& [delay, level] : events) Set("in", level, delay);
+    EXPECT_EQ(PendingEvents(), 5);
+    EvlDisposeEvent(design, design->sim.tail);
+    Set("in", 'X', 20);
+    Set("in", 'Z', -1);
+    EXPECT_EQ(Trace("in", 100), "10:1 15:0 20:X");
+}
+
+TEST_F(Engine, EventsOnPinsThatCannotDriveAreRefused) {
+    DeviceRec& gate = Add(Not, "io", "in out");
+    EvlSetUpSignalEvent(&Net("in"), &gate, 1, 5, EvlValue::High);
+    EXPECT_EQ(TakePendingError(), Location::EventOnInputPin);
+    EvlSetUpSignalEvent(&Net("out"), &gate, 3, 5, EvlValue::High);
+    EXPECT_EQ(TakePendingError(), Location::EventPinOutOfRange);
+    EvlSetUpPinEvent(&gate, 0, 5, EvlValue::High);
+    EXPECT_EQ(TakePendingError(), Location::PinOutOfRange);
+    EXPECT_EQ(PendingEvents(), 0);
+}
+
+TEST_F(Engine, OnlyShownNetsKeepAHistory) {
+    Inputs({"in"});
+    Add(Not, "io", "in out");
+    Settle();
+    int row = 0;
+    Net("out").display = reinterpret_cast<timing::TDISPSIG*>(&row);
+    Respond({"in"}, "1", {});
+    const EvlEvent* kept = design->sim.head;
+    ASSERT_TRUE(kept && kept == design->sim.tail);
+    EXPECT_EQ(kept->target, &Net("out"));
+    EXPECT_EQ(kept->oldValue, EvlValue::High);
+    EXPECT_EQ(kept->value, EvlValue::Low);
+
+    design->sim.timingCursor = design->sim.head;
+    Respond({"in"}, "0", {});
+    EXPECT_EQ(Net("out").values.historyStart, EvlValue::Low);
+    EXPECT_TRUE(!design->sim.timingCursor || design->sim.timingCursor == design->sim.head);
+    Net("out").display = nullptr;
+}
+
+TEST_F(Engine, TheTimeBaseMovesBackBeforeItRunsOut) {
+    const auto slowClock = [](Netlist& inner) { inner.Add(Clock, "o", "out", "500,500"); };
+    Add(SubCircuitType("o", {"out"}, slowClock), {"slow"});
+    Add(Clock, "o", "fast", "100,100");
+    EvlClear(design, kTimeLimit - 1200, EvlClearMode::Reset);
+    for (int i = 0; i < 20 && design->sim.time > 1000; ++i) EvlStep(*design, EvlStepMode::Advance);
+    // The step at 1000 schedules past the limit, and becomes time 0.
+    EXPECT_EQ(Trace("slow", 1200), "500:1 1000:0");
+}
+
+TEST_F(Engine, ClearingUnknownsStepsAStoppedDesign) {
+    Inputs({"clock"});
+    Add(DFlipFlop, "iioo", "nq clock q nq");
+    Add(Not, "io", "q out");
+    Settle();
+    ASSERT_EQ(Levels({"q", "nq", "out"}), "XXX");
+    EvlSetSpeed(design, EvlSpeed::Stop);
+    EXPECT_EQ(EvlClearUnknownsRun(*design), 0);
+    EXPECT_EQ(Levels({"q", "nq", "out"}), "011");
+    EXPECT_EQ(EvlGetSpeed(design), EvlSpeed::Stop);
+}
+
+TEST_F(Engine, ASubCircuitOutOfScopeDrivesNothing) {
+    Inputs({"in"});
+    const auto inverter = [](Netlist& inner) { inner.Add(Not, "io", "in out"); };
+    DeviceRec& block = Add(SubCircuitType("io", {"in", "out"}, inverter), {"in", "out"});
+    EXPECT_EQ(Respond({"in"}, "0", {"out"}), "1");
+    SetScope(*block.subCircuit, false);
+    EXPECT_EQ(Respond({"in"}, "1", {"out"}), "Z");
+    SetScope(*block.subCircuit, true);
+    Settle();
+    EXPECT_EQ(Level("out"), '0');
+}
+
+TEST_F(Engine, AChangedCircuitComesToRestAgain) {
+    Add(Not, "io", "in out");
+    EvlDeviceChanged(design);
+    Settle();
+}
+
+TEST_F(Engine, RangesHaveTheLowestPinInBitZero) {
+    DeviceRec& keys = Add(HexKeyboard, "oooo", "a b c d");
+    EvlSetSignalRange(&keys, 4, 1, 0b0011);
+    Settle();
+    EXPECT_EQ(Levels(Words("a b c d")), "1100");
+    EXPECT_EQ(EvlGetSignalRange(&keys, 4, 2), 0b001);
+    EvlSetUpPinEvent(&keys, 3, 0, EvlValue::Unknown);
+    Settle();
+    EXPECT_EQ(EvlGetSignalRange(&keys, 1, 4), kEvlUnknownBits);
+}
+
+bool NoteSpeed(void*, int32_t, void* speeds, uint32_t, void* frame) {
+    static_cast<std::vector<EvlSpeed>*>(speeds)->push_back(static_cast<EvlSpeedFrame*>(frame)->speed);
+    return true;
+}
+
+TEST_F(Engine, OneStepRunsAtStopAndSaysSo) {
+    Add(Clock, "o", "clock", "10,20");
+    Reset();
+    EvlSetSpeed(design, EvlSpeed::Stop);
+    std::vector<EvlSpeed> speeds;
+    EvlAddEvlNotify(design, Kind::Circuit, NoteSpeed, &speeds, mEvlNotSPEED);
+    EvlRunStep(nullptr, EvlStepMode::Single);
+    EXPECT_EQ(EvlGetTime(design), 0);
+    EXPECT_EQ(speeds, (std::vector{EvlSpeed::SingleStep, EvlSpeed::Stop}));
+    EvlRunStep(nullptr, EvlStepMode::Advance);
+    EXPECT_EQ(EvlGetTime(design), 10);
+    EvlDelEvlNotify(design, Kind::Circuit, NoteSpeed, &speeds, mEvlNotSPEED);
+}
+
+bool CountToTwo(void*, int32_t, void* count, uint32_t, void*) { return ++*static_cast<int*>(count) < 2; }
+
+TEST_F(Engine, ASignalsClientHearsOfItUntilItAnswersFalse) {
+    Inputs({"in"});
+    Settle();
+    int count = 0;
+    EvlAddEvlNotify(&Net("in"), Kind::Signal, CountToTwo, &count, mEvlNotSIGNAL);
+    for (const char* level : {"1", "0", "1"}) Respond({"in"}, level, {});
+    EXPECT_EQ(count, 2);
+    EXPECT_FALSE(Net("in").flags.Has(SignalFlag::Watched));
+}
+
+}  // namespace
+}  // namespace simulator

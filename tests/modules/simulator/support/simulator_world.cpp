@@ -1,0 +1,72 @@
+#include "tests/modules/simulator/support/simulator_world.h"
+
+#include <dlfcn.h>
+
+#include "modules/drawing/records/error_state.h"
+#include "modules/simulator/engine/internal_error.h"
+#include "modules/simulator/engine/time_step.h"
+#include "modules/simulator/engine/work_queues.h"
+#include "tests/support/folders.h"
+
+// These take the place of the client library's, which look in the modules' files.
+bool ModuleLink::Available() const {
+    return displayName_ == std::string_view("Drawing") ||
+           displayName_ == std::string_view("Simulator");
+}
+
+void* ModuleLink::Bind(const char* function) const {
+    return Available() ? dlsym(RTLD_DEFAULT, (std::string("_") + function).c_str()) : nullptr;
+}
+
+namespace simulator {
+
+StartedSimulator::StartedSimulator()
+    : resources(platform::Library::Load(AppFolder() + "/../bin/simulator_test_resources.so")) {
+    module.TSKHANDLESET(&resources);
+}
+
+SimulatorWorld::SimulatorWorld() : Netlist(*this, *design) {
+    module.TskInitSuccessfulSet(module.TSKINIT1() && module.TSKINIT2());
+}
+
+void SimulatorWorld::RunUntil(SimTime time) {
+    const SimulationArea& sim = design->sim;
+    while (HasWork(*design) && sim.time <= time && sim.speed != EvlSpeed::Stop) {
+        EvlStep(*design, EvlStepMode::Advance);
+    }
+}
+
+void SimulatorWorld::Settle() {
+    RunUntil(design->sim.time + 100000);
+    EXPECT_FALSE(HasWork(*design));
+}
+
+std::string SimulatorWorld::Trace(const std::string& net, SimTime until) {
+    std::string trace;
+    while (HasWork(*design) && design->sim.time <= until && design->sim.speed != EvlSpeed::Stop) {
+        const SimTime now = design->sim.time;
+        const char before = Level(net);
+        RunUntil(now);
+        if (Level(net) == before) continue;
+        trace += (trace.empty() ? "" : " ") + std::to_string(now) + ':' + Level(net);
+    }
+    return trace;
+}
+
+std::string SimulatorWorld::Respond(const Nets& inputs, std::string_view levels,
+                                    const Nets& outputs) {
+    for (size_t i = 0; i < inputs.size(); ++i) Set(inputs[i], levels.at(i), 1);
+    Settle();
+    return Levels(outputs);
+}
+
+int SimulatorWorld::PendingEvents() const {
+    return LinkedChain<EvlEvent, &EvlEvent::later>(design->sim.next).Count();
+}
+
+void ExpectNoInternalErrors() {
+    EXPECT_EQ(static_cast<int>(TakePendingError()), 0);
+    EXPECT_EQ(drawing::PendingErrorCode(), 0);
+}
+
+}  // namespace simulator

@@ -1,0 +1,201 @@
+#include <memory>
+
+#include "core/settings/settings.h"
+#include "framework/tasks/idle.h"
+#include "modules/simulator/engine/internal_error.h"
+#include "modules/simulator/engine/time_step.h"
+#include "modules/simulator/triggers/saved_triggers.h"
+#include "resources/simulator/ids.h"
+#include "tests/harness/harness.h"
+#include "tests/modules/simulator/support/simulator_world.h"
+
+namespace simulator {
+namespace {
+
+using enum Function;
+
+class SimulatorWindows : public AppTest {
+protected:
+    void SetUp() override {
+        Start(WithoutModules());
+        world = std::make_unique<SimulatorWorld>();
+        design = world->design;
+        EvlSetSpeed(design, EvlSpeed::Stop);
+        world->WakeUp();
+        palette = FindWindow(res::kPalette);
+    }
+
+    void TearDown() override {
+        ExpectNoInternalErrors();
+        world->Quit();
+        world.reset();
+        AppTest::TearDown();
+    }
+
+    std::string Time() const { return palette.Control(res::kPaletteTime).Text(); }
+    void Click(std::string_view button) const { palette.Button(button).Click(); }
+    static void Select(Record& object) { SxmSelectObj(&object, RedrawMode::None, {}); }
+
+    std::unique_ptr<SimulatorWorld> world;
+    CircuitRec* design = nullptr;
+    UiWindow palette;
+};
+
+TEST_F(SimulatorWindows, ThePaletteStepsRunsAndResets) {
+    world->Add(Clock, "o", "clock", "10,20");
+    EXPECT_EQ(Time(), "Idle");
+    EXPECT_FALSE(palette.Button(">").IsEnabled());
+    Click("Reset");
+    Click("Step");
+    Click("Step");
+    EXPECT_EQ(Time(), "10");
+    EXPECT_TRUE(palette.MenuState("Speed/Stop").checked);
+    EXPECT_FALSE(TskIdleStep());
+
+    Click("Run");
+    EXPECT_TRUE(TskIdleStep());
+    EXPECT_TRUE(IdleUntil([&] { return std::stoi(Time()) > 1000; }));
+    palette.Menu("Speed/Ooze");
+    const SimTime time = EvlGetTime(design);
+    Idle(5);
+    EXPECT_EQ(EvlGetTime(design), time);
+    EXPECT_TRUE(palette.MenuState("Speed/Ooze").checked);
+    Click("Reset");
+    EXPECT_EQ(Time(), "0");
+}
+
+TEST_F(SimulatorWindows, ADesignThatHasSettledLetsTheProgramSleep) {
+    world->Add(Not, "io", "in out");
+    Click("Run");
+    Idle(5);
+    EXPECT_EQ(Time(), "Idle");
+    EXPECT_FALSE(TskIdleStep());
+}
+
+TEST_F(SimulatorWindows, ClosingThePaletteHidesItAndQuittingSavesItsPlace) {
+    EXPECT_TRUE(palette.Title().starts_with("Simulator ["));
+    palette.Close();
+    EXPECT_FALSE(EvlIsVisible());
+    EXPECT_TRUE(EvlShow());
+    EXPECT_TRUE(palette.IsVisible());
+    world->Quit();
+    EXPECT_TRUE(INIGETLINE(EINIFILE::State, "Simulator", 0).value_or(IniLine{}).key.starts_with("EvlPalPos"));
+}
+
+TEST_F(SimulatorWindows, ATriggerFromTheDialogStopsTheRun) {
+    world->Add(Clock, "o", "clock", "10,20");
+    ExpectDialog("Simulation Trigger Setup for T1", [](UiWindow dialog) {
+        EXPECT_FALSE(dialog.Control(res::kTriggerTime).IsEnabled());
+        dialog.Button("Every").Click();
+        dialog.Control(res::kTriggerTime).Enter("100");
+        dialog.Button("Stop").Click();
+        dialog.Button("OK").Click();
+    });
+    Click("Trigger...");
+    Click("Reset");
+    Click("Run");
+    ASSERT_TRUE(IdleUntil([&] { return EvlGetSpeed(design) == EvlSpeed::Stop; }));
+    EXPECT_EQ(Time(), "100");
+
+    ExpectDialog("T1", [](UiWindow dialog) {
+        dialog.Control(res::kTriggerTime).Enter("soon");
+        dialog.Control(res::kTriggerNames).Enter("NOWHERE");
+        ExpectAlert("The setup value 'soon' is not valid.");
+        dialog.Button("OK").Click();
+    });
+    Click("Trigger...");
+    EXPECT_EQ(SxmAttrGetObjValueByName(*design, "Evl.TrigSave"),
+              "(T1(SE100)(HN0)(E1)(V0)(N7\"NOWHERE)(A1))");
+    ExpectAlert("Could not find the signal 'NOWHERE'");
+    Click("Step");
+}
+
+TEST_F(SimulatorWindows, DelaysShiftTogetherOrBecomeEqual) {
+    std::vector<DeviceRec*> gates;
+    for (const char* delay : {"3", "5", "9"}) gates.push_back(&world->Add(Not, "io", "", delay));
+    EXPECT_FALSE(palette.MenuState("Options/Parameters").enabled);
+    for (DeviceRec* gate : gates) Select(*gate);
+    const auto change = [&](const char* summary, const char* button) {
+        ExpectDialog(summary, [=](UiWindow dialog) {
+            EXPECT_FALSE(dialog.Button("Pins").IsEnabled());
+            dialog.Button(button).Click();
+            dialog.Button("OK").Click();
+        });
+        palette.Menu("Options/Parameters");
+        Nets delays;
+        for (DeviceRec* gate : gates) delays.emplace_back(*SxmAttrGetObjValueByNum(*gate, kFieldDelayKzd));
+        return delays;
+    };
+    EXPECT_EQ(change("# of devices: 3  Shortest/longest delay: 3/9", "+"), Words("4 6 10"));
+    Select(world->Add(Probe, "i", ""));
+    ExpectAlert("They will be skipped.");
+    EXPECT_EQ(change("4/10", "1"), Words("1 1 1"));
+}
+
+TEST_F(SimulatorWindows, AClockKeepsATimeThatIsOfNoUse) {
+    DeviceRec& clock = world->Add(Clock, "o", "clock", "10,20");
+    Select(clock);
+    ExpectDialog("Clock Parameters", [](UiWindow dialog) {
+        dialog.Control(res::kClockFirst).Enter("0");
+        dialog.Control(res::kClockSecond).Enter("7");
+        dialog.Button("OK").Click();
+    });
+    palette.Menu("Options/Parameters");
+    EXPECT_EQ(SxmAttrGetObjValueByNum(clock, kFieldDelayKzd), "10,7");
+}
+
+TEST_F(SimulatorWindows, SignalsStickUntilTheyAreReleased) {
+    world->Inputs({"in"});
+    world->Add(Not, "io", "in out");
+    Select(world->Net("out"));
+    const auto choose = [&](const char* state, const char* button) {
+        ExpectDialog(state, [=](UiWindow dialog) { dialog.Button(button).Click(); });
+        palette.Menu("Options/Stick Signals");
+        for (int step = 0; step < 3; ++step) Click("Step");
+        return world->Level("out");
+    };
+    EXPECT_EQ(choose("Number of signals selected: 1", "Stick Low"), '0');
+    EXPECT_EQ(choose("Number stuck high: 0  Number stuck low: 1", "Unstick"), '1');
+}
+
+TEST_F(SimulatorWindows, TheScopeDialogOffersWhatAppliesToTheSelectedDevice) {
+    DevTypeRec& type = world->SubCircuitType("io", {"in", "out"},
+                                             [](Netlist& inner) { inner.Add(Not, "io", "in out"); });
+    DeviceRec& block = world->Add(type, {"in", "out"});
+    Select(block);
+    for (const int offered : {res::kScopeDisableInner, res::kScopeEnableInner}) {
+        ExpectDialog("Simulation Scope", [=](UiWindow dialog) {
+            EXPECT_TRUE(dialog.Control(offered).IsChecked());
+            dialog.Button("OK").Click();
+        });
+        palette.Menu("Options/Simulation Scope");
+        EXPECT_EQ(block.subCircuit->flags.Has(CircuitFlag::OutOfScope),
+                  offered == res::kScopeDisableInner);
+    }
+}
+
+TEST_F(SimulatorWindows, WhatCannotBeDoneIsSaid) {
+    DeviceRec& gate = world->Add(Not, "io", "in out");
+    world->Add(Prom, "io", "");
+    world->Add(Pla, "io", "");
+    ExpectAlert("PROM or PLA devices can not be simulated");
+    Click("Step");
+    ExpectAlert("Some unknown values could not be cleared");
+    Click("Clear X");
+    ExpectAlert("An operand for object type (2) was in error.");
+    EXPECT_EQ(EvlGetObjectNewValue(&gate, 3), EvlValue::Unknown);
+
+    EvlClear(design, kTimeLimit + 1, EvlClearMode::Reset);
+    ExpectAlert("maximum time limit");
+    Click("Run");
+    EXPECT_EQ(EvlGetSpeed(design), EvlSpeed::Stop);
+
+    ExpectAlert("Location = 7300", "Cancel");
+    for (int again = 0; again < 2; ++again) {
+        EvlDeleteDeviceEvents(nullptr);
+        Idle();
+    }
+}
+
+}  // namespace
+}  // namespace simulator
