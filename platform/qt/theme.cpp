@@ -13,6 +13,23 @@ namespace {
 
 constexpr int kControlFontPixels = 13;
 
+// An outline with a gap for the title and no fill, so that a window's own drawing shows inside it.
+void DrawGroupBox(const QStyleOptionGroupBox& group, QPainter& painter) {
+    constexpr int kTitleIndent = 6;
+    constexpr int kTitlePadding = 4;
+    QRect title({kTitleIndent, 0}, group.fontMetrics.size(Qt::TextShowMnemonic, group.text));
+    title.setWidth(group.text.isEmpty() ? 0 : title.width() + 2 * kTitlePadding);
+    painter.save();
+    painter.setPen(group.palette.color(QPalette::WindowText));
+    painter.drawText(title, Qt::AlignCenter | Qt::TextShowMnemonic, group.text);
+    painter.setClipRegion(QRegion(group.rect) - title);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(ColorToQt(SystemColor::Border).lighter(115));
+    const int top = title.isEmpty() ? 0 : title.height() / 2;
+    painter.drawRoundedRect(QRectF(group.rect).adjusted(0.5, top + 0.5, -0.5, -0.5), 3, 3);
+    painter.restore();
+}
+
 class Style : public QProxyStyle {
 public:
     Style() : QProxyStyle("Fusion") {}
@@ -35,18 +52,24 @@ public:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override {
-        if (element != PE_FrameGroupBox) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        // Fusion underlines each title, which shows in a bar that is higher than it expects.
+        if (element == CE_MenuBarItem && !option->state.testFlag(State_Sunken)) {
+            painter->fillRect(option->rect, option->palette.window());
+            QCommonStyle::drawControl(element, option, painter, widget);
+        } else {
+            QProxyStyle::drawControl(element, option, painter, widget);
         }
-        // An outline alone, so that a window's own drawing shows inside a group.
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(ColorToQt(SystemColor::Border).lighter(115));
-        painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-        painter->restore();
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        if (const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option)) {
+            DrawGroupBox(*group, *painter);
+        } else {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+        }
     }
 };
 
