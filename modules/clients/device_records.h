@@ -55,6 +55,7 @@ struct PinRec : SegmentNode, PinState {
     PinRec* nextPin = nullptr;  // On the same signal.
     int portIndex = 0;          // Of a port connector's pin: its entry in the port table, from 1.
     int32_t transitToken = 0;   // In transit: the token of the device or signal that it lacks.
+    bool transitBySignal = false;  // That token is a signal's.
     Orientation orientation = Orientation::East;
     EUTLANCHOR numberAlignment = EUTLANCHOR::BottomLeft;
     LPNT numberAnchor = {};

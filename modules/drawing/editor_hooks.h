@@ -120,6 +120,15 @@ struct ExtRefCounts {
     int failed = 0;
 };
 
+// What the structure check's report box shows.
+struct StructureReport {
+    std::string message;
+    std::string code;
+    std::string objectName;
+    std::string page;
+    bool repairable = false;
+};
+
 // Alerts, questions and dialogs. String ids are those of the module's string table.
 class DialogHooks {
 public:
@@ -135,6 +144,11 @@ public:
     virtual void AlertText(std::string_view /*text*/) {}
     void AlertWarning(std::string_view text) { AlertText("Warning: " + std::string(text)); }
 
+    // True when the user asks for the repair.
+    virtual bool DoBugSniffBox(const StructureReport& report) {
+        AlertText(report.message + " " + report.code);
+        return false;
+    }
     virtual SignalNameChoice DoSelectSignalName(std::string_view /*first*/,
                                                 std::string_view /*second*/) {
         return SignalNameChoice::Cancel;

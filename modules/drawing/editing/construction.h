@@ -25,6 +25,9 @@ SignalRec* NewSignal(CircuitRec& circuit, int page, bool bus);
 // A type that is not installed; the caller disposes of it.
 DevTypeRec* NewDeviceType(std::string_view name, int pinCount, Function function);
 
+// Makes a device the last of the circuit's list.
+void AppendDevice(CircuitRec& circuit, DeviceRec& device);
+
 // A device on page 1, with a signal of its own at every pin. Null in an instance circuit.
 DeviceRec* PlaceDevice(CircuitRec& circuit, DevTypeRec& type, LPNT position,
                        Orientation orientation = Orientation::East, bool hidden = false);

@@ -37,6 +37,9 @@ NameGroups PartitionByName(std::span<SignalRec* const> records);
 // that its pins say. The signal ends as the head of its group, after the other parts in the list.
 void RegroupSignal(CircuitRec& circuit, SignalRec& signal);
 
+// The same for several signals, working over each group once.
+void RegroupSignals(CircuitRec& circuit, std::span<SignalRec* const> signals);
+
 // Shows the group's name on the breakout pins that it is joined to.
 void SyncBusInfo(SignalRec& signal);
 

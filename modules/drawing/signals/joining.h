@@ -5,6 +5,7 @@
 #include <string_view>
 
 struct CircuitRec;
+struct SegmentNode;
 struct SignalRec;
 
 namespace drawing {
@@ -39,7 +40,15 @@ bool MergeSignalGroups(CircuitRec& circuit, SignalRec*& first, SignalRec*& secon
                        MergeOptions options = {});
 
 // Moves all that a record holds into another of its group, and frees it.
-void MergeSignalInto(CircuitRec& circuit, SignalRec& kept, SignalRec& absorbed);
+// Knowing a late entry of the kept record's segment list saves the walk to its end.
+void MergeSignalInto(CircuitRec& circuit, SignalRec& kept, SignalRec& absorbed,
+                     SegmentNode* lateEntry = nullptr);
+
+// A few pins and wires, with nothing that bears on names, groups or buses.
+bool IsPlainPiece(const SignalRec& signal);
+// A forced join with such a piece, in a time that does not depend on the size of the kept signal.
+void AbsorbPlainPiece(CircuitRec& circuit, SignalRec& kept, SignalRec& piece,
+                      SegmentNode* lateEntry);
 
 // The bus's member of that name, made if need be. A given signal takes the name and becomes that
 // member. Null when `bus` is not a bus.

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "modules/clients/records.h"
+#include "modules/drawing/attributes/signal_texts.h"
 
 namespace drawing {
-
-struct FrameNode;
 
 // Takes a pin out of its signal's lists and leaves it without a signal. With `disposeEmpty`, a
 // record left with nothing is deleted.
 void DetachPin(CircuitRec& circuit, PinRec& pin, bool disposeEmpty, RedrawMode mode);
-// The same for all the pins of one signal whose `signal` the caller has already set to null.
+// Takes out of the signal's lists, in one pass, the pins whose `signal` was set to null. The spine
+// of a breakout stays as a wire, so that the bus keeps its shape.
 void DropDetachedPins(SignalRec& signal);
 
 // Makes the pin, without its stub, the last pin of another signal.
@@ -28,7 +28,7 @@ SignalRec& NewSignalFromPiece(CircuitRec& circuit, SignalRec& source,
 // the whole signal. `frames`, from AttrCollectFrames, says which texts go with it. `signal` becomes
 // null when nothing is left of it.
 void SplitSignalPiece(CircuitRec& circuit, SignalRec*& signal, SegmentNode* start,
-                      const std::vector<FrameNode>& frames, RedrawMode mode, bool recordForUndo);
+                      const FrameNeighbours& frames, RedrawMode mode, bool recordForUndo);
 void SplitSignalAt(CircuitRec& circuit, SignalRec*& signal, SegmentNode* start, RedrawMode mode);
 
 // Gives every connected piece of a signal that shows no texts a record of its own. Returns them

@@ -1,0 +1,108 @@
+#include <algorithm>
+
+#include "framework/windows/win_window.h"
+#include "modules/clients/simulator_events.h"
+#include "modules/drawing/check/findings.h"
+#include "modules/drawing/hierarchy/instance_circuits.h"
+
+namespace drawing {
+namespace {
+
+using enum Problem;
+
+constexpr int32_t kHighestToken = 0x0FFFFFFF;
+
+template <typename Range>
+Finding CheckTokens(const Range& objects, int32_t& counter, Problem invalid, Problem duplicate,
+                    bool repair) {
+    int32_t highest = 0;
+    for (auto& object : objects) {
+        highest = std::max(highest, object.token);
+        if (object.token >= 0 && object.token <= kHighestToken) continue;
+        if (!repair) return {invalid, &object};
+        counter = 0;
+        for (auto& renumbered : objects) renumbered.token = ++counter;
+        return {};
+    }
+
+    std::vector<bool> seen(static_cast<size_t>(highest) + 1);
+    for (auto& object : objects) {
+        if (!seen[static_cast<size_t>(object.token)]) {
+            seen[static_cast<size_t>(object.token)] = true;
+        } else if (repair) {
+            object.token = counter = std::max(counter, highest) + 1;
+        } else {
+            return {duplicate, &object};
+        }
+    }
+    return {};
+}
+
+template <typename Range>
+Finding MoveOffMissingPages(const CircuitRec& circuit, const Range& items, Problem problem) {
+    Finding finding;
+    for (MiscItem& item : items) {
+        if (item.page <= circuit.PageCount()) continue;
+        item.page = 1;
+        finding = {problem, &item};
+    }
+    return finding;
+}
+
+}  // namespace
+
+Finding CheckEvents(CircuitRec& circuit) {
+    if (circuit.sim.time < 0) return {};
+    for (const EvlEvent* event = circuit.sim.next; event; event = event->later) {
+        if (event->target && !IsLogicValue(event->target->values.historyStart)) {
+            return {BadEventTarget, event->target};
+        }
+        if (event->device && event->device->Source().position.h % kGridStep != 0) {
+            return {BadEventDevice, event->device};
+        }
+    }
+    return {};
+}
+
+Finding CheckCircuitLinks(CircuitRec& circuit) {
+    if (!circuit.design || !circuit.design->IsDesign()) return {BadDesignRoot};
+    if (!circuit.ownerDesign || circuit.ownerDesign->ownerDesign != circuit.ownerDesign) {
+        return {BadOwnerDesign};
+    }
+    if (auto* parent = As<DeviceRec>(circuit.parentDevice)) {
+        const bool held = parent->subCircuit == &circuit || IsPureHierarchy(circuit);
+        if (!held || circuit.owningType != parent->type) return {BadParentDevice, parent};
+    }
+    if (!circuit.design->fieldTable) return {DesignWithoutFields};
+    return {!circuit.IsDesign() && circuit.fieldTable ? SubCircuitWithFields : None};
+}
+
+Finding CheckFirstPage(CircuitRec& circuit) {
+    if (circuit.pages.empty()) return {};
+    const PageRec* page = circuit.Page(1);
+    if (!page) return {MissingPage};
+    if (page->circuit != &circuit) return {PageOfOtherCircuit};
+    if (!page->drawingWindow && !page->controlWindow) return {};
+    if (!page->drawingWindow || !page->controlWindow) return {HalfOpenPage};
+    if (page->drawingWindow->WINAPPDATAGET() != page) return {ForeignDrawingWindow};
+    return {page->controlWindow->WINAPPDATAGET() != page ? ForeignControlWindow : None};
+}
+
+Finding DoTokenCheck(CircuitRec& circuit, Tokens tokens, bool repair) {
+    if (tokens == Tokens::OfSignals) {
+        return CheckTokens(SignalsOf(circuit), circuit.lastToken.signals, BadSignalToken,
+                           DuplicateSignalToken, repair);
+    }
+    return CheckTokens(DevicesOf(circuit), circuit.lastToken.devices, BadDeviceToken,
+                       DuplicateDeviceToken, repair);
+}
+
+Finding CheckTexts(CircuitRec& circuit) {
+    return MoveOffMissingPages(circuit, TextsOf(circuit), TextOnMissingPage);
+}
+
+Finding CheckPictures(CircuitRec& circuit) {
+    return MoveOffMissingPages(circuit, PicturesOf(circuit), PictureOnMissingPage);
+}
+
+}  // namespace drawing

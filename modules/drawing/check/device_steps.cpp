@@ -1,0 +1,144 @@
+#include "core/util/scope_guard.h"
+#include "modules/drawing/check/findings.h"
+#include "modules/drawing/circuits/change_queue.h"
+#include "modules/drawing/circuits/page_windows.h"
+#include "modules/drawing/types/type_list.h"
+
+namespace drawing {
+namespace {
+
+using enum Problem;
+
+Problem CheckSubCircuit(const DeviceRec& device) {
+    const CircuitRec& inner = *device.subCircuit;
+    const CircuitRec* definition = device.type->subCircuit;
+    if (inner.parentDevice != &device) return SubCircuitOfOtherDevice;
+    if (inner.owningType != device.type) return SubCircuitOfOtherType;
+    if (inner.design != device.circuit->design) return SubCircuitOfOtherDesign;
+    if (inner.IsInstance()) {
+        if (!definition) return InstanceWithoutDefinition;
+        if (inner.revision > 0 && inner.revision != definition->revision) return InstanceOutOfDate;
+    }
+    if (device.PinCount() > 0 && inner.ports.empty()) return SubCircuitWithoutPorts;
+    for (int index = 1; index <= inner.PortCount(); ++index) {
+        const PortTableEntry& port = *inner.Port(index);
+        const PinRec* pin = port.device ? port.device->Source().Pin(port.pin) : nullptr;
+        if (pin && pin->portIndex != index) {
+            return port.device->kind == Kind::Device ? PortOfOtherDevice : PortOfOtherInstance;
+        }
+    }
+    return None;
+}
+
+Problem CheckDevice(const CircuitRec& circuit, const DeviceRec& device) {
+    if (!OnGrid(device.position)) return DeviceOffGrid;
+    if (device.type->serial <= 0) return DeviceTypeNotInstalled;
+    if (device.page < 1 || device.page > circuit.PageCount()) return DeviceOnMissingPage;
+    if (device.circuit != &circuit) return DeviceOfOtherCircuit;
+    if (IsPortConnector(&device) && !circuit.IsDesign() && circuit.ports.empty()) {
+        return ConnectorWithoutPorts;
+    }
+    if (device.type->function != Function::SubCircuit || !device.subCircuit) return None;
+    return CheckSubCircuit(device);
+}
+
+Problem CheckBreakoutPin(CircuitRec& circuit, PinRec& pin) {
+    if (pin.index == 1) return pin.signal->IsBus() ? None : BreakoutOffBus;
+    SignalRec* bus = pin.device->Pin(1)->signal->groupHead;
+    if (std::exchange(pin.signal->bus, bus) == bus) return None;
+    MarkDesignChanged(circuit, ChangeLevel::Structure);
+    return BreakoutMemberOffBus;
+}
+
+Problem CheckPin(CircuitRec& circuit, DeviceRec& device, int index) {
+    PinRec* pin = device.Pin(index);
+    if (!pin) return EmptyPinSlot;
+    if (pin->kind != Kind::Pin) return BrokenRecord;
+    const bool listed = pin->segFlags.Has(SegmentFlag::Visited);
+    const SignalRec* signal = pin->signal;
+    if (!signal) return PinWithoutSignal;
+    if (!signal->firstPin) return SignalWithoutPinList;
+    if (!IsLogicValue(signal->values.resolved)) return BadPinNetValue;
+    if (device.type->function == Function::Breakout) return CheckBreakoutPin(circuit, *pin);
+
+    if (pin->portIndex != 0) {
+        const PortTableEntry* port = circuit.Port(pin->portIndex);
+        if (!port || port->device != &device || port->pin != index) {
+            pin->portIndex = 0;
+            return BadPortIndex;
+        }
+    }
+    if (device.type->Pin(index)->direction == Orientation::BusMember && !signal->bus) {
+        return InnerPinOffBus;
+    }
+    return listed ? None : PinNotListed;
+}
+
+// Marks the pins that stand in the list of the signal which they name.
+void MarkListedPins(const CircuitRec& circuit, bool on) {
+    for (const SignalRec& signal : SignalsOf(circuit)) {
+        for (PinRec& pin : PinsOfSignal(signal)) {
+            if (pin.signal == &signal) pin.segFlags.Set(SegmentFlag::Visited, on);
+        }
+    }
+}
+
+Problem CheckTypeContents(DevTypeRec& type) {
+    if (!type.internalFile || !type.dataBlock) return None;
+    const bool programmable = type.function == Function::Prom || type.function == Function::Pla ||
+                              type.function == Function::Ram;
+    if (type.function != Function::SubCircuit) type.internalFile.reset();
+    if (!programmable) type.dataBlock.reset();
+    return programmable || type.function == Function::SubCircuit ? TypeWithTwoContents
+                                                                 : TypeWithStrayContents;
+}
+
+Problem CheckType(DevTypeRec& type) {
+    if (type.PinCount() > kMaxPins) return BadTypePinCount;
+    if (type.serial <= 0) return TypeWithoutSerial;
+    if (!type.picture) return TypeWithoutSymbol;
+    CircuitRec* definition = type.subCircuit;
+    if (!definition) return CheckTypeContents(type);
+    if (!definition->design) {
+        definition->design = type.firstDevice ? type.firstDevice->circuit->design : definition;
+        return DefinitionWithoutDesign;
+    }
+    if (definition->keptInstance) return DefinitionKeptInstance;
+    return definition->parentDevice && !HasOpenWindows(*definition) ? ClosedDefinitionHeld : None;
+}
+
+}  // namespace
+
+Finding CheckDevices(CircuitRec& circuit) {
+    DeviceRec* previous = nullptr;
+    for (DeviceRec& device : DevicesOf(circuit)) {
+        if (std::exchange(device.prev, previous) != previous) return {BrokenRecord, &device};
+        if (const Problem problem = CheckDevice(circuit, device); problem != None) {
+            return {problem, &device};
+        }
+        previous = &device;
+    }
+    return {};
+}
+
+Finding CheckDevicePins(CircuitRec& circuit) {
+    MarkListedPins(circuit, true);
+    const ScopeExit unmark([&circuit] { MarkListedPins(circuit, false); });
+    for (DeviceRec& device : DevicesOf(circuit)) {
+        for (int index = 1; index <= device.type->PinCount(); ++index) {
+            if (const Problem problem = CheckPin(circuit, device, index); problem != None) {
+                return {problem, &device, index};
+            }
+        }
+    }
+    return {};
+}
+
+Finding CheckTypes(CircuitRec&) {
+    for (DevTypeRec* type : InstalledTypes()) {
+        if (const Problem problem = CheckType(*type); problem != None) return {problem, type};
+    }
+    return {};
+}
+
+}  // namespace drawing

@@ -1,0 +1,124 @@
+// What the structure check can find, the steps that look for it, and the report.
+#pragma once
+
+#include <cstdint>
+
+#include "modules/clients/records.h"
+
+namespace drawing {
+
+// The numbers appear in the report. Pending error codes are reported as problems too.
+enum class Problem : uint16_t {
+    None = 0,
+    DeviceOffGrid = 1,
+    SignalWithoutPinList = 3,
+    BadPinNetValue = 4,
+    PinNotListed = 5,
+    BadNetValue = 8,
+    SegmentOffGrid = 9,
+    PinNotInSlot = 10,
+    BadEventTarget = 11,
+    BadEventDevice = 12,
+    DuplicateSignalToken = 13,
+    EmptyPinSlot = 14,
+    DuplicateDeviceToken = 15,
+    BadLastPin = 16,
+    BadGroupHead = 17,
+    BadTypePinCount = 18,
+    BusInBus = 19,
+    MemberOfNonBus = 20,
+    UnorderedEnds = 21,
+    DeviceTypeNotInstalled = 22,
+    SignalOnMissingPage = 23,
+    Interaction = 24,
+    NamesDiffer = 25,
+    MemberLinkOffHead = 26,
+    BreakoutOffBus = 27,
+    BreakoutMemberOffBus = 28,
+    GroupInTwoBuses = 29,
+    MemberOfOtherBus = 30,
+    BadPinIndex = 31,
+    EmptySignal = 32,
+    InstanceWithoutDefinition = 34,
+    InstanceOutOfDate = 35,
+    PinWithoutSignal = 36,
+    ForeignStub = 37,
+    TypeWithoutSerial = 38,
+    BadPortIndex = 39,
+    TypeWithoutSymbol = 40,
+    MemoryDamaged = 43,
+    DeviceOnMissingPage = 44,
+    DeviceOfOtherCircuit = 45,
+    SubCircuitOfOtherDevice = 46,
+    SubCircuitOfOtherDesign = 47,
+    SubCircuitWithoutPorts = 48,
+    DuplicatePort = 49,
+    ParentWithoutEvents = 54,
+    ConnectorWithoutPorts = 55,
+    BadPinKind = 59,
+    BadSegmentKind = 60,
+    BadDesignRoot = 61,
+    DesignWithoutFields = 62,
+    SubCircuitWithFields = 63,
+    PortOfOtherDevice = 66,
+    PortOfOtherInstance = 67,
+    BrokenRecord = 68,
+    BadSignalBackLink = 69,
+    ListedGroupMember = 70,
+    MemberLinkOffBus = 71,
+    DefinitionWithoutDesign = 73,
+    BadOwnerDesign = 75,
+    SubCircuitOfOtherType = 76,
+    BadParentDevice = 77,
+    ClosedDefinitionHeld = 78,
+    DefinitionKeptInstance = 79,
+    NetWithoutDriver = 80,
+    BadSignalToken = 84,
+    BadDeviceToken = 85,
+    MemberNotInChain = 86,
+    InnerPinOffBus = 87,
+    MissingPage = 256,
+    PageOfOtherCircuit = 257,
+    HalfOpenPage = 258,
+    ForeignDrawingWindow = 259,
+    ForeignControlWindow = 260,
+    TypeWithTwoContents = 261,
+    TypeWithStrayContents = 262,
+    TextOnMissingPage = 264,
+    PictureOnMissingPage = 266,
+};
+
+struct Finding {
+    Problem problem = Problem::None;
+    Record* object = nullptr;
+    int pin = 0;  // of a device
+
+    explicit operator bool() const { return problem != Problem::None; }
+};
+
+// Each stops at the first problem. Some mend what they find.
+Finding CheckDevices(CircuitRec& circuit);
+Finding CheckDevicePins(CircuitRec& circuit);
+Finding CheckSignals(CircuitRec& circuit);
+Finding CheckGroupNames(CircuitRec& circuit);
+Finding CheckSegments(CircuitRec& circuit);
+Finding CheckSignalPins(CircuitRec& circuit);
+Finding CheckEvents(CircuitRec& circuit);
+Finding CheckTypes(CircuitRec& circuit);
+Finding CheckBuses(CircuitRec& circuit);
+Finding CheckCircuitLinks(CircuitRec& circuit);
+Finding CheckFirstPage(CircuitRec& circuit);
+Finding CheckTexts(CircuitRec& circuit);
+Finding CheckPictures(CircuitRec& circuit);
+
+enum class Tokens { OfSignals, OfDevices };
+// With `repair` it renumbers in place of finding anything.
+Finding DoTokenCheck(CircuitRec& circuit, Tokens tokens, bool repair);
+
+// Shows the report box, repairs if the user asks, and selects the object. The circuit may be null.
+void ReportFinding(CircuitRec* circuit, const Finding& finding);
+
+inline bool OnGrid(LPNT point) { return point.v % kGridStep == 0 && point.h % kGridStep == 0; }
+inline bool IsLogicValue(EvlValue value) { return static_cast<int>(value) < kEvlValueCount; }
+
+}  // namespace drawing

@@ -1,0 +1,298 @@
+#include <algorithm>
+
+#include "modules/drawing/attributes/attr_frames.h"
+#include "modules/drawing/attributes/attr_list.h"
+#include "modules/drawing/copying/object_copier.h"
+#include "modules/drawing/editing/construction.h"
+#include "modules/drawing/editing/numbering.h"
+#include "modules/drawing/links/simulator_link.h"
+#include "modules/drawing/records/error_state.h"
+#include "modules/drawing/records/factory.h"
+#include "modules/drawing/signals/grouping.h"
+#include "modules/drawing/signals/page_references.h"
+#include "modules/drawing/signals/segments.h"
+#include "modules/drawing/signals/signal_lists.h"
+#include "modules/drawing/signals/signal_names.h"
+#include "modules/drawing/signals/splitting.h"
+
+namespace drawing {
+namespace {
+
+constexpr ErrorCode kErrTransitDeviceMissing = 8528;
+constexpr ErrorCode kErrTransitPinUnjoined = 8529;
+
+constexpr SignalFlags kCopiedFlags = {SignalFlag::Bus, SignalFlag::OmitFromReports,
+                                      SignalFlag::Stuck, SignalFlag::Hidden,
+                                      SignalFlag::HasInitial};
+
+bool IsBusPin(const PinRec& pin) {
+    const TypePinRec* typePin = pin.TypePin();
+    return typePin && (typePin->pinType == PinType::Bus || IsBusMemberPin(pin));
+}
+
+bool IsAllOfItsSignal(const PinRec& pin) {
+    const SignalRec& signal = *pin.signal;
+    return signal.firstPin == signal.lastPin &&
+           (!signal.segments || (signal.segments == &pin && !pin.next));
+}
+
+void AddWire(SignalRec& copy, const SegmentNode& entry, LPNT offset) {
+    SegmentNode& node = *AllocSegmentNode();
+    node.end1 = entry.end1 + offset;
+    node.end2 = entry.end2 + offset;
+    node.segFlags =
+        entry.segFlags.Without(kSegmentWorkFlags)
+            .Without({SegmentFlag::PinStub, SegmentFlag::BodyAtEnd1, SegmentFlag::BodyAtEnd2});
+    PrependSegment(copy, node);
+}
+
+// Notes in a saved signal what it was connected to outside the copy. The inner pins of a bus find
+// their way back by name.
+void CopyPinInTransit(const PinRec& pin, SignalRec& copy, bool bySignal) {
+    if (pin.orientation == Orientation::BusMember) return;
+    PinRec& transit = *AllocPinRecord();
+    transit.kind = Kind::PinInTransit;
+    transit.index = pin.index;
+    transit.transitBySignal = bySignal;
+    transit.transitToken = bySignal ? pin.signal->token : pin.device->token;
+    AppendPin(copy, transit);
+}
+
+// Buses and their members are copied first, but instance records go by the order of the list.
+void RestoreSignalOrder(CircuitRec& circuit) {
+    std::vector<SignalRec*> heads = Snapshot(NetsOf(circuit));
+    std::stable_sort(heads.begin(), heads.end(),
+                     [](const SignalRec* a, const SignalRec* b) { return a->number < b->number; });
+    circuit.firstSignal = circuit.lastSignal = nullptr;
+    for (SignalRec* head : heads) LinkSignalAfter(circuit, circuit.lastSignal, *head);
+}
+
+}  // namespace
+
+void ObjectCopier::CopySignals() {
+    if (mode_ == CopyMode::Decoration) return;
+    if (Restores()) {
+        for (DeviceRec& device : DevicesOf(destination_)) {
+            devicesByToken_.try_emplace(device.token, &device);
+        }
+        for (SignalRec& signal : SignalsOf(destination_)) {
+            signalsByToken_.try_emplace(signal.token, &signal);
+        }
+    }
+    const bool keepsOrder = !Edits() && !IsPartial() && !destination_.firstSignal;
+    if (keepsOrder) NumberSignals(source_);
+
+    for (SignalRec& bus : NetsOf(source_)) {
+        if (!bus.IsBus()) continue;
+        const size_t before = signalCopies_.size();
+        CopySignalGroup(bus, nullptr);
+        SignalRec* busCopy = before < signalCopies_.size() ? signalCopies_[before] : nullptr;
+        for (SignalRec& member : MembersOf(bus)) CopySignalGroup(member, busCopy);
+    }
+    for (SignalRec& head : NetsOf(source_)) {
+        if (!head.IsBus() && !head.bus) CopySignalGroup(head, nullptr);
+    }
+    if (keepsOrder) RestoreSignalOrder(destination_);
+
+    for (const DeviceRec* device : devices_) {
+        const DeviceRec& copy = *deviceCopies_.at(device);
+        for (const PinRec& pin : PinsOfDevice(*device)) {
+            if (pin.signal && !copy.Pin(pin.index)->signal) CopyStubSignal(pin);
+        }
+    }
+}
+
+void ObjectCopier::CopySignalGroup(SignalRec& head, SignalRec* busCopy) {
+    std::vector<SignalRec*> copies;
+    for (SignalRec& signal : GroupOf(head)) {
+        // A device takes its bus and the bus's members along, if only as far as its own pins.
+        const PinRec* onlyPin = nullptr;
+        if (!Takes(signal)) {
+            if (!head.IsBus() && !head.bus) continue;
+            int count = 0;
+            for (const PinRec& pin : PinsOfSignal(signal)) {
+                if (!IsBusPin(pin) || !CopyOf(pin)) continue;
+                onlyPin = &pin;
+                ++count;
+            }
+            if (count == 0) continue;
+            if (count > 1 || (Saves() && IsAllOfItsSignal(*onlyPin))) onlyPin = nullptr;
+        }
+        if (SignalRec* copy = CopySignal(signal, onlyPin)) copies.push_back(copy);
+        if (mode_ == CopyMode::SaveForUndo) signal.flags.Clear(SignalFlag::Changed);
+    }
+    if (copies.empty()) return;
+
+    // Of a part of a group, only what is still connected by name stays together.
+    for (SignalRec* copy : copies) copy->bus = BusFromPins(*copy);
+    NameGroups parts;
+    if (IsPartial()) {
+        parts = PartitionByName(copies);
+    } else {
+        parts.groups.push_back(copies);
+    }
+    for (const std::vector<SignalRec*>& group : parts.groups) {
+        SignalRec& first = *group.front();
+        SignalRec* bus = IsPartial() ? nullptr : busCopy;
+        for (size_t i = 0; i < group.size(); ++i) {
+            group[i]->groupHead = &first;
+            if (i > 0) group[i - 1]->groupNext = group[i];
+            if (group[i]->bus) bus = group[i]->bus;
+        }
+        first.values = head.values;
+        LinkSignalAfter(destination_, destination_.lastSignal, first);
+        if (bus) AppendBusMember(*bus, first);
+    }
+    if (source_.sim.next) netCopies_.emplace(&head, copies.front());
+    for (SignalRec* copy : copies) FinishSignal(*copy);
+    if (!GivesNewTokens()) return;
+    UpdateSignalConnectors(destination_, *copies.front(), RedrawMode::Invalidate);
+}
+
+SignalRec& ObjectCopier::NewSignalLike(const SignalRec& signal) {
+    SignalRec& copy = *NewObject<SignalRec>();
+    copy.circuit = &destination_;
+    copy.values = signal.groupHead->values;
+    copy.flags = signal.flags & kCopiedFlags;
+    copy.displayPosition = signal.displayPosition;
+    copy.number = Edits() ? kUnnumbered : signal.number;
+    copy.token = TokenFor(signal.token, destination_.lastToken.signals);
+    copy.page = PageFor(signal.page);
+    copy.width = signal.width;
+    return copy;
+}
+
+SignalRec* ObjectCopier::CopySignal(SignalRec& signal, const PinRec* onlyPin) {
+    SignalRec& copy = NewSignalLike(signal);
+    copy.attributes = CopyAttrListOffset(signal.attributes);
+    if (onlyPin) {
+        copy.page = PageFor(onlyPin->device->page);
+        AttachPin(*CopyOf(*onlyPin), copy);
+        if (Saves()) CopyPinInTransit(*onlyPin, copy, true);
+        // The name is shown on the wires, which stay behind; only a member needs it all the same.
+        if (AttrEntry* name = AttrNameEntry(copy.attributes); name && name->IsShown()) {
+            name->frames.clear();
+            if (!signal.bus) AttrRemoveName(copy.attributes);
+        }
+        RebuildSignalSegments(destination_, copy);
+        return &copy;
+    }
+
+    copy.frame = signal.frame.Moved(options_.offset);
+    for (const SegmentNode& entry : SegmentsOf(signal)) {
+        if (!IsPinStub(entry)) AddWire(copy, entry, options_.offset);
+    }
+    bool ownWires = copy.segments != nullptr;
+    const size_t targetsBefore = looseEnds_.size();
+    if (SignalRec* twin = ownWires ? OtherWithToken(copy, copy.token) : nullptr;
+        twin && HasWires(*twin)) {
+        // It was saved, but the step left it in place.
+        GiveTarget(copy, *twin);
+        ownWires = false;
+    }
+    CopyPins(signal, copy);
+
+    const bool bare = !copy.segments && !copy.firstPin;
+    const bool hasValues = AttrListHasShownValue(copy.attributes);
+    if (bare && looseEnds_.size() == targetsBefore && (IsPartial() || Edits())) {
+        FreeObject(&copy);
+        return nullptr;
+    }
+    if (ownWires || (bare && hasValues)) RecordForUndo(copy);
+    if (Edits()) RebuildSignalSegments(destination_, copy);
+    return &copy;
+}
+
+void ObjectCopier::CopyPins(const SignalRec& signal, SignalRec& copy) {
+    for (const PinRec& pin : PinsOfSignal(signal)) {
+        if (pin.InTransit()) {
+            ResolvePinInTransit(pin, copy);
+        } else if (PinRec* pinCopy = CopyOf(pin)) {
+            AttachPin(*pinCopy, copy);
+        } else if (Saves()) {
+            CopyPinInTransit(pin, copy, false);
+        } else if (copy.IsBus() && FunctionCodeOf(&pin) == Function::Breakout &&
+                   !pin.device->flags.Has(DeviceFlag::Hidden) && pin.end1 != pin.end2) {
+            AddWire(copy, pin, options_.offset);
+        }
+    }
+}
+
+void ObjectCopier::AttachPin(PinRec& pinCopy, SignalRec& copy) const {
+    AppendPin(copy, pinCopy);
+    if (IsNamingPin(pinCopy)) copy.flags.Set(SignalFlag::NamedByPin);
+    if (!pinCopy.segFlags.Has(SegmentFlag::NoLength) && pinCopy.end1 != pinCopy.end2) {
+        PrependSegment(copy, pinCopy);
+    }
+}
+
+SignalRec* ObjectCopier::OtherWithToken(const SignalRec& copy, int32_t token) const {
+    const auto found = signalsByToken_.find(token);
+    if (found == signalsByToken_.end()) return nullptr;
+    return found->second != &copy && found->second->token == token ? found->second : nullptr;
+}
+
+void ObjectCopier::GiveTarget(SignalRec& copy, SignalRec& target) {
+    looseEnds_.push_back({Reconnect::Kind::GivenTarget, &copy, &target, {}});
+}
+
+void ObjectCopier::ResolvePinInTransit(const PinRec& pin, SignalRec& copy) {
+    if (!Restores()) return;
+    if (pin.transitBySignal) {
+        if (SignalRec* target = OtherWithToken(copy, pin.transitToken)) {
+            copy.token = target->token;
+            GiveTarget(copy, *target);
+        }
+        return;
+    }
+
+    const auto device = devicesByToken_.find(pin.transitToken);
+    if (device == devicesByToken_.end()) return ErrorSetCode(kErrTransitDeviceMissing);
+    PinRec* placed = device->second->Pin(pin.index);
+    if (!placed || !placed->signal) return ErrorSet(kErrTransitPinUnjoined, device->second);
+
+    // Stubs that touch stay one signal when its wires are deleted, even if they were two before.
+    SignalRec* target = placed->signal;
+    if (claims_.try_emplace(target, &copy).first->second != &copy) {
+        target = &SplitOffPin(destination_, *placed);
+        claims_.try_emplace(target, &copy);
+    }
+    target->token = copy.token;
+    GiveTarget(copy, *target);
+}
+
+void ObjectCopier::CopyStubSignal(const PinRec& pin) {
+    const SignalRec& signal = *pin.signal;
+    PinRec& pinCopy = *CopyOf(pin);
+    SignalRec& stub = NewSignalLike(signal);
+    stub.page = pinCopy.device->page;
+    LinkSignalAfter(destination_, destination_.lastSignal, stub);
+    AttachPin(pinCopy, stub);
+
+    if (Saves() && IsAllOfItsSignal(pin)) {
+        stub.attributes = CopyAttrListOffset(signal.attributes);
+    } else if (Saves()) {
+        CopyPinInTransit(pin, stub, true);
+    }
+    // Without the name that its device gives it, the stub would not find its net again.
+    if (!AttrHasName(stub.attributes)) {
+        std::string_view name;
+        if (IsNamingPin(pin)) name = Saves() ? AttrGetName(signal.attributes) : pin.TypePin()->name;
+        if (name.empty() && Saves() && IsPageConnector(&pin)) {
+            name = AttrGetName(pin.device->attributes);
+        }
+        if (!name.empty()) AttrListSetByNum(stub.attributes, kFieldName, name);
+    }
+    RebuildSignalSegments(destination_, stub);
+    FinishSignal(stub);
+}
+
+void ObjectCopier::FinishSignal(SignalRec& copy) {
+    signalCopies_.push_back(&copy);
+    if (GivesNewTokens()) NameSignal(destination_, copy);
+    if (Restores() && !OtherWithToken(copy, copy.token)) signalsByToken_[copy.token] = &copy;
+    if (Joins()) CollectLooseEnds(copy, {.ends = JoinsEnds(), .byName = true}, looseEnds_);
+    if (Edits() && !copy.flags.Has(SignalFlag::Hidden)) CallEvlDeviceChanged(&copy);
+}
+
+}  // namespace drawing

@@ -1,0 +1,271 @@
+#include "modules/drawing/copying/object_copier.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_set>
+
+#include "core/containers/ram_array.h"
+#include "modules/clients/simulator_events.h"
+#include "modules/drawing/attributes/attr_frames.h"
+#include "modules/drawing/attributes/attr_list.h"
+#include "modules/drawing/attributes/object_lists.h"
+#include "modules/drawing/circuits/change_queue.h"
+#include "modules/drawing/circuits/instances.h"
+#include "modules/drawing/circuits/page_windows.h"
+#include "modules/drawing/circuits/port_table.h"
+#include "modules/drawing/copying/tokens.h"
+#include "modules/drawing/editing/construction.h"
+#include "modules/drawing/links/simulator_link.h"
+#include "modules/drawing/packaging/packaging_edits.h"
+#include "modules/drawing/queries/cursor_mode.h"
+#include "modules/drawing/queries/design_numbering.h"
+#include "modules/drawing/queries/geometry.h"
+#include "modules/drawing/queries/notifications.h"
+#include "modules/drawing/records/error_state.h"
+#include "modules/drawing/records/factory.h"
+#include "modules/drawing/selection/contents.h"
+#include "modules/drawing/selection/hierarchy_queries.h"
+#include "modules/drawing/signals/signal_tracker.h"
+#include "modules/drawing/text/text_frames.h"
+#include "modules/drawing/types/type_devices.h"
+#include "modules/drawing/undo/undo.h"
+
+namespace drawing {
+namespace {
+
+constexpr ErrorCode kErrDeviceNotCopied = 8466;
+constexpr size_t kMostDevices = 32767;
+constexpr size_t kMostDevicesWithoutWaitCursor = 20;
+
+// A stub that was left over from a deleted signal may still carry the token of one now restored.
+void MakeTokensUnique(CircuitRec& circuit, const std::vector<SignalRec*>& restored) {
+    std::unordered_map<int32_t, const SignalRec*> owners;
+    owners.reserve(restored.size());
+    for (const SignalRec* signal : restored) owners.try_emplace(signal->token, signal);
+    for (SignalRec& signal : SignalsOf(circuit)) {
+        const auto owner = owners.find(signal.token);
+        if (owner != owners.end() && owner->second != &signal) {
+            signal.token = ++circuit.lastToken.signals;
+        }
+    }
+}
+
+}  // namespace
+
+ObjectCopier::ObjectCopier(CircuitRec& source, CircuitRec& destination, CopyMode mode,
+                           const CopyOptions& options)
+    : source_(source), destination_(destination), mode_(mode), options_(options) {}
+
+CopyResult ObjectCopier::Run() {
+    if (const CopyResult refusal = ChooseDevices(); refusal != CopyResult::Done) return refusal;
+    std::optional<ScopedWaitCursor> cursor;
+    if (devices_.size() > kMostDevicesWithoutWaitCursor) cursor.emplace();
+
+    // The copy goes on after a failure, so that no device is left without its signals.
+    bool complete = true;
+    deviceCopies_.reserve(devices_.size());
+    for (DeviceRec* device : devices_) complete &= CopyDevice(*device);
+    CopySignals();
+    for (const DeviceRec* device : devices_) FinishDevice(*deviceCopies_.at(device));
+    if (mode_ != CopyMode::Definition) CopyPendingEvents();
+    if (Joins()) JoinWithDestination();
+    CopyItems();
+
+    if (Edits()) {
+        if (copiedPort_) complete &= BuildPortTable(destination_);
+        const int page = PageFor(destination_.currentPage);
+        if (destination_.Page(page)) ComputePageExtent(destination_, page);
+    }
+    if (!IsPartial()) MarkDesignChanged(destination_, ChangeLevel::Structure);
+    if (mode_ == CopyMode::SubCircuit) {
+        SxmNotify(mSxmNotUNPACK, Kind::Circuit, &destination_, &destination_);
+    }
+    return complete ? CopyResult::Done : CopyResult::Failed;
+}
+
+bool ObjectCopier::Takes(const Record& object) const {
+    if (mode_ == CopyMode::Decoration) {
+        const auto* item = object.as<MiscItem>();
+        if (!item || !item->flags.Has(MiscFlag::BorderItem)) return false;
+    }
+    ObjectFilter filter = Saves() ? ObjectFilter::Changed : ObjectFilter::All;
+    if (mode_ == CopyMode::Selection) filter = ObjectFilter::Selected;
+    return ObjectInFilter(object, filter,
+                          options_.sourcePage > 0 ? options_.sourcePage : kAllPages);
+}
+
+int ObjectCopier::PageFor(int sourcePage) const {
+    return options_.destinationPage > 0 ? options_.destinationPage : sourcePage;
+}
+
+int32_t ObjectCopier::TokenFor(int32_t sourceToken, int32_t& counter) const {
+    if (GivesNewTokens()) return ++counter;
+    counter = std::max(counter, sourceToken);
+    return sourceToken;
+}
+
+AttrList ObjectCopier::CopyAttrListOffset(const AttrList& list) const {
+    AttrList copy = AttrCopyList(list);
+    AttrListOffsetFrames(copy, options_.offset);
+    return copy;
+}
+
+void ObjectCopier::RecordForUndo(Record& copy) const {
+    if (IsPaste()) UndoAddObj(destination_, copy, UndoList::Created);
+    if (mode_ == CopyMode::FirstUndo) UndoAddObj(destination_, copy, UndoList::Restored);
+}
+
+PinRec* ObjectCopier::CopyOf(const PinRec& pin) const {
+    const auto copy = deviceCopies_.find(pin.device);
+    return copy == deviceCopies_.end() ? nullptr : copy->second->Pin(pin.index);
+}
+
+CopyResult ObjectCopier::ChooseDevices() {
+    for (DeviceRec& device : DevicesOf(source_)) {
+        if (!Takes(device)) continue;
+        if (DeviceSubCircuitOpen(device, false)) return CopyResult::SubCircuitOpen;
+        if (DeviceRefersTo(destination_.owningType, device)) return CopyResult::Recursive;
+        devices_.push_back(&device);
+    }
+    return devices_.size() > kMostDevices ? CopyResult::TooManyDevices : CopyResult::Done;
+}
+
+bool ObjectCopier::CopyDevice(DeviceRec& device) {
+    SxmNotifyDevice(mSxmNotPACK, device, &source_);
+    DeviceRec& copy = *NewObject<DeviceRec>(device.PinCount());
+    copy.number = IsPaste() ? kUnnumbered : static_cast<int32_t>(deviceCopies_.size());
+    deviceCopies_.emplace(&device, &copy);
+    copy.type = device.type;
+    copy.flags = device.flags & kDeviceCopiedFlags;
+    copy.delay1 = device.delay1;
+    copy.delay2 = device.delay2;
+    copy.token = TokenFor(device.token, destination_.lastToken.devices);
+    copy.page = PageFor(device.page);
+    copy.orientation = device.orientation;
+    copy.position = device.position + options_.offset;
+    copy.body = device.body.Moved(options_.offset);
+    copy.extent = device.extent.Moved(options_.offset);
+    copy.attributes = CopyAttrListOffset(device.attributes);
+    if (IsPageConnector(&device)) AttrRemoveEntryByNum(copy.attributes, kFieldPageRef);
+    if (device.model) copy.model = device.model->RAMDUPLICATE();
+    AppendDevice(destination_, copy);
+    DevSetupFromType(copy);
+
+    for (const PinRec& pin : PinsOfDevice(device)) {
+        PinRec& pinCopy = *AllocPinRecord();
+        pinCopy.device = &copy;
+        CopyPinValues(pin, pinCopy);
+        pinCopy.index = pin.index;
+        pinCopy.flags = pin.flags.Without({PinFlag::Selected, PinFlag::Moving});
+        pinCopy.attributes = CopyAttrListOffset(pin.attributes);
+        pinCopy.segFlags = pin.segFlags.Without(kSegmentWorkFlags);
+        pinCopy.end1 = pin.end1 + options_.offset;
+        pinCopy.end2 = pin.end2 + options_.offset;
+        pinCopy.orientation = pin.orientation;
+        copy.SetPin(pin.index, &pinCopy);
+        PlacePinNumberText(pinCopy);
+    }
+
+    if (GivesNewTokens()) StampDevice(copy);
+    if (mode_ == CopyMode::SaveForUndo) device.flags.Clear(DeviceFlag::Changed);
+    copiedPort_ |= IsPortConnector(&copy);
+    RecordForUndo(copy);
+    if (mode_ == CopyMode::Definition || copy.type->function != Function::SubCircuit ||
+        CopySubCircuit(device.subCircuit, copy, mode_)) {
+        return true;
+    }
+    ErrorSet(kErrDeviceNotCopied, &device, ErrorClass::Internal);
+    return false;
+}
+
+void ObjectCopier::FinishDevice(DeviceRec& copy) {
+    if (NamesDevices()) {
+        const DesignFlags design = destination_.design->designFlags;
+        const bool packaged = PackagerNameDevice(copy, true) && design.Has(DesignFlag::Flat);
+        if (!packaged && (IsPageConnector(&copy) || !IsNonPartDevice(&copy))) {
+            AutoNameDevice(
+                destination_, copy,
+                design.Has(DesignFlag::ShowAutoDeviceNames) && !IsNonPartDevice(&copy, true));
+        }
+        AttrShowTypeDefaults(copy);
+        for (PinRec& pin : PinsOfDevice(copy)) AttrShowTypeDefaults(pin);
+        UpdateDeviceExtent(copy);
+    } else if (Edits()) {
+        PackagerPutDevice(copy);
+    }
+    if (Edits()) {
+        CallEvlDeviceChanged(&copy);
+        NotifySimSubCircuitDevice(copy);
+    }
+    if (Edits() || mode_ == CopyMode::SubCircuit || mode_ == CopyMode::Definition) {
+        SxmNotifyDevice(mSxmNotUNPACK, copy, &destination_);
+    }
+}
+
+// An event goes along when its device, and the net that it is for, both do.
+void ObjectCopier::CopyPendingEvents() {
+    const auto find = [](const auto& copies, const auto* original) {
+        const auto copy = copies.find(original);
+        return copy == copies.end() ? nullptr : copy->second;
+    };
+    const SimTime now = CurrentSimTime(source_);
+    for (const EvlEvent* event = source_.sim.next; event; event = event->later) {
+        DeviceRec* device = find(deviceCopies_, event->device);
+        SignalRec* target = find(netCopies_, event->target);
+        if (const PinRec* pin = device && event->target ? device->Pin(event->pin) : nullptr) {
+            target = pin->signal;
+        }
+        if ((event->device && !device) || (event->target && !target)) continue;
+        CallEvlSetUpSignalEvent(target, device, event->pin, event->value, event->time - now);
+    }
+}
+
+void ObjectCopier::JoinWithDestination() {
+    ReconnectMovedSignals(destination_, PageFor(destination_.currentPage), looseEnds_,
+                          {.hitTest = JoinsEnds(), .byName = true});
+    if (mode_ == CopyMode::Paste && UndoAwaitsCommit(destination_)) {
+        // Pasted signals may touch each other, but were not there before the step.
+        std::unordered_set<const SignalRec*> pasted;
+        for (const Reconnect& end : looseEnds_) {
+            if (end.kind != Reconnect::Kind::LooseEnd || !end.target) continue;
+            if (pasted.empty()) pasted.insert(signalCopies_.begin(), signalCopies_.end());
+            if (!pasted.contains(end.target)) MarkObjChanged(destination_, *end.target);
+        }
+        UndoCommit(destination_);
+    }
+
+    SignalTracker restored;
+    if (Restores()) {
+        for (SignalRec* copy : signalCopies_) restored.Track(*copy);
+    }
+    JoinTouchingSignals(destination_, looseEnds_,
+                        {.flash = JoinsEnds(), .recordForUndo = JoinsEnds()});
+    if (Restores()) MakeTokensUnique(destination_, restored.Survivors());
+}
+
+void ObjectCopier::CopyItems() {
+    const auto adopt = [this](auto& item, auto& copy, auto*& first, int32_t& counter) {
+        copy.flags = item.flags.Without({MiscFlag::Selected, MiscFlag::Changed, MiscFlag::Moving});
+        copy.token = TokenFor(item.token, counter);
+        copy.page = PageFor(item.page);
+        copy.frame = item.frame.Moved(options_.offset);
+        copy.next = std::exchange(first, &copy);
+        RecordForUndo(copy);
+        if (mode_ == CopyMode::SaveForUndo) item.flags.Clear(MiscFlag::Changed);
+    };
+    for (MiscPictRec& picture : PicturesOf(source_)) {
+        if (!Takes(picture)) continue;
+        MiscPictRec& copy = *NewObject<MiscPictRec>();
+        if (picture.picture) copy.picture = picture.picture->PICDUPLICATE();
+        adopt(picture, copy, destination_.firstPicture, destination_.lastToken.pictures);
+    }
+    for (MiscTextRec& text : TextsOf(source_)) {
+        if (!Takes(text)) continue;
+        MiscTextRec& copy = *NewObject<MiscTextRec>(text);
+        copy.anchor += options_.offset;
+        adopt(text, copy, destination_.firstText, destination_.lastToken.texts);
+        ComputeMiscTextFrame(destination_, copy);
+    }
+}
+
+}  // namespace drawing

@@ -1,0 +1,93 @@
+// One copy of objects from an ordinary circuit into another.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "modules/clients/records.h"
+#include "modules/drawing/copying/copy_circuit.h"
+#include "modules/drawing/signals/reconnecting.h"
+
+namespace drawing {
+
+// What selecting, moving and splitting leave on a segment.
+inline constexpr SegmentFlags kSegmentWorkFlags = {
+    SegmentFlag::Selected, SegmentFlag::Moving,   SegmentFlag::Pulled1, SegmentFlag::Pulled2,
+    SegmentFlag::Visited,  SegmentFlag::WorkMark, SegmentFlag::Done};
+
+// The logic values, delay and number, which ordinary and instance pins both have.
+inline void CopyPinValues(const PinState& from, PinState& to) {
+    to.oldInput = from.oldInput;
+    to.newInput = from.newInput;
+    to.driven = from.driven;
+    to.delay = from.delay;
+    to.numberText = from.numberText;
+}
+
+class ObjectCopier {
+public:
+    ObjectCopier(CircuitRec& source, CircuitRec& destination, CopyMode mode,
+                 const CopyOptions& options);
+
+    CopyResult Run();
+
+private:
+    // What the mode asks for.
+    bool IsPaste() const { return mode_ <= CopyMode::PutBack; }
+    bool NamesDevices() const { return mode_ <= CopyMode::PasteUnjoined; }
+    bool GivesNewTokens() const { return IsPaste() || mode_ == CopyMode::Decoration; }
+    bool Restores() const { return mode_ == CopyMode::FirstUndo || mode_ == CopyMode::Restore; }
+    bool Saves() const { return mode_ >= CopyMode::SaveForUndo; }
+    bool JoinsEnds() const { return mode_ == CopyMode::Paste || mode_ == CopyMode::PutBack; }
+    bool Joins() const { return JoinsEnds() || Restores(); }
+    bool Edits() const { return IsPaste() || Restores(); }
+    bool IsPartial() const { return Saves() || mode_ == CopyMode::Selection; }
+    bool Takes(const Record& object) const;
+
+    int PageFor(int sourcePage) const;
+    int32_t TokenFor(int32_t sourceToken, int32_t& counter) const;
+    AttrList CopyAttrListOffset(const AttrList& list) const;
+    void RecordForUndo(Record& copy) const;
+    PinRec* CopyOf(const PinRec& pin) const;
+
+    // object_copier.cpp
+    CopyResult ChooseDevices();
+    bool CopyDevice(DeviceRec& device);
+    void FinishDevice(DeviceRec& copy);
+    void CopyPendingEvents();
+    void CopyItems();
+    void JoinWithDestination();
+
+    // copy_signals.cpp
+    void CopySignals();
+    void CopySignalGroup(SignalRec& head, SignalRec* busCopy);
+    SignalRec* CopySignal(SignalRec& signal, const PinRec* onlyPin);
+    SignalRec& NewSignalLike(const SignalRec& signal);
+    void CopyPins(const SignalRec& signal, SignalRec& copy);
+    void AttachPin(PinRec& pinCopy, SignalRec& copy) const;
+    void ResolvePinInTransit(const PinRec& pin, SignalRec& copy);
+    void GiveTarget(SignalRec& copy, SignalRec& target);
+    SignalRec* OtherWithToken(const SignalRec& copy, int32_t token) const;
+    void CopyStubSignal(const PinRec& pin);
+    void FinishSignal(SignalRec& copy);
+
+    CircuitRec& source_;
+    CircuitRec& destination_;
+    const CopyMode mode_;
+    const CopyOptions options_;
+
+    std::vector<DeviceRec*> devices_;  // of the source
+    std::unordered_map<const AnyDevice*, DeviceRec*> deviceCopies_;
+    std::unordered_map<const AnySignal*, SignalRec*> netCopies_;  // by the source's group head
+    std::vector<SignalRec*> signalCopies_;
+    ReconnectList looseEnds_;
+    bool copiedPort_ = false;
+
+    // Only while restoring: the destination by token, and the copy that is to join each signal.
+    std::unordered_map<int32_t, DeviceRec*> devicesByToken_;
+    std::unordered_map<int32_t, SignalRec*> signalsByToken_;
+    std::unordered_map<const SignalRec*, const SignalRec*> claims_;
+};
+
+}  // namespace drawing

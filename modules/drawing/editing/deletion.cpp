@@ -1,0 +1,226 @@
+#include "modules/drawing/editing/deletion.h"
+
+#include <optional>
+
+#include "modules/drawing/attributes/signal_texts.h"
+#include "modules/drawing/circuits/change_queue.h"
+#include "modules/drawing/circuits/page_windows.h"
+#include "modules/drawing/editing/construction.h"
+#include "modules/drawing/editor_hooks.h"
+#include "modules/drawing/links/simulator_link.h"
+#include "modules/drawing/packaging/packaging_edits.h"
+#include "modules/drawing/queries/cursor_mode.h"
+#include "modules/drawing/queries/notifications.h"
+#include "modules/drawing/records/error_state.h"
+#include "modules/drawing/records/factory.h"
+#include "modules/drawing/selection/selection.h"
+#include "modules/drawing/signals/grouping.h"
+#include "modules/drawing/signals/segments.h"
+#include "modules/drawing/signals/signal_lists.h"
+#include "modules/drawing/signals/signal_names.h"
+#include "modules/drawing/signals/signal_tracker.h"
+#include "modules/drawing/signals/splitting.h"
+#include "modules/drawing/types/type_devices.h"
+
+namespace drawing {
+namespace {
+
+constexpr ErrorCode kErrDeleteInInstance = 8229;
+constexpr ErrorCode kErrDeviceHasInstances = 8233;
+constexpr ErrorCode kErrPictureNotFound = 8240;
+constexpr ErrorCode kErrTextNotFound = 8241;
+
+bool DrawsNow(const CircuitRec& circuit, int page, RedrawMode mode) {
+    return mode == RedrawMode::Now && Editor().PageWindowUsable(circuit, page);
+}
+
+void ForgetSelected(CircuitRec& circuit, const Record& object, bool counted) {
+    if (circuit.lastSelected == &object) circuit.lastSelected = nullptr;
+    if (counted) --circuit.selectedCount;
+}
+
+void ReleaseSubCircuit(DeviceRec& device) {
+    CircuitRec* definition = device.type->subCircuit;
+    if (device.subCircuit) {
+        DisposeCircuitWithWindows(device.subCircuit);
+        device.subCircuit = nullptr;
+    } else if (definition && definition->parentDevice == &device) {
+        if (HasOpenWindows(*definition)) DisposeCctWindows(*definition, kAllPages);
+        definition->parentDevice = nullptr;
+    }
+}
+
+void AnnounceDeletion(CircuitRec& circuit, DeviceRec& device, RedrawMode mode) {
+    SxmNotifyDevice(mSxmNotDISPOSE, device, &circuit);
+    MarkDesignChanged(circuit, ChangeLevel::Structure);
+    CallEvlObjectEvents(&device, nullptr, nullptr);
+    PackagerRemoveDevice(device, true);
+    ReleaseSubCircuit(device);
+    if (DrawsNow(circuit, device.page, mode)) Editor().ClearDeviceArea(circuit, device);
+    if (mode == RedrawMode::Invalidate)
+        Editor().SetCircuitUpdate(circuit, device.page, device.extent);
+}
+
+// Takes the pins of the devices off their signals, and mends each signal once.
+void DetachDevices(CircuitRec& circuit, std::span<DeviceRec* const> devices, RedrawMode mode) {
+    SignalTracker touched;
+    SignalTracker toRename;
+    for (DeviceRec* device : devices) {
+        for (PinRec& pin : PinsOfDevice(*device)) {
+            SignalRec* signal = std::exchange(pin.signal, nullptr);
+            if (!signal) continue;
+            touched.Track(*signal);
+            if (IsNonPartDevice(device) || IsNamingPin(pin) || IsBusMemberPin(pin)) {
+                toRename.Track(*signal);
+            }
+        }
+    }
+
+    const std::vector<SignalRec*> signals = touched.Survivors();
+    for (SignalRec* signal : signals) {
+        if (DrawsNow(circuit, signal->page, mode)) {
+            Editor().EraseSignalFull(circuit, *signal, kSignalOwnPage);
+        }
+        DropDetachedPins(*signal);
+    }
+
+    // A record that goes may have been what connected the others of its group.
+    SignalTracker toRegroup;
+    for (SignalRec* signal : signals) {
+        if (signal->firstPin || signal->segments) continue;
+        if (!signal->IsAloneInGroup()) {
+            toRegroup.Track(signal->IsGroupHead() ? *signal->groupNext : *signal->groupHead);
+            if (signal->groupNext) toRegroup.Track(*signal->groupNext);
+        }
+        DeleteSignal(circuit, *signal, mode);
+    }
+    for (SignalRec* signal : toRename.Survivors()) {
+        NameSignal(circuit, *signal);
+        toRegroup.Track(*signal);
+    }
+    RegroupSignals(circuit, toRegroup.Survivors());
+
+    for (SignalRec* signal : touched.Survivors()) {
+        RebuildSignalSegments(circuit, *signal);
+        if (DrawsNow(circuit, signal->page, mode)) {
+            Editor().DrawSignalOnPage(circuit, *signal, kSignalOwnPage);
+        }
+        CallEvlDeviceChanged(signal);
+    }
+}
+
+void FreeDevice(CircuitRec& circuit, DeviceRec& device) {
+    if (IsPortConnector(&device)) {
+        for (PortTableEntry& port : circuit.ports) {
+            if (port.device == &device) port = {};
+        }
+    }
+    for (PinRec& pin : PinsOfDevice(device)) {
+        ForgetSelected(circuit, pin, pin.flags.Has(PinFlag::Selected));
+        FreePinRecord(&pin);
+    }
+    device.pins.clear();
+    ForgetSelected(circuit, device,
+                   device.flags.Has(DeviceFlag::Selected) && !device.flags.Has(DeviceFlag::Hidden));
+    (device.prev ? device.prev->next : circuit.firstDevice) = device.next;
+    (device.next ? device.next->prev : circuit.lastDevice) = device.prev;
+    DevUnlinkFromType(device);
+    FreeObject(&device);
+}
+
+void FreeWires(SignalRec& signal) {
+    for (SegmentNode** link = &signal.segments; *link;) {
+        if ((*link)->kind == Kind::Segment) {
+            FreeSegmentNode(std::exchange(*link, (*link)->next));
+        } else {
+            link = &(*link)->next;
+        }
+    }
+}
+
+bool HasPlacedPin(const SignalRec& signal) {
+    for (const PinRec& pin : PinsOfSignal(signal)) {
+        if (!pin.InTransit()) return true;
+    }
+    return false;
+}
+
+template <typename Item>
+bool Unlink(Item*& first, Item& item) {
+    Item** link = &first;
+    while (*link && *link != &item) link = &(*link)->next;
+    if (!*link) return false;
+    *link = item.next;
+    return true;
+}
+
+template <typename Item>
+void FreeItem(CircuitRec& circuit, Item& item) {
+    ForgetSelected(circuit, item, item.flags.Has(MiscFlag::Selected));
+    FreeObject(&item);
+    MarkDesignChanged(circuit, ChangeLevel::Graphics);
+}
+
+}  // namespace
+
+void DeleteDevice(CircuitRec& circuit, DeviceRec& device, RedrawMode mode, bool waitCursor) {
+    std::optional<ScopedWaitCursor> cursor;
+    if (waitCursor) cursor.emplace();
+    DeviceRec* const devices[] = {&device};
+    DeleteDevices(circuit, devices, mode);
+}
+
+void DeleteDevices(CircuitRec& circuit, std::span<DeviceRec* const> devices, RedrawMode mode) {
+    if (circuit.IsInstance()) return ErrorSet(kErrDeleteInInstance, &circuit);
+    std::vector<DeviceRec*> doomed;
+    for (DeviceRec* device : devices) {
+        if (device->firstInstance) {
+            ErrorSet(kErrDeviceHasInstances, device);
+            continue;
+        }
+        AnnounceDeletion(circuit, *device, mode);
+        doomed.push_back(device);
+    }
+    DetachDevices(circuit, doomed, mode);
+    for (DeviceRec* device : doomed) FreeDevice(circuit, *device);
+}
+
+std::vector<SignalRec*> DeleteSignal(CircuitRec& circuit, SignalRec& signal, RedrawMode mode) {
+    MarkDesignChanged(circuit, ChangeLevel::Structure);
+    if (DrawsNow(circuit, signal.page, mode)) {
+        Editor().EraseSignalFull(circuit, signal, kSignalOwnPage);
+    } else if (mode == RedrawMode::Invalidate) {
+        Editor().SetCircuitUpdate(circuit, signal.page, signal.frame);
+    }
+    SetSignalSelected(signal, false);
+    ForgetSelected(circuit, signal, false);
+    signal.flags.Clear(SignalFlag::Changed);
+
+    if (!HasPlacedPin(signal)) {
+        DisposeSignalRecord(circuit, signal);
+        return {};
+    }
+    AttrStripSignalList(signal);
+    FreeWires(signal);
+    return SplitSignalIntoPieces(circuit, signal, mode);
+}
+
+void DeleteMiscPicture(CircuitRec& circuit, MiscPictRec& picture, RedrawMode mode) {
+    if (!Unlink(circuit.firstPicture, picture)) return ErrorSet(kErrPictureNotFound, &picture);
+    if (DrawsNow(circuit, picture.page, mode)) Editor().ErasePictFrame(circuit, picture);
+    if (mode == RedrawMode::Invalidate) {
+        Editor().SetCircuitUpdate(circuit, picture.page, picture.frame);
+    }
+    FreeItem(circuit, picture);
+}
+
+void DeleteMiscText(CircuitRec& circuit, MiscTextRec& text, RedrawMode mode) {
+    if (!Unlink(circuit.firstText, text)) return ErrorSet(kErrTextNotFound, &text);
+    if (DrawsNow(circuit, text.page, mode)) Editor().EraseTextFrame(circuit, text);
+    if (mode == RedrawMode::Invalidate) {
+        Editor().SetCircuitUpdate(circuit, text.page, text.frame.Grown(kGridStep));
+    }
+    FreeItem(circuit, text);
+}
+
+}  // namespace drawing

@@ -1,0 +1,279 @@
+#include "modules/drawing/signals/reconnecting.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "modules/drawing/editor_hooks.h"
+#include "modules/drawing/signals/box_index.h"
+#include "modules/drawing/signals/grouping.h"
+#include "modules/drawing/signals/joining.h"
+#include "modules/drawing/signals/segment_index.h"
+#include "modules/drawing/signals/segments.h"
+#include "modules/drawing/signals/signal_hit_test.h"
+#include "modules/drawing/signals/signal_names.h"
+#include "modules/drawing/signals/signal_tracker.h"
+#include "modules/drawing/undo/undo.h"
+
+namespace drawing {
+namespace {
+
+using enum Reconnect::Kind;
+
+LRCT Spot(LPNT point) { return LRCT::Spanning(point, point); }
+
+// A pin's end on the body connects nothing, except that a bus runs on from a breakout's spine.
+bool IsBodyEnd(const SegmentNode& entry, LPNT end) {
+    const auto* pin = entry.as<PinRec>();
+    return pin && pin->BodyEnd() == end &&
+           !(pin->index == 1 && FunctionCodeOf(pin) == Function::Breakout);
+}
+
+// The segments of a page that lie among the loose ends of a list, in the order of a hit test.
+class SegmentsAmongEnds {
+public:
+    SegmentsAmongEnds(CircuitRec& circuit, int page, const ReconnectList& list, bool skipMoving)
+        : skipMoving_(skipMoving), entries_(Gather(circuit, page, list)), boxes_(entries_.size()) {
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            boxes_.Insert(static_cast<int>(i), SegmentRect(*entries_[i].second));
+        }
+    }
+
+    // Calls `found` with each other signal of the same kind under the end, until it returns false.
+    template <typename Found>
+    void Under(const Reconnect& end, Found found) {
+        for (const int number : boxes_.Near(Spot(end.end).Grown(kHitTolerance))) {
+            const auto [signal, entry] = entries_[static_cast<size_t>(number)];
+            if (signal != end.signal && IsNearSegment(*entry, end.end) &&
+                signal->IsBus() == end.signal->IsBus() && !found(*signal)) {
+                return;
+            }
+        }
+    }
+
+private:
+    using Entries = std::vector<std::pair<SignalRec*, const SegmentNode*>>;
+
+    Entries Gather(CircuitRec& circuit, int page, const ReconnectList& list) const {
+        LRCT area;
+        for (const Reconnect& record : list) {
+            if (record.kind == LooseEnd)
+                area = UTLRECTUNION(area, Spot(record.end).Grown(kGridStep));
+        }
+        Entries entries;
+        if (area.IsEmpty()) return entries;
+        const auto addGroup = [&](const SignalRec& head) {
+            for (SignalRec& signal : GroupOf(head)) {
+                if (skipMoving_ && signal.flags.Has(SignalFlag::Moving)) continue;
+                if (!SignalIntersectsRect(circuit, page, signal, area, true)) continue;
+                for (const SegmentNode& entry : SegmentsOf(signal)) {
+                    if (skipMoving_ && entry.segFlags.Has(SegmentFlag::Moving)) continue;
+                    entries.emplace_back(&signal, &entry);
+                }
+            }
+        };
+        if (const auto* current = As<SignalRec>(circuit.lastSelected)) addGroup(*current);
+        for (const SignalRec& head : NetsOf(circuit)) addGroup(head);
+        return entries;
+    }
+
+    bool skipMoving_;
+    Entries entries_;
+    BoxIndex boxes_;
+};
+
+// The records with a fixed name. Of those that reach equally far only the first two are kept, where
+// the others are sure to join one of them.
+class NameIndex {
+public:
+    NameIndex(CircuitRec& circuit, const ReconnectList& list) {
+        std::unordered_set<const SignalRec*> seeking;
+        for (const Reconnect& record : list) {
+            if (record.kind != ByName) continue;
+            seeking.insert(record.signal);
+            names_.try_emplace(SignalName(*record.signal));
+        }
+        if (names_.empty()) return;
+
+        std::map<std::tuple<const void*, const void*, int, bool, bool, bool>, int> alike;
+        for (SignalRec& signal : SignalsOf(circuit)) {
+            const auto named = names_.find(SignalName(signal));
+            if (named == names_.end() || signal.flags.Has(SignalFlag::Hidden)) continue;
+            NameReach reach = NameReachOf(signal);
+            const SignalRec* group = seeking.contains(&signal) ? nullptr : signal.groupHead;
+            const std::tuple key(&named->second, group, reach.page, reach.global, reach.connector,
+                                 signal.IsBus());
+            if (reach.fixed && ++alike[key] <= 2) named->second.emplace_back(&signal, reach);
+        }
+    }
+
+    std::vector<SignalRec*> Reached(const SignalRec& signal) const {
+        const NameReach own = NameReachOf(signal);
+        std::vector<SignalRec*> reached;
+        for (const auto& [other, reach] : names_.at(own.name)) {
+            if (other->groupHead != signal.groupHead && other->IsBus() == signal.IsBus() &&
+                NamesConnect(own, reach)) {
+                reached.push_back(other);
+            }
+        }
+        return reached;
+    }
+
+private:
+    std::unordered_map<std::string, std::vector<std::pair<SignalRec*, NameReach>>> names_;
+};
+
+void FindTargetsByName(CircuitRec& circuit, ReconnectList& list) {
+    const NameIndex names(circuit, list);
+    ReconnectList result;
+    result.reserve(list.size());
+    for (const Reconnect& record : list) {
+        if (record.kind != ByName) {
+            result.push_back(record);
+            continue;
+        }
+        const std::vector<SignalRec*> targets = names.Reached(*record.signal);
+        for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
+            result.push_back({ByName, record.signal, *target, {}});
+        }
+    }
+    list = std::move(result);
+}
+
+struct PendingJoin {
+    Reconnect::Kind kind;
+    SignalTracker::Handle signal;
+    SignalTracker::Handle target;
+};
+
+// From the back of the list, but buses first: their members can be joined only within one bus.
+std::vector<PendingJoin> PendingJoins(const ReconnectList& list, SignalTracker& tracker) {
+    std::vector<PendingJoin> joins;
+    for (const bool buses : {true, false}) {
+        for (auto record = list.rbegin(); record != list.rend(); ++record) {
+            if (!record->target || record->signal->IsBus() != buses) continue;
+            joins.push_back(
+                {record->kind, tracker.Track(*record->signal), tracker.Track(*record->target)});
+        }
+    }
+    return joins;
+}
+
+// Joins many stubs to one large net without working over that net each time.
+class PlainJoiner {
+public:
+    bool TryJoin(CircuitRec& circuit, const PendingJoin& join, SignalTracker& tracker) {
+        SignalTracker::Handle kept = join.target;
+        SignalTracker::Handle piece = join.signal;
+        if (join.kind == ByName || tracker[kept] == tracker[piece]) return false;
+        if (join.kind == GivenTarget && !IsPlainPiece(*tracker[piece])) std::swap(kept, piece);
+        if (tracker[kept]->IsBus() || !IsPlainPiece(*tracker[piece])) return false;
+
+        SegmentNode* const added = tracker[piece]->segments;
+        SegmentNode*& lateEntry = lateEntries_[kept];
+        AbsorbPlainPiece(circuit, *tracker[kept], *tracker[piece], lateEntry);
+        if (added) lateEntry = added;
+        return true;
+    }
+
+private:
+    // An entry stays with its signal through later joins, since nothing is rebuilt until the end.
+    std::unordered_map<SignalTracker::Handle, SegmentNode*> lateEntries_;
+};
+
+}  // namespace
+
+void CollectLooseEnds(SignalRec& signal, LooseEndKinds kinds, ReconnectList& list) {
+    if (kinds.ends) {
+        SegmentIndex index(signal);
+        for (const SegmentNode& entry : SegmentsOf(signal)) {
+            for (const LPNT end : {entry.end1, entry.end2}) {
+                if (IsBodyEnd(entry, end)) continue;
+                const std::vector<int>& near = index.Near(end);
+                const bool loose = std::none_of(near.begin(), near.end(), [&](int number) {
+                    return &index[number] != &entry && SegmentRect(index[number]).Touches(end);
+                });
+                if (loose) list.push_back({LooseEnd, &signal, nullptr, end});
+            }
+        }
+    }
+    if (kinds.byName && HasFixedName(signal)) list.push_back({ByName, &signal, nullptr, {}});
+}
+
+void ReconnectMovedSignals(CircuitRec& circuit, int page, ReconnectList& list,
+                           const ReconnectOptions& options) {
+    if (options.hitTest) {
+        SegmentsAmongEnds segments(circuit, page, list, options.skipMoving);
+        for (Reconnect& record : list) {
+            if (record.kind != LooseEnd) continue;
+            segments.Under(record, [&record](SignalRec& signal) {
+                record.target = &signal;
+                return false;
+            });
+        }
+    }
+    if (options.byName) FindTargetsByName(circuit, list);
+    if (!options.markTargets) return;
+    for (const Reconnect& record : list) {
+        if (record.target && record.kind != ByName) MarkObjChanged(circuit, *record.target);
+    }
+}
+
+std::vector<SignalRec*> SignalsUnderLooseEnds(CircuitRec& circuit, int page,
+                                              const ReconnectList& list) {
+    SegmentsAmongEnds segments(circuit, page, list, false);
+    SignalTracker found;
+    for (const Reconnect& record : list) {
+        if (record.kind != LooseEnd) continue;
+        segments.Under(record, [&found](SignalRec& signal) {
+            found.Track(signal);
+            return true;
+        });
+    }
+    return found.Survivors();
+}
+
+void JoinTouchingSignals(CircuitRec& circuit, ReconnectList& list, TouchingOptions options) {
+    constexpr size_t kMostJoinsFlashedThrice = 3;
+    SignalTracker tracker;
+    const std::vector<PendingJoin> joins = PendingJoins(list, tracker);
+    list.clear();
+
+    SignalTracker reshaped;
+    SignalTracker joined;
+    PlainJoiner plainJoiner;
+    bool reported = false;
+    for (const PendingJoin& join : joins) {
+        SignalRec* signal = tracker[join.signal];
+        SignalRec* target = tracker[join.target];
+        if (!signal || !target) continue;
+        // An earlier join may have renamed either.
+        if (join.kind == ByName && SignalName(*signal) != SignalName(*target)) continue;
+
+        // A target that refuses was saved all the same, so Undo must replace it.
+        if (join.kind != ByName) reshaped.Track(*target);
+        if (plainJoiner.TryJoin(circuit, join, tracker)) {
+            joined.Track(*tracker[join.target]);
+            continue;
+        }
+        const JoinResult result = TryJoinSignals(
+            circuit, target, signal,
+            {.force = join.kind != ByName, .secondNameWins = join.kind == GivenTarget});
+        if (result == JoinResult::Joined) joined.Track(*target);
+        if (!reported) reported = ReportJoinRefusal(result);
+    }
+
+    for (SignalRec* signal : reshaped.Survivors()) {
+        RebuildSignalSegments(circuit, *signal);
+        if (options.recordForUndo) UndoAddObj(circuit, *signal);
+    }
+    if (!options.flash) return;
+    for (SignalRec* signal : joined.Survivors()) {
+        Editor().FlashSignal(circuit, *signal, signal->page,
+                             joins.size() > kMostJoinsFlashedThrice);
+    }
+}
+
+}  // namespace drawing

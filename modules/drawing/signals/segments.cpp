@@ -1,0 +1,60 @@
+#include "modules/drawing/signals/segments.h"
+
+#include "modules/drawing/attributes/attr_list.h"
+#include "modules/drawing/editing/construction.h"
+
+namespace drawing {
+
+bool HasWires(const SignalRec& signal) {
+    for (const SegmentNode& entry : SegmentsOf(signal)) {
+        if (!IsPinStub(entry)) return true;
+    }
+    return false;
+}
+
+void UnlinkSegmentEntry(SignalRec& signal, SegmentNode& entry) {
+    for (SegmentNode** link = &signal.segments; *link; link = &(*link)->next) {
+        if (*link != &entry) continue;
+        *link = entry.next;
+        entry.next = nullptr;
+        FreeSegmentList(&entry);
+        return;
+    }
+}
+
+LRCT SegmentBox(const SignalRec& signal, const SegmentNode& entry) {
+    return SegmentRect(entry).Grown(kUnitsPerPixel * signal.width);
+}
+
+bool SignalIsEmpty(const SignalRec& signal) {
+    return !signal.firstPin && !signal.segments && !AttrListHasShownValue(signal.attributes);
+}
+
+SignalAnchor SignalTextAnchor(const SignalRec& signal) {
+    const SegmentNode* verticalWire = nullptr;
+    const SegmentNode* horizontalStub = nullptr;
+    const SegmentNode* verticalStub = nullptr;
+    for (const SegmentNode& entry : SegmentsOf(signal)) {
+        if (IsPinStub(entry)) {
+            (IsHorizontal(entry) ? horizontalStub : verticalStub) = &entry;
+        } else if (IsHorizontal(entry)) {
+            return {{entry.end2.v - signal.width / 2, entry.end1.h / 2 + entry.end2.h / 2},
+                    EUTLANCHOR::BottomCentre};
+        } else {
+            verticalWire = &entry;
+        }
+    }
+
+    if (const SegmentNode* wire = verticalWire) {
+        return {{wire->end1.v / 2 + wire->end2.v / 2, wire->end2.h + kUnitsPerPixel},
+                EUTLANCHOR::LeftMiddle};
+    }
+    const SegmentNode* stub = horizontalStub ? horizontalStub : verticalStub;
+    if (!stub) return {};
+    if (stub->segFlags.Has(SegmentFlag::BodyAtEnd1)) {
+        return {stub->end2, horizontalStub ? EUTLANCHOR::LeftMiddle : EUTLANCHOR::TopCentre};
+    }
+    return {stub->end1, horizontalStub ? EUTLANCHOR::RightMiddle : EUTLANCHOR::BottomCentre};
+}
+
+}  // namespace drawing

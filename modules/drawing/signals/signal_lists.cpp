@@ -1,0 +1,160 @@
+#include "modules/drawing/signals/signal_lists.h"
+
+#include "modules/drawing/editing/construction.h"
+#include "modules/drawing/links/simulator_link.h"
+#include "modules/drawing/queries/notifications.h"
+#include "modules/drawing/records/error_state.h"
+#include "modules/drawing/records/factory.h"
+#include "modules/drawing/selection/selection.h"
+#include "modules/drawing/signals/signal_tracker.h"
+
+namespace drawing {
+namespace {
+
+constexpr ErrorCode kErrNotInBus = 8193;
+constexpr ErrorCode kErrNotInGroup = 8195;
+constexpr ErrorCode kErrBrokenFirst = 8264;
+constexpr ErrorCode kErrBrokenPrevious = 8265;
+constexpr ErrorCode kErrBrokenLast = 8266;
+constexpr ErrorCode kErrBrokenNext = 8267;
+
+bool Chosen(const SignalRec& record, const SignalRec& signal, int selector, int thisPage) {
+    if (selector == kRecordAlone) return &record == &signal;
+    return selector == kWholeGroup || record.page == (selector == 0 ? thisPage : selector);
+}
+
+void HandOverGroup(CircuitRec& circuit, SignalRec& head) {
+    SignalRec* heir = head.groupNext;
+    UnlinkSignal(circuit, head, heir);
+    if (head.IsBus()) {
+        if (!heir) TakeBusMembers(head);
+        for (SignalRec& member : MembersOf(head)) SetGroupBus(member, heir);
+    } else if (head.bus) {
+        if (SignalRec** link = FindMemberLink(*head.bus, head)) {
+            *link = heir ? heir : head.members;
+        } else {
+            ErrorSet(kErrNotInBus, head.bus);
+        }
+    }
+    if (heir) {
+        for (SignalRec* record = heir; record; record = record->groupNext) record->groupHead = heir;
+        heir->members = head.members;
+        heir->values = head.values;
+    }
+    CallEvlObjectEvents(nullptr, &head, heir);
+}
+
+void LeaveGroup(SignalRec& signal) {
+    SignalRec* previous = signal.groupHead;
+    while (previous && previous->groupNext != &signal) previous = previous->groupNext;
+    if (!previous) return ErrorSet(kErrNotInGroup, signal.groupHead);
+    previous->groupNext = signal.groupNext;
+}
+
+}  // namespace
+
+void LinkSignalAfter(CircuitRec& circuit, SignalRec* previous, SignalRec& head) {
+    head.prev = previous;
+    head.next = std::exchange(previous ? previous->next : circuit.firstSignal, &head);
+    (head.next ? head.next->prev : circuit.lastSignal) = &head;
+}
+
+void UnlinkSignal(CircuitRec& circuit, SignalRec& head, SignalRec* replacement) {
+    SignalRec* previous = std::exchange(head.prev, nullptr);
+    SignalRec* next = std::exchange(head.next, nullptr);
+    if (replacement) {
+        replacement->prev = previous;
+        replacement->next = next;
+    }
+    const auto repoint = [&head](SignalRec*& link, SignalRec* to, ErrorCode mismatch) {
+        if (link != &head) return ErrorSet(mismatch, &head);
+        link = to;
+    };
+    repoint(previous ? previous->next : circuit.firstSignal, replacement ? replacement : next,
+            previous ? kErrBrokenPrevious : kErrBrokenFirst);
+    repoint(next ? next->prev : circuit.lastSignal, replacement ? replacement : previous,
+            next ? kErrBrokenNext : kErrBrokenLast);
+}
+
+void SetGroupBus(SignalRec& head, SignalRec* bus) {
+    for (SignalRec& record : GroupOf(head)) record.bus = bus;
+}
+
+void AppendBusMember(SignalRec& bus, SignalRec& head) {
+    SignalRec** link = &bus.groupHead->members;
+    while (*link) link = &(*link)->members;
+    *link = &head;
+    head.members = nullptr;
+    SetGroupBus(head, bus.groupHead);
+}
+
+SignalRec** FindMemberLink(SignalRec& bus, const SignalRec& head) {
+    SignalRec** link = &bus.groupHead->members;
+    while (*link && *link != &head) link = &(*link)->members;
+    return *link ? link : nullptr;
+}
+
+std::vector<SignalRec*> TakeBusMembers(SignalRec& bus) {
+    std::vector<SignalRec*> members = Snapshot(MembersOf(bus));
+    if (bus.IsBus()) bus.groupHead->members = nullptr;
+    for (SignalRec* member : members) {
+        member->members = nullptr;
+        SetGroupBus(*member, nullptr);
+    }
+    return members;
+}
+
+void AppendPin(SignalRec& signal, PinRec& pin) {
+    if (!pin.InTransit()) pin.signal = &signal;
+    pin.nextPin = nullptr;
+    (signal.lastPin ? signal.lastPin->nextPin : signal.firstPin) = &pin;
+    signal.lastPin = &pin;
+}
+
+void PrependSegment(SignalRec& signal, SegmentNode& entry) {
+    entry.next = std::exchange(signal.segments, &entry);
+}
+
+void DisposeSignalRecord(CircuitRec& circuit, SignalRec& signal) {
+    if (circuit.lastSelected == &signal) circuit.lastSelected = nullptr;
+    SetSignalSelected(signal, false);
+    if (signal.IsGroupHead()) {
+        HandOverGroup(circuit, signal);
+    } else {
+        LeaveGroup(signal);
+    }
+    signal.groupHead = &signal;
+    signal.groupNext = signal.bus = signal.members = nullptr;
+    SxmNotify(mSxmNotDISPOSE, Kind::Signal, &signal, &circuit);
+    SignalTracker::SignalGone(signal, nullptr);
+
+    FreeSegmentList(signal.segments);
+    for (PinRec* pin : Snapshot(PinsOfSignal(signal))) {
+        if (pin->InTransit()) {
+            FreePinRecord(pin);
+        } else {
+            pin->signal = nullptr;
+            pin->nextPin = nullptr;
+        }
+    }
+    FreeObject(&signal);
+}
+
+void DisposeSignalPages(CircuitRec& circuit, SignalRec& signal, int selector) {
+    std::vector<SignalRec*> records = Snapshot(GroupOf(signal));
+    std::erase_if(records, [&](const SignalRec* record) {
+        return !Chosen(*record, signal, selector, circuit.currentPage);
+    });
+    for (SignalRec* record : records) DisposeSignalRecord(circuit, *record);
+}
+
+void FlagSignalGroup(CircuitRec& circuit, SignalRec& signal, SignalFlags flags, bool on,
+                     int selector) {
+    for (SignalRec& record : GroupOf(signal)) {
+        if (!Chosen(record, signal, selector, circuit.currentPage)) continue;
+        if (flags.Has(SignalFlag::Selected)) SetSignalSelected(record, on);
+        record.flags.Set(flags, on);
+    }
+}
+
+}  // namespace drawing

@@ -1,0 +1,82 @@
+#include "modules/drawing/undo/delete_objects.h"
+
+#include "modules/drawing/circuits/change_queue.h"
+#include "modules/drawing/editing/deletion.h"
+#include "modules/drawing/queries/cursor_mode.h"
+#include "modules/drawing/records/error_state.h"
+#include "modules/drawing/selection/contents.h"
+#include "modules/drawing/undo/undo.h"
+
+namespace drawing {
+namespace {
+
+constexpr ErrorCode kErrDeleteInInstance = 4915;
+
+template <typename Range>
+std::vector<typename Range::Element*> Chosen(const Range& objects, int page, DeleteMode mode) {
+    std::vector<typename Range::Element*> chosen;
+    for (auto& object : objects) {
+        const bool taken = mode == DeleteMode::Decoration
+                               ? ObjectInFilter(object, ObjectFilter::All, page) &&
+                                     !ObjectInFilter(object, ObjectFilter::NoDecoration, page)
+                               : ObjectInFilter(object,
+                                                mode == DeleteMode::Marked ? ObjectFilter::Changed
+                                                                           : ObjectFilter::Selected,
+                                                page);
+        if (taken) chosen.push_back(&object);
+    }
+    return chosen;
+}
+
+void DeleteSignals(CircuitRec& circuit, int page, DeleteMode mode) {
+    for (SignalRec* signal : Chosen(SignalsOf(circuit), page, mode)) {
+        for (SignalRec* piece : DeleteSignal(circuit, *signal, RedrawMode::Invalidate)) {
+            // Later steps may refer to the token of pins that abut, so Redo must bring it back.
+            if (mode != DeleteMode::Marked && piece->firstPin != piece->lastPin) {
+                UndoAddObj(circuit, *piece);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void MarkSelection(CircuitRec& circuit, int page) {
+    const auto mark = [&](const auto& objects) {
+        for (Record* object : Chosen(objects, page, DeleteMode::Selected)) {
+            const auto* device = object->as<DeviceRec>();
+            if (!device || !device->firstInstance) MarkObjChanged(circuit, *object);
+        }
+    };
+    mark(DevicesOf(circuit));
+    mark(SignalsOf(circuit));
+    mark(PicturesOf(circuit));
+    mark(TextsOf(circuit));
+}
+
+bool DeleteObjects(CircuitRec& circuit, int page, DeleteMode mode) {
+    MarkDesignChanged(circuit, ChangeLevel::Structure);
+    if (circuit.IsInstance()) {
+        ErrorSet(kErrDeleteInInstance, &circuit);
+        return false;
+    }
+    const ScopedWaitCursor cursor;
+    if (mode == DeleteMode::Selected) {
+        UndoOpen(circuit, page, UndoOperation::Delete);
+        MarkSelection(circuit, page);
+        if (!UndoCommit(circuit)) return false;
+    }
+
+    DeleteDevices(circuit, Chosen(DevicesOf(circuit), page, mode), RedrawMode::Invalidate);
+    DeleteSignals(circuit, page, mode);
+    for (MiscPictRec* picture : Chosen(PicturesOf(circuit), page, mode)) {
+        DeleteMiscPicture(circuit, *picture, RedrawMode::Invalidate);
+    }
+    for (MiscTextRec* text : Chosen(TextsOf(circuit), page, mode)) {
+        DeleteMiscText(circuit, *text, RedrawMode::Invalidate);
+    }
+    if (mode == DeleteMode::Selected) UndoClearOpen(circuit);
+    return true;
+}
+
+}  // namespace drawing

@@ -1,0 +1,206 @@
+#include "modules/drawing/undo/undo.h"
+
+#include <unordered_set>
+
+#include "modules/drawing/circuits/circuit.h"
+#include "modules/drawing/copying/copy_circuit.h"
+#include "modules/drawing/editor_hooks.h"
+#include "modules/drawing/environment/settings.h"
+#include "modules/drawing/queries/circuit_walk.h"
+#include "modules/drawing/records/error_state.h"
+#include "modules/drawing/records/factory.h"
+#include "modules/drawing/selection/contents.h"
+#include "modules/drawing/undo/delete_objects.h"
+#include "resources/drawing/ids.h"
+
+namespace drawing {
+namespace {
+
+constexpr ErrorCode kErrCannotMark = 4880;
+constexpr ErrorCode kErrRedoCopyFailed = 4884;
+constexpr ErrorCode kErrCannotRecord = 4885;
+constexpr ErrorCode kErrUndoPasteFailed = 4888;
+constexpr ErrorCode kErrRedoPasteFailed = 4889;
+
+void FreeChain(UndoRecord* record, UndoRecord* UndoRecord::* link) {
+    while (record) UndoRecordFree(std::exchange(record, record->*link));
+}
+
+void DiscardRedoSide(CircuitRec& circuit) {
+    if (circuit.undo) circuit.undo->newer = nullptr;
+    FreeChain(std::exchange(circuit.redo, nullptr), &UndoRecord::newer);
+}
+
+void KeepNewestSteps(CircuitRec& circuit, int count) {
+    UndoRecord** link = &circuit.undo;
+    for (; *link && count > 0; --count) link = &(*link)->older;
+    FreeChain(std::exchange(*link, nullptr), &UndoRecord::older);
+}
+
+void ClearMarks(CircuitRec& circuit) {
+    for (DeviceRec& device : DevicesOf(circuit)) device.flags.Clear(DeviceFlag::Changed);
+    for (SignalRec& signal : SignalsOf(circuit)) signal.flags.Clear(SignalFlag::Changed);
+    for (MiscTextRec& text : TextsOf(circuit)) text.flags.Clear(MiscFlag::Changed);
+    for (MiscPictRec& picture : PicturesOf(circuit)) picture.flags.Clear(MiscFlag::Changed);
+}
+
+// A bus that is not saved itself cannot be put back between two devices that are.
+bool UndoNeedsWarning(const CircuitRec& circuit) {
+    for (const SignalRec& signal : SignalsOf(circuit)) {
+        if (!signal.IsBus() || signal.flags.Has(SignalFlag::Changed)) continue;
+        int marked = 0;
+        for (const PinRec& pin : PinsOfSignal(signal)) {
+            if (pin.device && pin.device->flags.Has(DeviceFlag::Changed) && ++marked > 1)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool UndoRefuse(CircuitRec& circuit) {
+    ClearMarks(circuit);
+    UndoClear(circuit);
+    return Dialogs().AskRes(res::kCannotBeUndone);
+}
+
+CircuitRec* HiddenCopy(CircuitRec& circuit, CopyMode mode) {
+    CircuitRec* copy = CopyToNewCircuit(circuit, mode, &circuit);
+    if (copy) copy->designFlags.Set(DesignFlag::Locked);
+    return copy;
+}
+
+template <typename Range>
+void MarkByToken(CircuitRec& circuit, const Range& objects, const std::vector<int32_t>& tokens) {
+    if (tokens.empty()) return;
+    const std::unordered_set<int32_t> wanted(tokens.begin(), tokens.end());
+    for (auto& object : objects) {
+        if (wanted.contains(object.token)) MarkObjChanged(circuit, object);
+    }
+}
+
+void UndoMarkById(CircuitRec& circuit, const TokenLists& tokens) {
+    ClearMarks(circuit);
+    MarkByToken(circuit, DevicesOf(circuit), tokens.devices);
+    MarkByToken(circuit, SignalsOf(circuit), tokens.signals);
+    MarkByToken(circuit, TextsOf(circuit), tokens.texts);
+    MarkByToken(circuit, PicturesOf(circuit), tokens.pictures);
+}
+
+void RedrawCopyAreas(CircuitRec& circuit, CircuitRec& copy) {
+    for (int page = 1; page <= copy.PageCount(); ++page) {
+        Editor().SetCircuitUpdate(circuit, page, GetPageFrame(copy, page, ObjectFilter::All));
+    }
+}
+
+void ReplaceMarked(CircuitRec& circuit, CircuitRec* copy, CopyMode mode, ErrorCode failure) {
+    DeleteObjects(circuit, kAllPages, DeleteMode::Marked);
+    if (!copy) return;
+    RedrawCopyAreas(circuit, *copy);
+    if (!CopyCircuit(*copy, circuit, mode)) ErrorSet(failure, &circuit);
+}
+
+}  // namespace
+
+void UndoOpen(CircuitRec& circuit, int page, UndoOperation operation) {
+    DiscardRedoSide(circuit);
+    KeepNewestSteps(circuit, Settings().undoLimit - 1);
+    auto* record = NewObject<UndoRecord>();
+    record->flags = UndoFlag::Open;
+    record->operation = operation;
+    record->page = page;
+    record->older = std::exchange(circuit.undo, record);
+    if (record->older) record->older->newer = record;
+}
+
+void MarkObjChanged(CircuitRec&, Record& object) {
+    if (auto* signal = object.as<SignalRec>()) {
+        signal->flags.Set(SignalFlag::Changed);
+    } else if (auto* item = object.as<MiscItem>()) {
+        item->flags.Set(MiscFlag::Changed);
+    } else if (object.kind == Kind::Device || object.kind == Kind::Pin) {
+        SourceDeviceOf(&object)->flags.Set(DeviceFlag::Changed);
+    } else {
+        ErrorSet(kErrCannotMark, &object);
+    }
+}
+
+bool UndoAwaitsCommit(const CircuitRec& circuit) {
+    return circuit.undo && circuit.undo->flags.Has(UndoFlag::Open) && !circuit.undo->savedCopy;
+}
+
+bool UndoCommit(CircuitRec& circuit) {
+    if (!UndoAwaitsCommit(circuit)) {
+        ClearMarks(circuit);
+        return false;
+    }
+    CircuitRec* copy =
+        UndoNeedsWarning(circuit) ? nullptr : HiddenCopy(circuit, CopyMode::SaveForUndo);
+    if (!copy) return UndoRefuse(circuit);
+    circuit.undo->savedCopy = copy;
+    return true;
+}
+
+void UndoAddObj(CircuitRec& circuit, Record& object, UndoList list) {
+    UndoRecord* step = circuit.undo;
+    if (!step || (list == UndoList::Created && !step->flags.Has(UndoFlag::Open))) return;
+    TokenLists& tokens = list == UndoList::Created ? step->created : step->restored;
+    if (const auto* signal = object.as<SignalRec>()) {
+        tokens.signals.push_back(signal->token);
+    } else if (const auto* item = object.as<MiscItem>()) {
+        (item->kind == Kind::Text ? tokens.texts : tokens.pictures).push_back(item->token);
+    } else if (object.kind == Kind::Device || object.kind == Kind::Pin) {
+        tokens.devices.push_back(SourceDeviceOf(&object)->token);
+    } else {
+        ErrorSet(kErrCannotRecord, &object);
+    }
+}
+
+void UndoClearOpen(CircuitRec& circuit) {
+    if (circuit.undo) circuit.undo->flags.Clear(UndoFlag::Open);
+}
+
+void UndoClear(CircuitRec& circuit, UndoScope scope) {
+    DiscardRedoSide(circuit);
+    KeepNewestSteps(circuit, 0);
+    if (scope == UndoScope::Circuit) return;
+    ScanCircuit(*circuit.design, Visit::Circuits, WalkMode::Everything, [](Record& level) {
+        UndoClear(*level.as<CircuitRec>());
+        return true;
+    });
+}
+
+void UndoRecordFree(UndoRecord* record) {
+    if (!record) return;
+    DisposeCircuit(record->savedCopy);
+    DisposeCircuit(record->redoCopy);
+    FreeObject(record);
+}
+
+void CctUndo(CircuitRec& circuit) {
+    UndoRecord* step = circuit.undo;
+    if (!step || Settings().undoLimit < 1) return;
+    step->flags.Clear(UndoFlag::Open);
+    UndoMarkById(circuit, step->created);
+    if (!step->redoCopy) step->redoCopy = HiddenCopy(circuit, CopyMode::SaveForRedo);
+    if (!step->redoCopy) {
+        ClearMarks(circuit);
+        return ErrorSet(kErrRedoCopyFailed, &circuit);
+    }
+    const CopyMode mode =
+        step->flags.Has(UndoFlag::Undone) ? CopyMode::Restore : CopyMode::FirstUndo;
+    ReplaceMarked(circuit, step->savedCopy, mode, kErrUndoPasteFailed);
+    step->flags.Set(UndoFlag::Undone);
+    circuit.redo = step;
+    circuit.undo = step->older;
+}
+
+void CctRedo(CircuitRec& circuit) {
+    UndoRecord* step = circuit.redo;
+    if (!step) return;
+    UndoMarkById(circuit, step->restored);
+    ReplaceMarked(circuit, step->redoCopy, CopyMode::Restore, kErrRedoPasteFailed);
+    circuit.undo = step;
+    circuit.redo = step->newer;
+}
+
+}  // namespace drawing
