@@ -1,0 +1,79 @@
+#include "modules/drawing/check/structure_check.h"
+#include "modules/drawing/editing/construction.h"
+#include "modules/drawing/environment/module_resources.h"
+#include "modules/drawing/records/error_state.h"
+#include "tests/modules/drawing/editing/edit_fixture.h"
+
+namespace drawing {
+namespace {
+
+class ReportBox : public FakeDialogs {
+public:
+    bool DoBugSniffBox(const StructureReport& report) override {
+        reports.push_back(report);
+        return true;
+    }
+    std::vector<StructureReport> reports;
+};
+
+class Check : public EditTest {
+protected:
+    Check() { InstalledHooks().dialogs = &box; }
+    ~Check() override { InstalledHooks().dialogs = &dialogs; }
+
+    std::vector<StructureReport> Run() {
+        RunStructureCheck(*design);
+        return std::exchange(box.reports, {});
+    }
+
+    ReportBox box;
+};
+
+TEST_F(Check, RepairMendsWhatItOffersTo) {
+    const struct {
+        int message;
+        void (*damage)(DeviceRec&);
+    } cases[] = {
+        {2221, [](DeviceRec& d) { d.Pin(2)->signal->token = d.Pin(1)->signal->token; }},
+        {2226, [](DeviceRec& d) { d.token = 0x10000000; }},
+        {2220, [](DeviceRec& d) { d.Pin(1)->signal->page = 0; }},
+        {2220, [](DeviceRec& d) { d.page = 9; }},
+        {2206, [](DeviceRec& d) { NewSignal(*d.circuit, 1, false); }},
+    };
+    DeviceRec& gate = Place(GateType(), {0, 0});
+    for (const auto& c : cases) {
+        c.damage(gate);
+        const auto reports = Run();
+        ASSERT_EQ(reports.size(), 1U) << c.message;
+        EXPECT_EQ(reports[0].message, GetResString(c.message));
+        EXPECT_EQ(box.Take(), std::vector{2210});
+        EXPECT_TRUE(Run().empty()) << c.message;
+    }
+}
+
+TEST_F(Check, AProblemWithoutRepairIsReportedOnceAndItsEndToo) {
+    DeviceRec& gate = Place(GateType(), {0, 0});
+    gate.position.h += 35;
+    const auto reports = Run();
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0].message, "A device or signal is off the grid.");
+    EXPECT_FALSE(reports[0].repairable);
+    EXPECT_EQ(design->lastSelected, &gate);
+    EXPECT_TRUE(Run().empty());
+
+    gate.position.h -= 35;
+    EXPECT_TRUE(Run().empty());
+    EXPECT_EQ(box.Take(), std::vector{2203});
+}
+
+TEST_F(Check, APendingErrorCodeIsShownByTheNextStep) {
+    ErrorSetCode(4907);
+    StructureCheck(design);
+    ASSERT_EQ(box.reports.size(), 1U);
+    EXPECT_EQ(box.reports[0].message, "Undecoded program error.");
+    EXPECT_EQ(box.reports[0].code, "132B");
+    EXPECT_EQ(box.reports[0].objectName, "N.A.");
+}
+
+}  // namespace
+}  // namespace drawing

@@ -1,0 +1,92 @@
+#include "modules/drawing/editing/orientation.h"
+#include "modules/drawing/editing/rotation.h"
+#include "modules/drawing/environment/settings.h"
+#include "modules/drawing/hierarchy/push_into.h"
+#include "modules/drawing/queries/geometry.h"
+#include "modules/drawing/selection/selection.h"
+#include "modules/drawing/undo/delete_objects.h"
+#include "modules/drawing/undo/undo.h"
+#include "tests/modules/drawing/editing/edit_fixture.h"
+#include "tests/modules/drawing/support/wired_design.h"
+
+namespace drawing {
+namespace {
+
+using Copying = EditTest;
+
+TEST_F(Copying, EachPasteGetsNewTokensAndTheSameWiring) {
+    FillWithWiredGates(*design, GateType(), 3);
+    SelectEverything(*design);
+    ASSERT_TRUE(CopySelection());
+    ASSERT_TRUE(PasteStep({1400, 0}));
+    ASSERT_TRUE(PasteStep({2800, 0}));
+
+    const std::vector<DeviceRec*> gates = Snapshot(DevicesOf(*design));
+    ASSERT_EQ(gates.size(), 9U);
+    for (size_t i = 0; i < gates.size(); ++i) {
+        EXPECT_EQ(gates[i]->token, static_cast<int>(i) + 1);
+        EXPECT_EQ(PinsOfNet(*gates[i]->Pin(2)->signal).Count(), 3);
+        if (i % 3 == 0) continue;
+        EXPECT_EQ(gates[i]->Pin(1)->signal, gates[i - 1]->Pin(3)->signal);
+        EXPECT_EQ(gates[i]->Pin(2)->signal, gates[i - 1]->Pin(2)->signal);
+    }
+    EXPECT_EQ(CheckReport(), "");
+}
+
+TEST_F(Copying, ADeviceWhoseSubCircuitIsOpenIsRefused) {
+    DeviceRec& block = Place(MakeSubCircuitType("BLOCK"), {0, 0});
+    ASSERT_TRUE(PushIntoDevice(block));
+    SelectDevice(block, true, RedrawMode::None);
+    EXPECT_FALSE(CopySelection());
+    EXPECT_EQ(dialogs.Take(), std::vector{2842});
+}
+
+TEST_F(Copying, RotatingKeepsStubsOnTheirPinsAndUndoBringsAllBack) {
+    FillWithWiredGates(*design, GateType(), 3);
+    const auto before = Nets();
+    using enum Orientation;
+    const std::pair<Orientation, Orientation> turns[] = {
+        {North, North}, {EastFlip, SouthFlip}, {South, WestFlip}, {WestFlip, East}};
+    for (const auto& [transform, result] : turns) {
+        SelectEverything(*design);
+        ASSERT_TRUE(RotateSelection(*design->firstDevice, transform));
+        for (const DeviceRec& gate : DevicesOf(*design)) {
+            EXPECT_EQ(gate.orientation, result);
+            for (const PinRec& pin : PinsOfDevice(gate)) {
+                EXPECT_EQ(pin.WireEnd(), GetDevicePinGeometry(gate, pin.index).stubStart);
+            }
+        }
+    }
+    while (design->undo) CctUndo(*design);
+    EXPECT_EQ(Nets(), before);
+}
+
+TEST_F(Copying, TheHistoryKeepsOnlyAsManyStepsAsTheSettingsSay) {
+    Settings().undoLimit = 2;
+    for (int i = 0; i < 4; ++i) PlaceStep(GateType(), {i * 700, 0});
+    for (int i = 0; i < 4; ++i) CctUndo(*design);
+    EXPECT_EQ(DevicesOf(*design).Count(), 2);
+    CctRedo(*design);
+    EXPECT_EQ(design->lastDevice->token, 3);
+    PlaceStep(GateType(), {0, 1400});
+    EXPECT_EQ(design->redo, nullptr);
+}
+
+TEST_F(Copying, AStepThatCannotBeSavedIsLeftToTheUser) {
+    DevTypeRec& type = BreakoutType({"D0"});
+    DeviceRec& a = Place(type, {0, 0});
+    DeviceRec& b = Place(type, {700, 0});
+    WireStep({PinEnd(a, 1), PinEnd(b, 1)}, true);
+    SelectDevice(a, true, RedrawMode::None);
+    SelectDevice(b, true, RedrawMode::None);
+    for (const bool proceed : {false, true}) {
+        dialogs.answerOk = proceed;
+        EXPECT_EQ(DeleteObjects(*design, 1, DeleteMode::Selected), proceed);
+        EXPECT_EQ(dialogs.Take(), std::vector{2304});
+        EXPECT_EQ(design->undo, nullptr);
+        EXPECT_EQ(DevicesOf(*design).Count(), proceed ? 0 : 2);
+    }
+}
+
+}  // namespace
+}  // namespace drawing

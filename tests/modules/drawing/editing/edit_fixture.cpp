@@ -1,0 +1,124 @@
+#include "tests/modules/drawing/editing/edit_fixture.h"
+
+#include "modules/drawing/attributes/attribute_setter.h"
+#include "modules/drawing/check/structure_check.h"
+#include "modules/drawing/circuits/circuit.h"
+#include "modules/drawing/circuits/open_designs.h"
+#include "modules/drawing/circuits/pages.h"
+#include "modules/drawing/copying/copy_circuit.h"
+#include "modules/drawing/editing/construction.h"
+#include "modules/drawing/signals/grouping.h"
+#include "modules/drawing/signals/joining.h"
+#include "modules/drawing/signals/reconnecting.h"
+#include "modules/drawing/signals/segments.h"
+#include "modules/drawing/signals/signal_hit_test.h"
+#include "modules/drawing/signals/signal_names.h"
+#include "modules/drawing/undo/undo.h"
+
+namespace drawing {
+namespace {
+
+void Record(CircuitRec& circuit, SignalRec& signal) {
+    MarkObjChanged(circuit, signal);
+    UndoAddObj(circuit, signal);
+}
+
+}  // namespace
+
+DeviceRec& EditTest::PlaceStep(DevTypeRec& type, LPNT position) {
+    CircuitRec* part = NewCircuit();
+    part->design = design;
+    CctAddPage(*part);
+    PlaceDevice(*part, type, {});
+    UndoOpen(*design, design->currentPage, UndoOperation::Place);
+    CopyCircuitMsg(*part, *design, CopyMode::Paste,
+                   {.destinationPage = design->currentPage, .offset = position});
+    UndoClearOpen(*design);
+    DisposeCircuit(part);
+    return *design->lastDevice;
+}
+
+SignalRec& EditTest::WireStep(const std::vector<LPNT>& points, bool bus) {
+    const int page = design->currentPage;
+    const HitFlag kind = bus ? HitFlag::Buses : HitFlag::PlainSignals;
+    SignalRec* signal = HitTestSignals(*design, page, points.front(), {kind}).signal;
+    if (!signal) signal = NewSignal(*design, page, bus);
+    SignalRec* other = HitTestSignals(*design, page, points.back(), {kind, signal}).signal;
+
+    UndoOpen(*design, page, UndoOperation::Line);
+    Record(*design, *signal);
+    if (other) Record(*design, *other);
+    EXPECT_TRUE(UndoCommit(*design));
+    for (size_t i = 1; i < points.size(); ++i) {
+        if (points[i - 1] != points[i]) AddSignalLine(*design, signal, points[i - 1], points[i]);
+    }
+    if (other) JoinSignals(*design, signal, other);
+    UndoClearOpen(*design);
+    RebuildSignalSegments(*design, *signal);
+    return *signal;
+}
+
+void EditTest::NameStep(SignalRec& signal, std::string_view name) {
+    UndoOpen(*design, signal.page, UndoOperation::Attribute);
+    Record(*design, signal);
+    EXPECT_TRUE(UndoCommit(*design));
+    AttrSetObjValueQuiet(signal, kFieldName, name, {.frame = 0});
+    RegroupSignal(*design, signal);
+    ReconnectList list;
+    CollectLooseEnds(signal, {.byName = true}, list);
+    ReconnectMovedSignals(*design, signal.page, list, {.byName = true});
+    JoinTouchingSignals(*design, list, {});
+    UndoClearOpen(*design);
+}
+
+bool EditTest::CopySelection() {
+    CctClear(ScrapDesign(), Pages::Keep);
+    return CopyCircuitMsg(*design, ScrapDesign(), CopyMode::Selection,
+                          {.sourcePage = design->currentPage, .destinationPage = 1});
+}
+
+bool EditTest::PasteStep(LPNT offset) {
+    UndoOpen(*design, design->currentPage, UndoOperation::Place);
+    const bool done = CopyCircuitMsg(ScrapDesign(), *design, CopyMode::Paste,
+                                     {.destinationPage = design->currentPage, .offset = offset});
+    UndoClearOpen(*design);
+    return done;
+}
+
+DevTypeRec& EditTest::BreakoutType(std::initializer_list<const char*> members) {
+    std::vector<PinSpec> pins = {{"BUS", PinType::Bus}};
+    for (const char* member : members) pins.push_back({member, PinType::Output});
+    return MakeType("BREAKOUT", Function::Breakout, pins);
+}
+
+std::multiset<std::string> EditTest::Nets() const {
+    std::multiset<std::string> nets;
+    for (const SignalRec& head : NetsOf(*design)) {
+        std::set<std::string> parts;
+        for (const SignalRec& signal : GroupOf(head)) {
+            if (HasFixedName(signal) || signal.bus) parts.insert("=" + SignalName(signal));
+            for (const PinRec& pin : PinsOfSignal(signal)) {
+                parts.insert(std::to_string(pin.device->token) + "." + std::to_string(pin.index));
+            }
+            for (const SegmentNode& entry : SegmentsOf(signal)) {
+                const bool across = IsHorizontal(entry);
+                const LPNT step = across ? LPNT{0, kGridStep} : LPNT{kGridStep, 0};
+                for (LPNT at = entry.end1; at != entry.end2; at += step) {
+                    parts.insert((across ? "-" : "|") + std::to_string(at.v / kGridStep) + "," +
+                                 std::to_string(at.h / kGridStep));
+                }
+            }
+        }
+        std::string net = head.bus ? "member" : head.IsBus() ? "bus" : "net";
+        for (const std::string& part : parts) net += " " + part;
+        nets.insert(net);
+    }
+    return nets;
+}
+
+std::string EditTest::CheckReport() {
+    RunStructureCheck(*design);
+    return dialogs.Take().empty() ? "" : dialogs.lastText;
+}
+
+}  // namespace drawing

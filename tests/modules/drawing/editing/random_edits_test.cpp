@@ -1,0 +1,174 @@
+// Random edits, with the structure check and the undo history as oracles.
+#include <algorithm>
+#include <random>
+
+#include "modules/drawing/circuits/open_designs.h"
+#include "modules/drawing/editing/rotation.h"
+#include "modules/drawing/editing/zap.h"
+#include "modules/drawing/environment/settings.h"
+#include "modules/drawing/records/error_state.h"
+#include "modules/drawing/selection/contents.h"
+#include "modules/drawing/selection/selection.h"
+#include "modules/drawing/signals/segments.h"
+#include "modules/drawing/undo/delete_objects.h"
+#include "modules/drawing/undo/undo.h"
+#include "tests/modules/drawing/editing/edit_fixture.h"
+
+namespace drawing {
+namespace {
+
+using NetSet = std::multiset<std::string>;
+
+class RandomEdits : public EditTest, public testing::WithParamInterface<unsigned> {
+protected:
+    void SetUp() override {
+        Settings().undoLimit = 1000;
+        types_ = {&GateType(), &GateType(), &MakeSubCircuitType("BLOCK"),
+                  &MakeType("VCC", Function::SignalConnector, {{"VCC"}})};
+        if (WithBuses()) types_.push_back(&BreakoutType({"D0", "D1"}));
+    }
+
+    bool WithBuses() const { return GetParam() % 2 == 0; }
+    size_t Below(size_t limit) { return random_() % limit; }
+    template <typename Items>
+    auto Pick(const Items& items) {
+        return items[Below(items.size())];
+    }
+    int32_t Coordinate(size_t steps) { return static_cast<int32_t>(Below(steps)) * kGridStep; }
+    // The sheet is small, so that things often touch.
+    LPNT Somewhere() { return {Coordinate(24), Coordinate(36)}; }
+
+    LPNT OnSomeSignal() {
+        const auto signals = Snapshot(SignalsOf(*design));
+        if (signals.empty() || Below(6) == 0) return Somewhere();
+        const SegmentNode& entry = *Pick(Snapshot(SegmentsOf(*Pick(signals))));
+        if (const auto* pin = entry.as<PinRec>()) return pin->WireEnd();
+        const LRCT steps = SegmentRect(entry);
+        return entry.end1 + LPNT{Coordinate(static_cast<size_t>(steps.Height() / kGridStep + 1)),
+                                 Coordinate(static_cast<size_t>(steps.Width() / kGridStep + 1))};
+    }
+
+    void SelectSome() {
+        ClearSelection(*design, kAllPages, RedrawMode::None);
+        for (DeviceRec& device : DevicesOf(*design)) {
+            SelectDevice(device, Below(4) == 0, RedrawMode::None);
+        }
+        for (SignalRec& signal : SignalsOf(*design)) {
+            if (Below(4) == 0) SelectSignal(signal, true, RedrawMode::None);
+        }
+    }
+
+    void Wire() {
+        const LPNT from = OnSomeSignal();
+        const LPNT to = OnSomeSignal();
+        if (from != to) WireStep({from, {from.v, to.h}, to}, WithBuses() && Below(3) == 0);
+    }
+
+    void Name() {
+        std::vector<SignalRec*> signals = Snapshot(SignalsOf(*design));
+        std::erase_if(signals, [](const SignalRec* signal) {
+            return signal->bus || signal->IsBus() || signal->flags.Has(SignalFlag::NamedByPin);
+        });
+        if (!signals.empty()) NameStep(*Pick(signals), Pick(std::array{"A", "B", "VCC"}));
+    }
+
+    void Turn() {
+        if (!design->firstDevice) return;
+        SelectSome();
+        DeviceRec& device = *Pick(Snapshot(DevicesOf(*design)));
+        SelectDevice(device, true, RedrawMode::None);
+        using enum Orientation;
+        RotateSelection(device, Pick(std::array{North, South, EastFlip, WestFlip}));
+    }
+
+    const char* Edit() {
+        switch (Below(DevicesOf(*design).Count() > 12 ? 16 : 13)) {
+            case 0:
+            case 1:
+            case 2: PlaceStep(*Pick(types_), Somewhere()); return "place";
+            case 3:
+            case 4:
+            case 5:
+            case 6: Wire(); return "wire";
+            case 7: Name(); return "name";
+            case 8:
+            case 9: ZapAtPoint(*design, OnSomeSignal()); return "zap";
+            case 10: Turn(); return "rotate";
+            case 11:
+                SelectSome();
+                CopySelection();
+                PasteStep(Somewhere() - Somewhere());
+                return "paste";
+            default:
+                SelectSome();
+                DeleteObjects(*design, 1, DeleteMode::Selected);
+                return "delete";
+        }
+    }
+
+    int Depth() const {
+        int depth = 0;
+        for (const UndoRecord* step = design->undo; step; step = step->older) ++depth;
+        return depth;
+    }
+
+    int Selected() const {
+        int count = 0;
+        for (const DeviceRec& d : DevicesOf(*design)) count += d.flags.Has(DeviceFlag::Selected);
+        for (const SignalRec& s : SignalsOf(*design)) count += s.flags.Has(SignalFlag::Selected);
+        return count;
+    }
+
+    std::mt19937 random_{GetParam()};
+    std::vector<DevTypeRec*> types_;
+};
+
+std::string Difference(const NetSet& a, const NetSet& b) {
+    std::vector<std::string> only;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(only));
+    std::string text;
+    for (const std::string& net : only) text += "  " + net + "\n";
+    return text;
+}
+
+TEST_P(RandomEdits, KeepTheStructureSoundAndCanBeUndone) {
+    std::vector<NetSet> history = {Nets()};  // by depth of the undo chain
+    std::string trail;
+    for (int step = 0; step < 200; ++step) {
+        const size_t choice = Below(10);
+        const int before = Depth();
+        const bool travels = (choice < 3 && design->undo) || (choice < 6 && design->redo);
+        if (!travels) {
+            trail += Edit();
+        } else if (choice < 3 && design->undo) {
+            CctUndo(*design);
+            trail += "UNDO";
+        } else {
+            CctRedo(*design);
+            trail += "REDO";
+        }
+        trail += ' ';
+        SCOPED_TRACE(trail.substr(trail.size() - std::min<size_t>(trail.size(), 120)));
+        Idle();
+        dialogs.Take();  // Refused joins and the like.
+        ASSERT_EQ(PendingErrorCode(), 0);
+        ASSERT_EQ(CheckReport(), "");
+        ASSERT_EQ(design->selectedCount, Selected());
+
+        const auto depth = static_cast<size_t>(Depth());
+        const NetSet nets = Nets();
+        if (travels) {
+            ASSERT_TRUE(nets == history[depth]) << "lost:\n"
+                                                << Difference(history[depth], nets) << "gained:\n"
+                                                << Difference(nets, history[depth]);
+        } else if (Depth() != before || !design->undo) {
+            history.resize(std::max(history.size(), depth + 1));
+            history[depth] = nets;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEdits, testing::Range(1U, 41U));
+
+}  // namespace
+}  // namespace drawing

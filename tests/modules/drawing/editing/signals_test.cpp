@@ -1,0 +1,137 @@
+#include "modules/drawing/attributes/attr_list.h"
+#include "modules/drawing/attributes/attribute_setter.h"
+#include "modules/drawing/circuits/pages.h"
+#include "modules/drawing/editing/construction.h"
+#include "modules/drawing/editing/zap.h"
+#include "modules/drawing/signals/joining.h"
+#include "modules/drawing/signals/page_references.h"
+#include "modules/drawing/signals/segments.h"
+#include "modules/drawing/signals/signal_hit_test.h"
+#include "modules/drawing/signals/signal_names.h"
+#include "modules/drawing/undo/undo.h"
+#include "tests/modules/drawing/editing/edit_fixture.h"
+
+namespace drawing {
+namespace {
+
+using Signals = EditTest;
+
+TEST_F(Signals, ZappingTheMiddleOfAWirePartsItAndUndoRejoinsIt) {
+    DeviceRec& a = Place(GateType(), {0, 0});
+    DeviceRec& b = Place(GateType(), {700, 1400});
+    Wire(a, 3, b, 1);
+    const auto before = Nets();
+
+    ZapAtPoint(*design, {350, 910});
+    ASSERT_NE(a.Pin(3)->signal->groupHead, b.Pin(1)->signal->groupHead);
+    for (const SignalRec* half : {a.Pin(3)->signal, b.Pin(1)->signal}) {
+        EXPECT_EQ(PinsOfSignal(*half).Count(), 1);
+        EXPECT_EQ(SegmentsOf(*half).Count(), 2);  // the stub and one wire
+    }
+
+    CctUndo(*design);
+    EXPECT_EQ(a.Pin(3)->signal, b.Pin(1)->signal);
+    EXPECT_EQ(Nets(), before);
+
+    ZapAtPoint(*design, {7000, 7000});
+    EXPECT_NE(design->redo, nullptr) << "a click on nothing must not cost the history";
+}
+
+TEST_F(Signals, ARebuildLeavesSegmentsBetweenJunctionsOnly) {
+    const LRCT line = {0, 0, 0, 280};
+    const struct {
+        const char* shape;
+        std::vector<LRCT> lines;
+        int segments, dots, looseEnds;
+    } cases[] = {
+        {"T", {line, {0, 140, 140, 140}}, 3, 1, 3},
+        {"L", {line, {0, 280, 140, 280}}, 2, 0, 2},
+        {"cross", {line, {-70, 140, 70, 140}}, 4, 1, 4},
+        {"end to end", {line, {0, 280, 0, 420}}, 1, 0, 2},
+        {"overlapping", {line, {0, 140, 0, 420}}, 1, 0, 2},
+        {"inside", {line, {0, 70, 0, 140}}, 1, 0, 2},
+        {"no length", {line, {0, 70, 0, 70}}, 1, 0, 2},
+    };
+    for (const auto& c : cases) {
+        SignalRec* signal = NewSignal(*design, 1, false);
+        for (const LRCT& l : c.lines) AddSignalLine(*design, signal, l.TopLeft(), l.BottomRight());
+        RebuildSignalSegments(*design, *signal);
+        int dots = 0, loose = 0;
+        for (const SegmentNode& entry : SegmentsOf(*signal)) {
+            using enum SegmentFlag;
+            dots += entry.segFlags.Has(Junction1) + entry.segFlags.Has(Junction2);
+            loose += entry.segFlags.Has(Loose1) + entry.segFlags.Has(Loose2);
+        }
+        EXPECT_EQ(SegmentsOf(*signal).Count(), c.segments) << c.shape;
+        EXPECT_EQ(dots, c.dots) << c.shape;
+        EXPECT_EQ(loose, c.looseEnds) << c.shape;
+    }
+}
+
+TEST_F(Signals, ANearMissCountsOnlyWhenOneSignalIsThatNear) {
+    SignalRec& wire = WireStep({{0, 0}, {0, 700}});
+    const HitSearch lenient = {{HitFlag::PlainSignals, HitFlag::NearMiss}};
+    EXPECT_EQ(HitTestSignals(*design, 1, {27, 100}).point, (LPNT{0, 100}));
+    EXPECT_FALSE(HitTestSignals(*design, 1, {35, 100}));
+    EXPECT_EQ(HitTestSignals(*design, 1, {35, 100}, lenient).signal, &wire);
+    WireStep({{70, 0}, {70, 700}});
+    EXPECT_FALSE(HitTestSignals(*design, 1, {35, 100}, lenient));
+}
+
+TEST_F(Signals, AShownNameBeatsAHiddenOneAndTwoShownNamesAsk) {
+    SignalRec* hidden = &WireStep({{0, 0}, {0, 700}});
+    SignalRec* clock = &WireStep({{140, 0}, {140, 700}});
+    SignalRec* reset = &WireStep({{280, 0}, {280, 700}});
+    AttrSetObjValueQuiet(*hidden, kFieldName, "N5");
+    NameStep(*clock, "CLK");
+    NameStep(*reset, "RESET");
+
+    ASSERT_TRUE(JoinSignals(*design, hidden, clock));
+    EXPECT_EQ(SignalName(*hidden), "CLK");
+    EXPECT_EQ(dialogs.nameQuestions, 0);
+
+    dialogs.nameChoice = SignalNameChoice::Cancel;
+    EXPECT_FALSE(JoinSignals(*design, clock, reset));
+    EXPECT_EQ(NetsOf(*design).Count(), 2);
+    dialogs.nameChoice = SignalNameChoice::KeepSecond;
+    ASSERT_TRUE(JoinSignals(*design, clock, reset));
+    EXPECT_EQ(SignalName(*clock), "RESET");
+}
+
+TEST_F(Signals, ABusJoinsItsMembersByNameButNoPlainSignal) {
+    DevTypeRec& type = BreakoutType({"D0", "D1"});
+    DeviceRec& a = Place(type, {0, 0});
+    DeviceRec& b = Place(type, {700, 0});
+    WireStep({PinEnd(a, 1), PinEnd(b, 1)}, true);
+    EXPECT_EQ(a.Pin(2)->signal->groupHead, b.Pin(2)->signal->groupHead);
+    EXPECT_EQ(MembersOf(*a.Pin(1)->signal).Count(), 2);
+
+    SignalRec *bus = a.Pin(1)->signal, *d0 = a.Pin(2)->signal, *d1 = a.Pin(3)->signal;
+    EXPECT_FALSE(JoinSignals(*design, bus, d0));
+    EXPECT_FALSE(JoinSignals(*design, d1, d0));
+    EXPECT_EQ(dialogs.Take(), (std::vector{2501, 2502}));
+
+    ZapAtPoint(*design, {420, -140});
+    EXPECT_NE(a.Pin(2)->signal->groupHead, b.Pin(2)->signal->groupHead);
+    EXPECT_EQ(CheckReport(), "");
+}
+
+TEST_F(Signals, PageConnectorsJoinPagesAndListEachOther) {
+    design->designFlags.Set(DesignFlag::AutoPageRefs);
+    AttrSetObjValue(*design, kFieldPageRefFormat, "p.P");
+    AttrSetObjValue(*design, kFieldPageRefWidth, "2");
+    DevTypeRec& type = MakeType("PAGE", Function::PageConnector, {{"P"}});
+    std::vector<DeviceRec*> connectors;
+    for (int page = 1; page <= 4; ++page) {
+        if (page > 1) CctAddPage(*design);
+        design->currentPage = page;
+        connectors.push_back(&PlaceStep(type, {0, 0}));
+        NameStep(*connectors.back()->Pin(1)->signal, "DATA");
+    }
+    EXPECT_EQ(NetsOf(*design).Count(), 1);
+    EXPECT_EQ(AttrGetName(connectors[0]->attributes), "DATA");
+    EXPECT_EQ(AttrListGetByNum(connectors[0]->attributes, kFieldPageRef), "p.2, p.3,\np.4");
+}
+
+}  // namespace
+}  // namespace drawing
