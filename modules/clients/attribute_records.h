@@ -39,7 +39,6 @@ enum class AttrFlag : uint32_t {
     Temporary = 0x400000,         // M: never copied or saved, and no change of the design.
     Changed = 0x20000000,
     Deleted = 0x40000000,
-    Merged = 0x80000000,  // Work mark of AttrMergeLists.
 };
 using AttrFlags = Flags<AttrFlag>;
 

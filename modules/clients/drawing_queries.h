@@ -80,6 +80,7 @@ SXM_FUNCTION(SxmAddCctNotify, bool(void* object, Kind kind, NotifyCallback callb
                                    uint32_t events));
 SXM_FUNCTION(SxmDelCctNotify, void(void* object, Kind kind, NotifyCallback callback, void* userData,
                                    uint32_t events));
+// Never null, which would stand for every function.
 inline void* FunctionKey(Function function) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(function));
+    return reinterpret_cast<void*>(static_cast<intptr_t>(function) + 1);
 }

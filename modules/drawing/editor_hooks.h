@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <forward_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +18,11 @@
 
 class FilePath;
 class WinWindow;
+struct AttrDialogOptions;
+struct AttrDialogSeries;
+struct AttrEntry;
+struct FieldTable;
+struct Record;
 struct CircuitRec;
 struct DevTypeRec;
 struct DeviceRec;
@@ -171,6 +178,20 @@ public:
     virtual void DoUpdateAlert(const ExtRefCounts&) {}
     // Asks where to save; the path comes in as the proposal.
     virtual bool ChooseSaveFile(FilePath&, int /*promptId*/, std::string_view /*filter*/) {
+        return false;
+    }
+    // The attribute dialogs, behind SxmAttrObjDialog and its kin; true when they changed something.
+    virtual bool DoAttrObjDialog(Record& /*object*/) { return false; }
+    virtual bool DoAttrListDialog(std::forward_list<AttrEntry>&, std::unique_ptr<FieldTable>&,
+                                  const AttrDialogOptions&, std::string_view /*title*/) {
+        return false;
+    }
+    virtual bool DoAttrCallbackDialog(std::unique_ptr<FieldTable>&, const AttrDialogOptions&,
+                                      const AttrDialogSeries&) {
+        return false;
+    }
+    // Edits a design's table, or (with null) one on its own. The caller applies the edits.
+    virtual bool DoAttrTableDialog(std::unique_ptr<FieldTable>&, CircuitRec* /*design*/) {
         return false;
     }
     // Reports a failed file operation with the system's error text.

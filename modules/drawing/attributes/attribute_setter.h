@@ -19,11 +19,10 @@ struct FieldRef {
     FieldRef(std::string_view fieldName) : name(fieldName) {}
     FieldRef(const std::string& fieldName) : name(fieldName) {}
     FieldRef(const char* fieldName) : name(fieldName) {}
-    FieldRef(AttrEntry& ownEntry) : number(ownEntry.number), entry(&ownEntry) {}
+    FieldRef(const AttrEntry& ownEntry) : number(ownEntry.number) {}
 
     FieldNumber number = kNoField;
     std::string_view name;
-    AttrEntry* entry = nullptr;
 };
 
 // Frame indexes beside those of existing frames.

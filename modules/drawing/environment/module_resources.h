@@ -1,10 +1,10 @@
 // The drawing module's strings and pictures, and the time as its records keep it.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class PicPicture;
 class TskVornModule;
@@ -23,7 +23,7 @@ std::unique_ptr<PicPicture> LoadResPicture(int id);
 // Seconds since 1970.
 int32_t TimeStampNow();
 
-// Stops in a debugger if one is attached.
-void DebugBreak();
+// Writes a line to the standard error stream; also the place for a breakpoint.
+void DebugBreak(std::string_view reason = "debug break");
 
 }  // namespace drawing

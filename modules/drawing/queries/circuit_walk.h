@@ -36,8 +36,8 @@ enum class WalkMode {
     OneLevel = 7,
 };
 
-// False if the procedure stopped the walk or the records are damaged. The procedure may delete the
-// object that it is given, and no other.
+// False if the procedure stopped the walk or the records are damaged. The procedure may start
+// other walks, but must not delete devices or signals.
 bool ScanCircuit(CircuitRec& circuit, Visits what, WalkMode mode, const SxmScanProc& proc,
                  FieldNumber limitField = kNoLimitField);
 
