@@ -19,6 +19,7 @@
 #include "core/util/geometry.h"
 #include "framework/drawing/font.h"
 #include "modules/clients/design_codes.h"
+#include "modules/clients/owned.h"
 #include "modules/clients/record.h"
 
 class FilePath;
@@ -155,8 +156,8 @@ inline constexpr InfoKey<int> kOutputCount{67};  // device, type*
 inline constexpr InfoKey<int32_t> kParams{68};  // type*; device: its first delay
 inline constexpr InfoKey<PicPicture*> kPicture{69};  // device, picture, type
 inline constexpr InfoKey<int32_t> kTypeSpare{70};  // type: always 0
-// device, type* (takes it over; the caller keeps the old one)
-inline constexpr InfoKey<InternalFileSpec*> kInternalFile{71};
+// device, type*: its holder; setting exchanges the contents of the two
+inline constexpr InfoKey<Owned<InternalFileSpec>*> kInternalFile{71};
 inline constexpr InfoKey<int32_t> kModelWord{72};  // device, type
 inline constexpr InfoKey<std::string> kPinNumber{73};  // pin*, type pin
 inline constexpr InfoKey<int> kLength{74};  // text; pin, type pin: of the stub

@@ -21,11 +21,11 @@ constexpr struct {
     {CursorMode::Name, kCursorPencil},
     {CursorMode::Place, kCursorMove, false},
     {CursorMode::Point, kCursorArrow},
-    {CursorMode::Wait, kCursorWait, false},
+    {CursorMode::Wait, kBusyCursors[0], false},
     {CursorMode::Magnify, kCursorMagnifier},
     {CursorMode::DrawSignal, kCursorCross},
     {CursorMode::DrawBus, kCursorThickCross},
-    {CursorMode::Drag, kCursorWait, false},
+    {CursorMode::Drag, kCursorDrag, false},
     {CursorMode::Probe, kCursorProbe},
     {CursorMode::ShowAttribute, kCursorQuestion},
 };

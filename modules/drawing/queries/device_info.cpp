@@ -24,7 +24,7 @@ bool GetSharedTypeInfo(DevTypeRec& type, const InfoQuestion& asks) {
     if (auto reply = asks(kPinCount, kTypePinCount)) return reply(type.PinCount());
     if (auto reply = asks(kInputCount)) return reply(type.inputCount);
     if (auto reply = asks(kOutputCount)) return reply(type.outputCount);
-    if (auto reply = asks(kInternalFile)) return reply(type.internalFile.get());
+    if (auto reply = asks(kInternalFile)) return reply(&type.internalFile);
     if (auto reply = asks(kModelWord)) return reply(type.modelWord);
     if (auto reply = asks(kDataBlock)) return reply(type.dataBlock.get());
     if (auto reply = asks(kStamp)) return reply(type.stamp);

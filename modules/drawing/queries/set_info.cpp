@@ -1,7 +1,6 @@
 // SxmSetObjInfo: the information items that can be changed.
 #include "core/containers/ram_array.h"
 #include "modules/clients/drawing_queries.h"
-#include "modules/clients/internal_file_interface.h"
 #include "modules/clients/records.h"
 #include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/attributes/attribute_setter.h"
@@ -83,8 +82,8 @@ private:
         const auto* page = object.as<PageRec>();
         CircuitRec* circuit = page ? page->circuit : ObjectCircuit(&object);
         if (!circuit) return;
-        MarkDesignChanged(*circuit, circuit->IsInstance() ? ChangeLevel::InstanceData
-                                                          : ChangeLevel::Definition);
+        MarkDesignChanged(
+            *circuit, circuit->IsInstance() ? ChangeLevel::InstanceData : ChangeLevel::Definition);
     }
 
     Outcome SetModule() const {
@@ -141,7 +140,8 @@ private:
         }
         if (auto* name = Given(kPackageName)) {
             const bool flat = device.circuit->design->designFlags.Has(DesignFlag::Flat);
-            return flat ? SetName(source, kFieldName, *name) : SetName(device, kFieldInstName, *name);
+            return flat ? SetName(source, kFieldName, *name)
+                        : SetName(device, kFieldInstName, *name);
         }
         if (auto* type = Given(kType)) return Retype(object, *type, false);
         if (auto* type = Given(kRebuildAsType)) return Retype(object, *type, true);
@@ -211,7 +211,10 @@ private:
         if (auto* params = Given(kParams)) return Store(type.defaultParams, *params);
         if (auto* stamp = Given(kStamp)) return Store(type.stamp, *stamp);
         if (auto* circuit = Given(kSubCircuit)) return DoneIf(TypeSetSubCircuit(type, *circuit));
-        if (auto* file = Given(kInternalFile)) return HandOver(type.internalFile, *file);
+        if (auto* file = Given(kInternalFile)) {
+            if (*file) std::swap(type.internalFile, **file);
+            return DoneIf(*file != nullptr);
+        }
         if (auto* block = Given(kDataBlock)) return HandOver(type.dataBlock, *block);
         return Outcome::NoSuchItem;
     }
@@ -257,10 +260,8 @@ bool SxmSetObjInfo_V(Record* object, std::span<const InfoSet> items, RedrawMode 
     using namespace drawing;
     for (const InfoSet& item : items) {
         switch (InfoSetter(item, redraw).Set(object)) {
-            case Outcome::Done:
-                break;
-            case Outcome::Failed:
-                return false;
+            case Outcome::Done: break;
+            case Outcome::Failed: return false;
             case Outcome::NoSuchItem:
                 return ReportUnsupported(item.Code(), res::kUnsupportedInfoCode);
             case Outcome::NoSuchKind:
