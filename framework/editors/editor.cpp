@@ -7,7 +7,9 @@
 
 #include "framework/clipboard/clipboard.h"
 #include "framework/controls/cursors.h"
+#include "framework/windows/window_state.h"
 #include "platform/application.h"
+#include "platform/window.h"
 
 EdtEditor::EdtEditor(TskVornModule* module, WinWindow* parent, int definitionId)
     : WinWindow(module, parent, EWINLAYER::Document, EWINNAVIGATE::None),
@@ -69,6 +71,7 @@ void EdtEditor::EDTREADONLYSET(bool readOnly) {
 
 void EdtEditor::EDTVSCROLLBARSET(bool shown) {
     hasScrollBar_ = shown;
+    if (State().native) State().native->SetScrollBars(false, shown);
     EdtScrollRangeUpdate();
 }
 

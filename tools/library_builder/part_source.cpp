@@ -8,7 +8,7 @@ namespace {
 using resources::Statement;
 using resources::StatementReader;
 
-constexpr int kLabelSize = 6;
+constexpr int kLabelSize = 8;
 constexpr int kLabelInset = 3;
 constexpr int kClockMarkSize = 4;
 constexpr int kPinPitch = 10;

@@ -5,8 +5,8 @@
 
 namespace libraries {
 
-LibraryDialog::LibraryDialog()
-    : WinWindow(ThisModule(), nullptr, EWINLAYER::Modal, EWINNAVIGATE::All) {}
+LibraryDialog::LibraryDialog(EWINNAVIGATE navigate)
+    : WinWindow(ThisModule(), nullptr, EWINLAYER::Modal, navigate) {}
 
 bool LibraryDialog::Create(int definitionId) {
     return WINCREATERES(definitionId) == EWINWINDOW::Created;

@@ -7,7 +7,7 @@ namespace libraries {
 
 class LibraryDialog : public WinWindow {
 public:
-    LibraryDialog();
+    explicit LibraryDialog(EWINNAVIGATE navigate = EWINNAVIGATE::All);
 
 protected:
     bool Create(int definitionId);

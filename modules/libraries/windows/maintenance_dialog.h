@@ -10,10 +10,16 @@ namespace libraries {
 
 class TMaintDialog : public LibraryDialog {
 public:
+    // No button is safe enough for Enter, and the framework's second one, for Escape, is Delete.
+    TMaintDialog() : LibraryDialog(EWINNAVIGATE::NoDefaultButton) {}
+
     void Run(LibRecord* source);
 
     void WINCONTROL(int id, const ControlInfo& info) override;
     void WinClose() override { Done(); }
+    void WinKey(KeyPress key) override {
+        if (key.code == kKeyEscape) Done();
+    }
 
 private:
     LibRecord* Source() const { return source_.List().Library(); }

@@ -113,7 +113,7 @@ void TPartsWin::WINCONTROL(int id, const ControlInfo& /*info*/) {
     if (id != res::kLibraryChoice) return;
     LibRecord* library = LibraryAt(CTLLISTSELECTEDFIRSTINDEX(id).value_or(-1));
     if (library != ShownLibrary()) SetShownLibrary(library);
-    TXTFRONTSET(res::kFilterField);
+    FocusFilter();
 }
 
 void TPartsWin::SendCurrentPart(uint32_t event) {
@@ -123,6 +123,12 @@ void TPartsWin::SendCurrentPart(uint32_t event) {
 }
 
 // The filter field
+
+// Typing then starts a new filter.
+void TPartsWin::FocusFilter() {
+    TXTFRONTSET(res::kFilterField);
+    TXTSELECTIONSET(res::kFilterField, 0, kTextEnd);
+}
 
 // The field has one line, so Enter never reaches it.
 bool TPartsWin::TXTCHARBEFORE(int /*id*/, KeyPress& key) {
@@ -184,7 +190,7 @@ void TPartsWin::TScrollWin::WINMOUSEDBL(const MouseEvent& mouse) {
 }
 
 void TPartsWin::OnPress(const WinWindow& window, const MouseEvent& mouse) {
-    TXTFRONTSET(res::kFilterField);
+    FocusFilter();
     if (mouse.button != MouseButton::Right) return;
     if (const auto point = window.WINTRANSLATEPNT(nullptr, mouse.point)) PopUpMenu(*point);
 }

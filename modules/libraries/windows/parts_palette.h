@@ -58,6 +58,7 @@ private:
     void SetShownLibrary(LibRecord* library);
     void RestorePosition();
     void OnPress(const WinWindow& window, const MouseEvent& mouse);
+    void FocusFilter();
     void PATTERNMATCH();
     void SendCurrentPart(uint32_t event);
 

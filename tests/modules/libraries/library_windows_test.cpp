@@ -1,0 +1,193 @@
+// The module as a user and the other modules see it.
+#include <gmock/gmock.h>
+
+#include "core/paths/file_path.h"
+#include "framework/timers/timer.h"
+#include "modules/clients/libraries_interface.h"
+#include "platform/clock.h"
+#include "tests/harness/harness.h"
+#include "tests/modules/libraries/sample_parts.h"
+#include "tests/support/folders.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kLibraryChoice = 100;
+constexpr int kPartList = 1000;
+constexpr int kSourceChoice = 14;
+constexpr int kDestinationChoice = 13;
+constexpr int kNewName = 4;
+
+class Libraries : public AppTest {
+protected:
+    void StartAlone(std::vector<Setting> settings = {}) {
+        Start({.modules = {{"libraries"}},
+               .extraToolFiles = {AppFolder() + "/../bin/empty_drawing_module.bqx"},
+               .settings = std::move(settings)});
+        BkvNotifyLib(kBkvPartChosen, &chosen, OnChosen, true);
+    }
+
+    static bool OnChosen(void*, int32_t, void* names, uint32_t, void* frame) {
+        static_cast<std::vector<std::string>*>(names)->push_back(
+            static_cast<BkvNotifyFrame*>(frame)->type->name);
+        return true;
+    }
+
+    static LibPartId NewLibrary(const std::string& name, std::vector<std::string> parts = {}) {
+        LibPartId library;
+        EXPECT_TRUE(
+            BkvCreateLib(FilePath(WorkFolder() + "/" + name), library, BkvCreateMode::Replace));
+        for (const std::string& part : parts) {
+            LibPartId id = library;
+            EXPECT_TRUE(BkvWriteLibDev(id, *SamplePart(part, "data"), true, BkvWriteMode::Add));
+        }
+        Idle();
+        return library;
+    }
+
+    static std::vector<std::string> PartNames(LibPartId id) {
+        std::vector<std::string> names;
+        for (BkvWalkLibDev(id, BkvWalk::FirstPart); id.part; BkvWalkLibDev(id, BkvWalk::NextPart)) {
+            BkvConvertLibDev(id, nullptr, &names.emplace_back(), BkvConvert::PartToPathAndName);
+        }
+        return names;
+    }
+
+    static UiWindow Palette() { return FindWindow("Parts"); }
+    static platform::Point Row(int row) { return {20, 7 + 14 * row}; }
+
+    static void TypeAndPause(std::string_view text) {
+        Palette().Child(kPartList).Click({1, Palette().Child(kPartList).ClientSize().height - 1});
+        Type(text);
+        platform::AdvanceClock(600);
+        TMRDOTIMEDTIMERS();
+    }
+
+    static void Maintain(const std::function<void(UiWindow dialog, UiWindow source)>& script) {
+        ExpectPopup("Maint");
+        ExpectDialog("Library Maintenance", [&](UiWindow dialog) {
+            script(dialog, dialog.Children().front());
+            dialog.Button("Done").Click();
+        });
+        Palette().Child(kPartList).RightClick(Row(0));
+    }
+
+    std::vector<std::string> chosen;
+};
+
+TEST_F(Libraries, TheStarterLibrariesOpenAndAMissingOneIsNamed) {
+    ExpectAlert("Library: The library 'lost.clf' could not be opened.");
+    StartAlone({{"Libraries", "Library", "lost.clf"}});
+    EXPECT_THAT(Palette().Control(kLibraryChoice).Items(),
+                ElementsAre("Connectors.clf", "Gates.clf", "Input and Output.clf", "Logic.clf",
+                            "MakePLD.clf"));
+}
+
+TEST_F(Libraries, OnlyADoubleClickOrEnterOnASinglePartChoosesIt) {
+    StartAlone();
+    NewLibrary("mine.clf", {"AND2", "OR2", "Nand3"});
+    Palette().Child(kPartList).Click(Row(1));
+    EXPECT_EQ(BkvPromptLibDev().partName, "OR2");
+    EXPECT_THAT(chosen, ElementsAre());
+
+    TypeAndPause("nd\n");
+    EXPECT_THAT(chosen, ElementsAre());
+    Palette().Child(kPartList).DoubleClick(Row(1));
+    EXPECT_THAT(chosen, ElementsAre("Nand3"));
+    TypeAndPause("d2\n");
+    EXPECT_THAT(chosen, ElementsAre("Nand3", "AND2"));
+}
+
+TEST_F(Libraries, DeletingSortingAndCompactingLeaveNoDeadRecords) {
+    StartAlone();
+    NewLibrary("target.clf");
+    const LibPartId source = NewLibrary("source.clf", {"R10", "R2", "X", "R1"});
+    Maintain([](UiWindow dialog, UiWindow parts) {
+        parts.Click(Row(2));
+        ExpectAlert("Deleted parts can not be recovered.");
+        dialog.Button("Delete").Click();
+        dialog.Button("Sort +").Click();
+        dialog.Control(kDestinationChoice).Select("target.clf");
+        ExpectAlert("Please confirm");
+        dialog.Button("Compact >>").Click();
+        ExpectAlert("Please confirm");
+        dialog.Button("Compact >>").Click();
+        EXPECT_THAT(dialog.Labels(), testing::HasSubstr("must be empty."));
+    });
+    EXPECT_THAT(PartNames(source), ElementsAre("R1", "R2", "R10"));
+
+    const std::string compacted = platform::ReadWholeFile(WorkFolder() + "/target.clf").value();
+    EXPECT_THAT(compacted.substr(compacted.find("(t")),
+                testing::ContainsRegex("\\(t.*\"R1\\).*\"R2\\).*\"R10\\)"));
+    EXPECT_EQ(compacted.find("(\x8C"), std::string::npos);
+    EXPECT_EQ(compacted.find("(\x8D"), std::string::npos);
+}
+
+TEST_F(Libraries, CopyingAsksBeforeOverwritingAndRenamingRefusesAUsedName) {
+    StartAlone();
+    const LibPartId target = NewLibrary("target.clf", {"B"});
+    const LibPartId source = NewLibrary("source.clf", {"A", "B", "C"});
+    Maintain([](UiWindow dialog, UiWindow parts) {
+        dialog.Control(kDestinationChoice).Select("source.clf");
+        EXPECT_THAT(dialog.Labels(), testing::HasSubstr("can not be the source and destination"));
+        dialog.Control(kDestinationChoice).Select("target.clf");
+        parts.Click(Row(0));
+        parts.Click(Row(2), kShift);
+        ExpectAlert("Should the part 'B' be over written.", "No");
+        dialog.Button("Copy >>").Click();
+
+        ExpectDialog("Name Change", [&](UiWindow names) {
+            names.Control(kNewName).Enter("C");
+            names.Button("OK").Click();
+            EXPECT_THAT(dialog.Labels(), testing::HasSubstr("Name already used."));
+            names.Control(kNewName).Enter("Z");
+            Press(platform::key::kEnter);
+            names.Button("Skip").Click();
+            names.Control(kNewName).Enter("Y");
+            Press(platform::key::kEscape);
+        });
+        dialog.Button("Rename").Click();
+        EXPECT_THAT(dialog.Control(kSourceChoice).SelectedItems(), ElementsAre("source.clf"));
+    });
+    EXPECT_THAT(PartNames(target), ElementsAre("B", "A", "C"));
+    EXPECT_THAT(PartNames(source), ElementsAre("Z", "B", "C"));
+}
+
+TEST_F(Libraries, AClosedLibraryLeavesThePaletteAndComesBackFromTheRecentOnes) {
+    StartAlone();
+    ASSERT_TRUE(BkvCloseLib(NewLibrary("mine.clf", {"A"})));
+    const UiWindow list = Palette().Child(kPartList);
+    const auto shown = [] { return Palette().Control(kLibraryChoice).SelectedItems(); };
+
+    ExpectPopup("Open");
+    ExpectFilesChooser({WorkFolder() + "/mine.clf"});
+    list.RightClick(Row(0));
+    EXPECT_THAT(shown(), ElementsAre("mine.clf"));
+
+    ExpectPopup("Close");
+    ExpectAlert("Close Library", "Close");
+    list.RightClick(Row(0));
+    EXPECT_THAT(shown(), ElementsAre("Connectors.clf"));
+
+    ExpectPopup("mine.clf");
+    list.RightClick(Row(0));
+    EXPECT_THAT(PartNames(BkvPromptLibDev().id), ElementsAre("A"));
+}
+
+TEST_F(Libraries, AFailureIsShownUnlessAlertsAreOffAndCanBeAskedFor) {
+    StartAlone();
+    LibPartId id = NewLibrary("mine.clf", {"A"});
+    ExpectAlert("Duplicate part.");
+    EXPECT_FALSE(BkvWriteLibDev(id, *SamplePart("A"), true, BkvWriteMode::Add));
+
+    BkvError(BkvErrorOp::AlertsOff);
+    EXPECT_FALSE(BkvOpenLib(FilePath(WorkFolder() + "/none.clf"), id, BkvOpenMode::AtPath));
+    EXPECT_EQ(BkvError(BkvErrorOp::Get).fileError, 1048);
+    EXPECT_EQ(BkvCreateTypeRec(
+                  {.name = "A", .pinCount = 801, .picture = std::move(SamplePart("")->picture)}),
+              nullptr);
+    EXPECT_EQ(BkvError(BkvErrorOp::Get).error, 1011);
+}
+
+}  // namespace
