@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "modules/drawing/environment/settings.h"
+#include "modules/drawing/records/error_state.h"
+#include "modules/drawing/records/factory.h"
+#include "modules/drawing/style/colours.h"
+#include "modules/drawing/style/fonts.h"
+#include "tests/support/scratch_folder.h"
+
+namespace drawing {
+namespace {
+
+TEST(DrawingSettings, GoodValuesAreTakenAndBadOnesLeaveTheDefaults) {
+    const SettingsFolder folder(
+        "[Drawing]\nShowCentre = ON\nPrintPageNum = yes\n"
+        "Pin_Font = \"Courier New\" 12 bold\nPin_Col = red dotted\nBus_Col = crimson\n"
+        "SCALES = 5 x 20\nNORMALSCALE = 3\nNORMALSCALE = 12\nPINSPACE = 3\nPINSPACE = 9999\n"
+        "undo = -1\nPINTEXT = 2 -3\nSOLIDGRID = on\nSOLIDGRID = off\nMSGCHECK = 1\n");
+    ReadDebugSettings();
+    ReadFontColourSettings();
+
+    const DrawingSettings& settings = Settings();
+    EXPECT_TRUE(settings.showCentre && settings.msgCheck);
+    EXPECT_FALSE(settings.printPageNum || settings.solidGrid);
+    EXPECT_EQ(settings.scales[1], 7);
+    EXPECT_EQ(NewPage()->scale, 20);
+    EXPECT_EQ(settings.pinSpacing, 210);
+    EXPECT_EQ(settings.undoLimit, 10);
+    EXPECT_EQ(settings.pinTextOffset, (LPNT{-3, 2}));
+    EXPECT_EQ(GetColourEntry(ColourEntry::Pin), Colour::Red);
+    EXPECT_EQ(GetColourEntry(ColourEntry::Bus), Colour::Black);
+    const WinFont font = GetCurrentFontInfo(TextKind::PinNumber);
+    EXPECT_EQ(font.face, "Courier New");
+    EXPECT_EQ(font.size, 12);
+    EXPECT_EQ(font.style, FontStyles(FontStyle::Bold));
+}
+
+TEST(MemoryChecker, ReportsAnOverrunAndASecondRelease) {
+    Settings().memoryChecker = Settings().memoryBugger = true;
+    auto* block = static_cast<char*>(CDMemoryAlloc(8));
+    block[8] = 0;
+    CDMemoryFree(block);
+    EXPECT_EQ(PendingErrorCode(), 0xF008);
+    CDMemoryFree(block);
+    EXPECT_EQ(PendingErrorCode(), 0xF007);
+}
+
+TEST(ErrorState, ForgetsAFreedObjectAndDropsOnlyErrorsWithAClass) {
+    SignalRec* signal = NewObject<SignalRec>();
+    ErrorSet(4907, signal);
+    EXPECT_EQ(PendingErrorObject(), signal);
+    FreeObject(signal);
+    EXPECT_EQ(PendingErrorObject(), nullptr);
+
+    ErrorIdle(false);
+    EXPECT_EQ(PendingErrorCode(), 4907);
+    ErrorSet(7187, nullptr, ErrorClass::Internal);
+    ErrorIdle(true);
+    EXPECT_EQ(PendingErrorCode(), 0);
+}
+
+}  // namespace
+}  // namespace drawing

@@ -1,0 +1,162 @@
+#include "modules/clients/drawing_queries.h"
+#include "modules/drawing/attributes/attribute_setter.h"
+#include "modules/drawing/attributes/object_attributes.h"
+#include "modules/drawing/editing/deletion.h"
+#include "modules/drawing/queries/add_objects.h"
+#include "modules/drawing/queries/design_numbering.h"
+#include "modules/drawing/queries/geometry.h"
+#include "modules/drawing/queries/notifications.h"
+#include "modules/drawing/queries/replace_type.h"
+#include "tests/modules/drawing/support/design_fixture.h"
+
+namespace drawing {
+namespace {
+
+using Queries = DesignTest;
+
+int Found(Record& object, ScanKind kind, const ScanOptions& options) {
+    int found = 0;
+    EXPECT_TRUE(SxmScanObjects(&object, kind, options, [&](Record&) { return ++found; }));
+    return found;
+}
+
+TEST(Grid, RoundsUpFromTwoThirdsOfAStep) {
+    for (const auto& [from, to] : {std::pair{46, 0}, {47, 70}, {-23, 0}, {-24, -70}, {-70, -70}}) {
+        EXPECT_EQ(SnapToGrid(from), to) << from;
+    }
+}
+
+TEST_F(Queries, PinGeometryAgreesWithTheStubsInEveryOrientation) {
+    for (const int code : {0, 1, 2, 3, 8, 9, 10, 11}) {
+        const LPNT position{code * 1400, 700};
+        const DeviceRec* device =
+            AddDevice(*design, GateType(), {1, position, static_cast<Orientation>(code)});
+        ASSERT_TRUE(device);
+        EXPECT_EQ(device->position, position);
+        for (const PinRec& pin : PinsOfDevice(*device)) {
+            const PinGeometry geometry = GetDevicePinGeometry(*device, pin.index);
+            EXPECT_EQ(geometry.endPoint, pin.BodyEnd()) << code;
+            EXPECT_EQ(geometry.stubStart, pin.WireEnd()) << code;
+            EXPECT_TRUE(device->extent.Contains(pin.WireEnd())) << code;
+        }
+    }
+}
+
+TEST_F(Queries, ZonesAreLetteredAcrossAndNumberedDown) {
+    PageRec& page = *design->Page(1);
+    page.sheet = {0, 0, 30000, 30000};
+    page.zoneOrigin = {};
+    page.zoneStep = {1000, 1000};
+    EXPECT_EQ(SxmInfo(&Place(GateType(), {2100, 1400}), info::kZone), "B3");
+    EXPECT_EQ(PageHorizontalTick(*design, 1, 26500), "AA");
+    EXPECT_EQ(PageVerticalTick(*design, 1, 9500), "10");
+    EXPECT_EQ(PageVerticalTick(*design, 1, -1), "");
+    page.zoneStep.h = -1000;
+    EXPECT_EQ(PageHorizontalTick(*design, 1, 29500), "A");
+}
+
+TEST_F(Queries, AnInfoListStopsAtTheFirstItemThatTheObjectLacks) {
+    DeviceRec& gate = Place(GateType(), {});
+    int pins = 0;
+    int width = 0;
+    Function function = Function::None;
+    EXPECT_FALSE(SxmGetObjInfo(&gate, {info::kPinCount.Into(pins), info::kLineWidth.Into(width),
+                                       info::kFunction.Into(function)}));
+    EXPECT_EQ(pins, 3);
+    EXPECT_EQ(function, Function::None);
+    EXPECT_EQ(dialogs.Take().size(), 1u);
+    EXPECT_EQ(dialogs.lastText, "UnsupportedType:59:Unsupported GetInfo type");
+
+    EXPECT_EQ(SxmInfo(&gate, info::kFunctionName), "NAND(2)");
+    EXPECT_EQ(SxmPinInfo(&gate, 3, info::kName), "Y");
+    EXPECT_EQ(SxmPinInfo(&gate, 4, info::kSignal), nullptr);
+    EXPECT_EQ(SxmPageInfo(design, 2, info::kCircuit), nullptr);
+}
+
+TEST_F(Queries, WhatAReportSetsIsNoChangeOfTheDesign) {
+    DeviceRec& gate = Place(GateType(), {});
+    Idle();
+    design->flags.Clear(CircuitFlag::NeedsSave);
+    SxmSetInfo(design, info::kRefConLock, true);
+    SxmSetInfo(&gate, info::kRefCon, 7);
+    SxmInfo(&gate, info::kNameOrAlias);
+    Idle();
+    EXPECT_FALSE(SxmInfo(design, info::kNeedsSave));
+
+    SxmSetInfo(&gate, info::kName, "U1");
+    Idle();
+    EXPECT_TRUE(SxmInfo(design, info::kNeedsSave));
+}
+
+TEST_F(Queries, AnotherTypeWithOtherPinsNeedsARebuildThatKeepsNameAndWiring) {
+    DeviceRec& driver = Place(GateType(), {0, 0});
+    DeviceRec& gate = Place(GateType(), {0, 1400});
+    Wire(driver, 3, gate, 1);
+    AttrSetObjValue(gate, kFieldName, "U2");
+    DevTypeRec& inverter = MakeType("NOT", Function::Not, {{"A"}, {"Y", PinType::Output}});
+
+    EXPECT_FALSE(SxmSetInfo(&gate, info::kType, &inverter));
+    const DeviceRec* rebuilt = ReplaceDeviceType(gate, inverter, {.rebuild = true});
+    ASSERT_TRUE(rebuilt);
+    EXPECT_EQ(rebuilt->type, &inverter);
+    EXPECT_EQ(AttrGetObjValueByNum(*rebuilt, kFieldName), "U2");
+    EXPECT_EQ(rebuilt->Pin(1)->signal, driver.Pin(3)->signal);
+}
+
+TEST_F(Queries, DeletingADeviceEndsTheRegistrationsOnItsTypeButNotOnItsFunction) {
+    const NotifyCallback count = [](void*, int32_t, void* calls, uint32_t, void*) {
+        return ++*static_cast<int*>(calls) > 0;
+    };
+    int calls = 0;
+    DeviceRec& gate = Place(GateType(), {});
+    DeviceRec& other = Place(GateType(), {0, 1400});
+    DeviceRec& inverter = Place(MakeType("NOT", Function::Not, {{"A"}}), {1400, 0});
+    SxmAddCctNotify(gate.type, Kind::Type, count, &calls, mSxmNotINFO);
+    SxmAddCctNotify(FunctionKey(Function::Nand), Kind::FunctionCode, count, &calls, mSxmNotPUSH);
+    SxmNotifyDevice(mSxmNotINFO | mSxmNotPUSH, gate, design);
+    EXPECT_EQ(calls, 2);
+
+    DeleteDevice(*design, gate, RedrawMode::None);
+    EXPECT_FALSE(SxmNotifyWanted(mSxmNotINFO, other));
+    EXPECT_TRUE(SxmNotifyWanted(mSxmNotPUSH, other));
+    EXPECT_FALSE(SxmNotifyWanted(mSxmNotPUSH, inverter));
+}
+
+TEST_F(Queries, ScansDescendAndFollowNetsThroughPorts) {
+    DevTypeRec& block = MakeSubCircuitType("Block");
+    DeviceRec& first = Place(block, {0, 0});
+    DeviceRec& second = Place(block, {0, 1400});
+    SignalRec& link = Wire(first, 2, second, 1);
+
+    const ScanOptions deep{.scope = ScanScope::Design, .flags = ScanFlag::EvenIfFlat};
+    ScanOptions withParents = deep;
+    withParents.flags.Set(ScanFlag::Parents);
+    EXPECT_EQ(Found(*design, ScanKind::Circuits, {.scope = ScanScope::Design}), 1);
+    EXPECT_EQ(Found(*design, ScanKind::Devices, deep), 2);
+    EXPECT_EQ(Found(*design, ScanKind::Devices, withParents), 4);
+    EXPECT_EQ(Found(*design, ScanKind::Types, deep), 2);
+    EXPECT_EQ(Found(*design, ScanKind::Nets, deep), 5);
+    SxmScanObjects(&link, ScanKind::Pins, deep, [](Record& pin) {
+        EXPECT_EQ(FunctionCodeOf(&pin), Function::Nand);
+        return true;
+    });
+    EXPECT_EQ(Found(link, ScanKind::Pins, deep), 2);
+
+    int32_t ports = 10;
+    EXPECT_TRUE(SxmCountObjects(design, deep, {{CountCode::PortConnectors, &ports}}));
+    EXPECT_EQ(ports, 14);
+    EXPECT_TRUE(UpdateDepthAttributes(*design, kNoLimitField));
+    EXPECT_EQ(AttrGetObjValueByNum(first, kFieldDepth), "1");
+}
+
+TEST_F(Queries, DevicesThatShareADateStampGetNewOnes) {
+    DeviceRec* devices[] = {&Place(GateType(), {}), &Place(GateType(), {0, 1400})};
+    for (DeviceRec* device : devices) AttrSetObjValue(*device, kFieldDateStampKzd, "5");
+    AttrSetObjValue(*design, kFieldDateStampLast, "9000000000");
+    ASSERT_TRUE(ScanCctDateStamps(*design, {}));
+    EXPECT_EQ(AttrGetObjValueByNum(*devices[0], kFieldDateStampKzd), "9000000001");
+    EXPECT_EQ(AttrGetObjValueByNum(*devices[1], kFieldDateStampKzd), "9000000002");
+}
+
+}  // namespace
+}  // namespace drawing
