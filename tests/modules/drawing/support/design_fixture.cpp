@@ -1,6 +1,8 @@
 #include "tests/modules/drawing/support/design_fixture.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
 
 #include "framework/tasks/core_hooks.h"
 #include "modules/drawing/circuits/change_queue.h"
@@ -17,9 +19,22 @@
 #include "modules/drawing/signals/segments.h"
 #include "modules/drawing/types/definitions.h"
 #include "modules/drawing/types/type_list.h"
+#include "platform/application.h"
 #include "resources/drawing/ids.h"
 
 namespace drawing {
+namespace {
+
+// A new circuit asks for the default font, and fonts need the window system.
+void StartWindowSystem() {
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    [[maybe_unused]] static auto* const application = new platform::Application(argc, argv);
+}
+
+}  // namespace
 
 bool FakeEditor::OpenPageWindow(CircuitRec& circuit, int page, bool, std::string_view) {
     if (!circuit.Page(page)) return false;
@@ -49,6 +64,7 @@ SignalNameChoice FakeDialogs::DoSelectSignalName(std::string_view, std::string_v
 }
 
 DesignWorld::DesignWorld() {
+    StartWindowSystem();
     InstallCoreHooks();
     SetThisModule(&module_);
     InstalledHooks() = {.editor = &editor, .dialogs = &dialogs};
