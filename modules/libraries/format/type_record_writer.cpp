@@ -19,8 +19,7 @@ std::string EncodeAttributes(const AttrList& attributes) {
         if (!entry.IsLive() || entry.name.empty()) continue;
         std::string fields =
             Nested(Tag::AttributeName, StringField(Tag::String, entry.name, kMaxNameLength));
-        const AttrFlags flags =
-            entry.flags.Without({AttrFlag::ByName, AttrFlag::Changed, AttrFlag::Merged});
+        const AttrFlags flags = entry.flags.Without({AttrFlag::ByName, AttrFlag::Changed});
         if (flags.Any()) fields += LongField(Tag::Flags, flags.Bits());
         bytes +=
             Nested(Tag::Attribute, fields + StringField(Tag::String, entry.value, kMaxValueLength));
