@@ -1,0 +1,10 @@
+// Connects the design database to the page windows.
+#pragma once
+
+namespace drawing {
+
+class EditorHooks;
+
+EditorHooks& SchematicEditorHooks();
+
+}  // namespace drawing
