@@ -28,11 +28,9 @@ struct TDISPSIG;
 enum class SignalFlag : uint32_t {
     Bus = 0x1,
     OmitFromReports = 0x2,
-    NamedByPin = 0x8,    // By a signal connector or a system pin.
-    NetReported = 0x10,  // Scan mark.
-    NetWalked = 0x40,    // Scan mark.
-    WorkMark = 0x80,     // Of copying, regrouping and the bus dialogs.
-    Changed = 0x200,     // Belongs to the undo step being recorded.
+    NamedByPin = 0x8,  // By a signal connector or a system pin.
+    WorkMark = 0x80,   // Of copying, regrouping and the bus dialogs.
+    Changed = 0x200,   // Belongs to the undo step being recorded.
     Moving = 0x400,
     Stuck = 0x2000,
     Hidden = 0x4000,

@@ -50,8 +50,7 @@ enum class TypeFlag : uint16_t {
 using TypeFlags = Flags<TypeFlag>;
 
 enum class TypeMark : uint16_t {
-    Visited = 0x1,  // By the circuit walk.
-    Pinned = 0x2,   // Being installed or just read: kept although no device uses it.
+    Pinned = 0x2,  // Being installed or just read: kept although no device uses it.
     Scanned = 0x80,
     OlderEdition = 0x4000,
 };
@@ -79,9 +78,8 @@ struct DevTypeRec : Record {
 
     std::unique_ptr<PicPicture> picture;
     LRCT symbolRect = {};  // The body within the picture; may be empty.
-    // Caches, by orientation. The slot of Orientation::East stays null: that is `picture`.
+    // A cache, by orientation. The slot of Orientation::East stays null: that is `picture`.
     std::array<std::unique_ptr<PicPicture>, kOrientationSlots> rotatedPictures;
-    std::vector<LRCT> rotatedRects;
 
     CircuitRec* subCircuit = nullptr;      // The definition; goes with the type.
     Owned<InternalFileSpec> internalFile;  // A design stored with the library part.

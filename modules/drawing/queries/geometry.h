@@ -20,7 +20,7 @@ namespace drawing {
 PicPicture* GetTypeSymbol(const DeviceRec& device);
 // The body within that picture; empty if the type does not say.
 LRCT GetDeviceSymbolRect(const DeviceRec& device);
-// The turned pictures and rectangles are made on demand; drop them when the type's own change.
+// The turned pictures are made on demand; drop them when the type's own changes.
 void FreeTypeSymbolTables(DevTypeRec& type);
 
 enum class FramePart { Body, WholeSymbol };
