@@ -52,12 +52,12 @@ void SetUpPin(AnyDevice& device, int index) {
     pin->flags.Set(PinFlag::HasInitial, HasInitialValue(record, kFieldInitialPin));
 }
 
-bool HasEventAt(AnyDevice& device, SimTime time) {
-    const SimulationArea& list = device.circuit->sim;
-    EvlEvent** last = EngineOf(*device.circuit).pending.Find(time);
+template <typename Test>
+bool AnyPendingAt(CircuitRec& circuit, SimTime time, Test test) {
+    EvlEvent** last = EngineOf(circuit).pending.Find(time);
     for (const EvlEvent* event = last ? *last : nullptr; event && event->time == time;
-         event = event == list.next ? nullptr : event->earlier) {
-        if (event->device == &device && !event->target && event->pin == kEvlNoPin) return true;
+         event = event == circuit.sim.next ? nullptr : event->earlier) {
+        if (test(*event)) return true;
     }
     return false;
 }
@@ -72,7 +72,12 @@ void RestoreWakeUps(AnyDevice& device) {
         ForEachCircuitFrom(inner, [&](CircuitRec& circuit) { ShiftEventsBack(circuit, -lag); });
     }
     for (const auto& [time, last] : EngineOf(inner).pending.Times()) {
-        if (!HasEventAt(device, time)) EvlScheduleWake(device, TimeAfter(time, -now));
+        const auto wakes = [&](const EvlEvent& event) {
+            return IsSame(event, {.device = &device});
+        };
+        if (!AnyPendingAt(*device.circuit, time, wakes)) {
+            EvlScheduleWake(device, TimeAfter(time, -now));
+        }
     }
 }
 
@@ -84,7 +89,14 @@ void AnnounceDrivers(AnySignal& net) {
     for (const PinState* pin : WiredPins(net)) {
         if (PinTypeDrives(pin->wiring.type) && pin->driven != driver->driven) return;
     }
-    Schedule(*net.circuit, 0, {.target = &net, .value = driver->driven});
+    // It must not overrule a change that is due in the same step.
+    CircuitRec& circuit = *net.circuit;
+    const auto concernsNet = [&](const EvlEvent& event) { return event.target == &net; };
+    if (net.wiring.eventCount > 0 && AnyPendingAt(circuit, CurrentSimTime(circuit), concernsNet)) {
+        EvlMarkNet(net);
+    } else {
+        Schedule(circuit, 0, {.target = &net, .value = driver->driven});
+    }
 }
 
 void MarkPortNets(CircuitRec& circuit) {

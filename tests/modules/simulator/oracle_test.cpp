@@ -42,7 +42,8 @@ public:
         for (int i = 0; i < kCells; ++i) AddLogic("n" + std::to_string(i));
         for (int i = 0; i < kFlipFlops; ++i) {
             const std::string q = "q" + std::to_string(i);
-            cells.push_back({q, {{Function::DFlipFlop, "iiio", {Source(), "clk", "clr", q}, Delay()}}});
+            cells.push_back(
+                {q, {{Function::DFlipFlop, "iiio", {Source(), "clk", "clr", q}, Delay()}}});
         }
         for (const Cell& cell : cells) outputs.push_back(cell.output);
         MakeStimuli();
@@ -103,27 +104,21 @@ std::string VerilogOf(const Part& part, const std::string& name) {
     };
     const std::string after = " <= #" + std::to_string(part.delay);
     switch (part.function) {
-        case Function::Pullup:
-            return "pullup(" + net + ");\n";
+        case Function::Pullup: return "pullup(" + net + ");\n";
         case Function::TristateBuffer:
             return "reg " + name + "d, " + name + "e; bufif0(" + net + ", " + name + "d, " + name +
-                   "e);\n" + TransportModel(name + "d", in[0], in, part.delay) +
-                   TransportModel(name + "e", in[1], in, part.delay);
+                   "e);\n" + TransportModel(name + "d", in[1], in, part.delay) +
+                   TransportModel(name + "e", in[0], in, part.delay);
         case Function::DFlipFlop:
             return "reg " + name + "; assign " + net + " = " + name + ";\n" +
-                   "always @(posedge clk or negedge clr) " + name + after + " clr & " + in[0] + ";\n";
-        case Function::And:
-            return gate("", "&");
-        case Function::Nand:
-            return gate("~", "&");
-        case Function::Or:
-            return gate("", "|");
-        case Function::Xor:
-            return gate("", "^");
-        case Function::Xnor:
-            return gate("~", "^");
-        default:
-            return gate("~", "|");
+                   "always @(posedge clk or negedge clr) " + name + after + " clr & " + in[0] +
+                   ";\n";
+        case Function::And: return gate("", "&");
+        case Function::Nand: return gate("~", "&");
+        case Function::Or: return gate("", "|");
+        case Function::Xor: return gate("", "^");
+        case Function::Xnor: return gate("~", "^");
+        default: return gate("~", "|");
     }
 }
 
@@ -138,8 +133,9 @@ std::vector<std::string> OracleLevels(const RandomCircuit& circuit) {
     for (const Stimulus& s : circuit.stimuli) {
         text += "initial #" + std::to_string(s.time) + " " + s.input + " = 1'b" + s.level + ";\n";
     }
-    text += "initial repeat (" + std::to_string(kEnd) + ") begin $strobe(\"%b\", {" +
-            Joined(circuit.outputs, ",") + "}); #1; end\nendmodule\n";
+    text += "wire [" + std::to_string(circuit.outputs.size()) + ":1] levels = {" +
+            Joined(circuit.outputs, ",") + "};\ninitial repeat (" + std::to_string(kEnd) +
+            ") begin $strobe(\"%b\", levels); #1; end\nendmodule\n";
     return VerilogProgram(text).Run();
 }
 
@@ -171,7 +167,8 @@ void Build(Netlist& netlist, std::span<const Cell> cells, int depth) {
     }
 }
 
-class Oracle : public SimulatorTest, public testing::WithParamInterface<std::tuple<int, unsigned>> {};
+class Oracle : public SimulatorTest,
+               public testing::WithParamInterface<std::tuple<int, unsigned>> {};
 
 TEST_P(Oracle, EveryNetAgreesAtEveryTime) {
     const auto [depth, seed] = GetParam();

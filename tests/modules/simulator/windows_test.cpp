@@ -18,7 +18,7 @@ class SimulatorWindows : public AppTest {
 protected:
     void SetUp() override {
         Start(WithoutModules());
-        world = std::make_unique<SimulatorWorld>();
+        world = std::make_unique<SimulatorWorld>(SimulatorWorld::WindowSystem::Running);
         design = world->design;
         EvlSetSpeed(design, EvlSpeed::Stop);
         world->WakeUp();
@@ -79,7 +79,9 @@ TEST_F(SimulatorWindows, ClosingThePaletteHidesItAndQuittingSavesItsPlace) {
     EXPECT_TRUE(EvlShow());
     EXPECT_TRUE(palette.IsVisible());
     world->Quit();
-    EXPECT_TRUE(INIGETLINE(EINIFILE::State, "Simulator", 0).value_or(IniLine{}).key.starts_with("EvlPalPos"));
+    EXPECT_TRUE(INIGETLINE(EINIFILE::State, "Simulator", 0)
+                    .value_or(IniLine{})
+                    .key.starts_with("EvlPalPos"));
 }
 
 TEST_F(SimulatorWindows, ATriggerFromTheDialogStopsTheRun) {
@@ -123,7 +125,8 @@ TEST_F(SimulatorWindows, DelaysShiftTogetherOrBecomeEqual) {
         });
         palette.Menu("Options/Parameters");
         Nets delays;
-        for (DeviceRec* gate : gates) delays.emplace_back(*SxmAttrGetObjValueByNum(*gate, kFieldDelayKzd));
+        for (DeviceRec* gate : gates)
+            delays.emplace_back(*SxmAttrGetObjValueByNum(*gate, kFieldDelayKzd));
         return delays;
     };
     EXPECT_EQ(change("# of devices: 3  Shortest/longest delay: 3/9", "+"), Words("4 6 10"));
@@ -159,8 +162,8 @@ TEST_F(SimulatorWindows, SignalsStickUntilTheyAreReleased) {
 }
 
 TEST_F(SimulatorWindows, TheScopeDialogOffersWhatAppliesToTheSelectedDevice) {
-    DevTypeRec& type = world->SubCircuitType("io", {"in", "out"},
-                                             [](Netlist& inner) { inner.Add(Not, "io", "in out"); });
+    DevTypeRec& type = world->SubCircuitType(
+        "io", {"in", "out"}, [](Netlist& inner) { inner.Add(Not, "io", "in out"); });
     DeviceRec& block = world->Add(type, {"in", "out"});
     Select(block);
     for (const int offered : {res::kScopeDisableInner, res::kScopeEnableInner}) {

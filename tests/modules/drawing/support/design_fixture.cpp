@@ -63,8 +63,8 @@ SignalNameChoice FakeDialogs::DoSelectSignalName(std::string_view, std::string_v
     return nameChoice;
 }
 
-DesignWorld::DesignWorld() {
-    StartWindowSystem();
+DesignWorld::DesignWorld(WindowSystem windowSystem) {
+    if (windowSystem == WindowSystem::Start) StartWindowSystem();
     InstallCoreHooks();
     SetThisModule(&module_);
     InstalledHooks() = {.editor = &editor, .dialogs = &dialogs};
@@ -149,7 +149,8 @@ SignalRec& DesignWorld::Wire(DeviceRec& from, int fromPin, DeviceRec& to, int to
 
     SignalRec* signal = from.Pin(fromPin)->signal;
     for (size_t i = 1; i < std::size(corners); ++i) {
-        if (corners[i - 1] != corners[i]) AddSignalLine(circuit, signal, corners[i - 1], corners[i]);
+        if (corners[i - 1] != corners[i])
+            AddSignalLine(circuit, signal, corners[i - 1], corners[i]);
     }
     SignalRec* other = to.Pin(toPin)->signal;
     JoinSignals(circuit, signal, other);

@@ -57,7 +57,10 @@ struct PinSpec {
 // Usable without GoogleTest's fixtures, as in a benchmark.
 class DesignWorld {
 public:
-    DesignWorld();
+    // The harness, for one, has started the window system already.
+    enum class WindowSystem { Start, Running };
+    DesignWorld() : DesignWorld(WindowSystem::Start) {}
+    explicit DesignWorld(WindowSystem windowSystem);
     ~DesignWorld();
 
     // A box 420 wide, not installed. Outputs lie on the right and other pins on the left, 140 apart
@@ -65,7 +68,8 @@ public:
     static DevTypeRec* NewType(std::string_view name, Function function,
                                const std::vector<PinSpec>& pins);
     // Installed in the design.
-    DevTypeRec& MakeType(std::string_view name, Function function, const std::vector<PinSpec>& pins);
+    DevTypeRec& MakeType(std::string_view name, Function function,
+                         const std::vector<PinSpec>& pins);
     // "NAND", with the pins A, B and Y; the same type at every call.
     DevTypeRec& GateType();
     // The pins A and Y, and a definition in which one gate lies between the two ports.
@@ -77,7 +81,8 @@ public:
 
     // Where wires attach to a pin.
     static LPNT PinEnd(const DeviceRec& device, int pin) { return device.Pin(pin)->WireEnd(); }
-    // Draws a wire between two pins, of up to three segments, and joins them. Not recorded for undo.
+    // Draws a wire between two pins, of up to three segments, and joins them. Not recorded for
+    // undo.
     static SignalRec& Wire(DeviceRec& from, int fromPin, DeviceRec& to, int toPin);
 
     // What the idle pass does to the change queue.

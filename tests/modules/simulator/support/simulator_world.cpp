@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include "framework/tasks/module_resources.h"
 #include "modules/drawing/records/error_state.h"
 #include "modules/simulator/engine/internal_error.h"
 #include "modules/simulator/engine/time_step.h"
@@ -23,9 +24,13 @@ namespace simulator {
 StartedSimulator::StartedSimulator()
     : resources(platform::Library::Load(AppFolder() + "/../bin/simulator_test_resources.so")) {
     module.TSKHANDLESET(&resources);
+    TskResImageLoad(&module);
 }
 
-SimulatorWorld::SimulatorWorld() : Netlist(*this, *design) {
+StartedSimulator::~StartedSimulator() { TskResImageFree(&module); }
+
+SimulatorWorld::SimulatorWorld(WindowSystem windowSystem)
+    : DesignWorld(windowSystem), Netlist(*this, *design) {
     module.TskInitSuccessfulSet(module.TSKINIT1() && module.TSKINIT2());
 }
 

@@ -18,6 +18,7 @@ namespace simulator {
 class StartedSimulator {
 protected:
     StartedSimulator();
+    ~StartedSimulator();
 
     platform::Library resources;
     EvlModule module;
@@ -25,7 +26,8 @@ protected:
 
 class SimulatorWorld : protected StartedSimulator, public drawing::DesignWorld, public Netlist {
 public:
-    SimulatorWorld();
+    SimulatorWorld() : SimulatorWorld(WindowSystem::Start) {}
+    explicit SimulatorWorld(WindowSystem windowSystem);
 
     using Netlist::Level;
 
