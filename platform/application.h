@@ -65,6 +65,8 @@ void RunEventsUntil(const std::function<bool()>& done);
 // Sends the pending update events and puts the result on the screen. Input, timers and idle work
 // keep waiting, so it is safe in the middle of long work.
 void FlushDisplay();
+// The same without update events, so that no window draws data that are being changed.
+void ShowWhatIsDrawn();
 
 // The program's arguments without its own name, as the file system's bytes.
 std::vector<std::string> ProgramArguments();

@@ -8,6 +8,7 @@
 #include "framework/clipboard/bitmap.h"
 #include "framework/drawing/tool_scope.h"
 #include "framework/windows/win_window.h"
+#include "platform/application.h"
 #include "resources/core/ids.h"
 
 namespace {
@@ -25,6 +26,7 @@ public:
         WinFront();
         WINSHOW();
         WINUPDATEDONOW();
+        platform::ShowWhatIsDrawn();
     }
 
     void SetText(std::string_view text) {
@@ -60,6 +62,7 @@ private:
         lastRefresh_ = now;
         WinFront();
         WINUPDATEDONOW();
+        platform::ShowWhatIsDrawn();
     }
 
     void DrawBar(const LRCT& bar) {

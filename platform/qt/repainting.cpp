@@ -53,6 +53,13 @@ void RepaintPending() {
 
 void FlushDisplay() {
     RepaintPending();
+    ShowWhatIsDrawn();
+}
+
+void ShowWhatIsDrawn() {
+    for (const WindowRef& window : pending) {
+        if (window) window->ShowChanges();
+    }
     const Host* host = HostIfAny();
     if (!host || !host->isVisible()) return;
     if (!host->windowHandle()->isExposed()) ProcessDisplayEvents();
