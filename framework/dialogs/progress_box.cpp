@@ -122,6 +122,7 @@ private:
         const int32_t nameWidth = WINTEXTWIDTH(product_.name);
         LPNT at = {area.top + nameHeight, area.left};
         WinDrawText(at, product_.name);
+        at.v += WINFONTMETRICS().descent;
 
         SetFontSize(kDetailSize);
         WinDrawText({area.top + nameHeight / 2, area.left + nameWidth}, product_.trademarkSign);

@@ -234,6 +234,13 @@ void PainterSurface::DrawRoundRect(const Rect& rect, Size cornerOval) {
 void PainterSurface::DrawOval(const Rect& rect) {
     if (rect.Width() <= 2 || rect.Height() <= 2) {
         DrawRect(rect);
+    } else if (pen_.style == PenStyle::None && brush_.style == BrushStyle::Solid &&
+               mode_ == DrawMode::Copy) {
+        // Qt's bare fill would stick out of an outline drawn over it, which is how pictures draw.
+        const Pen none = pen_;
+        SetPen({.color = brush_.color});
+        DrawOval(rect);
+        SetPen(none);
     } else if (QPainter* painter = BeginShape(ToQt(rect))) {
         painter->drawEllipse(OutlineOf(rect));
     }

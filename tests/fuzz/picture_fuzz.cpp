@@ -21,7 +21,8 @@ void StartPlatform() {
     static char name[] = "fuzz_picture";
     static char* argv[] = {name, nullptr};
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    [[maybe_unused]] static const auto* const application = new platform::Application(argc, argv);
+    // As a thread_local it ends before the statics that it relies on.
+    thread_local const platform::Application application(argc, argv);
 }
 
 void Convert(PicPicture picture, EPICFORMAT to) {

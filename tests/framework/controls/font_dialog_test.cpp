@@ -26,7 +26,6 @@ TEST_F(OwnFontDialog, FieldsAndListsFollowEachOtherAndOkKeepsAngleAndColour) {
         EXPECT_THAT(dialog.Control(res::kFontStyleList).SelectedItems(),
                     ElementsAre("Bold Italic"));
         const Pixels sample = dialog.Child(res::kFontSampleWindow).Grab();
-        dialog.Screenshot("/tmp/do-font.png");
         dialog.Control(res::kFontFaceEdit).Enter("courier new");
         dialog.Control(res::kFontStyleList).Select("Italic");
         dialog.Control(res::kFontSizeList).Select("18");

@@ -90,7 +90,6 @@ TEST_F(Palette, AChoiceInALinkedSubPaletteShowsInItsParentsCell) {
     ui.MouseDown(Middle(1, 0));
     ui.MouseMove(Middle(1, 2));
     EXPECT_TRUE(FindWindow(res::kPlainPalette).Exists());
-    Screenshot("/tmp/do-pal.png");
     ui.MouseUp(Middle(1, 2));
     EXPECT_FALSE(FindWindow(res::kPlainPalette).Exists());
     EXPECT_THAT(tools->choices, ElementsAre(Pair(2, 12)));

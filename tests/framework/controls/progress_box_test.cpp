@@ -31,7 +31,6 @@ TEST_F(Progress, TheBarIsDrawnWithoutTheEventLoopAtMostTwentyTimesASecond) {
     platform::AdvanceClock(50);
     UTLPROGRESSPERCENT(80, 0);
     EXPECT_TRUE(isRedAt(79));
-    box.Screenshot("/tmp/do-prog.png");
 
     UTLPROGRESSCLOSE();
     EXPECT_FALSE(box.Exists());
@@ -41,7 +40,6 @@ TEST_F(Progress, AnOpenSplashBoxTakesTheTextAndBlocksTheOtherWindows) {
     UTLSPLASHOPEN("Starting");
     UTLPROGRESSOPEN("100% sure");
     UTLSPLASHPERCENT(2, 5);
-    FindWindow(res::kSplashWindow).Screenshot("/tmp/do-splash.png");
     EXPECT_FALSE(FindWindow(res::kProgressWindow).Exists());
     EXPECT_EQ(FindWindow(res::kSplashWindow).Control(res::kSplashText).Text(), "100% sure");
     EXPECT_FALSE(TaskWindow().IsEnabled());

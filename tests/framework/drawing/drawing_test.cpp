@@ -19,6 +19,7 @@ void DrawScene(WinWindow& window) {
     window.WinDrawRect(Box(10, 5, 30, 40));
     window.WINTOOLSET({.foreColour = Colour::Red, .backColour = ColourFromRgb(0x123456)});
     window.WINDRAWOVAL(Box(20, 30, 51, 70));
+    window.WINDRAWOVAL(Box(4, 70, 10, 76));
     window.WINTOOLSET({.penWidth = 3, .brushKind = BrushKind::Solid, .foreColour = Colour::Blue});
     const LPNT triangle[] = {At(55, 5), At(90, 12), At(60, 40)};
     window.WINDRAWPOLYGON(triangle);
