@@ -51,6 +51,7 @@ function(qx_add_program name)
     endif()
     set_target_properties(${name} PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${QX_BIN_DIR} ENABLE_EXPORTS ON)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/known_leaks.cpp)
     target_link_libraries(${code} PRIVATE ${arg_LINK} test_support)
 
     # A test sees the first module that it links as that module's own sources do.

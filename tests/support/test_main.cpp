@@ -1,7 +1,3 @@
 #include "tests/support/test_runner.h"
 
-// The system's font library never frees the configuration that it reads once.
-extern "C" const char* __lsan_default_suppressions();
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
-
 int main(int argc, char** argv) { return QxRunTests(argc, argv); }
