@@ -182,23 +182,28 @@ SignalRec* ObjectCopier::CopySignal(SignalRec& signal, const PinRec* onlyPin) {
     for (const SegmentNode& entry : SegmentsOf(signal)) {
         if (!IsPinStub(entry)) AddWire(copy, entry, options_.offset);
     }
-    bool ownWires = copy.segments != nullptr;
+    // Redo must take apart what was saved as a whole, even if it is only pins.
+    const bool hasWires = copy.segments != nullptr;
+    bool replaced = hasWires;
+    for (const PinRec& pin : PinsOfSignal(signal)) {
+        replaced |= pin.InTransit() && !pin.transitBySignal;
+    }
     const size_t targetsBefore = looseEnds_.size();
-    if (SignalRec* twin = ownWires ? OtherWithToken(copy, copy.token) : nullptr;
+    if (SignalRec* twin = hasWires ? OtherWithToken(copy, copy.token) : nullptr;
         twin && HasWires(*twin)) {
         // It was saved, but the step left it in place.
         GiveTarget(copy, *twin);
-        ownWires = false;
+        replaced = false;
     }
     CopyPins(signal, copy);
 
     const bool bare = !copy.segments && !copy.firstPin;
-    const bool hasValues = AttrListHasShownValue(copy.attributes);
+
     if (bare && looseEnds_.size() == targetsBefore && (IsPartial() || Edits())) {
         FreeObject(&copy);
         return nullptr;
     }
-    if (ownWires || (bare && hasValues)) RecordForUndo(copy);
+    if (replaced) RecordForUndo(copy);
     if (Edits()) RebuildSignalSegments(destination_, copy);
     return &copy;
 }
@@ -291,7 +296,7 @@ void ObjectCopier::FinishSignal(SignalRec& copy) {
     signalCopies_.push_back(&copy);
     if (GivesNewTokens()) NameSignal(destination_, copy);
     if (Restores() && !OtherWithToken(copy, copy.token)) signalsByToken_[copy.token] = &copy;
-    if (Joins()) CollectLooseEnds(copy, {.ends = JoinsEnds(), .byName = true}, looseEnds_);
+    if (JoinsEnds()) CollectLooseEnds(copy, {.ends = true, .byName = true}, looseEnds_);
     if (Edits() && !copy.flags.Has(SignalFlag::Hidden)) CallEvlDeviceChanged(&copy);
 }
 

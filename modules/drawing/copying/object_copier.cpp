@@ -68,7 +68,8 @@ CopyResult ObjectCopier::Run() {
     CopySignals();
     for (const DeviceRec* device : devices_) FinishDevice(*deviceCopies_.at(device));
     if (mode_ != CopyMode::Definition) CopyPendingEvents();
-    if (Joins()) JoinWithDestination();
+    if (JoinsEnds()) JoinWithDestination();
+    if (Restores()) RestoreConnections();
     CopyItems();
 
     if (Edits()) {
@@ -222,7 +223,7 @@ void ObjectCopier::CopyPendingEvents() {
 
 void ObjectCopier::JoinWithDestination() {
     ReconnectMovedSignals(destination_, PageFor(destination_.currentPage), looseEnds_,
-                          {.hitTest = JoinsEnds(), .byName = true});
+                          {.byName = true});
     if (mode_ == CopyMode::Paste && UndoAwaitsCommit(destination_)) {
         // Pasted signals may touch each other, but were not there before the step.
         std::unordered_set<const SignalRec*> pasted;
@@ -234,13 +235,16 @@ void ObjectCopier::JoinWithDestination() {
         UndoCommit(destination_);
     }
 
+    JoinTouchingSignals(destination_, looseEnds_, {.flash = true, .recordForUndo = true});
+}
+
+// Names come last: a saved signal regains the connectors that carry its name only with its pins.
+void ObjectCopier::RestoreConnections() {
     SignalTracker restored;
-    if (Restores()) {
-        for (SignalRec* copy : signalCopies_) restored.Track(*copy);
-    }
-    JoinTouchingSignals(destination_, looseEnds_,
-                        {.flash = JoinsEnds(), .recordForUndo = JoinsEnds()});
-    if (Restores()) MakeTokensUnique(destination_, restored.Survivors());
+    for (SignalRec* copy : signalCopies_) restored.Track(*copy);
+    JoinTouchingSignals(destination_, looseEnds_, {});
+    ConnectAllByName(destination_, restored.Survivors());
+    MakeTokensUnique(destination_, restored.Survivors());
 }
 
 void ObjectCopier::CopyItems() {

@@ -40,7 +40,6 @@ private:
     bool Restores() const { return mode_ == CopyMode::FirstUndo || mode_ == CopyMode::Restore; }
     bool Saves() const { return mode_ >= CopyMode::SaveForUndo; }
     bool JoinsEnds() const { return mode_ == CopyMode::Paste || mode_ == CopyMode::PutBack; }
-    bool Joins() const { return JoinsEnds() || Restores(); }
     bool Edits() const { return IsPaste() || Restores(); }
     bool IsPartial() const { return Saves() || mode_ == CopyMode::Selection; }
     bool Takes(const Record& object) const;
@@ -58,6 +57,7 @@ private:
     void CopyPendingEvents();
     void CopyItems();
     void JoinWithDestination();
+    void RestoreConnections();
 
     // copy_signals.cpp
     void CopySignals();

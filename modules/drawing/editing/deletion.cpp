@@ -15,6 +15,7 @@
 #include "modules/drawing/records/factory.h"
 #include "modules/drawing/selection/selection.h"
 #include "modules/drawing/signals/grouping.h"
+#include "modules/drawing/signals/reconnecting.h"
 #include "modules/drawing/signals/segments.h"
 #include "modules/drawing/signals/signal_lists.h"
 #include "modules/drawing/signals/signal_names.h"
@@ -94,11 +95,15 @@ void DetachDevices(CircuitRec& circuit, std::span<DeviceRec* const> devices, Red
         }
         DeleteSignal(circuit, *signal, mode);
     }
+    std::vector<SignalRec*> renamed;
     for (SignalRec* signal : toRename.Survivors()) {
+        const std::string oldName = SignalName(*signal);
         NameSignal(circuit, *signal);
+        if (SignalName(*signal) != oldName) renamed.push_back(signal);
         toRegroup.Track(*signal);
     }
     RegroupSignals(circuit, toRegroup.Survivors());
+    ConnectAllByName(circuit, renamed);
 
     for (SignalRec* signal : touched.Survivors()) {
         RebuildSignalSegments(circuit, *signal);

@@ -24,8 +24,6 @@ constexpr ErrorCode kErrFindInInstance = 4634;
 constexpr ErrorCode kErrUnplacedPin = 4654;
 constexpr ErrorCode kErrParentNotPlaced = 8026;
 
-constexpr int kInvalidObjectType = 1513;
-
 bool askAboutClosedCircuits = true;
 
 bool DrawsNow(const CircuitRec& circuit, int page, RedrawMode mode) {
@@ -170,7 +168,7 @@ void BringIntoView(CircuitRec& circuit, int page, const LRCT& target) {
 }
 
 bool RefuseKind(const Record& object) {
-    Dialogs().AlertResStr(kInvalidObjectType, std::to_string(static_cast<int>(object.kind)));
+    Dialogs().AlertResStr(res::kInvalidObjectType, std::to_string(static_cast<int>(object.kind)));
     return false;
 }
 

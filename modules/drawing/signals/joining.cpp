@@ -14,6 +14,7 @@
 #include "modules/drawing/selection/selection.h"
 #include "modules/drawing/signals/grouping.h"
 #include "modules/drawing/signals/page_references.h"
+#include "modules/drawing/signals/reconnecting.h"
 #include "modules/drawing/signals/signal_lists.h"
 #include "modules/drawing/signals/signal_names.h"
 #include "modules/drawing/signals/signal_tracker.h"
@@ -149,9 +150,17 @@ JoinResult TryJoinSignals(CircuitRec& circuit, SignalRec*& kept, SignalRec*& oth
         (kept->bus != other->bus || (options.force && !options.secondNameWins))) {
         return JoinResult::BusMembers;
     }
+    const auto fixedName = [](const SignalRec& s) { return HasFixedName(s) ? SignalName(s) : ""; };
+    const std::string before[] = {fixedName(*kept), fixedName(*other)};
     if (!SettleName(*kept, *other, options.secondNameWins)) return JoinResult::Cancelled;
 
     MergeSignalGroups(circuit, kept, other, {.force = options.force, .crossPage = true});
+    // A member's hidden name that now stands in the other signal's text reaches further than it
+    // did.
+    if (const std::string name = fixedName(*kept);
+        options.force && !name.empty() && name != before[0] && name != before[1]) {
+        other = kept = &ConnectByName(circuit, *kept);
+    }
     if (options.flash != Flash::None) {
         Editor().FlashSignal(circuit, *kept, kept->page, options.flash == Flash::Once);
     }

@@ -276,4 +276,18 @@ void JoinTouchingSignals(CircuitRec& circuit, ReconnectList& list, TouchingOptio
     }
 }
 
+SignalRec& ConnectByName(CircuitRec& circuit, SignalRec& signal) {
+    SignalTracker tracker;
+    const SignalTracker::Handle handle = tracker.Track(signal);
+    ConnectAllByName(circuit, {&signal});
+    return *tracker[handle];
+}
+
+void ConnectAllByName(CircuitRec& circuit, const std::vector<SignalRec*>& signals) {
+    ReconnectList list;
+    for (SignalRec* signal : signals) CollectLooseEnds(*signal, {.byName = true}, list);
+    FindTargetsByName(circuit, list);
+    JoinTouchingSignals(circuit, list, {});
+}
+
 }  // namespace drawing

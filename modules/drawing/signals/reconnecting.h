@@ -48,4 +48,9 @@ struct TouchingOptions {
 // Joins each signal to its target, with at most one message about refusals, and empties the list.
 void JoinTouchingSignals(CircuitRec& circuit, ReconnectList& list, TouchingOptions options);
 
+// Joins a signal whose name is fixed to all that the name reaches. Returns the record that now
+// stands for it.
+SignalRec& ConnectByName(CircuitRec& circuit, SignalRec& signal);
+void ConnectAllByName(CircuitRec& circuit, const std::vector<SignalRec*>& signals);
+
 }  // namespace drawing

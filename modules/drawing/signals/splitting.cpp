@@ -14,10 +14,12 @@
 #include "modules/drawing/selection/selection.h"
 #include "modules/drawing/signals/grouping.h"
 #include "modules/drawing/signals/page_references.h"
+#include "modules/drawing/signals/reconnecting.h"
 #include "modules/drawing/signals/segment_index.h"
 #include "modules/drawing/signals/segments.h"
 #include "modules/drawing/signals/signal_lists.h"
 #include "modules/drawing/signals/signal_names.h"
+#include "modules/drawing/signals/signal_tracker.h"
 #include "modules/drawing/undo/undo.h"
 
 namespace drawing {
@@ -123,7 +125,20 @@ std::vector<SignalRec*> SettlePieces(CircuitRec& circuit, SignalRec& signal,
             Editor().DrawSignalOnPage(circuit, *record, kSignalOwnPage);
         }
     }
-    return records;
+
+    // A piece with a connector that another name had overruled belongs to the connector's net
+    // again.
+    std::vector<SignalRec*> renamed;
+    for (SignalRec* record : records) {
+        if (record->flags.Has(SignalFlag::NamedByPin) && SignalName(*record) != name) {
+            renamed.push_back(record);
+        }
+    }
+    if (renamed.empty()) return records;
+    SignalTracker pieces;
+    for (SignalRec* record : records) pieces.Track(*record);
+    ConnectAllByName(circuit, renamed);
+    return pieces.Survivors();
 }
 
 std::vector<SignalRec*> SplitBareSignal(CircuitRec& circuit, SignalRec& signal,

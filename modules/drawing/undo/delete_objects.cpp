@@ -5,6 +5,7 @@
 #include "modules/drawing/queries/cursor_mode.h"
 #include "modules/drawing/records/error_state.h"
 #include "modules/drawing/selection/contents.h"
+#include "modules/drawing/signals/signal_tracker.h"
 #include "modules/drawing/undo/undo.h"
 
 namespace drawing {
@@ -29,7 +30,19 @@ std::vector<typename Range::Element*> Chosen(const Range& objects, int page, Del
 }
 
 void DeleteSignals(CircuitRec& circuit, int page, DeleteMode mode) {
-    for (SignalRec* signal : Chosen(SignalsOf(circuit), page, mode)) {
+    // What is left of one signal may join others by name, and merge records that have no drawing.
+    SignalTracker undrawn;
+    std::vector<SignalRec*> signals = Chosen(SignalsOf(circuit), page, mode);
+    std::vector<SignalTracker::Handle> handles;
+    for (SignalRec* signal : signals) {
+        if (!signal->segments) handles.push_back(undrawn.Track(*signal));
+    }
+    std::erase_if(signals, [](const SignalRec* signal) { return !signal->segments; });
+    for (const SignalTracker::Handle handle : handles) {
+        if (SignalRec* signal = undrawn[handle]) DeleteSignal(circuit, *signal, RedrawMode::None);
+    }
+
+    for (SignalRec* signal : signals) {
         for (SignalRec* piece : DeleteSignal(circuit, *signal, RedrawMode::Invalidate)) {
             // Later steps may refer to the token of pins that abut, so Redo must bring it back.
             if (mode != DeleteMode::Marked && piece->firstPin != piece->lastPin) {

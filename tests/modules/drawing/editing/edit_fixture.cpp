@@ -64,10 +64,7 @@ void EditTest::NameStep(SignalRec& signal, std::string_view name) {
     EXPECT_TRUE(UndoCommit(*design));
     AttrSetObjValueQuiet(signal, kFieldName, name, {.frame = 0});
     RegroupSignal(*design, signal);
-    ReconnectList list;
-    CollectLooseEnds(signal, {.byName = true}, list);
-    ReconnectMovedSignals(*design, signal.page, list, {.byName = true});
-    JoinTouchingSignals(*design, list, {});
+    ConnectByName(*design, signal);
     UndoClearOpen(*design);
 }
 
