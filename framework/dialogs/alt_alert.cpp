@@ -1,5 +1,6 @@
 #include "framework/dialogs/alt_alert.h"
 
+#include "framework/dialogs/centred_dialog.h"
 #include "framework/windows/window_state.h"
 
 AltAlert::AltAlert(TskVornModule* module)
@@ -13,10 +14,7 @@ bool AltAlert::ALTCREATE(int definitionId) {
 
 int AltAlert::ALTWAIT() {
     pressedButton_ = 0;
-    WINPOSITION(kWinCentred);
-    WinFront();
-    WINSHOW();
-    WINMODALWAIT();
+    WinRunCentred(*this);
     return pressedButton_;
 }
 

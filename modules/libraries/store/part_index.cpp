@@ -2,36 +2,15 @@
 
 #include <algorithm>
 
-#include "core/strings/ascii.h"
 #include "core/strings/bounded_string.h"
+#include "core/strings/number_order.h"
 
 namespace libraries {
 namespace {
 
-// Takes a run of digits off the front, and gives it in a form that compares by value.
-std::pair<size_t, std::string_view> TakeNumber(std::string_view& name) {
-    std::string_view digits = name.substr(0, name.find_first_not_of("0123456789"));
-    name.remove_prefix(digits.size());
-    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
-    return {digits.size(), digits};
-}
-
-bool NameComesFirst(const LibIndexEntry& first, const LibIndexEntry& second) {
-    std::string_view a = first.name;
-    std::string_view b = second.name;
-    while (!a.empty() && !b.empty()) {
-        if (IsAsciiDigit(a[0]) && IsAsciiDigit(b[0])) {
-            const auto order = TakeNumber(a) <=> TakeNumber(b);
-            if (order != 0) return order < 0;
-        } else if (a[0] != b[0]) {
-            return static_cast<signed char>(a[0]) < static_cast<signed char>(b[0]);
-        } else {
-            a.remove_prefix(1);
-            b.remove_prefix(1);
-        }
-    }
-    if (a.empty() != b.empty()) return a.empty();
-    return STRCOMPARE(first.name, second.name) < 0;
+bool NameComesFirst(const LibIndexEntry& a, const LibIndexEntry& b) {
+    const auto order = CompareWithNumbers(a.name, b.name);
+    return order != 0 ? order < 0 : STRCOMPARE(a.name, b.name) < 0;
 }
 
 }  // namespace

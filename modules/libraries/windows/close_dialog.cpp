@@ -1,5 +1,6 @@
 #include "modules/libraries/windows/close_dialog.h"
 
+#include "framework/dialogs/centred_dialog.h"
 #include "modules/libraries/services/errors.h"
 #include "modules/libraries/services/open_libraries.h"
 #include "resources/libraries/ids.h"
@@ -11,7 +12,7 @@ void TCloseDialog::Run(const LibRecord* selected) {
     CtlListAdd(res::kCloseList, kListEnd, OpenLibraryNames());
     if (selected) CTLLISTITEMSELECTEDSET(res::kCloseList, PositionOfLibrary(selected));
     CtlEnabledSet(res::kCloseButton, selected != nullptr);
-    ShowAndWait();
+    WinRunCentred(*this);
 }
 
 void TCloseDialog::WINCONTROL(int id, const ControlInfo& info) {

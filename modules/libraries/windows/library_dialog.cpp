@@ -12,17 +12,6 @@ bool LibraryDialog::Create(int definitionId) {
     return WINCREATERES(definitionId) == EWINWINDOW::Created;
 }
 
-void LibraryDialog::ShowCentred() {
-    WINPOSITION(kWinCentred);
-    WINSHOW();
-    WinFront();
-}
-
-void LibraryDialog::ShowAndWait() {
-    ShowCentred();
-    WINMODALWAIT();
-}
-
 void LibraryDialog::ShowAtOnce(int controlId, std::string_view text) {
     constexpr uint32_t kFlushIntervalMs = 50;
     CTLTITLESET(controlId, text);

@@ -11,8 +11,6 @@ public:
 
 protected:
     bool Create(int definitionId);
-    void ShowCentred();
-    void ShowAndWait();
     // For a text that changes in the middle of long work: it reaches the screen at once, but at
     // most twenty times a second.
     void ShowAtOnce(int controlId, std::string_view text);

@@ -1,5 +1,6 @@
 #include "modules/libraries/windows/maintenance_dialog.h"
 
+#include "framework/dialogs/centred_dialog.h"
 #include "framework/dialogs/message_box.h"
 #include "modules/libraries/services/compaction.h"
 #include "modules/libraries/services/errors.h"
@@ -28,7 +29,7 @@ void TMaintDialog::Run(LibRecord* source) {
     destination_.CreateOver(res::kMaintDestinationPlace);
     ChooseDestination(nullptr);
     ChooseSource(source);
-    ShowAndWait();
+    WinRunCentred(*this);
 }
 
 void TMaintDialog::WINCONTROL(int id, const ControlInfo& /*info*/) {

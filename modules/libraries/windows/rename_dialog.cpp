@@ -1,5 +1,6 @@
 #include "modules/libraries/windows/rename_dialog.h"
 
+#include "framework/dialogs/centred_dialog.h"
 #include "platform/application.h"
 #include "resources/libraries/ids.h"
 
@@ -7,7 +8,7 @@ namespace libraries {
 
 void TRenameDialog::Run() {
     if (parts_.empty() || !Create(res::kNameDialog)) return;
-    ShowCentred();
+    WinShowCentred(*this);
     ShowCurrentPart();
     WINMODALWAIT();
 }

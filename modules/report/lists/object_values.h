@@ -1,0 +1,36 @@
+// The names and attribute values of objects, as they are and as a report writes them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "modules/clients/design_codes.h"
+#include "modules/report/lists/item_list.h"
+
+namespace report {
+
+struct Problems;
+struct ReportContext;
+
+enum class NameKind { Name, Hierarchical, Instance };
+
+// All are empty for a null object.
+std::string NameOf(Record* object, NameKind kind = NameKind::Name);
+std::string AttributeOf(const Record* object, std::string_view name);
+// A source signal is known by its plain name everywhere.
+std::string NameOf(const ReportItem& item, NameKind kind);
+
+// With the stand-in for a missing name, and in the form that the context asks for.
+std::string NameWithDefaults(const ReportContext& context, const ReportItem& item, NameKind kind);
+// With the numbering of $USERNUM and $ATTRNUM, whose counter it advances.
+std::string NumberedAttribute(ReportContext& context, const Record* object, std::string_view name);
+
+// The number written over the end of a template such as "00000".
+std::string NumberInTemplate(std::string_view pattern, int number);
+
+std::string_view SideWord(Orientation side);
+
+// The items between the commas of a value. One that is too long becomes "#".
+std::vector<std::string> CommaItems(std::string_view value, size_t capacity, Problems& problems);
+
+}  // namespace report

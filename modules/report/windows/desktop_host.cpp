@@ -1,0 +1,70 @@
+#include "modules/report/windows/desktop_host.h"
+
+#include "core/strings/resource_string.h"
+#include "framework/dialogs/alt_alert.h"
+#include "framework/dialogs/message_box.h"
+#include "framework/dialogs/progress_box.h"
+#include "modules/clients/drawing_interface.h"
+#include "resources/report/ids.h"
+
+namespace report {
+
+DesktopHost::~DesktopHost() { UTLPROGRESSCLOSE(); }
+
+void DesktopHost::Alert(int message, std::string_view suffix) {
+    MSGALERT(EMSGICON::Stop, EMSGBUTTON::Ok, 1, "Error!", "%s%s", STRRES(&module_, message),
+             suffix);
+}
+
+void DesktopHost::ShowStage(int message) { UTLPROGRESSOPEN(STRRES(&module_, message)); }
+
+void DesktopHost::ShowProgress(size_t done, size_t total) {
+    UTLPROGRESSPERCENT(static_cast<int64_t>(done), static_cast<int64_t>(total));
+}
+
+int DesktopHost::Ask(int definitionId, std::string_view text, int standardMessage) {
+    AltAlert alert(&module_);
+    if (!alert.ALTCREATE(definitionId)) return res::kCheckCancel;
+    alert.ALTTITLE("CHECK");
+    alert.ALTMODIFY(res::kCheckText, text.empty() ? STRRES(&module_, standardMessage) : text);
+    return alert.ALTWAIT();
+}
+
+CheckAnswer DesktopHost::AskAboutDesign(std::string_view text) {
+    const int button = Ask(res::kCheckAlert, text, res::kWrongHierarchyMode);
+    return button == res::kCheckContinue ? CheckAnswer::Continue : CheckAnswer::Cancel;
+}
+
+CheckAnswer DesktopHost::AskAboutObjects(std::string_view text, int standardMessage) {
+    switch (Ask(res::kCheckSelectAlert, text, standardMessage)) {
+        case res::kCheckSelect: return CheckAnswer::SelectAndCancel;
+        case res::kCheckSelectContinue: return CheckAnswer::Continue;
+        default: return CheckAnswer::Cancel;
+    }
+}
+
+bool DesktopHost::ChooseReportFile(FilePath& path) {
+    return path.FILEDIALOGSAVEAS("Enter Report File Name",
+                                 "NetList Files;net;net;Text Files;txt;txt");
+}
+
+bool DesktopHost::ChooseFormFile(FilePath& path) {
+    return path.FILEDIALOGOPEN("Select Report Form", "Report Forms;rfm;rfm");
+}
+
+std::unique_ptr<platform::FileReplacement> DesktopHost::CreateReportFile(const FilePath& path) {
+    auto file = std::make_unique<platform::FileReplacement>(path.FILESTRINGGET(), EFILEMODE::Text);
+    return *file ? std::move(file) : nullptr;
+}
+
+std::optional<std::string> DesktopHost::ReadForm(const FilePath& path) {
+    return platform::ReadWholeFile(path.FILESTRINGGET(), EFILEMODE::Text);
+}
+
+CircuitRec* DesktopHost::OpenDesign(const FilePath& path) {
+    return SxmOpenNamedDesign(&path, true);
+}
+
+void DesktopHost::CloseDesign(CircuitRec& design) { SxmCloseDesign(design); }
+
+}  // namespace report
