@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 #include "modules/drawing/check/structure_check.h"
 #include "modules/drawing/circuits/circuit.h"
@@ -36,6 +37,13 @@ size_t HeapInUse() {
     return heap.uordblks + heap.hblkhd;
 }
 
+// The small design fits the processor's caches and the large one does not, which alone would more
+// than double the ratios. Starting both cold leaves the growth of the work itself.
+void EvictCaches() {
+    static std::vector<unsigned char> ballast(128 << 20);
+    for (size_t i = 0; i < ballast.size(); i += 64) ++ballast[i];
+}
+
 // The best processor time of several rounds.
 void Measure(int gates, Costs& best) {
     DesignWorld world;
@@ -48,6 +56,7 @@ void Measure(int gates, Costs& best) {
 
     size_t operation = 0;
     const auto time = [&](auto action) {
+        EvictCaches();
         const std::clock_t start = std::clock();
         action();
         double& seconds = best.seconds[operation++];

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGlyphRun>
-#include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cstdint>
@@ -130,7 +129,6 @@ std::vector<FontFamily> InstalledFontFamilies() {
     for (const auto& standard : kStandardFaces) {
         families.push_back({standard.face, true, true, true, true});
     }
-    if (!qGuiApp) return families;  // Without a window system, only the standard faces are known.
     for (const QString& name : QFontDatabase::families(QFontDatabase::Latin)) {
         if (!StandardFamily(name) && QFontDatabase::isScalable(name)) {
             families.push_back(Describe(name));
