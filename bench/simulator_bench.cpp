@@ -1,9 +1,10 @@
 // The simulator against Icarus Verilog, on array multipliers whose input vectors are all scheduled
 // ahead, and its memory over a long run. The time that vvp takes to load a netlist is not counted.
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -78,11 +79,24 @@ struct Multiplier {
     std::vector<std::string> vectors;
 };
 
+// Of this process and those it has waited for, so that other work on the machine matters little.
+double ProcessorSeconds() {
+    double seconds = 0;
+    for (const auto who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage usage;
+        getrusage(who, &usage);
+        for (const timeval& time : {usage.ru_utime, usage.ru_stime}) {
+            seconds += static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_usec);
+        }
+    }
+    return seconds;
+}
+
 template <typename Work>
 double SecondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ProcessorSeconds();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return ProcessorSeconds() - start;
 }
 
 std::string VerilogOf(const Multiplier& multiplier) {

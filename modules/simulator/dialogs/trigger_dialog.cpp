@@ -18,6 +18,7 @@ namespace simulator {
 namespace {
 
 constexpr size_t kMaxTextLength = 100;
+constexpr int32_t kBottomMargin = 12 * kUnitsPerPixel;
 
 // The first of a group stands for every condition that has no button.
 using ConditionButton = std::pair<int, Condition>;
@@ -60,6 +61,7 @@ public:
         CTLTITLESET(res::kTriggerTime, "%ld", settings_.timeValue);
         CTLTITLESET(res::kTriggerHold, "%ld", settings_.holdValue);
         Refresh();
+        CutOffHiddenControls();
         StartIn(CTLISENABLED(res::kTriggerTime) ? res::kTriggerTime : res::kTriggerNames);
     }
 
@@ -80,6 +82,12 @@ public:
     }
 
 private:
+    void CutOffHiddenControls() {
+        LRCT client = WINRECTCLIENTGET();
+        client.bottom = CTLRECTOUTERGET(res::kCancel).bottom + kBottomMargin;
+        WINMOVE(client);
+    }
+
     void ShowCondition(std::span<const ConditionButton> buttons, Condition condition, int field) {
         int chosen = buttons.front().first;
         for (const auto& [button, itsCondition] : buttons) {

@@ -87,6 +87,7 @@ TEST_F(SimulatorWindows, ClosingThePaletteHidesItAndQuittingSavesItsPlace) {
 TEST_F(SimulatorWindows, ATriggerFromTheDialogStopsTheRun) {
     world->Add(Clock, "o", "clock", "10,20");
     ExpectDialog("Simulation Trigger Setup for T1", [](UiWindow dialog) {
+        EXPECT_LT(dialog.ClientSize().height, dialog.ClientSize().width);
         EXPECT_FALSE(dialog.Control(res::kTriggerTime).IsEnabled());
         dialog.Button("Every").Click();
         dialog.Control(res::kTriggerTime).Enter("100");
