@@ -178,7 +178,7 @@ void EvlProcessEvents(CircuitRec& circuit, SimTime now) {
     EvlSetUpCircuit(circuit);
     for (AnyDevice& device : QueuedDevices(circuit)) SetUpIfNeeded(device);
     Wire(circuit);
-    // Setting a net up can schedule an event for now, which must not wait for the step after.
+    // Setting a net up can schedule an event at the current time, which belongs to this step.
     for (AnySignal& net : QueuedNets(circuit)) SetUpIfNeeded(net);
 
     ApplyDueEvents(circuit, now);
