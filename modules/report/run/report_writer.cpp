@@ -31,7 +31,6 @@ void ReportWriter::OpenFile(FilePath path, bool ask) {
     if (!file) return ReportFileError();
     files_.push_back({std::move(file)});
     list_ = {};
-    outputOn = true;
 }
 
 // A file whose writing has failed does not take the place of an older one.
@@ -129,6 +128,7 @@ void ReportWriter::GoToColumn(int column) {
 // Lists
 
 void ReportWriter::BeginList() {
+    Ready();  // Opening the file later would start the list anew.
     list_.firstItem = true;
     list_.contColumn = Column();
     if (outputOn) list_.itemsOnLine = 0;

@@ -1,23 +1,11 @@
 #include "tests/modules/simulator/support/simulator_world.h"
 
-#include <dlfcn.h>
-
 #include "framework/tasks/module_resources.h"
 #include "modules/drawing/records/error_state.h"
 #include "modules/simulator/engine/internal_error.h"
 #include "modules/simulator/engine/time_step.h"
 #include "modules/simulator/engine/work_queues.h"
 #include "tests/support/folders.h"
-
-// These take the place of the client library's, which look in the modules' files.
-bool ModuleLink::Available() const {
-    return displayName_ == std::string_view("Drawing") ||
-           displayName_ == std::string_view("Simulator");
-}
-
-void* ModuleLink::Bind(const char* function) const {
-    return Available() ? dlsym(RTLD_DEFAULT, (std::string("_") + function).c_str()) : nullptr;
-}
 
 namespace simulator {
 
