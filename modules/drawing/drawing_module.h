@@ -1,0 +1,32 @@
+// The drawing module, which owns the designs and shows them in schematic windows.
+#pragma once
+
+#include <memory>
+
+#include "framework/tasks/module.h"
+#include "framework/timers/timer.h"
+
+namespace drawing {
+
+class DrawingVornModule : public TskVornModule {
+public:
+    DrawingVornModule();
+    ~DrawingVornModule() override;
+
+    bool TSKINIT1() override;
+    bool TSKINIT2() override;
+    bool TSKINIT3() override;
+    bool TSKINIT4() override;
+    void TSKINITFILE(const FilePath& file) override;
+    void TSKVORNSUSPEND() override;
+    void TSKVORNRESUME() override;
+    bool TskQuitRequest() override;
+    void TSKQUITDO() override;
+    void TSKWAKEUP() override;
+    void TSKMENUHIT(int id, KeyModifiers modifiers, const FilePath* file) override;
+
+private:
+    std::unique_ptr<TmrTimer> idleTimer_;  // From the first TSKWAKEUP on.
+};
+
+}  // namespace drawing
