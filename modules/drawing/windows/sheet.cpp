@@ -125,7 +125,7 @@ void UpdatePageOrigin(CircuitRec& circuit, int page) { ForPages(circuit, page, F
 
 void CentrePage(CircuitRec& circuit, int page) {
     ForPages(circuit, page, CentreOnSheet);
-    UpdateAllPageRefs(circuit, true);
+    UpdateAllPageRefs(circuit, RedrawMode::Invalidate, false);
 }
 
 PrintGrid PrintPageGrid(const CircuitRec& circuit, int page) {

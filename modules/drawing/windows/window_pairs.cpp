@@ -41,8 +41,8 @@ bool CreatePair(PageRec& page) {
 
     auto pane = std::make_unique<DrawingWindow>(frame.get());
     if (pane->WINCREATERES(res::kPagePane) != EWINWINDOW::Created) return false;
-    if (!frame->CTLCREATE(kHorizontalBar, E_WIN_TYPE::HScroll, {}) ||
-        !frame->CTLCREATE(kVerticalBar, E_WIN_TYPE::VScroll, {})) {
+    if (!frame->CTLCREATE(kHorizontalBar, E_WIN_TYPE::HorizontalScrollBar, {}) ||
+        !frame->CTLCREATE(kVerticalBar, E_WIN_TYPE::VerticalScrollBar, {})) {
         return false;
     }
     pane->renderMode = RenderMode::Screen;
