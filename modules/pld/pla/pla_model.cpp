@@ -5,6 +5,7 @@
 #include "core/containers/ram_array.h"
 #include "modules/clients/simulator_interface.h"
 #include "modules/pld/blocks/block_header.h"
+#include "modules/pld/blocks/modelled_device.h"
 
 namespace pld {
 
@@ -43,13 +44,12 @@ EvlValue EvaluatePlaOutput(std::span<const uint8_t> block, const PlaInputs& inpu
 }
 
 bool PLASIM(void*, int32_t, void*, uint32_t, void* frame) {
-    AnyDevice* device = static_cast<const EvlModelFrame*>(frame)->device;
-    if (!device || !device->Type().dataBlock) return true;
+    AnyDevice* device = ModelledDevice(frame);
+    if (!device) return true;
     const DevTypeRec& type = device->Type();
     const std::span<const uint8_t> block = type.dataBlock->Bytes();
     const std::optional<BlockHeader> header = ReadBlockHeader(block);
     if (header && header->version != kBlockVersion) return true;
-    if (type.inputCount < 1 || type.inputCount > std::min(kMaxPins, type.PinCount())) return true;
 
     PlaInputs inputs(type.inputCount);
     for (int pin = 1; pin <= type.inputCount; ++pin) {
