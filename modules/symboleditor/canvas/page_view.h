@@ -1,0 +1,34 @@
+// The square page on which a symbol is drawn, and which part of it a window shows.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/windows/win_window.h"
+
+namespace symboleditor {
+
+inline constexpr int32_t kPageSize = 120 * kUnitsPerInch;
+
+enum class ZoomStep { Enlarge, Normal, Reduce };
+
+class PageView {
+public:
+    explicit PageView(WinWindow& window);
+
+    // About the centre of the window.
+    void Zoom(ZoomStep step);
+    void Scroll(ScrollBar bar, ScrollAction action, int thumb);
+    void UpdateScrollBars();
+
+    // Clears the area, and hatches what of it lies off the page.
+    void DrawPage(const LRCT& area);
+    void DrawGrid(const LRCT& area, int32_t spacing, Colour colour);
+
+private:
+    void ApplyScale();
+
+    WinWindow& window_;
+    int zoomIndex_;
+};
+
+}  // namespace symboleditor
