@@ -183,7 +183,8 @@ void PainterSurface::DrawLine(Point from, Point to) {
     if (!painter) return;
 
     // Nearly every line of a circuit is level or upright, and filling is far quicker than stroking.
-    if (pen_.style == PenStyle::Solid && (span.width() == 1 || span.height() == 1)) {
+    if (span.width() == 1 || span.height() == 1) {
+        if (pen_.style != PenStyle::Solid) return FillDashes(*painter, span);
         const int before = PenWidth() / 2;
         const int after = PenWidth() - 1 - before;
         painter->fillRect(span.adjusted(-before, -before, after, after), ColorToQt(pen_.color));
@@ -192,6 +193,26 @@ void PainterSurface::DrawLine(Point from, Point to) {
     painter->setBackgroundMode(Qt::TransparentMode);
     painter->setPen(QtPen());
     painter->drawLine(QLineF(first, last).translated(PenOffset()));
+}
+
+// Qt starts a pattern where it has clipped the line, so the dashes of a scrolled window would not
+// meet those of the strip that is drawn afresh.
+void PainterSurface::FillDashes(QPainter& painter, const QRect& span) {
+    const QList<qreal> pattern = QtPen().dashPattern();
+    const int width = PenWidth();
+    const int dash = qRound(pattern[0] * width);
+    const int period = dash + qRound(pattern[1] * width);
+    const bool level = span.height() == 1;
+    const int start = level ? span.left() : span.top();
+    const int end =
+        level ? qMin(span.right() + 1, Extent().width) : qMin(span.bottom() + 1, Extent().height);
+    const int across = (level ? span.top() : span.left()) - width / 2;
+    const QColor color = ColorToQt(pen_.color);
+    for (int at = start < 0 ? start % period : start; at < end; at += period) {
+        const int length = qMin(dash, end - at);
+        painter.fillRect(
+            level ? QRect(at, across, length, width) : QRect(across, at, width, length), color);
+    }
 }
 
 // No pixel is touched twice, which matters when inverting.

@@ -68,6 +68,7 @@ private:
     QPointF PenOffset() const;
     QRectF OutlineOf(const Rect& rect) const;
     QRect WithPen(const QRect& bounds) const;
+    void FillDashes(QPainter& painter, const QRect& span);
     void OutlineSolidly(QPainter& painter, const QRect& rect);
 
     Device device_;
