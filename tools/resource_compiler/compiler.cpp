@@ -155,7 +155,7 @@ std::string TableSource(const CompiledResources& resources, std::string_view sym
                 std::to_string(bytes.size()) + "}},\n";
     }
     return text +
-           "};\n\nextern \"C\" __attribute__((visibility(\"default\"))) const ResourceTable " +
+           "};\n\nextern \"C\" __attribute__((visibility(\"protected\"))) const ResourceTable " +
            std::string(symbol) + "{kEntries};\n";
 }
 
