@@ -109,12 +109,12 @@ public:
     SxmPal() : PalPalette(ThisModule(), EPALWINTYPE::Titled, nullptr, kToolPalette, {}, false) {}
 
     void WinCreateDone() override {
-        constexpr EdgePlacement kFollow = {EWINPOS::KeepSize};
         WINTITLESET(GetResString(res::kToolPaletteTitle));
-        WINPOSITION({.left = kFollow,
-                     .top = {EWINPOS::Percent, 1},
-                     .right = {EWINPOS::Percent, 0},
-                     .bottom = kFollow});
+        const LRCT client = WINRECTCLIENTGET();
+        const int32_t left =
+            UTLATTRGET(EUTLATTR::ScreenWidth) - (kPaletteColumnWidth + client.Width()) / 2;
+        WINMOVE(client.Moved({0, left}));
+        WINPOSITION({.top = {EWINPOS::Percent, 1}, .bottom = {EWINPOS::KeepSize}});
         ToolPalPosGet(this);
     }
 

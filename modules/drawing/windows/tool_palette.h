@@ -7,7 +7,7 @@
 namespace drawing {
 
 // At the right of the screen; new page windows leave it to the palettes.
-inline constexpr int32_t kPaletteColumnWidth = 3080;
+inline constexpr int32_t kPaletteColumnWidth = 3024;
 
 bool ToolPalCreate();
 // Saves its position first.
