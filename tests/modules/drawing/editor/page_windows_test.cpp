@@ -1,0 +1,163 @@
+#include "modules/drawing/circuits/page_windows.h"
+
+#include "modules/clients/drawing_interface.h"
+#include "modules/drawing/circuits/open_designs.h"
+#include "modules/drawing/queries/cursor_mode.h"
+#include "modules/drawing/windows/page_view.h"
+#include "modules/drawing/windows/status_area.h"
+#include "modules/drawing/windows/window_pairs.h"
+#include "platform/keys.h"
+#include "platform/scroll_bar.h"
+#include "tests/modules/drawing/support/editor_fixture.h"
+
+namespace drawing {
+namespace {
+
+using Scroll = platform::ScrollAction;
+using PageWindows = EditorTest;
+
+bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+TEST_F(PageWindows, AFreshStartShowsAFocusedPageBesideThePalettes) {
+    EXPECT_EQ(Frame().Title(), "   Design1.cct   Pg 1:   ");
+    EXPECT_TRUE(Pane().HasFocus());
+    for (const char* title : {"Tools", "Parts"}) {
+        ASSERT_TRUE(FindWindow(title)) << title;
+        EXPECT_FALSE(Overlap(FindWindow(title).OuterRect(), Frame().OuterRect())) << title;
+    }
+    EXPECT_EQ(Frame().MenuItems(""),
+              (std::vector<std::string>{"File", "Edit", "Schematic", "Simulate"}));
+}
+
+TEST_F(PageWindows, TheFocusDecidesTheCurrentDesignAndClosingAllStartsTheNumbersAgain) {
+    CircuitRec* first = &Circuit();
+    const UiWindow firstFrame = Frame();
+    TaskWindow().Menu("File/New Design");
+    const UiWindow secondFrame = Frame();
+    EXPECT_EQ(GetCircuitTitle(Circuit()), "Design2.cct");
+
+    firstFrame.Activate();
+    EXPECT_EQ(CurrentCircuit(), first);
+    firstFrame.Close();
+    EXPECT_EQ(GetCircuitTitle(Circuit()), "Design2.cct");
+    secondFrame.Menu("File/Close Design");
+    EXPECT_EQ(CurrentCircuit(), nullptr);
+    EXPECT_FALSE(FindWindow("Tools"));
+
+    TaskWindow().Menu("File/New Design");
+    EXPECT_EQ(GetCircuitTitle(Circuit()), "Design1.cct");
+    EXPECT_TRUE(FindWindow("Tools"));
+}
+
+TEST_F(PageWindows, AClosedPageComesBackWhereItWas) {
+    CircuitRec& circuit = Circuit();
+    AddPageWithWindow(circuit, true);
+    ASSERT_EQ(circuit.currentPage, 2);
+    Frame().Resize({500, 300});
+    Frame().Control(kVerticalBar).Scroll(Scroll::LineForward);
+    const platform::Rect place = Frame().OuterRect();
+    const LRCT view = Page().visibleArea;
+
+    Frame().Close();
+    EXPECT_EQ(circuit.currentPage, 1);
+    SxmOpenCctPage(circuit, 2);
+    EXPECT_EQ(Frame().OuterRect(), place);
+    EXPECT_EQ(Page().visibleArea, view);
+}
+
+TEST_F(PageWindows, ScrollingMovesTheViewStopsAtTheEndAndLeavesNothingBehind) {
+    Place("AND-2", {0, 0});
+    Place("Hex Keyboard", {700, -1400});
+    const UiControl bar = Frame().Control(kVerticalBar);
+    const int32_t top = Page().visibleArea.top;
+    bar.Scroll(Scroll::LineForward);
+    EXPECT_EQ(Page().visibleArea.top, top + 35 * 14);
+    Pane().Wheel({50, 50}, -1);
+    EXPECT_LT(Page().visibleArea.top, top);
+
+    for (const char* zoom :
+         {"Normal Size", "Enlarge", "Enlarge", "Enlarge", "Normal Size", "Reduce"}) {
+        Frame().Menu(std::string("Schematic/") + zoom);
+        for (const int id : {kVerticalBar, kHorizontalBar}) {
+            if (!Frame().Control(id).IsEnabled()) continue;
+            for (const Scroll action : {Scroll::LineForward, Scroll::LineBack}) {
+                Frame().Control(id).Scroll(action);
+                EXPECT_TRUE(ShowsFullRepaint()) << "at scale " << Page().scale << ", bar " << id;
+            }
+        }
+    }
+    Frame().Menu("Schematic/Normal Size");
+    for (int n = 0; n < 8; ++n) bar.Scroll(Scroll::PageForward);
+    EXPECT_NEAR(Page().visibleArea.bottom, Page().scrollArea.bottom, 3 * kUnitsPerPixel);
+    bar.Scroll(Scroll::ThumbReleased, 0);
+    EXPECT_NEAR(Page().visibleArea.top, 0, kUnitsPerPixel);
+}
+
+TEST_F(PageWindows, TheSheetGrowsByWholePrinterPagesAndCentringShrinksIt) {
+    const PaperSize paper = PrinterPageSize(Circuit());
+    EXPECT_EQ(Page().sheet,
+              (LRCT{-paper.height / 2, -paper.width / 2, paper.height / 2, paper.width / 2}));
+    EXPECT_EQ(Page().scrollArea, (LRCT{-paper.height, -paper.width, paper.height, paper.width}));
+
+    const DeviceRec& gate = Place("AND-2", {0, 4900});
+    EXPECT_EQ(Page().sheet.Width(), 2 * paper.width);
+    AddPageWithWindow(Circuit(), false);
+    EXPECT_EQ(PrintPageGrid(Circuit(), 2).firstNumber, 3);
+
+    Frame().Menu("Schematic/Center in Page");
+    EXPECT_EQ(Page().sheet.Width(), paper.width);
+    EXPECT_TRUE(gate.extent.Contains({}));
+}
+
+TEST_F(PageWindows, ThePaletteChoosesToolsAndOrientationsAndStaysOffOnceHidden) {
+    const UiWindow palette = FindWindow("Tools");
+    using enum CursorMode;
+    for (int cell = 1;
+         const CursorMode mode : {Point, Zap, Name, DrawBus, DrawSignal, Magnify, Probe}) {
+        palette.Click({25 * cell++ + 12, 12});
+        EXPECT_EQ(CurrentCursorMode(), mode);
+        EXPECT_TRUE(Pane().HasFocus());
+    }
+    Press(platform::key::kEscape);
+    EXPECT_EQ(CurrentCursorMode(), Point);
+
+    palette.MouseDown({12, 12});
+    palette.MouseMove({25 + 12, 25 + 12});
+    palette.MouseUp({25 + 12, 25 + 12});
+    EXPECT_EQ(Page().orientation, Orientation::South);
+
+    Frame().Menu("Edit/Hide Tool Palette");
+    TaskWindow().Menu("File/New Design");
+    EXPECT_FALSE(palette.IsVisible());
+    Frame().Menu("Edit/Show Tool Palette");
+    EXPECT_TRUE(palette.IsVisible());
+}
+
+TEST_F(PageWindows, ProgressShowsInTheStatusAreaAndOutlivesItsWindow) {
+    const Pixels before = Frame().Grab();
+    SxmProgressOpen(&Circuit(), 0, "Saving");
+    const Pixels opened = Frame().Grab();
+    SxmProgressPercent(1, 2);
+    EXPECT_NE(opened, before);
+    EXPECT_NE(Frame().Grab(), opened);
+    SxmProgressClose();
+    EXPECT_EQ(Frame().Grab(), before);
+
+    SxmProgressOpen(&Circuit(), 0, "Saving");
+    Frame().Close();
+    SxmProgressPercent(5, 0);
+    SxmProgressClose();
+}
+
+class DrawingModule : public harness::AppTest {};
+
+TEST_F(DrawingModule, RefusesToStartWithoutTheLibraries) {
+    ExpectAlert("LibIO (bkv.bqx) is required");
+    Start({.modules = std::vector<std::string>{"drawing", "pld"}});
+    EXPECT_FALSE(FindWindow("Design1"));
+}
+
+}  // namespace
+}  // namespace drawing
