@@ -1,6 +1,7 @@
 #include "modules/report/listing/value_list.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "modules/report/lists/text_order.h"
 
