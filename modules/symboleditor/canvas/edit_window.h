@@ -10,6 +10,7 @@
 #include "modules/symboleditor/canvas/grids.h"
 #include "modules/symboleditor/canvas/page_view.h"
 #include "modules/symboleditor/canvas/selection_commands.h"
+#include "modules/symboleditor/canvas/symbol_clipboard.h"
 #include "modules/symboleditor/canvas/symbol_drawing.h"
 #include "modules/symboleditor/shapes/pin_shape.h"
 #include "modules/symboleditor/shapes/text_shape.h"
@@ -118,8 +119,8 @@ private:
     };
 
     void ReadSettings();
-    void Copy();
-    void Paste();
+    void DrawShapes(const LRCT& area);
+    void CancelDrag();
     void ChooseFont();
     const TextStyle& ShownTextStyle() const;
     void SetTextPart(const TextStyle& style, TextPart part);
@@ -135,7 +136,7 @@ private:
     WINTOOL attributes_;
     TextStyle textStyle_;
     WinFont pinFont_;
-    LPNT pasteOffset_;
+    SymbolClipboard clipboard_{*this};
     ToolKind toolKind_ = ToolKind::Select;
     std::unique_ptr<LiteWProcess> tool_;
     std::optional<TextEdit> textEdit_;

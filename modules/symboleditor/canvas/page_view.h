@@ -15,6 +15,8 @@ class PageView {
 public:
     explicit PageView(WinWindow& window);
 
+    // For a window that has just been made.
+    void ApplyScale();
     // About the centre of the window.
     void Zoom(ZoomStep step);
     void Scroll(ScrollBar bar, ScrollAction action, int thumb);
@@ -25,8 +27,6 @@ public:
     void DrawGrid(const LRCT& area, int32_t spacing, Colour colour);
 
 private:
-    void ApplyScale();
-
     WinWindow& window_;
     int zoomIndex_;
 };

@@ -15,6 +15,9 @@ class PinList;
 struct PinEntry;
 class TPinShape;
 
+// The shape with its handles.
+LRCT RepaintRect(const WinWindow& window, const TGShape& shape);
+
 class SymbolDrawing {
 public:
     explicit SymbolDrawing(WinWindow& window) : window_(window) {}
@@ -64,8 +67,9 @@ public:
 
     // Destroys the shape, and drops the undo records that target it.
     void Destroy(TGShape& shape);
-    // Takes the selected shapes out, as they are, and empties the undo list. A pin stays bound.
+    // Takes the selected shapes out, and empties the undo list. A pin stays bound.
     ShapeList TakeSelection();
+    // The shapes arrive selected.
     void PutOnTop(ShapeList shapes);
     void PutAtBottom(ShapeList shapes);
     void SetPinLength(TPinShape& pin, int steps);

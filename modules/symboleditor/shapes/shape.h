@@ -34,8 +34,9 @@ void CopyToolPart(const WINTOOL& from, ToolPart part, WINTOOL& to);
 // The hollow, inverting form of a tool.
 WINTOOL FeedbackTool(WINTOOL tool);
 LRCT GrownByPixels(const WinWindow& window, const LRCT& rect, int pixels);
+LRCT GrownByPixels(const WinWindow& window, const LRCT& rect, int across, int down);
 // Windows leave out a rectangle's bottom and right edges; a shape's frame includes them.
-LRCT WithLastPixel(const WinWindow& window, const LRCT& frame);
+LRCT WithLastPixel(const LRCT& frame);
 
 class TGShape {
 public:

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "modules/symboleditor/shapes/shape.h"
@@ -13,9 +12,7 @@ using ShapeList = std::vector<std::unique_ptr<TGShape>>;
 
 // The topmost shape at the point, or null.
 TGShape* HitObject(const WinWindow& window, const ShapeList& shapes, LPNT point);
-// With a clip, only the shapes that reach into it.
-void DrawList(WinWindow& window, const ShapeList& shapes, DrawPurpose purpose,
-              std::optional<LRCT> clip = std::nullopt);
+void DrawList(WinWindow& window, const ShapeList& shapes, DrawPurpose purpose);
 // All that the shapes draw.
 LRCT DrawnBox(const WinWindow& window, const ShapeList& shapes);
 // The same without the stubs and numbers of pins.
