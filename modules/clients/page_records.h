@@ -13,9 +13,6 @@
 #include "modules/clients/record.h"
 
 class WinWindow;
-namespace drawing {
-struct PendingRedraw;
-}
 
 // A text style that leaves face, size and style to the font of its role.
 inline WinFont UnsetTextStyle() {
@@ -62,16 +59,12 @@ struct PageRec : Record {
 
     WinWindow* drawingWindow = nullptr;
     WinWindow* controlWindow = nullptr;
-    PageRec* nextWindow = nullptr;  // Of the open pages, most recently activated first.
-    int windowNumber = 0;           // From the front, among the design's windows.
-    LRCT savedWindowRect = {};      // On the screen; empty if never placed.
+    int windowNumber = 0;       // From the front, among the design's windows.
+    LRCT savedWindowRect = {};  // On the screen; empty if never placed.
     LRCT drawingWindowRect = {};
     LRCT frameClientRect = {};
     LRCT statusRect = {};
     LRCT percentRect = {};
-    bool backgroundCleared = false;
-    int drawingStage = 0;
-    drawing::PendingRedraw* pendingRedraw = nullptr;
 };
 
 enum class MiscFlag : uint16_t {

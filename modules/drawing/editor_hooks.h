@@ -86,7 +86,6 @@ public:
     virtual void UpdatePageOrigin(CircuitRec&, int /*page*/) {}
     virtual void UpdateScrollBars(CircuitRec&, int /*page*/) {}
     virtual void CentrePage(CircuitRec&, int /*page*/) {}
-    virtual void ClearPendingBackground(CircuitRec&, int /*page*/) {}
     // Stores the scale in the page and gives it to the page's window.
     virtual void SetPageScale(CircuitRec& circuit, int page, int scale);
     // Centres the view, as large as the window allows, on a point or (null) on the sheet.

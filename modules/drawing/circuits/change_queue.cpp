@@ -43,14 +43,10 @@ void Dequeue(ChangeRecord* record) {
 CircuitFlags PendingFlagOf(ChangeLevel level) {
     switch (level) {
         case ChangeLevel::Graphics:
-        case ChangeLevel::Definition:
-            return CircuitFlag::DefinitionChanged;
-        case ChangeLevel::InstanceData:
-            return CircuitFlag::InstanceChanged;
-        case ChangeLevel::Structure:
-            return CircuitFlag::StructureChanged;
-        default:
-            return {};
+        case ChangeLevel::Definition: return CircuitFlag::DefinitionChanged;
+        case ChangeLevel::InstanceData: return CircuitFlag::InstanceChanged;
+        case ChangeLevel::Structure: return CircuitFlag::StructureChanged;
+        default: return {};
     }
 }
 
@@ -92,7 +88,6 @@ bool SettleChange(CircuitRec& circuit) {
     if (circuit.currentPage > 0 && HasOpenWindows(circuit)) {
         Editor().UpdatePageOrigin(circuit, circuit.currentPage);
         Editor().UpdateScrollBars(circuit, circuit.currentPage);
-        Editor().ClearPendingBackground(circuit, circuit.currentPage);
     }
     flags.Clear(kAffectsView);
     return true;

@@ -95,11 +95,8 @@ void PageInit(PageRec& page) {
 }
 
 void PageReset(PageRec& page) {
-    page.backgroundCleared = false;
     page.drawingWindow = page.controlWindow = nullptr;
-    page.nextWindow = nullptr;
     page.windowNumber = 0;
-    page.pendingRedraw = nullptr;
 }
 
 void PageMeasureLabelCell(WinWindow* window, PageRec& page) {
@@ -121,7 +118,8 @@ void CctOffsetObjects(CircuitRec& circuit, int page, LPNT offset) {
     if (page == 0) return ErrorSet(kErrOffsetNoPage, &circuit);
 
     const auto moves = [page](const auto& object, auto hidden) {
-        return !object.flags.Has(hidden) && ObjectInFilter(object, ObjectFilter::NoDecoration, page);
+        return !object.flags.Has(hidden) &&
+               ObjectInFilter(object, ObjectFilter::NoDecoration, page);
     };
     std::vector<SignalRec*> connectedPages;
     for (DeviceRec& device : DevicesOf(circuit)) {
