@@ -13,6 +13,8 @@ public:
     bool TSKINIT1() override;
     bool TSKINIT2() override;
     bool TSKINIT3() override;
+    // Shows the contents of the selected programmable device, or else offers to make a part.
+    void TSKWAKEUP() override;
 };
 
 }  // namespace pld

@@ -1,5 +1,6 @@
 #include "modules/pld/pla/pla_block.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/containers/ram_array.h"
@@ -62,17 +63,22 @@ std::unique_ptr<RamArray> BuildPlaBlock(const TPLA& table) {
     return block;
 }
 
-std::optional<PlaOutput> ReadPlaOutput(std::span<const uint8_t> block, int inputs, int output) {
+PlaOutput ReadPlaOutputPart(std::span<const uint8_t> block, int inputs, int output) {
     const size_t entry = EntryOffset(static_cast<size_t>(output));
-    if (inputs < 0 || output < 0 || entry + kEntrySize > block.size()) return std::nullopt;
+    if (inputs < 0 || output < 0 || entry + kEntrySize > block.size()) return {};
     const size_t offset = ReadBigEndian<uint32_t>(block, entry);
+    if (offset > block.size()) return {};
     const uint16_t flags = ReadBigEndian<uint16_t>(block, entry + kEntryFlagsOffset);
-    const size_t termCount = ReadBigEndian<uint16_t>(block, entry + kEntryCountOffset);
+    const size_t announced = ReadBigEndian<uint16_t>(block, entry + kEntryCountOffset);
     const size_t inputBytes = BytesForInputs(inputs);
-    const size_t length = 2 * inputBytes * termCount;
-    if (offset + length > block.size()) return std::nullopt;
-    return PlaOutput{(flags & kComplemented) != 0, termCount, inputBytes,
-                     block.subspan(offset, length)};
+    const size_t termSize = 2 * inputBytes;
+    const size_t terms = termSize == 0 ? announced : std::min(announced, (block.size() - offset) / termSize);
+    return {(flags & kComplemented) != 0, terms, inputBytes, block.subspan(offset, terms * termSize), terms == announced};
+}
+
+std::optional<PlaOutput> ReadPlaOutput(std::span<const uint8_t> block, int inputs, int output) {
+    const PlaOutput sum = ReadPlaOutputPart(block, inputs, output);
+    return sum.whole ? std::optional(sum) : std::nullopt;
 }
 
 }  // namespace pld

@@ -51,6 +51,7 @@ struct PlaOutput {
     size_t termCount = 0;
     size_t inputBytes = 0;
     std::span<const uint8_t> termBytes;
+    bool whole = false;
 
     PlaTerm Term(size_t index) const {
         const auto term = termBytes.subspan(2 * inputBytes * index, 2 * inputBytes);
@@ -60,5 +61,7 @@ struct PlaOutput {
 
 // Outputs count from 0. Nothing if its entry or its terms would pass the end of the block.
 std::optional<PlaOutput> ReadPlaOutput(std::span<const uint8_t> block, int inputs, int output);
+// As many of its terms as lie inside the block.
+PlaOutput ReadPlaOutputPart(std::span<const uint8_t> block, int inputs, int output);
 
 }  // namespace pld
