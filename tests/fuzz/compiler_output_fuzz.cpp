@@ -1,0 +1,63 @@
+// Reads a compiler's output, and builds the part's arrays, pin lists and internal circuit from it.
+#include "core/containers/ram_array.h"
+#include "modules/drawing/circuits/open_designs.h"
+#include "modules/drawing/circuits/page_windows.h"
+#include "modules/drawing/types/type_list.h"
+#include "modules/pld/building/netlist_drawing.h"
+#include "modules/pld/building/pld_symbol.h"
+#include "modules/pld/compiler_output/bql_parser.h"
+#include "tests/fuzz/fuzz_target.h"
+#include "tests/modules/drawing/support/design_fixture.h"
+
+using namespace pld;
+
+namespace {
+
+std::unique_ptr<DevTypeRec> Box(Function function, size_t pins) {
+    return std::unique_ptr<DevTypeRec>(
+        drawing::DesignWorld::NewType("Box", function, std::vector<drawing::PinSpec>(pins, {"P"})));
+}
+
+std::unique_ptr<DevTypeRec> Array(const TPLA& table) {
+    auto type = Box(Function::Pla, static_cast<size_t>(table.inputs) + table.outputs.size());
+    type->dataBlock = BuildPlaBlock(table);
+    return type;
+}
+
+PrimitiveTypes TypesFor(const PlaTables& tables) {
+    PrimitiveTypes types;
+    types[Primitive::MainPla] = Array(tables.main);
+    if (tables.exclusiveOr) types[Primitive::XorPla] = Array(*tables.exclusiveOr);
+    types[Primitive::Register] = Box(Function::AbelRegister, 22);
+    types[Primitive::TristateBuffer] = Box(Function::AbelBuffer, 6);
+    types[Primitive::Not] = Box(Function::Not, 2);
+    types[Primitive::And] = Box(Function::And, 3);
+    for (const auto port : {Primitive::PortIn, Primitive::PortOut, Primitive::PortBidirectional}) {
+        types[port] = Box(Function::PortConnector, 1);
+    }
+    return types;
+}
+
+}  // namespace
+
+int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const auto* world = new drawing::DesignWorld;
+    static_cast<void>(world);
+
+    const auto text = RamArray::Holding(nullptr, {data, size});
+    BQLParser parser(nullptr);
+    parser.PAROPEN(*text, PARMODE::Lines);
+    std::optional<tPLD> pld = parser.Read();
+    if (!pld) return 0;
+    if (size % 2) GiveGenericNames(pld->ports);
+    ArrangePorts(pld->ports, static_cast<SymbolStyle>(size % 3));
+
+    const auto tables = MakePlaTables(*pld);
+    const auto netlist = tables ? MakeNetlist(*pld, *tables) : std::nullopt;
+    if (!netlist) return 0;
+    CircuitRec* design = drawing::NewDesign(false);
+    DrawNetlist(*design, *netlist, TypesFor(*tables));
+    drawing::DisposeCircuitWithWindows(design);
+    drawing::TypeListPurge();
+    return 0;
+}
