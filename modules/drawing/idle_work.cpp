@@ -4,14 +4,13 @@
 #include "modules/drawing/check/structure_check.h"
 #include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/circuits/open_designs.h"
-#include "modules/drawing/editing/rotation.h"
-#include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/environment/settings.h"
+#include "modules/drawing/mouse/mouse_editing.h"
+#include "modules/drawing/mouse/text_editing.h"
 #include "modules/drawing/queries/cursor_mode.h"
 #include "modules/drawing/records/error_state.h"
 #include "modules/drawing/selection/selection.h"
 #include "modules/drawing/windows/tool_palette.h"
-#include "modules/drawing/windows/window_pairs.h"
 
 namespace drawing {
 namespace {
@@ -26,7 +25,7 @@ void ValidateCurrentCircuit() {
 }
 
 void AdvanceStructureCheck() {
-    if (Settings().noErrorCheck || CurrentCursorMode() == CursorMode::Place) return;
+    if (Settings().noErrorCheck || CurrentCursorMode() == CursorMode::Place || CctIsBusy()) return;
     StructureCheck(CurrentCircuit());
     if (CurrentCircuit() && StructureCheckRunning()) TmrMoreToDo();
 }
@@ -38,7 +37,7 @@ TmrResult IdleTimer::TmrExpiry() {
     ValidateCurrentCircuit();
     ErrorIdle(CurrentCircuit() != nullptr);
     AdvanceStructureCheck();
-    KeepPlacementInStep();
+    CctTextEditSettled();
 
     const CircuitRec* circuit = CurrentCircuit();
     if (circuit && circuit->flags.HasAny({CircuitFlag::StructureChanged, CircuitFlag::Fresh})) {
@@ -46,21 +45,6 @@ TmrResult IdleTimer::TmrExpiry() {
     }
     if (ProcessChangeQueue()) ToolPalUpdate(CurrentCircuit());
     return TmrResult::Keep;
-}
-
-void IdleTimer::KeepPlacementInStep() {
-    const auto view = CurrentPageView();
-    if (!view || CurrentCursorMode() != CursorMode::Place) return;
-    const PageRec& page = view->page;
-    if (page.orientation == placedOrientation_ && page.scale == placedScale_) return;
-    placedOrientation_ = page.orientation;
-    placedScale_ = page.scale;
-
-    Editor().CctEnd();
-    Rotate(PlacementDesign(), 1, {}, page.orientation);
-    ToolPalSetOrientation(page.orientation);
-    Editor().SetToolData(PlacementDesign());
-    Editor().CctPlaceDesign(PlacementDesign());
 }
 
 }  // namespace drawing

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "framework/timers/timer.h"
-#include "modules/clients/design_codes.h"
 
 namespace drawing {
 
@@ -12,13 +11,6 @@ public:
     IdleTimer() : TmrTimer(ETMRTYPE::Idle) {}
 
     TmrResult TmrExpiry() override;
-
-private:
-    void KeepPlacementInStep();
-
-    // What the outline of the part being placed was last made for.
-    Orientation placedOrientation_ = Orientation::East;
-    int placedScale_ = 14;
 };
 
 }  // namespace drawing

@@ -7,6 +7,7 @@
 #include "modules/drawing/commands/added_menus.h"
 #include "modules/drawing/commands/menu_commands.h"
 #include "modules/drawing/environment/module_resources.h"
+#include "modules/drawing/mouse/text_editing.h"
 #include "modules/drawing/records/error_state.h"
 #include "modules/drawing/windows/activation.h"
 #include "modules/drawing/windows/page_view.h"
@@ -103,7 +104,7 @@ void ControlWindow::WINMENUHIT(MenMenu&, int id, KeyModifiers modifiers) {
 
 void ControlWindow::WINCONTROL(int id, const ControlInfo& info) {
     const auto view = WhichCircuit(*this);
-    if (!view) return;
+    if (!view || CctIsEditingText()) return;
     PageRec& page = view->page;
     const LRCT& seen = page.visibleArea;
     const LRCT at = RectToScrollPixels(seen);

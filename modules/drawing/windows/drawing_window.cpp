@@ -6,6 +6,8 @@
 #include "modules/drawing/commands/added_menus.h"
 #include "modules/drawing/commands/menu_commands.h"
 #include "modules/drawing/environment/module_resources.h"
+#include "modules/drawing/mouse/mouse_editing.h"
+#include "modules/drawing/mouse/text_editing.h"
 #include "modules/drawing/records/error_state.h"
 #include "modules/drawing/rendering/page_painter.h"
 #include "modules/drawing/windows/activation.h"
@@ -72,28 +74,33 @@ void DrawingWindow::WinUpdate(const LRCT& area) {
     if (!view) return;
     const ScopedValue updating(inUpdate_, true);
     DrawPageArea(view->circuit, view->number, area);
+    RepaintFeedback(*this, area);
 }
 
 void DrawingWindow::WINMOUSEDOWN(const MouseEvent& mouse) {
-    if (mouse.button == MouseButton::Left) {
-        WINMOUSETRAPON();
-    } else {
-        CancelTool(*this);
-    }
+    if (mouse.button != MouseButton::Left) CancelTool(*this);
+    CctDown(*this, mouse);
 }
 
-void DrawingWindow::WinMouseUp(const MouseEvent&) { WINMOUSETRAPOFF(); }
+void DrawingWindow::WinMouseUp(const MouseEvent& mouse) {
+    WINMOUSETRAPOFF();
+    CctUp(*this, mouse);
+}
 
-void DrawingWindow::WINMOUSEDBL(const MouseEvent&) {}
+void DrawingWindow::WINMOUSEDBL(const MouseEvent& mouse) { CctDoubleClick(*this, mouse); }
 
-void DrawingWindow::WinMouseMove(const MouseEvent&) {}
+void DrawingWindow::WinMouseMove(const MouseEvent& mouse) { CctDrag(*this, mouse); }
 
-void DrawingWindow::WINIDLEEXPIRY() {}
+void DrawingWindow::WINIDLEEXPIRY() { CctIdle(*this); }
+
+void DrawingWindow::WinEditTextInRectDone(int, const InPlaceResult& result) {
+    TextEditDone(result);
+}
 
 void DrawingWindow::WinKey(KeyPress key) {
     const auto view = WhichCircuit(*this);
     const bool tab = !key.control && (key.code == kKeyTab || key.code == kKeyBackTab);
-    if (!view || tab) return;
+    if (!view || tab || ProbeKey(key.code)) return;
 
     if (const int command = AcceleratorCommand(key)) {
         return RunAccelerator(*view->page.controlWindow, command, key);

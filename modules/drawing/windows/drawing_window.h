@@ -44,6 +44,7 @@ public:
     void WinMouseMove(const MouseEvent& mouse) override;
     void WinKey(KeyPress key) override;
     void WINIDLEEXPIRY() override;
+    void WinEditTextInRectDone(int id, const InPlaceResult& result) override;
 
     RenderMode renderMode = RenderMode::Capture;
     PrintPass print;

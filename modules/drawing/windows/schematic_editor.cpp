@@ -2,6 +2,7 @@
 
 #include "modules/clients/records.h"
 #include "modules/drawing/editor_hooks.h"
+#include "modules/drawing/mouse/mouse_editing.h"
 #include "modules/drawing/rendering/page_painter.h"
 #include "modules/drawing/windows/page_view.h"
 #include "modules/drawing/windows/status_area.h"
@@ -38,6 +39,22 @@ class SchematicEditor : public EditorHooks {
     }
     void DrawMiscTextOnPage(CircuitRec& circuit, MiscTextRec& text) override {
         SetCircuitUpdate(circuit, text.page, text.frame);
+    }
+    void ClearDeviceArea(CircuitRec& circuit, DeviceRec& device) override {
+        DrawDeviceOnPage(circuit, device);
+    }
+    void EraseSignalFull(CircuitRec& circuit, SignalRec& signal, int page) override {
+        DrawSignalOnPage(circuit, signal, page);
+    }
+    void ErasePictFrame(CircuitRec& circuit, MiscPictRec& picture) override {
+        DrawPictOnPage(circuit, picture);
+    }
+    void EraseTextFrame(CircuitRec& circuit, MiscTextRec& text) override {
+        DrawMiscTextOnPage(circuit, text);
+    }
+    void FlashSignal(CircuitRec& circuit, SignalRec& signal, int page, bool once) override {
+        DrawSignalOnPage(circuit, signal, page);
+        drawing::FlashSignal(signal, once);
     }
 
     bool PageWindowUsable(const CircuitRec& circuit, int page) override {
@@ -83,6 +100,9 @@ class SchematicEditor : public EditorHooks {
         return drawing::CoveringWindowRects(page);
     }
 
+    void CctEnd() override { drawing::CctEnd(); }
+    void SetToolData(CircuitRec& design) override { drawing::SetToolData(design); }
+    void CctPlaceDesign(CircuitRec& design) override { drawing::CctPlaceDesign(design); }
     void ToolPalSelect(int item) override { drawing::ToolPalSelect(item); }
 
     void SxmProgressOpen(CircuitRec* circuit, int stringId, std::string_view text) override {
