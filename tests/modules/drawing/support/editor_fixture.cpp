@@ -13,7 +13,6 @@
 #include "modules/drawing/types/library_parts.h"
 #include "modules/drawing/types/type_list.h"
 #include "modules/drawing/windows/window_pairs.h"
-#include "platform/keys.h"
 
 namespace drawing {
 namespace {
@@ -21,6 +20,7 @@ namespace {
 // Of the parts palette.
 constexpr int kLibraryChoice = 100;
 constexpr int kPartList = 1000;
+constexpr int kRowHeight = 10;  // At least.
 
 // The exception fails the test, where a null reference would end the program.
 template <typename T>
@@ -88,14 +88,12 @@ void EditorTest::ChoosePart(std::string_view name) {
 
     const UiWindow palette = FindWindow("Parts");
     palette.Control(kLibraryChoice).Select(file.FILEFULLNAMEGET());
-    palette.Child(kPartList).Click({5, 5});
-    Press(platform::key::kLineEnd);
-    for (size_t n = 0; n < kMaxTypeNameLength; ++n) Press(platform::key::kBackspace);
-    Type(std::string(name) + "\n");
-    ASSERT_TRUE(IdleUntil([&] {
-        const DeviceRec* carried = PlacementDesign().firstDevice;
-        return carried && carried->type->name == name && Frame().HasFocus();
-    })) << name;
+    const UiWindow list = palette.Child(kPartList);
+    for (int y = kRowHeight / 2; y < list.ClientSize().height; y += kRowHeight) {
+        list.Click({5, y});
+        if (BkvPromptLibDev().partName == name) return list.DoubleClick({5, y});
+    }
+    FAIL() << name << " is not among the rows in view";
 }
 
 LPNT EditorTest::Centre(const DeviceRec& device) {
