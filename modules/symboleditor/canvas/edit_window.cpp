@@ -149,6 +149,7 @@ const WINTOOL& TEditWin::ShownTool() const {
 void TEditWin::SetToolPart(const WINTOOL& tool, ToolPart part) {
     if (drawing_.HasSelection()) return SetToolPartOfSelection(drawing_, tool, part);
     CopyToolPart(tool, part, attributes_);
+    if (tool_) WINRECTINVALIDATE();  // A polygon may be half drawn.
 }
 
 // Text
