@@ -12,6 +12,7 @@
 #include "modules/drawing/environment/memory.h"
 #include "modules/drawing/environment/module_resources.h"
 #include "modules/drawing/environment/settings.h"
+#include "modules/drawing/files/design_files.h"
 #include "modules/drawing/idle_work.h"
 #include "modules/drawing/queries/cursor_mode.h"
 #include "modules/drawing/records/error_state.h"
@@ -57,6 +58,7 @@ DrawingVornModule::~DrawingVornModule() {
 bool DrawingVornModule::TSKINIT1() {
     InstalledHooks().editor = &SchematicEditorHooks();
     InstalledHooks().dialogs = &WindowDialogHooks();
+    InstalledHooks().files = &DesignFileHooks();
     ReadDebugSettings();
     return true;
 }
@@ -88,7 +90,10 @@ bool DrawingVornModule::TSKINIT4() {
 }
 
 void DrawingVornModule::TSKINITFILE(const FilePath& file) {
-    if (Files().CheckDesignFileHeader(file)) Files().OpenDesign(file, {.withWindows = true});
+    if (!CheckDesignFileHeader(file)) return;
+    SetStartupOpen(true);
+    OpenDesign(file, {.withWindows = true});
+    SetStartupOpen(false);
 }
 
 void DrawingVornModule::TSKWAKEUP() {

@@ -118,6 +118,8 @@ enum class SignalNameChoice { KeepFirst = 1, Cancel = 2, KeepSecond = 3 };
 // The buttons of the "Packager Warning" box.
 enum class PackageNameChoice { Remove = 1, Cancel = 2, Leave = 3 };
 
+enum class SaveChoice { Cancel, Save, Discard };
+
 // What a run over external sub-circuit references did, counted in types.
 struct ExtRefCounts {
     int seen = 0;
@@ -193,6 +195,8 @@ public:
     virtual bool DoAttrTableDialog(std::unique_ptr<FieldTable>&, CircuitRec* /*design*/) {
         return false;
     }
+    virtual void SystemErrorAlert(std::string_view text) { AlertText(text); }
+    virtual SaveChoice AskSaveChanges(std::string_view /*title*/) { return SaveChoice::Cancel; }
     // Reports a failed file operation with the system's error text.
     virtual void FileIOErrorAlert(int /*errorNumber*/, int /*code*/) {}
 };

@@ -1,21 +1,23 @@
 #include "modules/drawing/commands/menu_commands.h"
 
-#include "framework/clipboard/clipboard.h"
 #include "framework/menus/menu.h"
 #include "framework/tasks/task_manager.h"
 #include "modules/clients/drawing_attributes.h"
 #include "modules/clients/drawing_interface.h"
 #include "modules/clients/records.h"
 #include "modules/drawing/circuits/open_designs.h"
+#include "modules/drawing/clipboard/edit_commands.h"
 #include "modules/drawing/commands/added_menus.h"
 #include "modules/drawing/commands/device_commands.h"
 #include "modules/drawing/dialogs/alerts.h"
 #include "modules/drawing/editing/pop_up.h"
 #include "modules/drawing/environment/module_resources.h"
 #include "modules/drawing/environment/settings.h"
+#include "modules/drawing/files/design_files.h"
 #include "modules/drawing/hierarchy/sub_circuit_commands.h"
 #include "modules/drawing/packaging/packaging_commands.h"
 #include "modules/drawing/packaging/packaging_state.h"
+#include "modules/drawing/printing/printing.h"
 #include "modules/drawing/queries/cursor_mode.h"
 #include "modules/drawing/records/error_state.h"
 #include "modules/drawing/selection/contents.h"
@@ -44,6 +46,8 @@ bool HasObjects(CircuitRec& c) { return !CircuitIsEmpty(c); }
 bool HasFile(CircuitRec& c) { return c.design->flags.Has(CircuitFlag::HasFile); }
 bool HasParent(CircuitRec& c) { return ParentCircuit(c) != nullptr; }
 bool HasSelection(CircuitRec& c) { return c.selectedCount > 0; }
+bool CanEditSelection(CircuitRec& c) { return HasSelection(c) && Editable(c); }
+bool CanPasteHere(CircuitRec& c) { return CanPaste() && Editable(c); }
 bool HasDevice(CircuitRec& c) { return OnlySelectedDevice(c) != nullptr; }
 bool CanEditDevice(CircuitRec& c) { return HasDevice(c) && Editable(c); }
 bool CanDetach(CircuitRec& c) { return (HasDevice(c) || HasParent(c)) && Editable(c); }
@@ -73,6 +77,11 @@ bool CanRedo(CircuitRec& c) { return AppliesHere(c.redo, c); }
 template <CursorMode mode>
 void PickTool(CircuitRec&) {
     SetToolMode(mode);
+}
+
+template <EditCommand command>
+void Edit(CircuitRec&) {
+    DoEditCommand(command);
 }
 
 template <Zoom zoom>
@@ -114,9 +123,18 @@ constexpr Command kCommands[] = {
     {res::kCmdSaveDesign, CanSave, [](CircuitRec& c) { SxmSaveDesign(*c.design); }},
     {res::kCmdSaveDesignAs, HasObjects,
      [](CircuitRec& c) { SxmSaveDesignAs(*c.design, nullptr, true); }},
+    {res::kCmdRevert, HasFile, RevertDesign},
+    {res::kCmdPrintDesign, Always, [](CircuitRec&) { PrintDesign(); }},
+    {res::kCmdPrintSetup, Editable, [](CircuitRec& c) { PageSetupChange(*c.design, true); }},
 
     {res::kCmdUndo, CanUndo, CctUndo},
     {res::kCmdRedo, CanRedo, CctRedo},
+    {res::kCmdCut, CanEditSelection, Edit<EditCommand::Cut>},
+    {res::kCmdCopy, HasSelection, Edit<EditCommand::Copy>},
+    {res::kCmdPaste, CanPasteHere, Edit<EditCommand::Paste>},
+    {res::kCmdClear, CanEditSelection, Edit<EditCommand::Clear>},
+    {res::kCmdDuplicate, CanEditSelection, Edit<EditCommand::Duplicate>},
+    {res::kCmdSelectAll, Always, Edit<EditCommand::SelectAll>},
     {res::kCmdPointTool, Always, PickTool<CursorMode::Point>},
     {res::kCmdNameTool, Always, PickTool<CursorMode::Name>},
     {res::kCmdZapTool, Always, PickTool<CursorMode::Zap>},

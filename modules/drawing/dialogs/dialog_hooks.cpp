@@ -1,9 +1,13 @@
 #include "modules/drawing/dialogs/dialog_hooks.h"
 
+#include "core/paths/file_path.h"
+#include "framework/dialogs/message_box.h"
 #include "modules/drawing/check/report_box.h"
 #include "modules/drawing/dialogs/alerts.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/mouse/signal_name_dialog.h"
+#include "modules/drawing/environment/module_resources.h"
+#include "modules/drawing/files/io_alerts.h"
 
 namespace drawing {
 namespace {
@@ -22,6 +26,21 @@ class WindowDialogs : public DialogHooks {
     }
     PackageNameChoice AskRemovePackageName(std::string_view name) override {
         return drawing::AskRemovePackageName(name);
+    }
+    void SystemErrorAlert(std::string_view text) override {
+        MSGALERT(EMSGICON::Exclamation, EMSGBUTTON::Ok, 0, "System Error", text);
+    }
+    void FileIOErrorAlert(int errorNumber, int code) override {
+        drawing::FileIOErrorAlert(errorNumber, code);
+    }
+    SaveChoice AskSaveChanges(std::string_view title) override {
+        const MsgAnswer answer = MSGALERT(EMSGICON::Question, EMSGBUTTON::YesNoCancel, 1, "",
+                                          "Save changes to %s before closing?", title);
+        if (answer == MsgAnswer::Yes) return SaveChoice::Save;
+        return answer == MsgAnswer::No ? SaveChoice::Discard : SaveChoice::Cancel;
+    }
+    bool ChooseSaveFile(FilePath& path, int promptId, std::string_view filter) override {
+        return path.FILEDIALOGSAVEAS(GetResString(promptId), filter);
     }
 };
 

@@ -56,9 +56,11 @@ bool NeedsPort(const TypePinRec& pin) {
 }
 
 std::unique_ptr<DevTypeRec> MakePortType(const PortKind& kind) {
-    std::unique_ptr<DevTypeRec> type(NewDeviceType(GetResString(kind.name), 1, Function::PortConnector));
+    std::unique_ptr<DevTypeRec> type(
+        NewDeviceType(GetResString(kind.name), 1, Function::PortConnector));
     type->picture = LoadResPicture(kind.picture);
-    if (!type->picture || type->picture->PICRECTGET(type->symbolRect) != PicResult::Ok) return nullptr;
+    if (!type->picture || type->picture->PICRECTGET(type->symbolRect) != PicResult::Ok)
+        return nullptr;
     TypePinRec& pin = *type->Pin(1);
     pin.name = GetResString(res::kPortPinName);
     pin.direction = Orientation::West;
@@ -137,7 +139,7 @@ bool AddPort(CircuitRec& circuit, int index, LPNT position, Orientation orientat
 
 }  // namespace
 
-bool MakePortConnectors(CircuitRec& circuit, const std::function<void(LPNT)>& progress) {
+bool MakePortConnectors(CircuitRec& circuit, const std::function<void(LPNT&)>& progress) {
     if (!circuit.owningType) {
         ErrorSet(kErrNoOwningType, &circuit);
         return false;
@@ -153,9 +155,10 @@ bool MakePortConnectors(CircuitRec& circuit, const std::function<void(LPNT)>& pr
         const bool onSide = IsSide(pin.direction);
         const LPNT offset = (onSide ? pin.endPoint : spare) - centre;
         if (!onSide) spare.v += kSparePitch;
-        const LPNT position = offset + offset;
+        LPNT position = offset + offset;
         if (progress) progress(position);
-        if (!AddPort(circuit, index, position, onSide ? pin.direction : Orientation::West)) return false;
+        if (!AddPort(circuit, index, position, onSide ? pin.direction : Orientation::West))
+            return false;
     }
     return BuildPortTable(circuit);
 }

@@ -3,6 +3,7 @@
 #include "modules/clients/records.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/mouse/mouse_editing.h"
+#include "modules/drawing/printing/printing.h"
 #include "modules/drawing/rendering/page_painter.h"
 #include "modules/drawing/windows/page_view.h"
 #include "modules/drawing/windows/status_area.h"
@@ -112,6 +113,7 @@ class SchematicEditor : public EditorHooks {
         drawing::SxmProgressPercent(done, total);
     }
     void SxmProgressClose() override { drawing::SxmProgressClose(); }
+    void PageSetupChange(CircuitRec& design) override { drawing::PageSetupChange(design, false); }
 };
 
 }  // namespace

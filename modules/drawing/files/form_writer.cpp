@@ -1,0 +1,83 @@
+#include "modules/drawing/files/form_writer.h"
+
+#include <optional>
+
+#include "modules/clients/attribute_records.h"
+#include "modules/clients/design_codes.h"
+
+namespace drawing {
+namespace {
+
+std::optional<int64_t> DefaultOf(Form form) {
+    switch (form) {
+        case Form::Flags:
+        case Form::FontStyle:
+        case Form::FontSize:
+        case Form::FontAngle:
+        case Form::Position:
+        case Form::Alignment:
+        case Form::StubLength:
+        case Form::Speed: return 0;
+        case Form::PageNumber:
+        case Form::FieldNumber:
+        case Form::LineWidth:
+        case Form::DefaultParams: return 1;
+        case Form::Orientation: return static_cast<int>(Orientation::East);
+        case Form::DrivenValue: return static_cast<int>(EvlValue::HighZ);
+        case Form::MaxLength: return kMaxValueLength;
+        default: return std::nullopt;
+    }
+}
+
+void AppendHex(std::string& bytes, uint64_t value) {
+    if (value >= 16) AppendHex(bytes, value / 16);
+    bytes += "0123456789ABCDEF"[value % 16];
+}
+
+}  // namespace
+
+FormWriter::Scope::Scope(FormWriter& writer, Form form) : writer_(writer) {
+    writer_.bytes_ += '(';
+    writer_.bytes_ += static_cast<char>(kFirstKeywordByte + static_cast<int>(form));
+}
+
+void FormWriter::Numbers(std::initializer_list<int64_t> values) {
+    for (const int64_t& value : values) {
+        if (&value != values.begin()) Blank();
+        if (value < 0) bytes_ += '-';
+        AppendHex(bytes_, static_cast<uint64_t>(value < 0 ? -value : value));
+    }
+}
+
+void FormWriter::Numbers(Form form, std::initializer_list<int64_t> values) {
+    const auto scope = Open(form);
+    Numbers(values);
+}
+
+void FormWriter::Value(Form form, int64_t value) {
+    if (DefaultOf(form) != value) Numbers(form, {value});
+}
+
+void FormWriter::Text(Form form, std::string_view text) {
+    if (text.empty()) return;
+    const auto scope = Open(form);
+    AppendHex(bytes_, text.size());
+    bytes_.append(" \"").append(text);
+}
+
+void FormWriter::Block(Form form, std::span<const uint8_t> bytes) {
+    if (bytes.empty()) return;
+    const auto outer = Open(form);
+    const auto inner = Open(Form::Binary);
+    AppendHex(bytes_, bytes.size());
+    Blank();
+    bytes_.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+void FormWriter::Rect(Form form, const LRCT& rect) {
+    if (rect == LRCT{}) return;
+    Numbers(form, {static_cast<int16_t>(rect.left), static_cast<int16_t>(rect.top),
+                   static_cast<int16_t>(rect.right), static_cast<int16_t>(rect.bottom)});
+}
+
+}  // namespace drawing

@@ -1,0 +1,127 @@
+// Saves, closes and reverts designs.
+#include <cerrno>
+
+#include "core/paths/file_path.h"
+#include "framework/tasks/task_manager.h"
+#include "modules/clients/records.h"
+#include "modules/drawing/circuits/change_queue.h"
+#include "modules/drawing/circuits/open_designs.h"
+#include "modules/drawing/circuits/page_windows.h"
+#include "modules/drawing/environment/module_resources.h"
+#include "modules/drawing/files/circuit_file.h"
+#include "modules/drawing/files/design_files.h"
+#include "modules/drawing/files/design_location.h"
+#include "modules/drawing/files/internal_file.h"
+#include "modules/drawing/files/io_alerts.h"
+#include "modules/drawing/queries/cursor_mode.h"
+#include "modules/drawing/queries/notifications.h"
+#include "modules/drawing/selection/contents.h"
+#include "modules/drawing/types/type_list.h"
+#include "platform/file.h"
+#include "platform/file_system.h"
+#include "resources/drawing/ids.h"
+
+namespace drawing {
+namespace {
+
+constexpr int kCodeNotCreated = 4434;
+constexpr int kCodeNotWritten = 4483;
+
+constexpr CircuitFlags kChangeFlags = {CircuitFlag::NeedsSave, CircuitFlag::DefinitionChanged,
+                                       CircuitFlag::InstanceChanged, CircuitFlag::StructureChanged,
+                                       CircuitFlag::InstanceNeedsSave};
+
+std::string Pack(CircuitRec& design, bool fullSave) {
+    SxmNotify(mSxmNotPACK, Kind::Circuit, &design, &design);
+    Editor().LayoutPageWindow(design, kAllPages);
+    return WriteCircuitFile(design, fullSave);
+}
+
+std::string BackupPath(const FilePath& path) {
+    FilePath backup = path;
+    backup.FILETYPESET("bak");
+    const std::string name = backup.FILESTRINGGET();
+    return platform::IsSameFile(name, path.FILESTRINGGET()) ? name + ".bak" : name;
+}
+
+bool SaveDiskFile(CircuitRec& design, const FilePath& path, bool fullSave) {
+    if (path.FILEEXISTS() && path.FILEREADONLY()) {
+        IOErrorAlert(IOProblem::ReadOnly, 0);
+        return false;
+    }
+    std::string bytes;
+    {
+        const ScopedProgress progress(&design, res::kProgressSaving, path.FILEFULLNAMEGET());
+        bytes = Pack(design, fullSave);
+    }
+    const std::string backup = BackupPath(path);
+    errno = 0;
+    platform::FileReplacement file(path.FILESTRINGGET());
+    if (!file) {
+        FileIOErrorAlert(errno, kCodeNotCreated);
+        return false;
+    }
+    if (file.Stream().Write(bytes) && file.Commit(backup)) return true;
+    FileIOErrorAlert(errno, kCodeNotWritten);
+    return false;
+}
+
+}  // namespace
+
+bool WriteDesign(CircuitRec& design, const FilePath& path, bool fullSave) {
+    const ScopedWaitCursor waitCursor;
+    // Edits that are still queued would mark the design as changed after it was saved.
+    ProcessChangeQueue();
+    if (!SaveDiskFile(design, path, fullSave)) return false;
+    SetCircuitFile(design, path);
+    design.flags.Clear(kChangeFlags);
+    return true;
+}
+
+Owned<InternalFileSpec> WriteInternalDesign(CircuitRec& design, bool fullSave) {
+    return InternalFileSpec::Holding(Pack(design, fullSave));
+}
+
+bool SaveDesign(CircuitRec& circuit) {
+    CircuitRec& design = *circuit.design;
+    if (!design.flags.Has(CircuitFlag::HasFile)) return SaveDesignAs(design);
+    return WriteDesign(design, *design.filePath, true);
+}
+
+bool SaveDesignAs(CircuitRec& circuit) {
+    CircuitRec& design = *circuit.design;
+    FilePath path = *design.filePath;
+    if (path.FILEBASENAMEGET().empty()) {
+        SetCctFilePathDefaults(path);
+        path.FILEFULLNAMESET(GetCircuitTitle(design));
+    }
+    if (!Dialogs().ChooseSaveFile(path, res::kPromptSaveDesign, kDesignFilter)) return false;
+    DesignFolder() = path.FILEDIRGET();
+    const bool brief = TSKGETKEYDOWN(TskKey::Shift) && TSKGETKEYDOWN(TskKey::Control);
+    return WriteDesign(design, path, !brief);
+}
+
+bool CloseDesign(CircuitRec& design, bool purgeTypes) {
+    const bool clientHasChanges = SxmNotify(mSxmNotCLOSE, Kind::Circuit, &design, &design) != 0;
+    if (clientHasChanges || CircuitNeedsSave(design)) {
+        const SaveChoice choice = Dialogs().AskSaveChanges(GetCircuitTitle(design));
+        if (choice == SaveChoice::Cancel) return false;
+        if (choice == SaveChoice::Save && !CircuitIsEmpty(design) && !SaveDesign(design))
+            return false;
+    }
+    DisposeCircuitWithWindows(&design);
+    if (purgeTypes) TypeListPurge();
+    return true;
+}
+
+void RevertDesign(CircuitRec& circuit) {
+    CircuitRec& design = *circuit.design;
+    if (CircuitNeedsSave(design) && !Dialogs().AskRes(res::kAskDiscardChanges)) return;
+    CircuitRec* stored = OpenDesign(FilePath(*design.filePath), {.withWindows = true});
+    if (!stored) return Dialogs().AlertRes(res::kAlertRevertFailed);
+    DisposeCircuitWithWindows(&design);
+    TypeListPurge();
+    Editor().ShowPageWindow(*stored->Page(1));
+}
+
+}  // namespace drawing

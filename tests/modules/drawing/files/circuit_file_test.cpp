@@ -1,0 +1,302 @@
+#include "modules/drawing/files/circuit_file.h"
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+
+#include "core/paths/file_path.h"
+#include "modules/drawing/attributes/attr_list.h"
+#include "modules/drawing/attributes/attribute_setter.h"
+#include "modules/drawing/attributes/field_table.h"
+#include "modules/drawing/attributes/object_attributes.h"
+#include "modules/drawing/check/structure_check.h"
+#include "modules/drawing/circuits/page_windows.h"
+#include "modules/drawing/circuits/pages.h"
+#include "modules/drawing/editing/construction.h"
+#include "modules/drawing/files/design_files.h"
+#include "modules/drawing/files/internal_file.h"
+#include "modules/drawing/queries/add_objects.h"
+#include "modules/drawing/records/error_state.h"
+#include "modules/drawing/selection/contents.h"
+#include "modules/drawing/signals/joining.h"
+#include "modules/drawing/types/type_list.h"
+#include "platform/file_system.h"
+#include "resources/drawing/ids.h"
+#include "tests/modules/drawing/support/design_fixture.h"
+#include "tests/support/file_faults.h"
+#include "tests/support/scratch_folder.h"
+
+namespace drawing {
+namespace {
+
+// A type of the function with the input A and the output Y.
+std::string TwoPinType(const std::string& function) {
+    return "(8(j1 \"T)(U" + function +
+           " 1)(92 1 1(7(W0 46)(I2)(\x95"
+           "8C)(h1 \"A))" +
+           "(7(W1A4 46)(\x88"
+           "1)(\x95"
+           "8C)(h1 \"Y))))";
+}
+
+void Describe(std::ostream& out, const AttrList& list, const CircuitRec& circuit) {
+    std::set<std::string> entries;
+    for (const AttrEntry& entry : list) {
+        if (!entry.IsLive()) continue;
+        std::string text =
+            std::string(AttrEntryName(entry, circuit.design->fieldTable.get())) + "=" + entry.value;
+        for (const TextFrame& frame : entry.frames) text += "@" + std::to_string(frame.anchor.h);
+        entries.insert(text);
+    }
+    for (const std::string& entry : entries) out << " [" << entry << "]";
+}
+
+// What a user could find out about a circuit, without going through the writer.
+std::string Describe(const CircuitRec& circuit) {
+    std::ostringstream out;
+    out << circuit.PageCount() << " pages, flags " << circuit.designFlags.Bits() << '\n';
+    for (const MiscTextRec& text : TextsOf(circuit)) out << text.text << text.anchor.h << '\n';
+    for (const DeviceRec& device : DevicesOf(circuit)) {
+        out << device.type->name << device.token << ' ' << device.page << ' ' << device.position.h
+            << ',' << device.position.v << ' ' << device.delay1;
+        Describe(out, device.attributes, circuit);
+        if (device.subCircuit) out << '{' << Describe(*device.subCircuit) << '}';
+        out << '\n';
+    }
+    for (const auto& device : circuit.instanceDevices) {
+        out << device->source->token << ':' << (device->flags & kDeviceStateFlags).Bits();
+        Describe(out, device->attributes, circuit);
+    }
+    for (const SignalRec& signal : SignalsOf(circuit)) {
+        out << signal.token << " of " << signal.groupHead->token << " in "
+            << (signal.bus ? signal.bus->token : 0) << " on " << signal.page << signal.IsBus();
+        Describe(out, signal.attributes, circuit);
+        for (const PinRec& pin : PinsOfSignal(signal))
+            out << ' ' << pin.device->token << '.' << pin.index;
+        std::multiset<std::array<int32_t, 4>> lines;
+        for (const SegmentNode& s : SegmentsOf(signal))
+            lines.insert({s.end1.h, s.end1.v, s.end2.h, s.end2.v});
+        for (const auto& line : lines)
+            out << " /" << line[0] << ',' << line[1] << ',' << line[2] << ',' << line[3];
+        out << '\n';
+    }
+    return out.str();
+}
+
+class CircuitFile : public DesignTest {
+protected:
+    CircuitFile() { InstalledHooks().files = &DesignFileHooks(); }
+    ~CircuitFile() override { DisposeCircuitWithWindows(read_); }
+
+    CircuitRec* Read(std::string_view bytes, OpenOptions options = {}) {
+        DisposeCircuitWithWindows(std::exchange(read_, nullptr));
+        return read_ = OpenInternalDesign(*InternalFileSpec::Holding(bytes), options);
+    }
+
+    void Edit() {
+        Place(GateType(), {0, 1400 * ++edits_});
+        Idle();
+        design->flags.Set(CircuitFlag::NeedsSave);
+    }
+
+    ScratchFolder folder;
+
+private:
+    CircuitRec* read_ = nullptr;
+    int edits_ = 0;
+};
+
+TEST_F(CircuitFile, OnlyAFullSaveNamesItsMaker) {
+    EXPECT_TRUE(WriteCircuitFile(*design, true)
+                    .starts_with("(F103 D(V(gA \"Quindarvel)(g3 \"DUV)(g4 \"TRWK))"));
+    EXPECT_TRUE(WriteCircuitFile(*design, false).starts_with("(F103 D(E(G"));
+}
+
+TEST_F(CircuitFile, ReadsAFileWrittenByHand) {
+    CircuitRec* read =
+        Read("(F103 D" + TwoPinType("0") +
+             "(E(G0)\r\n (<1(W- 8C 118)(X0 1)(\x83(g2 \"U1))) (<10001(W578 0)(I2)(X0 1))"
+             "(B1(@1(?(=0 0 46 0)(>(Y1 2))(>(Y10001 1)))))))");
+    ASSERT_TRUE(read);
+    const DeviceRec& first = *read->firstDevice;
+    EXPECT_EQ(first.position, (LPNT{280, -140}));
+    EXPECT_EQ(AttrGetName(first.attributes), "U1");
+    EXPECT_EQ(first.type->Pin(2)->pinType, PinType::Output);
+    EXPECT_EQ(read->lastDevice->orientation, Orientation::West);
+    EXPECT_EQ(first.Pin(2)->signal, read->lastDevice->Pin(1)->signal);
+    EXPECT_TRUE(first.Pin(1)) << "a pin that the file leaves out gets a signal of its own";
+}
+
+TEST_F(CircuitFile, DamageIsReportedByItsCode) {
+    const std::string typed = "(F103 D" + TwoPinType("48") + "(E";
+    const struct {
+        std::string bytes;
+        bool opens;
+        std::string code;
+    } cases[] = {
+        {"(F103 D)", true, ""},
+        {"(F104 D)", false, "3001"},
+        {"(E)", false, "3039"},
+        {"(F103 D(k))", true, "3036."},
+        {"(F103 D(V(g7FFFFFFF \"x)))", false, "6"},
+        {"(F103 D(E(1(K3E9(0)))))", true, "322B."},
+        {"(F103 D(8(U0 1)(X0 2)))", false, "3028"},
+        {typed + "(<1(X48 1))(<1(X48 1))))", false, "3062"},
+        {typed + "(<1(X48 1)(E(G0)(<1(X48 1))))))", false, "3061"},
+        {typed + "(<1(X48 1))(B1(@1(?(>(Y1 3)))))))", true, "304F."},
+        {typed + "(B1)(C(@2)(D 1 1))))", false, "3033"},
+        {"(F101" + TwoPinType("27") + "(E(<1(X27 1)(R1))))", false, "3063"},
+    };
+    for (const auto& c : cases) {
+        dialogs.lastText.clear();
+        EXPECT_EQ(Read(c.bytes) != nullptr, c.opens) << c.bytes;
+        EXPECT_EQ(dialogs.lastText, c.code) << c.bytes;
+        const int alert = c.opens ? res::kAlertItemsSkipped : res::kAlertReadFailed;
+        EXPECT_EQ(dialogs.Take(), std::vector<int>(c.code.empty() ? 0 : 1, alert)) << c.bytes;
+    }
+}
+
+TEST_F(CircuitFile, RandomDesignsReadBackEqual) {
+    std::mt19937 random(7);
+    DevTypeRec& block = MakeSubCircuitType("Block");
+    CctAddPage(*design);
+    AddMiscText(*design, 2, "a (note\n\"", {70, 70}, {}, {}, RedrawMode::None);
+    SignalRec& bus = *NewSignal(*design, 1, true);
+    SignalRec* line = &bus;
+    AddSignalLine(*design, line, {-700, 0}, {-700, 700});
+    RefreshObjectGeometry(bus);
+    for (int round = 0; round < 20; ++round) {
+        const int32_t v = 2100 * round;
+        DeviceRec& gate = Place(GateType(), {v, 0});
+        DeviceRec& next = Place(random() % 2 ? block : GateType(), {v + 700, 1400});
+        SignalRec& wire = Wire(gate, 3, next, 1);
+        const std::string name = "N" + std::to_string(random() % 4);
+        if (random() % 3) {
+            AttrSetObjValue(wire, kFieldName, name, {.frame = 0});
+        } else {
+            MergeBusSignal(bus, &wire, "B" + name);
+        }
+        AttrSetObjValue(gate, "Vendor" + name, "maker", {.frame = 0});
+        if (next.subCircuit) {
+            InstanceDeviceRec& inner = *next.subCircuit->InstanceDevice(0);
+            inner.flags.Set(DeviceFlag::State);
+            AttrListSetByNum(inner.attributes, kFieldInstName, name, AttrFlag::KeepWithInstance);
+        }
+        Idle();
+        CircuitRec* read = Read(WriteCircuitFile(*design, round % 2 == 0));
+        ASSERT_TRUE(read);
+        ASSERT_EQ(Describe(*read), Describe(*design));
+        RunStructureCheck(*read);
+        ASSERT_EQ(dialogs.Take(), std::vector<int>{}) << dialogs.lastText;
+    }
+}
+
+TEST_F(CircuitFile, EveryTruncationFailsAndLeavesNothingBehind) {
+    Place(MakeSubCircuitType("Block"), {0, 0});
+    TypeListPurge();
+    const std::string bytes = WriteCircuitFile(*design, false);
+    const std::string before = Describe(*design);
+    const auto types = InstalledTypes();
+    for (size_t size = 0; size < bytes.size(); ++size) {
+        ASSERT_FALSE(Read(bytes.substr(0, size))) << size;
+        ASSERT_EQ(dialogs.Take().size(), 1u) << size;
+        ASSERT_EQ(InstalledTypes(), types) << size;
+    }
+    EXPECT_EQ(Describe(*design), before);
+}
+
+TEST_F(CircuitFile, AnOlderGroupBecomesASubCircuitWithPorts) {
+    CircuitRec* read =
+        Read("(F101" + TwoPinType("27") + TwoPinType("D") +
+             "(E(<1(X27 1)(R2)(3(g13 \"pkg=DIP8; Mine = x;)))(<2(G4000)(W578 0)(XD 1))"
+             "(B1(@1(?(>(Y1 1))(>(Y2 1)))))(B2(@2(?(>(Y1 2))(>(Y2 2)))))))");
+    ASSERT_TRUE(read) << dialogs.lastText;
+    ASSERT_EQ(DevicesOf(*read).Count(), 1);
+    const DeviceRec& device = *read->firstDevice;
+    EXPECT_EQ(AttrGetObjValueByNum(device, kFieldPackage), "DIP8");
+    EXPECT_EQ(AttrGetObjValueByName(device, "Mine"), "x");
+
+    const CircuitRec* inner = device.type->subCircuit;
+    ASSERT_TRUE(inner);
+    ASSERT_EQ(inner->PortCount(), 2);
+    const DeviceRec& buffer = *inner->firstDevice;
+    EXPECT_EQ(buffer.type->function, Function::Buffer);
+    for (int pin = 1; pin <= 2; ++pin) {
+        ASSERT_TRUE(inner->Port(pin)->device);
+        EXPECT_EQ(inner->Port(pin)->device->Source().Pin(1)->signal->groupHead,
+                  buffer.Pin(pin)->signal->groupHead);
+    }
+    RunStructureCheck(*read);
+    EXPECT_EQ(dialogs.Take(), std::vector<int>{}) << dialogs.lastText;
+}
+
+TEST_F(CircuitFile, SavingKeepsThePreviousVersion) {
+    for (const auto& [name, backup] : {std::pair("a.cct", "a.bak"), {"b.bak", "b.bak.bak"}}) {
+        ASSERT_TRUE(WriteDesign(*design, FilePath(folder / name), true));
+        const std::string first = folder.Read(name);
+        Edit();
+        ASSERT_TRUE(SaveDesign(*design));
+        EXPECT_EQ(folder.Read(backup), first);
+        EXPECT_NE(folder.Read(name), first);
+        EXPECT_FALSE(CircuitNeedsSave(*design));
+    }
+}
+
+TEST_F(CircuitFile, AFailedOrKilledSaveLeavesAWholeFile) {
+    const FilePath path(folder / "a.cct");
+    Edit();
+    const std::string fresh = WriteCircuitFile(*design, true);
+    for (int n = 1;; ++n) {
+        folder.Write("a.cct", "old");
+        if (!RunUntilKilled(n, [&] { WriteDesign(*design, path, true); })) break;
+        EXPECT_TRUE(folder.Read("a.cct") == "old" || folder.Read("a.cct") == fresh) << n;
+    }
+    int failures = 0;
+    for (bool struck = true; struck;) {
+        folder.Write("a.cct", "old");
+        const FileFault fault(failures + 1);
+        if (WriteDesign(*design, path, true)) {
+            EXPECT_EQ(folder.Read("a.cct"), fresh);
+            break;
+        }
+        struck = fault.Struck();
+        ++failures;
+        EXPECT_EQ(folder.Read("a.cct"), "old");
+        EXPECT_EQ(dialogs.Take().size(), 1u);
+        EXPECT_TRUE(CircuitNeedsSave(*design));
+        EXPECT_FALSE(design->flags.Has(CircuitFlag::HasFile));
+    }
+    EXPECT_GE(failures, 3);
+}
+
+TEST_F(CircuitFile, CancelAndAFailedRevertKeepTheDesign) {
+    design->flags.Set(CircuitFlag::NeedsSave);
+    EXPECT_FALSE(CloseDesign(*design, true));
+    ASSERT_TRUE(WriteDesign(*design, FilePath(folder / "a.cct"), true));
+    Edit();
+    folder.Write("a.cct", "(F103");
+    RevertDesign(*design);
+    EXPECT_EQ(dialogs.Take(), (std::vector<int>{res::kAskDiscardChanges, res::kAlertReadFailed,
+                                                res::kAlertRevertFailed}));
+    EXPECT_TRUE(design->firstDevice);
+}
+
+TEST_F(CircuitFile, InternalFilesBehaveAlikeInMemoryAndOnDisk) {
+    for (const int32_t size :
+         {InternalFileSpec::kMemoryLimit - 1, InternalFileSpec::kMemoryLimit}) {
+        auto file = InternalFileSpec::Create(size);
+        const std::string path = file->Path();
+        EXPECT_EQ(platform::FileExists(path), size == InternalFileSpec::kMemoryLimit);
+        const uint8_t patch[] = {'o', 'k'};
+        EXPECT_TRUE(file->Write(size - 2, patch));
+        EXPECT_FALSE(file->Write(size - 1, patch));
+        EXPECT_TRUE(file->Contents()->ends_with("ok"));
+        file.reset();
+        EXPECT_FALSE(platform::FileExists(path));
+    }
+    EXPECT_FALSE(InternalFileSpec::Create(-1));
+    ErrorClear();
+}
+
+}  // namespace
+}  // namespace drawing
