@@ -131,6 +131,7 @@ void StretchingSignal::MakeStretchRecord(LPNT end) {
     }
     if (staying.size() == 1 && !neighbour.pin && neighbour.IsVertical() == record.vertical) {
         neighbour.fate = Replaced;
+        neighbour.textsFollow = true;
         record.fixedEnd = neighbour.OtherEnd(end);
     }
     const FreeRange range = graph_.FreeRangeAlong(record.fixedEnd, record.vertical);

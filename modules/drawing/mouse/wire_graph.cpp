@@ -104,7 +104,7 @@ FreeRange WireGraph::FreeRangeAlong(LPNT point, bool lineIsVertical) {
 void WireGraph::MoveTexts(LPNT offset) {
     std::unordered_set<const SegmentNode*> moved;
     for (const WirePiece& piece : pieces_) {
-        if (piece.fate == Carried) moved.insert(piece.source);
+        if (piece.fate == Carried || piece.textsFollow) moved.insert(piece.source);
     }
     for (const FrameNeighbour& text : AttrCollectFrames(*signal_)) {
         if (!moved.contains(text.nearest)) continue;

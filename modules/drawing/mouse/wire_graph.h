@@ -21,6 +21,7 @@ struct WirePiece : Line {
     SegmentNode* source = nullptr;
     const PinRec* pin = nullptr;  // If it is a stub, which may have no length.
     Fate fate = Fate::Stays;
+    bool textsFollow = false;  // Although it is not carried.
 
     LPNT OtherEnd(LPNT end) const { return end == from ? to : from; }
 };

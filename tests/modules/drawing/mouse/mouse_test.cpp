@@ -1,0 +1,261 @@
+#include <algorithm>
+#include <array>
+#include <random>
+#include <set>
+
+#include "framework/controls/cursors.h"
+#include "framework/windows/win_window.h"
+#include "modules/drawing/check/structure_check.h"
+#include "modules/drawing/links/simulator_link.h"
+#include "modules/drawing/mouse/wire_graph.h"
+#include "modules/drawing/queries/cursor_mode.h"
+#include "modules/drawing/queries/geometry.h"
+#include "modules/drawing/signals/segments.h"
+#include "modules/drawing/signals/signal_names.h"
+#include "modules/drawing/undo/delete_objects.h"
+#include "platform/keys.h"
+#include "tests/modules/drawing/support/editor_fixture.h"
+
+namespace drawing {
+namespace {
+
+using Wires = std::set<std::array<int32_t, 4>>;  // Top, left, bottom, right.
+
+class Mouse : public EditorTest {
+protected:
+    static Wires AllWires(LPNT origin = {}) {
+        Wires wires;
+        for (const SignalRec& signal : SignalsOf(Circuit())) {
+            for (const SegmentNode& segment : SegmentsOf(signal)) {
+                const LRCT r = SegmentRect(segment).Moved(-origin);
+                if (!IsPinStub(segment)) wires.insert({r.top, r.left, r.bottom, r.right});
+            }
+        }
+        return wires;
+    }
+    static int NetCount() { return NetsOf(Circuit()).Count(); }
+    static DeviceRec& DeviceWithToken(int32_t token) {
+        DeviceRec* device = Circuit().firstDevice;
+        while (device->token != token) device = device->next;
+        return *device;
+    }
+    static void DrawSignal(LPNT from, LPNT to, Modifiers modifiers = {}) {
+        Frame().Menu("Edit/Draw Signal");
+        Click(from);
+        Click(to, modifiers);
+        Press(platform::key::kEscape);
+    }
+    static void Name(LPNT at, std::string_view typed, Modifiers modifiers = {}) {
+        Click(at, modifiers);
+        Type(std::string(typed) + "\n");
+        Idle();
+    }
+    static void Undo() { Press('z', kControl); }
+
+    static bool HangsTogether(SignalRec& signal) {
+        const WireGraph graph(signal);
+        std::vector<const WirePiece*> reached = {&graph.Pieces().front()};
+        for (size_t i = 0; i < reached.size(); ++i) {
+            for (const LPNT end : {reached[i]->from, reached[i]->to}) {
+                for (const WirePiece* piece : graph.At(end)) {
+                    if (std::count(reached.begin(), reached.end(), piece) == 0)
+                        reached.push_back(piece);
+                }
+            }
+        }
+        return reached.size() == graph.Pieces().size();
+    }
+};
+
+TEST_F(Mouse, ALineTurnsOneCornerAndIsUndone) {
+    const std::pair<Modifiers, Wires> cases[] = {
+        {{}, {{0, 0, 140, 0}, {140, 0, 140, 280}}},
+        {kControl, {{0, 0, 0, 280}, {0, 280, 140, 280}}},
+        {kShift, {{0, 0, 0, 280}}},
+    };
+    for (const auto& [modifiers, wires] : cases) {
+        DrawSignal({0, 0}, {140, 280}, modifiers);
+        EXPECT_EQ(AllWires(), wires);
+        EXPECT_EQ(NetCount(), 1);
+        EXPECT_TRUE(ShowsFullRepaint());
+        Frame().Menu("Edit/Undo Line");
+        EXPECT_EQ(NetCount(), 0);
+        EXPECT_TRUE(ShowsFullRepaint());
+    }
+}
+
+TEST_F(Mouse, ThePointToolExtendsAndShortensAFreeEnd) {
+    DrawSignal({0, 0}, {0, 700});
+    Drag({0, 700}, {0, 420});
+    EXPECT_EQ(AllWires(), (Wires{{0, 0, 0, 420}}));
+    Drag({0, 420}, {280, 420});
+    EXPECT_EQ(AllWires(), (Wires{{0, 0, 0, 420}, {0, 420, 280, 420}}));
+    EXPECT_TRUE(ShowsFullRepaint());
+}
+
+TEST_F(Mouse, AMovedGateStretchesItsWireWhoseSegmentsThenSlide) {
+    DeviceRec& left = Place("NOT", {0, -1400});
+    DeviceRec& right = Place("NOT", {0, 0});
+    const int32_t token = right.token;
+    const LPNT start =
+        left.Pin(1)->WireEnd().h > Centre(left).h ? PinEnd(left, 1) : PinEnd(left, 2);
+    const int input = PinEnd(right, 1).h < Centre(right).h ? 1 : 2;
+    const LPNT grip = Centre(right) + LPNT{0, -70};
+    const LPNT shift = {0, 840 - (PinEnd(right, input).h - start.h)};
+    Drag(grip, grip + shift);
+    Drag(start, PinEnd(right, input));
+    const Wires straight = {{0, 0, 0, 840}};
+    ASSERT_EQ(AllWires(start), straight);
+
+    const LPNT body = grip + shift;
+    Pane().MouseDown(Pixel(body));
+    Pane().MouseMove(Pixel(body + LPNT{280, 0}));
+    Pane().MouseUp({-20, -20});
+    EXPECT_EQ(AllWires(start), straight);
+    EXPECT_TRUE(ShowsFullRepaint());
+
+    Drag(body, body + LPNT{280, 0});
+    EXPECT_EQ(AllWires(start), (Wires{{0, 0, 0, 420}, {0, 420, 280, 420}, {280, 420, 280, 840}}));
+    EXPECT_EQ(NetCount(), 3);
+    EXPECT_TRUE(ShowsFullRepaint());
+
+    Drag(start + LPNT{140, 420}, start + LPNT{140, 630});
+    EXPECT_EQ(AllWires(start), (Wires{{0, 0, 0, 630}, {0, 630, 280, 630}, {280, 630, 280, 840}}));
+    EXPECT_TRUE(ShowsFullRepaint());
+
+    Undo();
+    Undo();
+    EXPECT_EQ(AllWires(start), straight);
+    EXPECT_EQ(PinEnd(DeviceWithToken(token), input), (start + LPNT{0, 840}));
+    EXPECT_EQ(NetCount(), 3);
+}
+
+TEST_F(Mouse, RandomDragsKeepEveryNetInOnePieceAndCanBeUndone) {
+    std::vector<DeviceRec*> gates;
+    for (const LPNT at : {LPNT{-980, -1400}, {-980, 700}, {420, 700}, {420, -1400}}) {
+        gates.push_back(&Place("NAND-2", at));
+    }
+    for (size_t i = 1; i < gates.size(); ++i) Drag(PinEnd(*gates[i], 1), PinEnd(*gates[0], 3));
+    Drag(PinEnd(*gates[1], 3), PinEnd(*gates[2], 2));
+
+    std::mt19937 random(7);
+    const auto pick = [&](auto items) { return items[random() % items.size()]; };
+    const auto step = [&] { return (static_cast<int32_t>(random() % 9) - 4) * kGridStep; };
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        const Wires before = AllWires();
+        const int nets = NetCount();
+        LPNT grip = Centre(*pick(Snapshot(DevicesOf(Circuit()))));
+        if (round % 3 == 1) Click(Centre(*pick(Snapshot(DevicesOf(Circuit())))), kShift);
+        if (round % 3 == 2) {
+            const auto [top, left, bottom, right] = pick(std::vector(before.begin(), before.end()));
+            grip = {(top + bottom) / 2, (left + right) / 2};
+        }
+        Drag(grip, grip + LPNT{step(), step()});
+        for (SignalRec& signal : SignalsOf(Circuit())) ASSERT_TRUE(HangsTogether(signal));
+        RunStructureCheck(Circuit());
+        if (round % 4 == 0 && AllWires() != before) {
+            ASSERT_TRUE(ShowsFullRepaint());
+            Undo();
+            ASSERT_EQ(AllWires(), before);
+            ASSERT_EQ(NetCount(), nets);
+        }
+    }
+}
+
+TEST_F(Mouse, KeyBReachesTheDisplayInEveryOrientation) {
+    using enum Orientation;
+    for (const Orientation orientation :
+         {East, North, South, West, NorthFlip, SouthFlip, WestFlip, EastFlip}) {
+        SCOPED_TRACE(static_cast<int>(orientation));
+        DeviceRec& keyboard = Place("Hex Keyboard", {-280, -280}, orientation);
+        const LPNT outwards = PinEnd(keyboard, 1) - keyboard.Pin(1)->BodyEnd();
+        const LPNT alongPins = PinEnd(keyboard, 2) - PinEnd(keyboard, 1);
+        const auto unit = [](LPNT p) { return LPNT{(p.v > 0) - (p.v < 0), (p.h > 0) - (p.h < 0)}; };
+        // The last key of the third row lies at the edge, by the second pin.
+        const LPNT out = unit(outwards);
+        const LPNT keyB = keyboard.Pin(1)->BodyEnd() + alongPins - LPNT{70 * out.v, 70 * out.h};
+
+        DeviceRec& display = Place("Hex Display", {980, 980}, orientation);
+        const LPNT facing = PinEnd(keyboard, 1) + LPNT{420 * out.v, 420 * out.h};
+        const LPNT grip = SnapToGrid(Centre(display));
+        Drag(grip, grip + facing - PinEnd(display, 1));
+        for (int pin = 1; pin <= 4; ++pin) Drag(PinEnd(keyboard, pin), PinEnd(display, pin));
+        Click(keyB);
+        EXPECT_TRUE(IdleUntil([&] { return CallEvlGetSignalRange(display, 1, 4) == 0xB; }, 2000));
+        EXPECT_TRUE(ShowsFullRepaint());
+        Drag({-1820, -1820}, {1820, 1820});
+        DeleteObjects(Circuit(), 1, DeleteMode::Selected);
+        ASSERT_EQ(Circuit().firstDevice, nullptr);
+    }
+}
+
+TEST_F(Mouse, NamesComeInSeriesAndAJoinAsksWhichToKeep) {
+    DrawSignal({0, 0}, {0, 700});
+    DrawSignal({560, 0}, {560, 700});
+    Frame().Menu("Edit/Name");
+    Name({0, 280}, "A1");
+    Name({560, 280}, "", kControl);
+    EXPECT_EQ(SignalName(*Circuit().firstSignal), "A1");
+    EXPECT_EQ(SignalName(*Circuit().lastSignal), "A2");
+    EXPECT_TRUE(ShowsFullRepaint());
+
+    ExpectAlert("Select name for combined signal", "Cancel");
+    DrawSignal({0, 700}, {560, 700});
+    EXPECT_EQ(NetCount(), 2);
+    EXPECT_EQ(AllWires().size(), 2u);
+
+    ExpectDialog("Select Signal Name", [](UiWindow dialog) { dialog.Control(3).Click(); });
+    DrawSignal({0, 700}, {560, 700});
+    ASSERT_EQ(NetCount(), 1);
+    EXPECT_EQ(SignalName(*Circuit().firstSignal), "A2");
+    EXPECT_TRUE(ShowsFullRepaint());
+    Undo();
+    EXPECT_EQ(NetCount(), 2);
+}
+
+TEST_F(Mouse, AFreeTextIsTypedMovedAndCountedOnce) {
+    Frame().Menu("Edit/Name");
+    Click({0, 0});
+    Type("Hello");
+    Click({700, 700});
+    Frame().Menu("Edit/Point");
+    ASSERT_EQ(TextsOf(Circuit()).Count(), 1);
+    EXPECT_EQ(Circuit().firstText->text, "Hello");
+
+    Click({70, 70});
+    Drag({70, 70}, {168, 70});
+    EXPECT_EQ(Circuit().selectedCount, 1);
+    EXPECT_EQ(Circuit().firstText->anchor, (LPNT{98, 0}));
+    EXPECT_TRUE(ShowsFullRepaint());
+}
+
+TEST_F(Mouse, APlacedSwitchIsOperatedAndProbed) {
+    ChoosePart("Switch");
+    Click({0, 0});
+    Press(platform::key::kUp);
+    Click({980, 0});
+    Press(platform::key::kEscape);
+    ASSERT_EQ(DevicesOf(Circuit()).Count(), 2);
+    EXPECT_EQ(Circuit().lastDevice->orientation, Orientation::North);
+    EXPECT_TRUE(ShowsFullRepaint());
+
+    DeviceRec& device = *Circuit().firstDevice;
+    const LPNT end = PinEnd(device, 1);
+    Drag(end, end + LPNT{0, 700});
+    Idle(5);
+    Click(Centre(device));
+    SetToolMode(CursorMode::Probe);
+    const auto cursorBecomes = [](int id) {
+        return IdleUntil([id] { return Page().drawingWindow->WINCURSORGET() == id; }, 3000);
+    };
+    Pane().MouseDown(Pixel(end + LPNT{0, 350}));
+    EXPECT_TRUE(cursorBecomes(kCursorProbeHigh));
+    Type("L");
+    EXPECT_TRUE(cursorBecomes(kCursorProbeLow));
+    Pane().MouseUp(Pixel(end + LPNT{0, 350}));
+    EXPECT_TRUE(cursorBecomes(kCursorProbe));
+}
+
+}  // namespace
+}  // namespace drawing
