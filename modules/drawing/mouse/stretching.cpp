@@ -11,9 +11,6 @@ namespace drawing {
 namespace {
 
 using enum WirePiece::Fate;
-using PointKey = std::pair<int32_t, int32_t>;
-
-PointKey KeyOf(LPNT point) { return {point.v, point.h}; }
 
 bool IsVertical(const WirePiece& piece) {
     if (!piece.IsEmpty()) return piece.IsVertical();

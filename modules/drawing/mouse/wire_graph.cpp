@@ -16,8 +16,6 @@ namespace {
 
 using enum WirePiece::Fate;
 
-std::pair<int32_t, int32_t> KeyOf(LPNT point) { return {point.v, point.h}; }
-
 bool Before(LPNT a, LPNT b) { return KeyOf(a) < KeyOf(b); }
 
 void AddWire(SignalRec& signal, const Line& line) {

@@ -10,6 +10,9 @@
 
 namespace drawing {
 
+using PointKey = std::pair<int32_t, int32_t>;
+inline PointKey KeyOf(LPNT point) { return {point.v, point.h}; }
+
 // Runs from the smaller coordinates to the larger.
 struct WirePiece : Line {
     enum class Fate {
@@ -57,7 +60,7 @@ private:
 
     SignalRec* signal_;
     std::vector<WirePiece> pieces_;
-    std::map<std::pair<int32_t, int32_t>, std::vector<WirePiece*>> ends_;
+    std::map<PointKey, std::vector<WirePiece*>> ends_;
 };
 
 }  // namespace drawing
