@@ -5,6 +5,7 @@
 
 #include "framework/controls/cursors.h"
 #include "framework/windows/win_window.h"
+#include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/check/structure_check.h"
 #include "modules/drawing/links/simulator_link.h"
 #include "modules/drawing/mouse/wire_graph.h"
@@ -255,6 +256,53 @@ TEST_F(Mouse, APlacedSwitchIsOperatedAndProbed) {
     EXPECT_TRUE(cursorBecomes(kCursorProbeLow));
     Pane().MouseUp(Pixel(end + LPNT{0, 350}));
     EXPECT_TRUE(cursorBecomes(kCursorProbe));
+}
+
+TEST_F(Mouse, ADeviceNameIsDraggedAndThenZapped) {
+    DeviceRec& gate = Place("NAND-2", {0, 0});
+    Frame().Menu("Edit/Name");
+    Name(Centre(gate), "U7");
+    const auto nameCentre = [&] {
+        return UTLRECTANCHORTOPNT(AttrNameEntry(gate.attributes)->frames.at(0).rect,
+                                  EUTLANCHOR::Centre);
+    };
+    ASSERT_EQ(AttrGetName(gate.attributes), "U7");
+    const LPNT before = nameCentre();
+    Frame().Menu("Edit/Point");
+    Drag(before, before + LPNT{-280, 140});
+    EXPECT_EQ(nameCentre(), (before + LPNT{-280, 140}));
+    EXPECT_TRUE(ShowsFullRepaint());
+
+    Frame().Menu("Edit/Zap");
+    Click(nameCentre());
+    EXPECT_FALSE(AttrNameShown(gate.attributes));
+    Click(Centre(gate));
+    EXPECT_EQ(Circuit().firstDevice, nullptr);
+    EXPECT_TRUE(ShowsFullRepaint());
+}
+
+TEST_F(Mouse, APushButtonComesUpWhereverItIsReleased) {
+    DeviceRec& button = Place("Push Button", {0, 0});
+    Pane().MouseDown(Pixel(Centre(button)));
+    EXPECT_TRUE(button.flags.Has(DeviceFlag::State));
+    Pane().MouseUp({-20, -20});
+    EXPECT_FALSE(button.flags.Has(DeviceFlag::State));
+}
+
+TEST_F(Mouse, RectanglesZoomAndScrollWhenTheyRestAtAnEdge) {
+    const int scale = Page().scale;
+    SetToolMode(CursorMode::Magnify);
+    Drag({0, 0}, {1400, 1400});
+    EXPECT_LT(Page().scale, scale);
+
+    SetToolMode(CursorMode::Point);
+    const LRCT seen = Page().visibleArea;
+    const platform::Point edge = Pixel({seen.bottom - 70, 700});
+    Pane().MouseDown(Pixel({700, 0}));
+    Pane().MouseMove(edge);
+    EXPECT_TRUE(IdleUntil([&] { return Page().visibleArea.top > seen.top; }, 3000));
+    Pane().MouseUp(edge);
+    EXPECT_TRUE(ShowsFullRepaint());
 }
 
 }  // namespace
