@@ -31,7 +31,8 @@ namespace {
 
 // A type of the function with the input A and the output Y.
 std::string TwoPinType(const std::string& function) {
-    return "(8(j1 \"T)(U" + function +
+    const std::string picture("\0\x0D\0\0\0\0\0\x0A\0\x1E\x11\x01\xFF", 13);
+    return "(8(j1 \"T)(c(rD " + picture + "))(U" + function +
            " 1)(92 1 1(7(W0 46)(I2)(\x95"
            "8C)(h1 \"A))" +
            "(7(W1A4 46)(\x88"
