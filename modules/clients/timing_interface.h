@@ -28,8 +28,8 @@ WVX_FUNCTION(WvxCanZoom, bool(WvxZoomCode code));
 // True when a timing window is shown for the circuit's design.
 WVX_FUNCTION(WvxForceWindowOpen, bool(CircuitRec& circuit));
 
-// For a new circuit, sets its timing flags to their defaults; otherwise only switches on the
-// automatic adding of signals.
+// For a new circuit, sets its timing flags to their defaults; otherwise only chooses the short
+// form of names.
 WVX_FUNCTION(WvxSetWvxFlags, void(CircuitRec& circuit, bool isNew));
 
 // Whether a timing window opens with a design.

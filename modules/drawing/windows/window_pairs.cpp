@@ -160,7 +160,11 @@ bool OpenPageWindow(CircuitRec& circuit, int number, bool show, std::string_view
     SetCircuitName(circuit, name);
     if (show) {
         const PageFlags flags = page->flags;
-        if (withTiming) WvxForceWindowOpen(circuit);
+        if (withTiming) {
+            // The simulator's palette comes up with the timing window, for the current design.
+            ShowPageWindow(*page);
+            WvxForceWindowOpen(circuit);
+        }
         page->flags = flags;
         ShowPageWindow(*page);
     }

@@ -56,6 +56,8 @@ void EvlRunStep(CircuitRec* circuit, EvlStepMode mode) {
     SetSpeed(design, EvlSpeed::SingleStep);
     design.sim.speed = EvlSpeed::Run;
     EvlStep(design, mode);
+    // As the clients know it, so that they also hear of a return to Run.
+    design.sim.speed = EvlSpeed::SingleStep;
     SetSpeed(design, speed);
 }
 

@@ -1,0 +1,137 @@
+// What watching 32 traces costs the simulator, and how export and import grow with the text.
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <random>
+
+#include "modules/timing/editing/stimulus_edits.h"
+#include "modules/timing/text/text_writer.h"
+#include "platform/application.h"
+#include "tests/modules/timing/timing_fixture.h"
+
+namespace timing {
+namespace {
+
+constexpr int kWidth = 16;
+constexpr int kVectors = 1000;
+constexpr SimTime kVectorPeriod = 2000;
+constexpr int kRounds = 3;
+
+// The best of several rounds, in processor time.
+template <typename Prepare, typename Work>
+double SecondsOf(Prepare prepare, Work work) {
+    double best = HUGE_VAL;
+    for (int round = 0; round < kRounds; ++round) {
+        prepare();
+        const std::clock_t start = std::clock();
+        work();
+        best = std::min(best, static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+    }
+    return best;
+}
+
+std::string Input(int bit) { return "i" + std::to_string(bit); }
+
+class TimingBench : public TimingTest {
+protected:
+    std::string Gate(std::string_view part, const std::string& a, const std::string& b) {
+        const std::string out = "n" + std::to_string(gates_++);
+        Add(part, "A=" + a + " B=" + b + " Y=" + out);
+        return out;
+    }
+
+    // Answers the sum, and replaces the carry.
+    std::string FullAdder(const std::string& a, const std::string& b, std::string& carry) {
+        const auto halfAdder = [&](const std::string& x, const std::string& y) {
+            const std::string notBoth = Gate("NAND-2", x, y);
+            const std::string left = Gate("NAND-2", x, notBoth);
+            return std::pair(Gate("NAND-2", left, Gate("NAND-2", y, notBoth)), notBoth);
+        };
+        const auto [partial, noCarry] = halfAdder(a, b);
+        const auto [sum, noLateCarry] = halfAdder(partial, carry);
+        carry = Gate("NAND-2", noCarry, noLateCarry);
+        return sum;
+    }
+
+    // Answers the nets of the product.
+    std::vector<std::string> AddMultiplier() {
+        std::vector<std::string> product;
+        std::vector<std::string> sum(kWidth, "0");
+        for (int row = 0; row < kWidth; ++row) {
+            std::string carry = "0";
+            for (int column = 0; column < kWidth; ++column) {
+                const std::string term = Gate("AND-2", Input(column), Input(kWidth + row));
+                sum[column] = row == 0 ? term : FullAdder(sum[column], term, carry);
+            }
+            product.push_back(sum.front());
+            sum.erase(sum.begin());
+            sum.push_back(carry);
+        }
+        product.insert(product.end(), sum.begin(), sum.end());
+        return product;
+    }
+
+    static void ScheduleVectors() {
+        Reset();
+        std::mt19937 random(1);
+        for (int bit = 0; bit < 2 * kWidth; ++bit) {
+            SignalRec& net = Net(Input(bit));
+            for (int vector = 0; vector < kVectors; ++vector) {
+                EvlSetUpSignalEvent(&net, nullptr, kEvlNoPin, vector * kVectorPeriod,
+                                    random() % 2 ? EvlValue::High : EvlValue::Low);
+            }
+        }
+    }
+
+    // The seconds that export and import take.
+    static std::pair<double, double> Transfer(int lines) {
+        std::string text = "$D\t$I i0\t$I i1\n";
+        for (int i = 0; i < lines; ++i) text += StrFormat("5\t%d\t%d\n", i % 2, i / 2 % 2);
+        const double reading =
+            SecondsOf(Reset, [&] { ApplyStimulus(Timing(), ScanPasteData(Timing(), text, 0)); });
+        return {SecondsOf([] {}, [] { ExportTimingText(Timing()); }), reading};
+    }
+
+private:
+    int gates_ = 0;
+};
+
+TEST_F(TimingBench, Figures) {
+    Design().timing.flags.Clear(TimingFlag::AddAutomatically);
+    const std::vector<std::string> product = AddMultiplier();
+    const auto show = [](const std::string& net) {
+        AddOneSigToTiming(Timing(), Net(net), AddWhich::VisiblyNamed);
+    };
+    Idle();
+
+    // With the window taken off the design, no step reaches it.
+    WinWindow* window = std::exchange(Design().timing.window, nullptr);
+    const double alone = SecondsOf(ScheduleVectors, [] {
+        for (CircuitRec& design = Design(); design.sim.next;) {
+            EvlRunStep(&design, EvlStepMode::Advance);
+        }
+    });
+    Design().timing.window = window;
+
+    for (const std::string& net : product) show(net);
+    Window().WINSHOWSTATE(EWINSHOW::Maximized);
+    Window().Relayout();
+    EvlSetSpeed(&Design(), EvlSpeed::Run);
+    const double traced = SecondsOf(ScheduleVectors, [] {
+        platform::RunEventsUntil([&design = Design()] { return !design.sim.next; });
+    });
+    std::printf("%zu traces: %.3f s against %.3f s\n", Timing().rows.size(), traced, alone);
+
+    EvlSetSpeed(&Design(), EvlSpeed::Stop);
+    Timing().rows.clear();
+    show(Input(0));
+    show(Input(1));
+    Window().Relayout();
+    const auto [smallExport, smallImport] = Transfer(20'000);
+    const auto [largeExport, largeImport] = Transfer(200'000);
+    std::printf("traced_speed_share: %.2f\ngrowth_export: %.1f\ngrowth_import: %.1f\n",
+                alone / traced, largeExport / smallExport, largeImport / smallImport);
+}
+
+}  // namespace
+}  // namespace timing

@@ -1,0 +1,20 @@
+// The commands that move timing text through files and the clipboard.
+#pragma once
+
+#include "modules/timing/rows/timing_record.h"
+
+namespace timing {
+
+class TimingParent;
+
+void ExportTiming(TimingParent& window);
+// Clears the simulation, and applies the file from time 0.
+void OpenTimingFile(TimingParent& window);
+// The selected rows over the selected interval.
+void CopyTiming(TimingParent& window);
+void PasteTiming(TimingParent& window);
+
+// Whether there is a selected interval and nothing of it has been simulated yet.
+bool IsSelectionEditable(const TTIMINGREC& record);
+
+}  // namespace timing

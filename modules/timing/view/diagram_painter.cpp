@@ -1,0 +1,198 @@
+#include "modules/timing/view/diagram_painter.h"
+
+#include <algorithm>
+#include <string>
+
+#include "modules/timing/module/settings.h"
+#include "modules/timing/rows/replay.h"
+#include "modules/timing/text/value_text.h"
+
+namespace timing {
+namespace {
+
+constexpr int kNameIndent = 3;
+constexpr int kLongTick = 6;
+constexpr int kShortTick = 3;
+constexpr int kLabelReach = 80;  // No label sticks out further from its tick.
+constexpr int kValueIndent = 2;
+
+// From this resolution on, the scale counts in tens.
+constexpr int kTens = 10;
+
+struct Ticks {
+    int major;
+    int middle;
+    int minor;
+};
+
+Ticks TicksFor(int resolution) {
+    if (resolution <= 0) return {100, 50, 10};
+    return resolution <= 4 ? Ticks{200, 100, 25} : Ticks{1000, 500, 100};
+}
+
+// Paints one row from left to right, as it is told of the row's events.
+class TracePainter {
+public:
+    TracePainter(PixelCanvas& canvas, const DiagramView& view, TDISPSIG& row)
+        : canvas_(canvas),
+          view_(view),
+          row_(row),
+          low_(view.Baseline(row)),
+          high_(low_ - kHighSpace),
+          plotX_(view.axis.TimeToX(row.owner.lastPlotTime)),
+          drawnTime_(row.startTime),
+          endTime_(row.owner.lastPlotTime) {}
+
+    void Take(const TraceEvent& event) {
+        endTime_ = std::max(endTime_, event.time);
+        if (LevelOf(event.value) == LevelOf(event.entry->drawValue)) return;
+        if (event.time > drawnTime_ || (event.time == drawnTime_ && !row_.isGroup)) {
+            DrawEventSegment(event.time, true);
+        }
+        event.entry->drawValue = event.value;
+    }
+
+    void Finish() {
+        if (endTime_ >= drawnTime_) DrawEventSegment(endTime_, false);
+    }
+
+private:
+    void DrawEventSegment(SimTime time, bool endsInChange) {
+        const SimTime from = std::exchange(drawnTime_, time);
+        const int x0 = view_.axis.TimeToX(from);
+        const int x1 = view_.axis.TimeToX(time);
+        if (x0 > view_.area.right) return;
+        if (row_.isGroup && from >= view_.axis.leftTime) DrawValue(x0, x1, endsInChange);
+        if (x1 < view_.area.left) return;
+
+        PlotSig(x0, std::min(x1, plotX_), PenKind::Solid);
+        PlotSig(std::max(x0, plotX_), x1, PenKind::Dotted);
+        if (endsInChange) {
+            const bool future = time > row_.owner.lastPlotTime;
+            canvas_.Pen(colours_.transition, future ? PenKind::Dotted : PenKind::Solid);
+            canvas_.Down(x1, high_, low_ + 1);
+        }
+    }
+
+    // A value that would run into the next one is left out.
+    void DrawValue(int x0, int x1, bool endsInChange) {
+        if (endsInChange && (x1 < view_.area.left || x1 - x0 <= kValueIndent)) return;
+        const std::string text = FormatDispSigValue(row_, ValueForm::Digits);
+        if (endsInChange && x0 + kValueIndent + canvas_.TextWidth(text) > x1) return;
+        canvas_.Text(x0 + kValueIndent, low_, text);
+    }
+
+    void PlotSig(int x0, int x1, PenKind pen) {
+        x0 = std::max(x0, view_.area.left);
+        x1 = std::min(x1, view_.area.right);
+        if (x0 >= x1) return;
+        const auto line = [&](int y, Colour colour) {
+            canvas_.Pen(colour, pen);
+            canvas_.Across(y, x0, x1);
+        };
+        if (row_.isGroup) {
+            line(high_, colours_.high);
+            return line(low_, colours_.low);
+        }
+        const LRCT box = {high_, x0, low_ + 1, x1};
+        switch (LevelOf(row_.drawValue)) {
+            case Level::Low: return line(low_, colours_.low);
+            case Level::High: return line(high_, colours_.high);
+            case Level::HighZ: return canvas_.Box(box, colours_.highZ, BrushKind::DiagonalCross);
+            case Level::Conflict: return canvas_.Box(box, colours_.conflict, BrushKind::Cross);
+            case Level::Undetermined:
+                return canvas_.Box(box, colours_.unknown, BrushKind::ForwardDiagonal);
+        }
+    }
+
+    const TimingColours& colours_ = Settings().colours;
+    PixelCanvas& canvas_;
+    const DiagramView& view_;
+    TDISPSIG& row_;
+    int low_;
+    int high_;
+    int plotX_;
+    SimTime drawnTime_;
+    SimTime endTime_;
+};
+
+}  // namespace
+
+std::vector<TDISPSIG*> DiagramView::RowsInArea(const TTIMINGREC& record) const {
+    std::vector<TDISPSIG*> rows = AllRows(record);
+    std::erase_if(rows, [&](const TDISPSIG* row) {
+        const int top = row->yPos - tracePos;
+        return top < kScaleSpace || top >= area.bottom || top + kLineSpace + kBandDrop < area.top;
+    });
+    return rows;
+}
+
+void DrawTimeScale(PixelCanvas& canvas, const DiagramView& view) {
+    const LRCT& area = view.area;
+    if (area.top > kScaleSpace) return;
+    canvas.Pen(Settings().colours.scale);
+    canvas.Font(Settings().scaleFont, Settings().colours.scale);
+    canvas.Across(kScalePos, area.left, area.right);
+    canvas.Across(kScaleSpace, area.left, area.right);
+
+    const int unit = view.axis.timeRes >= kTens ? kTens : 1;
+    const Ticks ticks = TicksFor(view.axis.timeRes / unit);
+    const int64_t first = std::max(view.axis.XToTime(area.left - kLabelReach), 0) / unit;
+    const int64_t last = view.axis.XToTime(area.right + kLabelReach) / unit;
+    for (int64_t tick = first - first % ticks.minor; tick <= last; tick += ticks.minor) {
+        if (tick * unit < view.axis.leftTime) continue;
+        const int x = view.axis.TimeToX(tick * unit);
+        canvas.Down(x, kScalePos - (tick % ticks.middle == 0 ? kLongTick : kShortTick), kScalePos);
+        if (tick == 0 || tick % ticks.major != 0) continue;
+        const std::string label = std::to_string(tick);
+        const int left = x - canvas.TextWidth(label) / 2;
+        if (left >= 0) canvas.Text(left, kScalePos - kLongTick - 1, label);
+    }
+}
+
+void DrawTraces(PixelCanvas& canvas, const TTIMINGREC& record, const DiagramView& view) {
+    const std::vector<TDISPSIG*> rows = view.RowsInArea(record);
+    canvas.Font(Settings().valueFont, Settings().colours.waveText);
+    std::vector<TracePainter> painters;
+    painters.reserve(rows.size());
+    for (TDISPSIG* row : rows) painters.emplace_back(canvas, view, *row);
+
+    SETINITDRAWVAL(rows);
+    const Reach reach = view.showsFuture ? Reach::HistoryAndFuture : Reach::History;
+    for (const TraceEvent& event : EventsOfRows(rows, reach)) {
+        const int rowsUp = (rows.front()->yPos - event.entry->Row().yPos) / kLineSpace;
+        painters.at(static_cast<size_t>(rowsUp)).Take(event);
+    }
+    for (TracePainter& painter : painters) painter.Finish();
+}
+
+void DrawRefMarks(PixelCanvas& canvas, const TTIMINGREC& record, const DiagramView& view) {
+    const int bottom = kScaleSpace + record.TraceHeight() - view.tracePos;
+    canvas.Pen(Settings().colours.referenceLine);
+    for (const SimTime time : record.refMarks) {
+        const int x = view.axis.TimeToX(time);
+        if (time >= view.axis.leftTime && x >= view.area.left && x <= view.area.right) {
+            canvas.Down(x, kScaleSpace, bottom);
+        }
+    }
+}
+
+void DrawNames(PixelCanvas& canvas, const TTIMINGREC& record, const DiagramView& view, int left,
+               int right) {
+    const TimingSettings& settings = Settings();
+    canvas.Font(settings.nameFont, settings.colours.labelText);
+    for (const TDISPSIG* row : view.RowsInArea(record)) {
+        canvas.Text(left + kNameIndent, view.Baseline(*row) - 1, row->name);
+    }
+    canvas.Pen(settings.colours.labelText);
+    canvas.Down(right - 1, view.area.top, view.area.bottom);
+
+    canvas.Pen(settings.colours.scale);
+    canvas.Across(kScalePos, left, right - 1);
+    if (view.axis.timeRes >= kTens) {
+        canvas.Font(settings.scaleFont, settings.colours.scale);
+        canvas.Text(left + kNameIndent, kScalePos - 1, "x10");
+    }
+}
+
+}  // namespace timing

@@ -1,0 +1,28 @@
+// Paints the diagram, on the screen or on paper. What lands on a pixel does not depend on the area
+// asked for, so strips that are painted one after another join up exactly. The caller clips.
+#pragma once
+
+#include "modules/timing/rows/timing_record.h"
+#include "modules/timing/view/pixel_canvas.h"
+
+namespace timing {
+
+struct DiagramView {
+    TimeAxis axis;
+    int tracePos = 0;
+    bool showsFuture = true;  // Scheduled events, dotted.
+    LRCT area;                // In pixels.
+
+    int Baseline(const TDISPSIG& row) const { return row.yPos + kLineSpace - tracePos; }
+    // From the bottom up, as in the list.
+    std::vector<TDISPSIG*> RowsInArea(const TTIMINGREC& record) const;
+};
+
+void DrawTimeScale(PixelCanvas& canvas, const DiagramView& view);
+void DrawTraces(PixelCanvas& canvas, const TTIMINGREC& record, const DiagramView& view);
+void DrawRefMarks(PixelCanvas& canvas, const TTIMINGREC& record, const DiagramView& view);
+// The column of names, between two values of x.
+void DrawNames(PixelCanvas& canvas, const TTIMINGREC& record, const DiagramView& view, int left,
+               int right);
+
+}  // namespace timing

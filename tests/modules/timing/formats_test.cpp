@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "modules/timing/rows/display_list.h"
+#include "modules/timing/text/setup_text.h"
+#include "modules/timing/text/text_reader.h"
+#include "modules/timing/text/value_text.h"
+#include "tests/modules/timing/timing_fixture.h"
+
+namespace timing {
+namespace {
+
+constexpr std::string_view kLetters = "01XZC";
+
+TEST(ValueText, FourBitsMakeOneCharacter) {
+    const struct {
+        std::string bits;  // The least significant first.
+        std::string_view text;
+    } cases[] = {
+        {"1", "1"},      {"C", ".X"},     {"10100", "05"}, {"ZZZZZ", ".Z"},
+        {"0000X", "X0"}, {"CCCC1", "1N"}, {"Z1", "X"},     {std::string(61, '1'), "####"},
+    };
+    for (const auto& c : cases) {
+        std::vector<EvlValue> bits;
+        for (const char letter : c.bits)
+            bits.push_back(static_cast<EvlValue>(kLetters.find(letter)));
+        EXPECT_EQ(FormatBits(bits, ValueForm::Whole), c.text) << c.bits;
+    }
+}
+
+TEST(SetupText, ReadsBackAndBoundsWhatItIsGiven) {
+    const std::string text =
+        "(D(V2)(R-3)(T500)(W10 20 300 400 1)(L)(S(P2)(N4\"a)(S))(G(N1\"Q)(S(P1)(N2\"Q0))))";
+    EXPECT_EQ(FormatSetup(*ParseSetup(text)), text);
+    EXPECT_FALSE(ParseSetup(text)->damaged);
+    EXPECT_FALSE(ParseSetup("(D)"));
+    EXPECT_TRUE(ParseSetup("(D(W1 2 30 40 1))")->window->rect.IsEmpty());
+
+    const SavedSetup wild = *ParseSetup("(D(R0)(T99999999999)(S(N999\"x))");
+    EXPECT_EQ(wild.timeRes, 1);
+    EXPECT_EQ(wild.retainSpan, kMaxRetainSpan);
+    EXPECT_TRUE(wild.damaged);
+}
+
+using TimingText = TimingTest;
+
+TEST_F(TimingText, CellsBecomeEventsOrProblems) {
+    Add("AND-3", "A=C B=A0 C=A1");
+    Group("A0 A1", "B");
+    using enum ScanProblem;
+    const struct {
+        std::string text;
+        std::string_view events;
+        Flags<ScanProblem> problems = {};
+    } cases[] = {
+        {"$I C\n1\n1\n0", "100:C=1 104:C=0 "},
+        {"$TIME\t$OUT C\n50\t1 {high}\n{nothing}\n57\tN\n", "100:C=1 107:C=X "},
+        {"$D\t$I C B[A1 A0]\n7\t0 z\n1\t0 1\n", "100:C=0 100:A0=Z 100:A1=Z 107:A0=1 107:A1=0 "},
+        {"$I B[A1 nope]\n2\n", "100:A1=1 ", SomeNamesUnmatched},
+        {"$I c\n1\n", "", NoNameMatched},
+        {"$I C\t$E\t$EN\t$i\n1\t5\t\t\t9",
+         "100:C=1 ",
+         {UnsupportedCommand, UnknownCommand, DataWithoutHeader}},
+        {"$T\t$I C\n0\t1\n2147483647\t0\n", "100:C=1 ", BadFormat},
+        {"$T\t$I C\n0\t1\n99999999999\t0\n", "100:C=1 ", BadFormat},
+        {"$I C\n.Q\n" + std::string(300, '1'), "", BadFormat},
+    };
+    for (const auto& c : cases) {
+        const Stimulus stimulus = ScanPasteData(Timing(), c.text, 100);
+        std::string events;
+        for (const auto& [time, value, entry] : stimulus.events) {
+            events += std::to_string(time) + ':' + entry->name + '=' +
+                      kLetters.at(static_cast<size_t>(value)) + ' ';
+        }
+        EXPECT_EQ(events, c.events) << c.text;
+        EXPECT_EQ(stimulus.problems.Bits(), c.problems.Bits()) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace timing

@@ -1,0 +1,116 @@
+#include "platform/file.h"
+#include "tests/modules/timing/timing_fixture.h"
+
+namespace timing {
+namespace {
+
+constexpr std::string_view kSample = "$T\t$D\t$I CLK\t$I BUS[A1 A0]\n0\t10\t0\t2\n10\t5\t1\t.Z\n";
+
+class Stimuli : public TimingTest {
+protected:
+    void SetUp() override {
+        TimingTest::SetUp();
+        Add("AND-3", "A=CLK B=A0 C=A1");
+        Group("A0 A1", "BUS");
+    }
+
+    static std::string File() { return WorkFolder() + "/stimulus.wvx"; }
+    static void Import() {
+        ExpectFileChooser(File());
+        Frame().Menu("File/Import Timing (Text)");
+    }
+    static void Import(std::string_view text) {
+        ASSERT_TRUE(platform::WriteWholeFile(File(), text));
+        Import();
+    }
+    static void Paste(std::string_view text, Interval over) {
+        SetClipboardText(text);
+        Window().SetInterval(over);
+        Frame().Menu("Edit/Paste");
+    }
+    static std::string Pending(std::string_view net) {
+        std::string text;
+        for (const EvlEvent* event = Design().sim.next; event; event = event->later) {
+            if (event->target != &Net(net)) continue;
+            text +=
+                std::to_string(event->time) + ':' + "01XZC"[static_cast<int>(event->value)] + ' ';
+        }
+        return text;
+    }
+    static std::string AllPending() {
+        return Pending("CLK") + "| " + Pending("A1") + "| " + Pending("A0");
+    }
+};
+
+TEST_F(Stimuli, PastingMakesRoomAndUndoTakesItBack) {
+    Import(kSample);
+    const std::string imported = AllPending();
+    EXPECT_EQ(imported, "0:0 10:1 | 0:1 10:Z | 0:0 10:Z ");
+
+    Paste(kSample, {4, 4});
+    EXPECT_EQ(AllPending(), "0:0 4:0 14:1 25:1 | 0:1 4:1 14:Z 25:Z | 0:0 4:0 14:Z 25:Z ");
+    EXPECT_EQ(Timing().selection, (Interval{19, 19}));
+    Select("");
+    Frame().Menu("Edit/Undo");
+    EXPECT_EQ(AllPending(), imported);
+
+    Paste("$D\t$I BUS[A1 A0]\n3\t1\n", {0, 8});
+    EXPECT_EQ(Pending("A1"), "0:0 5:Z ");
+    Frame().Menu("Edit/Undo");
+    EXPECT_EQ(AllPending(), imported);
+}
+
+TEST_F(Stimuli, OnlyAPasteThatHappenedAndWasNotSimulatedCanBeUndone) {
+    Import(kSample);
+    ExpectAlert("No matching signal names");
+    Paste("$I other\n1\n", {4, 4});
+    ExpectAlert("do not match", "Cancel");
+    Paste("$I CLK other\n1\n", {4, 4});
+    EXPECT_FALSE(Frame().MenuState("Edit/Undo").enabled);
+
+    Paste(kSample, {4, 4});
+    RunUntil(10);
+    EXPECT_FALSE(Frame().MenuState("Edit/Undo").enabled);
+    Window().SetInterval(Interval{1, 1});
+    EXPECT_FALSE(Frame().MenuState("Edit/Paste").enabled);
+}
+
+TEST_F(Stimuli, CopyWritesTheSelectedRowsOverTheInterval) {
+    Import(kSample);
+    Waves().Drag({2, kScaleSpace + 8}, {12, kScaleSpace + 30});
+    Select("BUS");
+    Frame().Menu("Edit/Copy");
+    std::string text = ClipboardText();
+    std::erase(text, '\r');
+    EXPECT_EQ(text, "$T\t$D\t$I BUS[A1 A0]\n2\t8\t2\n10\t2\t.Z\n");
+}
+
+TEST_F(Stimuli, AnExportedRunImportsToTheSameOutputs) {
+    Add("AND-3", "A=CLK B=A0 C=A1 Y=OUT");
+    Select("OUT");
+    Frame().Menu("Signal/Remove");
+    std::string text = "$D\t$I CLK\t$I BUS[A1 A0]\n";
+    constexpr int kLines = 6000;
+    for (int i = 0; i < kLines; ++i) text += StrFormat("5\t%d\t%d\n", i % 2, i * 7 / 3 % 4);
+    const auto outputs = [] {
+        std::string levels;
+        for (SimTime time = 0; time < 5 * (kLines - 1); ++time) {
+            RunUntil(time);
+            levels += "01XZC"[static_cast<int>(Net("OUT").values.newValue)];
+        }
+        return levels.substr(1);  // Until the gate has answered, it shows the run before.
+    };
+    Timing().retainSpan = kMaxRetainSpan;
+    Import(text);
+    const std::string first = outputs();
+    EXPECT_NE(first.find('1'), std::string::npos);
+
+    ExpectFileChooser(File());
+    Frame().Menu("File/Export Timing (Text)");
+    EXPECT_GT(platform::ReadWholeFile(File())->size(), 65000u);
+    Import();
+    EXPECT_TRUE(outputs() == first);
+}
+
+}  // namespace
+}  // namespace timing

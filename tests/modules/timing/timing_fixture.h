@@ -1,0 +1,93 @@
+// The running program with its first design and that design's timing window. Circuits are made of
+// the starter libraries' parts, whose pins are joined by the names of their nets.
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include "modules/clients/drawing_interface.h"
+#include "modules/clients/records.h"
+#include "modules/clients/simulator_interface.h"
+#include "modules/timing/rows/display_list.h"
+#include "modules/timing/view/timing_window.h"
+#include "tests/harness/harness.h"
+
+namespace timing {
+
+class TimingTest : public harness::AppTest {
+protected:
+    void SetUp() override {
+        Start();
+        EvlSetSpeed(&Design(), EvlSpeed::Stop);
+    }
+
+    static CircuitRec& Design() { return *SxmInfo(nullptr, info::kDesign); }
+    static TimingParent& Window() { return *WindowOf(&Design()); }
+    static TTIMINGREC& Timing() { return Window().Timing(); }
+    static UiWindow Frame() { return UiWindow(Window()); }
+    static UiWindow Names() { return Frame().Children().at(0); }
+    static UiWindow Waves() { return Frame().Children().at(1); }
+
+    // A net for each pin, by the pin's name: "A=in Y=out". Each gets its row by itself.
+    void Add(std::string_view part, const std::string& nets) {
+        std::unique_ptr<DevTypeRec> found = SxmLookTypeByName(part);
+        DevTypeRec* type = SxmInstallType(&Design(), *found);
+        if (type == found.get()) static_cast<void>(found.release());
+        const int place = placed_++;
+        const LPNT at = {(place / 50 + 1) * 20 * kGridStep, (place % 50 + 1) * 20 * kGridStep};
+        DeviceRec& device =
+            *SxmAddDevice(Design(), 1, *type, at, Orientation::East, false, RedrawMode::None);
+        std::istringstream words(nets);
+        for (std::string word; words >> word;) {
+            const size_t equals = word.find('=');
+            SxmSetSigName(SxmLookPinSigByName(device, nullptr, word.substr(0, equals)),
+                          word.substr(equals + 1), {.show = true});
+        }
+    }
+    void AddCounter() {
+        Add("Clock", "CLK=CLK");
+        Add("Counter-4", "CLK=CLK CLR=0 Q0=Q0 Q1=Q1 Q2=Q2 Q3=Q3");
+        Group("Q0 Q1 Q2 Q3", "Q");
+        Reset();
+        EvlClearUnknowns(&Design());
+    }
+
+    static SignalRec& Net(std::string_view name) {
+        return *SxmLookSigByName(Design(), kAllPages, nullptr, name)->groupHead;
+    }
+    static void Select(const std::string& names) {
+        Idle();
+        for (const auto& row : Timing().rows) {
+            row->selected = (' ' + names + ' ').find(' ' + row->name + ' ') != std::string::npos;
+        }
+    }
+    static void Group(const std::string& names, std::string_view as) {
+        Select(names);
+        Frame().Menu("Signal/Group");
+        SelectedRows(Timing()).at(0)->SetName(as);
+    }
+    // From the top down, as in "CLK Q[Q0 Q1]".
+    static std::string Rows() {
+        std::string text;
+        for (const auto& row : Timing().rows) {
+            std::string members;
+            for (const auto& bit : row->members)
+                members += (members.empty() ? "" : " ") + bit->name;
+            text = row->name + (row->isGroup ? '[' + members + ']' : "") +
+                   (text.empty() ? "" : " ") + text;
+        }
+        return text;
+    }
+
+    static void Reset() { EvlClear(&Design(), 0, EvlClearMode::Reset); }
+    static void RunUntil(SimTime time) {
+        while (Design().sim.next && Design().sim.time <= time) {
+            EvlRunStep(&Design(), EvlStepMode::Advance);
+        }
+    }
+
+private:
+    int placed_ = 0;
+};
+
+}  // namespace timing

@@ -1,0 +1,175 @@
+#include "core/paths/file_path.h"
+#include "modules/timing/view/display_control.h"
+#include "platform/clock.h"
+#include "tests/modules/timing/timing_fixture.h"
+
+namespace timing {
+namespace {
+
+using TimingWindow = TimingTest;
+
+platform::Point OnRow(int number, int x = 10) { return {x, kScaleSpace + number * kLineSpace - 4}; }
+
+TEST_F(TimingWindow, LiveTracesEqualAFullRepaintAtEveryZoom) {
+    AddCounter();
+    for (const int resolution : {1, -3, 2, 7}) {
+        Timing().axis.timeRes = resolution;
+        Reset();
+        EvlSetSpeed(&Design(), EvlSpeed::Run);
+        while (Timing().axis.TimeToX(0) > -100) {
+            platform::AdvanceClock(4);
+            Idle();
+        }
+        const platform::Size size = Waves().ClientSize();
+        const platform::Rect clearOfCutTexts = {30, 0, size.width, size.height};
+        platform::AdvanceClock(20);
+        Window().PaintProgress();
+        const Pixels plotted = Waves().Grab(clearOfCutTexts);
+        Window().RepaintPanes();
+        Window().WINUPDATEDONOW();
+        EXPECT_TRUE(plotted == Waves().Grab(clearOfCutTexts)) << resolution;
+        EXPECT_GE(Design().sim.head->time, Timing().axis.leftTime - 100 * std::abs(resolution));
+
+        Waves().Click({50, 5});
+        EXPECT_EQ(EvlGetSpeed(&Design()), EvlSpeed::Stop);
+    }
+}
+
+TEST_F(TimingWindow, UnknownUndrivenAndConflictLookDifferent) {
+    Add("AND-2", "A=IN");
+    Reset();
+    SimTime time = 0;
+    for (auto value : {EvlValue::Unknown, EvlValue::HighZ, EvlValue::Conflict, EvlValue::Low}) {
+        EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, std::exchange(time, time + 20), value);
+    }
+    RunUntil(time);
+    Idle();
+    std::vector<platform::Color> seen;
+    for (const int x : {10, 30, 50, 70}) {
+        const platform::Color colour = Waves().PixelAt(OnRow(1, x));
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), colour), 0) << x;
+        seen.push_back(colour);
+    }
+}
+
+TEST_F(TimingWindow, RowsAreSelectedOrderedAndGrouped) {
+    Add("AND-3", "A=A3 B=A1 C=A10 Y=OUT");
+    Select("");
+    ASSERT_EQ(Rows(), "A3 A1 A10 OUT");
+    Names().Drag(OnRow(4), {10, kScaleSpace + 5});
+    EXPECT_EQ(Rows(), "OUT A3 A1 A10");
+    Names().Click(OnRow(2));
+    Names().Click(OnRow(4), kShift);
+    Names().Click(OnRow(3), kShift);
+    Press('g', kControl);
+    EXPECT_EQ(Rows(), "OUT A[A1 A3 A10]");
+
+    ExpectDialog("Group Info", [](UiWindow dialog) {
+        dialog.Control(8).Select("2:A10");
+        EXPECT_FALSE(dialog.Button("Demote").IsEnabled());
+        dialog.Button("Promote").Click();
+        dialog.Control(6).Enter("ADDR");
+        dialog.Button("Done").Click();
+    });
+    Press('i', kControl);
+    ExpectPopup("To Top");
+    Names().RightClick(OnRow(2));
+    EXPECT_EQ(Rows(), "ADDR[A1 A10 A3] OUT");
+
+    ExpectDialog("Find", [](UiWindow) { Type("o*\n"); });
+    Frame().Menu("Edit/Find");
+    Frame().Menu("Signal/Remove");
+    EXPECT_EQ(Rows(), "ADDR[A1 A10 A3]");
+}
+
+TEST_F(TimingWindow, RowsFollowTheirSignalsThroughEdits) {
+    Add("AND-3", "A=X B=Y C=Z");
+    SxmSetSigName(&Net("X"), "W", {.show = true});
+    Idle();
+    EXPECT_EQ(Rows(), "W Y Z");
+    SxmSetSigName(&Net("Z"), "Y", {.show = true});
+    Idle();
+    EXPECT_EQ(Rows(), "W Y");
+
+    const UiWindow page = UiWindow(*Design().Page(1)->controlWindow);
+    page.Activate();
+    page.Menu("Edit/Select All");
+    Press(platform::key::kDelete);
+    Idle();
+    EXPECT_EQ(Rows(), "");
+}
+
+TEST_F(TimingWindow, AtFirstNoWindowCoversAnotherAndThePageHasTheKeys) {
+    EXPECT_EQ(FrontWindow(), UiWindow(*Design().Page(1)->controlWindow));
+    EXPECT_TRUE(EvlIsVisible());
+    for (const UiWindow& one : Windows()) {
+        for (const UiWindow& other : Windows()) {
+            const platform::Rect a = one.OuterRect();
+            const platform::Rect b = other.OuterRect();
+            EXPECT_TRUE(one == other || a.right <= b.left || b.right <= a.left ||
+                        a.bottom <= b.top || b.bottom <= a.top)
+                << one.Title() << " and " << other.Title();
+        }
+    }
+}
+
+TEST_F(TimingWindow, OptionsRefuseABadRetainTime) {
+    ExpectDialog("Timing Options", [](UiWindow dialog) {
+        dialog.Button("Retain for").Click();
+        dialog.Control(10).Enter("40000");
+        ExpectAlert("Invalid retain time value.");
+        dialog.Button("OK").Click();
+        EXPECT_EQ(dialog.Control(10).Text(), "1000");
+        dialog.Button("OK").Click();
+    });
+    Frame().Menu("Timing/Timing Options");
+    EXPECT_EQ(Timing().retainSpan, 1000);
+}
+
+TEST_F(TimingWindow, InternalErrorsAreReportedUntilSwitchedOff) {
+    Frame().Activate();
+    ExpectAlert("First error: FF02\nLast error: FF04", "Disable Timing Error Messages");
+    Window().WinKey({kKeyF5});
+    Idle();
+    Window().WinKey({kKeyF4});
+    Idle();
+}
+
+TEST_F(TimingWindow, TheSetupIsSavedWithTheDesignAndGoesOnPlotting) {
+    AddCounter();
+    Frame().Menu("Timing/Enlarge");
+    const std::string rows = Rows();
+    const FilePath path(WorkFolder() + "/counter.cct");
+    ASSERT_TRUE(SxmSaveDesignAs(Design(), &path, true));
+    ASSERT_TRUE(SxmCloseDesign(Design()));
+    EXPECT_TRUE(TimingWindows().empty());
+
+    ASSERT_TRUE(SxmOpenNamedDesign(&path, true));
+    ASSERT_TRUE(WindowOf(&Design()));
+    EXPECT_EQ(Rows(), rows);
+    EXPECT_EQ(Timing().axis.timeRes, -2);
+    const Pixels before = Waves().Grab();
+    RunUntil(100);
+    platform::AdvanceClock(20);
+    Idle();
+    EXPECT_GE(Timing().lastPlotTime, 100);
+    EXPECT_FALSE(Waves().Grab() == before);
+}
+
+TEST_F(TimingWindow, ALongTracePrintsOverSeveralPages) {
+    AddCounter();
+    Timing().retainSpan = 5000;
+    Frame().Menu("Timing/Reduce");
+    RunUntil(2000);
+    const std::string path = WorkFolder() + "/trace.pdf";
+    ExpectPageSetup({.paper = "A4"});
+    Frame().Menu("File/Print Setup");
+    ExpectPrintDialog();
+    ExpectFileChooser(path);
+    Frame().Menu("File/Print Timing");
+    const std::string pdf = platform::ReadWholeFile(path).value_or("");
+    EXPECT_NE(pdf.find("/Count 4"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace timing
