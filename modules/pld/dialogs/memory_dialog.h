@@ -44,6 +44,7 @@ protected:
 private:
     bool Prepare() final;
     void OnControl(int id, const ControlInfo& info) final;
+    void OnTab() final { Commit(); }
 
     // A field that holds no valid value gives the committed one.
     Entries Typed() const;

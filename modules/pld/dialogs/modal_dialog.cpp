@@ -11,7 +11,8 @@ namespace pld {
 // The framework would give Enter and Escape to the first two buttons that are enabled, whichever
 // those are at the moment.
 ModalDialog::ModalDialog(Ids ids)
-    : WinWindow(environment.module, nullptr, EWINLAYER::Modal, EWINNAVIGATE::NoDefaultButton), ids_(ids) {}
+    : WinWindow(environment.module, nullptr, EWINLAYER::Modal, EWINNAVIGATE::NoDefaultButton),
+      ids_(ids) {}
 
 void ModalDialog::Run() {
     if (WINCREATERES(ids_.definition) == EWINWINDOW::Created && Prepare()) WinRunCentred(*this);
@@ -28,6 +29,8 @@ void ModalDialog::WINCONTROL(int id, const ControlInfo& info) {
 
 void ModalDialog::WinKey(KeyPress key) {
     if (key.code == kKeyEscape) WINMODALEXIT();
+    // The framework has moved the focus, and for that the field it left sends no event.
+    if (key.code == kKeyTab || key.code == kKeyBackTab) OnTab();
     if (key.code != kKeyEnter) return;
     const int focus = CTLFRONTGET();
     const int button = CTLTYPE(focus) == E_WIN_TYPE::PushButton ? focus : ids_.defaultButton;

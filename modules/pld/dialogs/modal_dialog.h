@@ -28,6 +28,7 @@ protected:
     virtual bool Prepare() = 0;
     // Of any control but the one that closes.
     virtual void OnControl(int id, const ControlInfo& info) = 0;
+    virtual void OnTab() {}
 
     // Leaves the caret and the selection alone when the field has that text already.
     void ShowInField(int id, std::string_view text);

@@ -17,6 +17,7 @@ public:
 private:
     bool Prepare() override;
     void OnControl(int id, const ControlInfo& info) override;
+    void OnTab() override { Refresh(); }
 
     void Refresh();
     void EnableBuilding();
