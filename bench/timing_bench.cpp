@@ -4,9 +4,10 @@
 #include <ctime>
 #include <random>
 
+#include "framework/tasks/idle.h"
 #include "modules/timing/editing/stimulus_edits.h"
 #include "modules/timing/text/text_writer.h"
-#include "platform/application.h"
+#include "platform/clock.h"
 #include "tests/modules/timing/timing_fixture.h"
 
 namespace timing {
@@ -83,6 +84,17 @@ protected:
         }
     }
 
+    // Paced as the program's own loop is, which the harness cannot enter: bursts of idle steps,
+    // with events and painting between them.
+    static void RunToTheEnd() {
+        constexpr uint32_t kBurstMilliseconds = 5;
+        for (const CircuitRec& design = Design(); design.sim.next; Idle()) {
+            const uint32_t start = platform::Milliseconds();
+            while (TskIdleStep() && platform::Milliseconds() - start < kBurstMilliseconds) {
+            }
+        }
+    }
+
     // The seconds that export and import take.
     static std::pair<double, double> Transfer(int lines) {
         std::string text = "$D\t$I i0\t$I i1\n";
@@ -114,12 +126,10 @@ TEST_F(TimingBench, Figures) {
     Design().timing.window = window;
 
     for (const std::string& net : product) show(net);
-    Window().WINSHOWSTATE(EWINSHOW::Maximized);
+    Window().WINMOVE(ToUnits({160, 20, 735, 1060}));
     Window().Relayout();
     EvlSetSpeed(&Design(), EvlSpeed::Run);
-    const double traced = SecondsOf(ScheduleVectors, [] {
-        platform::RunEventsUntil([&design = Design()] { return !design.sim.next; });
-    });
+    const double traced = SecondsOf(ScheduleVectors, RunToTheEnd);
     std::printf("%zu traces: %.3f s against %.3f s\n", Timing().rows.size(), traced, alone);
 
     EvlSetSpeed(&Design(), EvlSpeed::Stop);

@@ -160,7 +160,7 @@ bool OpenPageWindow(CircuitRec& circuit, int number, bool show, std::string_view
     SetCircuitName(circuit, name);
     if (show) {
         const PageFlags flags = page->flags;
-        if (withTiming) {
+        if (withTiming && !circuit.ownerDesign->timing.window) {
             // The simulator's palette comes up with the timing window, for the current design.
             ShowPageWindow(*page);
             WvxForceWindowOpen(circuit);

@@ -28,7 +28,7 @@ TEST_F(PageWindows, AFreshStartShowsAFocusedPageBesideThePalettes) {
         EXPECT_FALSE(Overlap(FindWindow(title).OuterRect(), Frame().OuterRect())) << title;
     }
     EXPECT_EQ(Frame().MenuItems(""),
-              (std::vector<std::string>{"File", "Edit", "Schematic", "Simulate"}));
+              (std::vector<std::string>{"File", "Edit", "Schematic", "Simulate", "Timing"}));
 }
 
 TEST_F(PageWindows, TheFocusDecidesTheCurrentDesignAndClosingAllStartsTheNumbersAgain) {
