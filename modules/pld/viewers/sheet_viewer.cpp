@@ -8,7 +8,8 @@ SheetViewer::SheetViewer(int definition, int pageField)
     : ModalDialog({definition, res::kDone}), pageField_(pageField) {}
 
 void SheetViewer::NumberColumns(ShtSheet& sheet, int count) {
-    for (int column = 0; column < count; ++column) sheet.SHTCOLHEADINGSET(column, StrFormat("%X", count - 1 - column));
+    for (int column = 0; column < count; ++column)
+        sheet.SHTCOLHEADINGSET(column, StrFormat("%X", count - 1 - column));
 }
 
 void SheetViewer::SetBit(ShtSheet& sheet, int row, int column, char bit) {
@@ -34,8 +35,8 @@ void SheetViewer::Refresh() {
 
     TXTCLEAR(pageField_);
     TXTADD(pageField_, PageText());
-    TXTSELECTIONSET(pageField_, 0, kTextEnd);
     TXTFRONTSET(pageField_);
+    TXTSELECTIONSET(pageField_, 0, kTextEnd);
 }
 
 void SheetViewer::OnControl(int id, const ControlInfo& /*info*/) {
