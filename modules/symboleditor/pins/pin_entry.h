@@ -42,6 +42,8 @@ struct PinEntry : std::enable_shared_from_this<PinEntry> {
     bool IsInverted() const { return typePinFlags.Has(TypePinFlag::Inverted); }
     // That of its shape, in grid steps.
     int LengthInGrid() const;
+    // As a type record has it: a side of the symbol, or why the pin has no stub.
+    Orientation Side() const;
 };
 
 // How a shape remembers its entry: one that has been deleted counts as none.
@@ -56,11 +58,15 @@ PinEntry& AppendPin(PinChain& chain, PinKind kind, std::string_view name);
 void AppendChain(PinChain& target, PinChain& source);
 void RemoveGaps(PinChain& chain);
 
+// The ordinary pin of that name or, given the name of a bus, its member; null if there is none.
+PinEntry* FindPin(const PinChain& chain, std::string_view bus, std::string_view name);
+
 struct PinCounts {
     int total = 0;
     int inputs = 0;
     int outputs = 0;
 };
+bool CountsAsOutput(PinType type);
 PinCounts CountPinKinds(const PinChain& chain);
 
 // Without regard to case; an empty name is never unique.

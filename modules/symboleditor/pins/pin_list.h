@@ -72,7 +72,6 @@ public:
 private:
     PinEntry* FindFreeEntry(PinKind kind) const;
     void SelectRangeTo(size_t row);
-    void Renumber();
     void Reordered();
 
     PinChain entries_;
