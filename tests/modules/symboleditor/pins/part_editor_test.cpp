@@ -1,0 +1,99 @@
+#include "modules/clients/drawing_interface.h"
+#include "modules/clients/symboleditor_interface.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+constexpr int kPinListWindow = 1012;
+constexpr int kAddPinsText = 2;
+constexpr int kPinName = 3;
+constexpr int kSaveAsName = 4;
+
+class PartEditor : public AppTest {
+protected:
+    void SetUp() override { Start(); }
+
+    static UiWindow OpenEditor(std::string_view pins) {
+        TaskWindow().Menu("Tools/KzdEditor");
+        const UiWindow editor = FindWindow("KzdEditor:");
+        editor.Menu("Options/Add Pins");
+        FindWindow("Add Pins").Control(kAddPinsText).Enter(pins);
+        FindWindow("Add Pins").Button("Add").Click();
+        return editor;
+    }
+};
+
+TEST_F(PartEditor, BuildsAPartWithoutShowingAWindow) {
+    const auto windows = WindowTitles();
+    TDEVICEEDITREC* editor = KzdCreateEditor("Gate", false);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(KzdSetAttr(*editor, "AutoSym.Left", "A(1) ~B(2)"));
+    EXPECT_TRUE(KzdAutoSym(*editor, {}));
+    EXPECT_EQ(KzdSetPortTypeByName(*editor, "", "B", PinType::Output), KzdPinResult::Set);
+    EXPECT_EQ(KzdSetPortTypeByName(*editor, "A", "B", PinType::Low), KzdPinResult::NotFound);
+    const auto type = KzdGetType(*editor);
+    EXPECT_EQ(WindowTitles(), windows);
+    KzdFinished(*editor);
+
+    ASSERT_TRUE(type);
+    ASSERT_EQ(type->PinCount(), 2);
+    for (const TypePinRec& pin : type->pins) {
+        EXPECT_EQ(pin.direction, Orientation::West);
+        EXPECT_EQ(pin.flags.Has(TypePinFlag::Inverted), pin.name == "B");
+    }
+    EXPECT_EQ(type->Pin(2)->numberText, "2");
+    EXPECT_EQ(type->outputCount, 1);
+}
+
+TEST_F(PartEditor, RefusesMoreThanEightHundredPins) {
+    TDEVICEEDITREC& editor = *KzdCreateEditor("Wide", false);
+    KzdSetAttr(editor, "AutoSym.Left", "A1..400");
+    KzdSetAttr(editor, "AutoSym.Right", "B1..400");
+    KzdAutoSym(editor, {});
+    EXPECT_TRUE(KzdGetType(editor));
+    KzdSetAttr(editor, "AutoSym.Top", "C");
+    KzdAutoSym(editor, {});
+    ExpectAlert("There are 801 pins");
+    EXPECT_FALSE(KzdGetType(editor));
+    KzdFinished(editor);
+}
+
+TEST_F(PartEditor, TypedPinsAreRenamedDrawnAndSaved) {
+    const UiWindow editor = OpenEditor("A0..3(1..4) D[0..3(20..23)],,CLK(9)");
+    editor.Child(kPinListWindow).DoubleClick({40, 5});
+    const UiControl name = FindWindow("Pin Information").Control(kPinName);
+    EXPECT_EQ(name.Text(), "A0");
+    name.Enter("EN\n");
+    for (const char* next : {"A1", "A2", "A3", "D", "D0", "D1", "D2", "D3", "CLK", "EN"}) {
+        EXPECT_EQ(name.Text(), next);
+        Type("\n");
+    }
+
+    // A pin missing from the extracted text would bring the "Unmatched Pins" alert.
+    ExpectDialog("AUTOSYM", [](UiWindow dialog) {
+        dialog.Button("Extract Pin List").Click();
+        dialog.Button("Generate").Click();
+    });
+    editor.Menu("Options/Autocreate Symbol");
+    ExpectDialog("PartType", [](UiWindow dialog) {
+        dialog.Button("Set to Primitive Type, use with caution!").Click();
+        dialog.Button("Done").Click();
+    });
+    editor.Menu("Options/Subcircuit  / Part Type");
+
+    ExpectAlert("Do you wish to save 'Part1'", "Yes");
+    ExpectDialog("Save As", [](UiWindow dialog) { dialog.Button("Cancel").Click(); });
+    editor.Close();
+    ASSERT_TRUE(editor.Exists());
+
+    ExpectDialog("Save As", [](UiWindow dialog) {
+        dialog.Control(kSaveAsName).Enter("Mine");
+        dialog.Button("Save As").Click();
+    });
+    editor.Menu("File/Save Part As");
+    EXPECT_EQ(editor.Title(), "KzdEditor:Mine");
+    editor.Close();
+    EXPECT_FALSE(editor.Exists());
+}
+
+}  // namespace
