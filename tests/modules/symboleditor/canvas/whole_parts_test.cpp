@@ -1,0 +1,198 @@
+// Parts on their way between the editor, the libraries and a design.
+#include <algorithm>
+#include <tuple>
+
+#include "core/paths/file_path.h"
+#include "framework/pictures/picture.h"
+#include "modules/clients/drawing_interface.h"
+#include "modules/clients/libraries_interface.h"
+#include "modules/clients/records.h"
+#include "modules/clients/simulator_interface.h"
+#include "modules/clients/symboleditor_interface.h"
+#include "modules/symboleditor/frame/frame_window.h"
+#include "tests/modules/symboleditor/canvas/canvas_fixture.h"
+
+namespace symboleditor {
+namespace {
+
+using WholeParts = CanvasTest;
+
+DeviceRec& Place(CircuitRec& design, std::string_view part, LPNT at) {
+    std::unique_ptr<DevTypeRec> record = SxmLookTypeByName(part);
+    if (!record) throw std::runtime_error("No part " + std::string(part));
+    DevTypeRec* type = SxmInstallTypeExpand(&design, *record, {});
+    if (type == record.get()) std::ignore = record.release();
+    return *SxmAddDevice(design, 1, *type, at, Orientation::East, false, RedrawMode::Invalidate);
+}
+
+void Join(DeviceRec& from, int fromPin, DeviceRec& to, int toPin) {
+    EXPECT_TRUE(SxmJoinDevPinToDevPin(&from, fromPin, &to, toPin, {.force = true}));
+}
+
+// Notes the calls that a picture draws with, relative to its corner.
+class ArtListing final : public WinWindow {
+public:
+    explicit ArtListing(PicPicture& picture)
+        : WinWindow(nullptr, nullptr, EWINLAYER::Document, EWINNAVIGATE::None) {
+        WinDrawPicture({}, picture);
+    }
+
+    std::vector<std::string> calls;
+
+private:
+    void Note(std::string_view what, const auto&... values) {
+        const WINTOOL tool = WINTOOLGET();
+        // Loaded bubbles are filled with the background, as those of new pins are.
+        if (tool.penKind == PenKind::None && tool.brushKind == BrushKind::Background) return;
+        calls.push_back(testing::PrintToString(
+            std::tuple(what, static_cast<int>(tool.penKind), static_cast<int>(tool.brushKind), values...)));
+    }
+    void WinMoveTo(LPNT point) override { Note("move", point); }
+    void WinDrawLine(LPNT end) override { Note("line", end); }
+    void WinDrawRect(const LRCT& rect) override { Note("rect", rect); }
+    void WINDRAWOVAL(const LRCT& rect) override { Note("oval", rect); }
+    void WinDrawArc(const LRCT& rect, LPNT from, LPNT to) override { Note("arc", rect, from, to); }
+    void WINDRAWPOLYGON(std::span<const LPNT> points) override { Note("polygon", points); }
+    void WinDrawTextInRect(LPNT at, EUTLANCHOR anchor, TextBlockFlags, std::string_view text) override {
+        calls.push_back(testing::PrintToString(
+            std::tuple(text, at, static_cast<int>(anchor), WINFONTGET().face, WINFONTGET().size)));
+    }
+};
+
+auto Fields(const TypePinRec& pin) {
+    return std::tuple(pin.name, pin.numberText, pin.pinType, pin.direction, pin.flags.Bits(),
+                      pin.endPoint, pin.stubLength);
+}
+
+LPNT FrameSize(PicPicture& picture) {
+    LRCT frame;
+    picture.PICRECTGET(frame);
+    return frame.BottomRight() - frame.TopLeft();
+}
+
+void ExpectSamePart(DevTypeRec& saved, DevTypeRec& original) {
+    EXPECT_EQ(saved.function, original.function);
+    EXPECT_EQ(saved.defaultParams, original.defaultParams);
+    EXPECT_EQ(saved.inputCount, original.inputCount);
+    EXPECT_EQ(saved.outputCount, original.outputCount);
+    EXPECT_TRUE(std::ranges::equal(saved.attributes, original.attributes, [](auto& a, auto& b) {
+        return a.name == b.name && a.value == b.value;
+    }));
+    ASSERT_EQ(saved.PinCount(), original.PinCount());
+    for (int pin = 1; pin <= saved.PinCount(); ++pin) {
+        EXPECT_EQ(Fields(*saved.Pin(pin)), Fields(*original.Pin(pin)));
+    }
+    EXPECT_EQ(FrameSize(*saved.picture), FrameSize(*original.picture));
+    EXPECT_EQ(ArtListing(*saved.picture).calls, ArtListing(*original.picture).calls);
+}
+
+TEST_F(WholeParts, EveryStarterPartIsSavedAsItWasOpened) {
+    int parts = 0;
+    LibPartId library;
+    for (BkvWalkLibDev(library, BkvWalk::FirstLibrary); library != LibPartId{};
+         BkvWalkLibDev(library, BkvWalk::NextLibrary)) {
+        LibPartId id = library;
+        for (BkvWalkLibDev(id, BkvWalk::FirstPart); id != LibPartId{};
+             BkvWalkLibDev(id, BkvWalk::NextPart), ++parts) {
+            const std::unique_ptr<DevTypeRec> original = BkvReadLibDev(id, true);
+            SCOPED_TRACE(original->name);
+            TDEVICEEDITREC* editor = TKzdWin::OpenLibraryPart(BkvReadLibDev(id, true), id);
+            ASSERT_NE(editor, nullptr);
+            ExpectSamePart(*KzdGetType(*editor), *original);
+            KzdFinished(*editor);
+        }
+    }
+    EXPECT_GT(parts, 50);
+}
+
+TEST_F(WholeParts, ADeviceCopiedFromADesignBringsItsPins) {
+    const UiWindow editor = Frame();
+    CircuitRec& design = *SxmNewDesign(true);
+    DeviceRec& gate = Place(design, "NAND-2", {1400, 2100});
+    for (int pin = 1; pin <= 3; ++pin) gate.Pin(pin)->numberText = std::to_string(pin + 3);
+    Idle();
+    FrontWindow().Menu("Edit/Select All");
+    FrontWindow().Menu("Edit/Copy");
+
+    editor.Activate();
+    editor.Menu("Edit/Paste");
+    ASSERT_EQ(PinNames(), "A* B* Y*");
+    const LPNT moved = Pins().Entries()[0]->shape->InnerEnd() - gate.Pin(1)->BodyEnd();
+    for (const auto& entry : Pins().Entries()) {
+        const PinRec& pin = *gate.Pin(static_cast<int>(entry->row) + 1);
+        EXPECT_EQ(entry->number, pin.numberText);
+        EXPECT_EQ(entry->pinType, pin.TypePin()->pinType);
+        EXPECT_EQ(entry->shape->IsInverted(), entry->name == "Y");
+        EXPECT_EQ(entry->shape->OuterEnd(), pin.WireEnd() + moved);
+    }
+    for (const auto& shape : Drawing().Shapes()) {
+        EXPECT_NE(shape->Kind(), ShapeKind::Oval) << "The bubble is there twice";
+        EXPECT_NE(shape->Kind(), ShapeKind::Line) << "A stub is there twice";
+    }
+}
+
+TEST_F(WholeParts, ADrawnPartWithACircuitIsSavedPlacedAndSimulated) {
+    const UiWindow editor = Frame();
+    CircuitRec& inside = *SxmNewDesign(true);
+    SxmSetCctName(inside, "Inside");
+    DeviceRec& in = Place(inside, "Port In", {1400, 700});
+    DeviceRec& gate = Place(inside, "NOT", {1400, 2100});
+    DeviceRec& out = Place(inside, "Port Out", {1400, 3500});
+    SxmSetDevName(in, "IN", {});
+    SxmSetDevName(out, "OUT", {});
+    Join(in, 1, gate, 1);
+    Join(gate, 2, out, 1);
+    LibPartId library;
+    ASSERT_TRUE(BkvCreateLib(FilePath(WorkFolder() + "/mine.clf"), library, BkvCreateMode::Replace));
+
+    editor.Activate();
+    ExpectDialog("PartType Configuration", [](UiWindow dialog) {
+        ExpectDialog("Select Internal Circuit",
+                     [](UiWindow designs) { designs.Control(3).DoubleClick("Inside"); });
+        dialog.Button("Create a subcircuit symbol and store the subcircuit with it...").Click();
+        dialog.Button("Done").Click();
+    });
+    editor.Menu("Options/Subcircuit  / Part Type");
+    ASSERT_EQ(PinNames(), "IN OUT");
+
+    Draw(ToolKind::RoundedRect, {700, 700}, {2100, 2100});
+    Draw(ToolKind::Rect, {840, 840}, {1120, 1120});
+    Draw(ToolKind::Oval, {840, 1260}, {1120, 1540});
+    Draw(ToolKind::Arc, {840, 1680}, {1120, 1960});
+    Draw(ToolKind::Line, {1260, 840}, {1260, 1960});
+    DrawText({1960, 1540}, "Inv");
+    Choose(ToolKind::Polygon);
+    Click({1400, 980});
+    Click({1960, 980});
+    Pane().DoubleClick(Pixel({1680, 1400}));
+    Pins().ClickRow(0, false, false);
+    DrawPin(ToolKind::WestPin, {1400, 700});
+    DrawPin(ToolKind::EastInvertedPin, {1400, 2170});
+    ASSERT_EQ(PinNames(), "IN* OUT*");
+    EXPECT_EQ(Drawing().Shapes().size(), 9u);
+    Click({900, 900}, kShift);
+
+    ExpectDialog("Save As", [](UiWindow dialog) {
+        const std::vector<std::string> libraries = dialog.Control(3).Items();
+        dialog.Control(3).Select(*std::ranges::find_if(
+            libraries, [](const std::string& name) { return name.find("mine") != name.npos; }));
+        dialog.Control(4).Enter("Inverter");
+        dialog.Button("Save As").Click();
+    });
+    editor.Menu("File/Save Part As");
+    editor.Close();
+    EXPECT_FALSE(editor.Exists());
+
+    CircuitRec& design = *SxmNewDesign(true);
+    DeviceRec& inverter = Place(design, "Inverter", {1400, 2100});
+    DeviceRec& source = Place(design, "Ground", {2800, 700});
+    DeviceRec& probe = Place(design, "Probe", {1400, 4900});
+    EXPECT_EQ(inverter.Pin(1)->WireEnd(), inverter.position + (LPNT{700, -140}));
+    Join(source, 1, inverter, 1);
+    Join(inverter, 2, probe, 1);
+    EXPECT_TRUE(IdleUntil(
+        [&] { return EvlGetSignalNewValue(probe.Pin(1)->signal) == EvlValue::High; }, 5000));
+}
+
+}  // namespace
+}  // namespace symboleditor
