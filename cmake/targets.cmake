@@ -8,7 +8,6 @@
 # Tests, fuzz targets and benchmarks have their functions in testing.cmake.
 
 set(QX_APP_DIR ${PROJECT_BINARY_DIR}/app)
-set(QX_INSTALL_DIR lib/quindarvel)
 
 # Everything that belongs in the folder that the program runs from.
 add_custom_target(app ALL)
