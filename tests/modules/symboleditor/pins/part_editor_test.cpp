@@ -1,4 +1,5 @@
 #include "modules/clients/drawing_interface.h"
+#include "modules/clients/libraries_interface.h"
 #include "modules/clients/symboleditor_interface.h"
 #include "tests/harness/harness.h"
 
@@ -8,6 +9,16 @@ constexpr int kPinListWindow = 1012;
 constexpr int kAddPinsText = 2;
 constexpr int kPinName = 3;
 constexpr int kSaveAsName = 4;
+
+LibPartId FindPart(std::string name) {
+    LibPartId library;
+    for (BkvWalkLibDev(library, BkvWalk::FirstLibrary); library;
+         BkvWalkLibDev(library, BkvWalk::NextLibrary)) {
+        LibPartId part = library;
+        if (BkvConvertLibDev(part, nullptr, &name, BkvConvert::NameToPart) && part) return part;
+    }
+    return {};
+}
 
 class PartEditor : public AppTest {
 protected:
@@ -94,6 +105,51 @@ TEST_F(PartEditor, TypedPinsAreRenamedDrawnAndSaved) {
     EXPECT_EQ(editor.Title(), "KzdEditor:Mine");
     editor.Close();
     EXPECT_FALSE(editor.Exists());
+}
+
+TEST_F(PartEditor, AsksBeforeSavingWithAPortThatHasNoPin) {
+    CircuitRec& inside = *SxmNewDesign(true);
+    SxmSetCctName(inside, "Inside");
+    DevTypeRec& port =
+        *SxmInstallType(&inside, *BkvReadLibDev(FindPart("Port In"), true).release());
+    SxmSetDevName(*SxmAddDevice(inside, 1, port, {700, 700}, Orientation::East, false, {}), "IN",
+                  {});
+
+    const UiWindow editor = OpenEditor("EXTRA");
+    ExpectDialog("PartType", [](UiWindow dialog) {
+        ExpectDialog("Select Internal",
+                     [](UiWindow list) { list.Control(3).DoubleClick("Inside"); });
+        dialog.Button("Create a subcircuit symbol and store the subcircuit with it...").Click();
+        dialog.Button("Done").Click();
+    });
+    editor.Menu("Options/Subcircuit  / Part Type");
+    ExpectDialog("Save As", [](UiWindow dialog) { dialog.Button("Save As").Click(); });
+    editor.Menu("File/Save Part As");
+    const auto savedPins = [] { return BkvReadLibDev(FindPart("Part1"), false)->PinCount(); };
+    ASSERT_EQ(savedPins(), 2);
+
+    editor.Child(kPinListWindow).DoubleClick({40, 5});
+    ExpectAlert("OK to delete pins.");
+    ExpectAlert("Delete Ports");
+    FindWindow("Pin Information").Button("Delete").Click();
+
+    ExpectAlert("Eg: 'IN'", "Cancel");
+    editor.Menu("File/Save Part");
+    EXPECT_EQ(savedPins(), 2);
+    ExpectAlert("Ports Not Covered", "OK");
+    editor.Menu("File/Save Part");
+    EXPECT_EQ(savedPins(), 1);
+}
+
+TEST_F(PartEditor, AddPinsGoesToTheEditorThatWasClickedLast) {
+    const UiWindow first = OpenEditor("A");
+    TDEVICEEDITREC& second = *KzdCreateEditor("Second", true);
+    const UiControl add = FindWindow("Add Pins").Button("Add");
+    for (const UiWindow& editor : {first, FindWindow("KzdEditor:Second"), first}) {
+        editor.Child(kPinListWindow).Click({40, 200});
+        add.Click();
+    }
+    EXPECT_EQ(KzdGetType(second)->PinCount(), 1);
 }
 
 }  // namespace
