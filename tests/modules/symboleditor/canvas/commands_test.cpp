@@ -15,8 +15,9 @@ constexpr LRCT kThird = {2100, 350, 2450, 770};
 
 TEST_F(Commands, UndoTakesBackOneStepAndASecondUndoRedoesIt) {
     for (const LRCT& frame : {kFirst, kSecond, kThird.Moved({10, 10})}) Canvas().CreateRect(frame);
-    for (const char* command : {"Objects/Align/Left", "Objects/Align/Bottom", "Objects/Move to Grid",
-                                "Edit/Duplicate", "Edit/Cut", "Edit/Paste", "Edit/Clear"}) {
+    for (const char* command :
+         {"Objects/Align/Left", "Objects/Align/Bottom", "Objects/Move to Grid", "Edit/Duplicate",
+          "Edit/Cut", "Edit/Paste", "Edit/Clear"}) {
         SCOPED_TRACE(command);
         Frame().Menu("Edit/Select All");
         if (command == std::string_view("Edit/Paste")) Click({3000, 3000});

@@ -35,9 +35,10 @@ TEST_F(Decoding, EveryShapeComesBackAsOneWithItsPlaceAndLooks) {
     // Its ellipse reaches far beyond the picture.
     shapes.push_back(
         std::make_unique<ArcShape>(LRCT{0, -700, 1400, 700}, LPNT{700, 700}, LPNT{0, 0}, tool));
-    shapes.push_back(std::make_unique<PolyShape>(std::vector<LPNT>{{0, 0}, {0, 70}, {70, 0}}, tool));
-    shapes.push_back(std::make_unique<LineShape>(
-        LPNT{70, 0}, LPNT{0, 140}, WINTOOL{.brushKind = BrushKind::Solid}));
+    shapes.push_back(
+        std::make_unique<PolyShape>(std::vector<LPNT>{{0, 0}, {0, 70}, {70, 0}}, tool));
+    shapes.push_back(std::make_unique<LineShape>(LPNT{70, 0}, LPNT{0, 140},
+                                                 WINTOOL{.brushKind = BrushKind::Solid}));
     for (const auto& shape : shapes) Drawing().AddToList(shape->Clone());
 
     const LPNT moved = Reopen();

@@ -40,7 +40,8 @@ TEST_F(Tools, APolygonIsClosedByADoubleClickOrByAnotherTool) {
     EXPECT_THAT(ShapeAs<PolyShape>(&Top())->Points(),
                 ElementsAre(LPNT{700, 700}, LPNT{700, 1400}, LPNT{1400, 1400}, LPNT{700, 700}));
 
-    for (const LPNT point : {LPNT{70, 70}, LPNT{70, 350}, LPNT{350, 350}, LPNT{70, 70}}) Click(point);
+    for (const LPNT point : {LPNT{70, 70}, LPNT{70, 350}, LPNT{350, 350}, LPNT{70, 70}})
+        Click(point);
     Choose(ToolKind::Polygon);
     EXPECT_EQ(ShapeAs<PolyShape>(&Top())->Points().size(), 4u);
 

@@ -44,8 +44,8 @@ private:
         const WINTOOL tool = WINTOOLGET();
         // Loaded bubbles are filled with the background, as those of new pins are.
         if (tool.penKind == PenKind::None && tool.brushKind == BrushKind::Background) return;
-        calls.push_back(testing::PrintToString(
-            std::tuple(what, static_cast<int>(tool.penKind), static_cast<int>(tool.brushKind), values...)));
+        calls.push_back(testing::PrintToString(std::tuple(
+            what, static_cast<int>(tool.penKind), static_cast<int>(tool.brushKind), values...)));
     }
     void WinMoveTo(LPNT point) override { Note("move", point); }
     void WinDrawLine(LPNT end) override { Note("line", end); }
@@ -53,7 +53,8 @@ private:
     void WINDRAWOVAL(const LRCT& rect) override { Note("oval", rect); }
     void WinDrawArc(const LRCT& rect, LPNT from, LPNT to) override { Note("arc", rect, from, to); }
     void WINDRAWPOLYGON(std::span<const LPNT> points) override { Note("polygon", points); }
-    void WinDrawTextInRect(LPNT at, EUTLANCHOR anchor, TextBlockFlags, std::string_view text) override {
+    void WinDrawTextInRect(LPNT at, EUTLANCHOR anchor, TextBlockFlags,
+                           std::string_view text) override {
         calls.push_back(testing::PrintToString(
             std::tuple(text, at, static_cast<int>(anchor), WINFONTGET().face, WINFONTGET().size)));
     }
@@ -143,7 +144,8 @@ TEST_F(WholeParts, ADrawnPartWithACircuitIsSavedPlacedAndSimulated) {
     Join(in, 1, gate, 1);
     Join(gate, 2, out, 1);
     LibPartId library;
-    ASSERT_TRUE(BkvCreateLib(FilePath(WorkFolder() + "/mine.clf"), library, BkvCreateMode::Replace));
+    ASSERT_TRUE(
+        BkvCreateLib(FilePath(WorkFolder() + "/mine.clf"), library, BkvCreateMode::Replace));
 
     editor.Activate();
     ExpectDialog("PartType Configuration", [](UiWindow dialog) {
