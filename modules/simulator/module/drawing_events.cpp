@@ -48,6 +48,16 @@ bool NOTPROCSIG(void* object, int32_t, void*, uint32_t events, void* data) {
     return true;
 }
 
+// Between the closing of one design and the activation of the next, none is current.
+bool OtherDesignIsOpen(const CircuitRec& closing) {
+    bool found = false;
+    SxmScanObjects(nullptr, ScanKind::Designs, {}, [&](Record& design) {
+        found = found || &design != &closing;
+        return true;
+    });
+    return found;
+}
+
 bool NOTPROCCCT(void* object, int32_t, void*, uint32_t events, void* data) {
     ForgetWiring();
     CircuitRec* circuit = As<CircuitRec>(MessageOf(data).object);
@@ -58,7 +68,7 @@ bool NOTPROCCCT(void* object, int32_t, void*, uint32_t events, void* data) {
         if (isDesign && !circuit->IsInstance()) EvlSetUpCircuit(*circuit);
     } else if (circuit && events & mSxmNotDISPOSE) {
         DeleteTriggers(*circuit, 0);
-        if (!EvlCurrentDesign()) HidePalette();
+        if (!EvlCurrentDesign() && !OtherDesignIsOpen(*circuit)) HidePalette();
     } else if (circuit && events & mSxmNotENVIR) {
         SetEvlPaletteName(circuit);
     } else {
