@@ -48,7 +48,12 @@ const LibIndexEntry* PartList::Current() const {
     for (int row = 0; row < RowCount(); ++row) {
         if (IsSelected(row)) return EntryAt(row);
     }
-    return filtered_ && RowCount() == 1 ? EntryAt(0) : nullptr;
+    if (!filtered_) return nullptr;
+    // A name typed in full counts even when it is part of others, as AND-2 is of NAND-2.
+    for (int row = 0; row < RowCount(); ++row) {
+        if (AsciiLower(EntryAt(row)->name) == filter_) return EntryAt(row);
+    }
+    return RowCount() == 1 ? EntryAt(0) : nullptr;
 }
 
 void PartList::Toggle(int row) {

@@ -24,7 +24,7 @@ public:
     bool IsSelected(int row) const { return selected_.contains(rows_[row]); }
     const PartNumbers& Selection() const { return selected_; }
     std::vector<PartNumber> SelectionInOrder() const;
-    // The first selected part, or the only one that the filter has left.
+    // The first selected part, else the one that the filter names in full or has left alone.
     const LibIndexEntry* Current() const;
 
     void ClearSelection() { selected_.clear(); }

@@ -86,7 +86,7 @@ TEST_F(Libraries, TheStarterLibrariesOpenAndAMissingOneIsNamed) {
 
 TEST_F(Libraries, OnlyADoubleClickOrEnterOnASinglePartChoosesIt) {
     StartAlone();
-    NewLibrary("mine.clf", {"AND2", "OR2", "Nand3"});
+    NewLibrary("mine.clf", {"AND2", "OR2", "Nand3", "XOR2"});
     Palette().Child(kPartList).Click(Row(1));
     EXPECT_EQ(BkvPromptLibDev().partName, "OR2");
     EXPECT_THAT(chosen, ElementsAre());
@@ -97,6 +97,8 @@ TEST_F(Libraries, OnlyADoubleClickOrEnterOnASinglePartChoosesIt) {
     EXPECT_THAT(chosen, ElementsAre("Nand3"));
     TypeAndPause("d2\n");
     EXPECT_THAT(chosen, ElementsAre("Nand3", "AND2"));
+    TypeAndPause("or2\n");
+    EXPECT_THAT(chosen, ElementsAre("Nand3", "AND2", "OR2"));
 }
 
 TEST_F(Libraries, DeletingSortingAndCompactingLeaveNoDeadRecords) {
