@@ -92,7 +92,7 @@ CircuitRec* NewCircuit(CircuitKind kind) {
 
 void CctInit(CircuitRec& circuit) {
     circuit.flags = CircuitFlag::PackageTableValid;
-    circuit.designFlags = {DesignFlag::ShowFreeMemory, DesignFlag::Flat};
+    circuit.designFlags = {DesignFlag::Flat};
     circuit.creationTime = circuit.modificationTime = TimeStampNow();
     CopyFontRec(circuit.pinFont, GetCurrentFontInfo(TextKind::PinNumber));
     CopyFontRec(circuit.attributeFont, GetCurrentFontInfo(TextKind::Attribute));
@@ -104,7 +104,8 @@ void CctClear(CircuitRec& circuit, Pages pages) {
     if (ObjectKind(circuit.source) != Kind::Circuit) {
         return ErrorSet(kErrClearBadSource, circuit.source);
     }
-    if (AnyDeviceHasInstances(circuit)) return ErrorSet(kErrClearHasInstances, circuit.parentDevice);
+    if (AnyDeviceHasInstances(circuit))
+        return ErrorSet(kErrClearHasInstances, circuit.parentDevice);
 
     const ScopedWaitCursor waitCursor;
     const bool hadStructure = circuit.firstDevice || circuit.firstSignal ||
@@ -176,7 +177,8 @@ void CctSetDesign(CircuitRec& circuit, CircuitRec* ownerDesign, CircuitRec* root
         if (device.subCircuit) CctSetDesign(*device.subCircuit, ownerDesign, root);
     }
     for (const auto& instance : circuit.instanceDevices) {
-        if (instance && instance->subCircuit) CctSetDesign(*instance->subCircuit, ownerDesign, root);
+        if (instance && instance->subCircuit)
+            CctSetDesign(*instance->subCircuit, ownerDesign, root);
     }
     if (circuit.keptInstance) CctSetDesign(*circuit.keptInstance, ownerDesign, root);
 }

@@ -198,6 +198,8 @@ void DrawPageGrid(DrawingWindow& window, const PageView& view) {
 }
 
 void DrawSurround(DrawingWindow& window, const PageRec& page) {
+    // Light, because rubber bands invert what they cross and would vanish on a middle grey.
+    constexpr Colour kSurround = ColourFromRgb(0xE4E7EC);
     // Reaching beyond the view keeps rounding from leaving a seam at its edges.
     const LRCT view = page.visibleArea.Grown(2 * page.scale);
     const LRCT& sheet = page.sheet;
@@ -206,7 +208,7 @@ void DrawSurround(DrawingWindow& window, const PageRec& page) {
                              LRCT{view.top, view.left, view.bottom, sheet.left},
                              LRCT{view.top, sheet.right, view.bottom, view.right}}) {
         const LRCT seen = UTLRECTINTERSECT(band, view);
-        if (!seen.IsEmpty()) window.WINRECTCLEAR(seen, Colour::Grey);
+        if (!seen.IsEmpty()) window.WINRECTCLEAR(seen, kSurround);
     }
 }
 
