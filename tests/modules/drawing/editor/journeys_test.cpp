@@ -1,7 +1,14 @@
 // Whole tasks, done with the mouse and the keyboard as a user does them.
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
+#include "modules/clients/drawing_interface.h"
+#include "modules/drawing/attributes/attribute_setter.h"
+#include "modules/drawing/circuits/open_designs.h"
 #include "modules/drawing/links/simulator_link.h"
+#include "modules/drawing/selection/selection.h"
 #include "platform/keys.h"
 #include "tests/modules/drawing/support/editor_fixture.h"
 
@@ -24,9 +31,11 @@ protected:
         }
         throw std::runtime_error("No such device");
     }
+
+    static int DeviceCount() { return DevicesOf(Circuit()).Count(); }
 };
 
-TEST_F(Journeys, ACircuitDrawnByHandRuns) {
+TEST_F(Journeys, ACircuitDrawnByHandRunsAndStillDoesWhenOpenedAgain) {
     DeviceRec& a = PlaceByHand("Switch", {-700, -2100});
     DeviceRec& b = PlaceByHand("Switch", {700, -2100});
     DeviceRec& gate = PlaceByHand("AND-2", {0, 0});
@@ -46,6 +55,73 @@ TEST_F(Journeys, ACircuitDrawnByHandRuns) {
     EXPECT_EQ(flip(1), 1);
     EXPECT_NE(Grab(probe.body), low);
     EXPECT_TRUE(ShowsFullRepaint());
+
+    const std::string file = WorkFolder() + "/and.cct";
+    ExpectFileChooser(file);
+    Press('s', kControl);
+    Frame().Close();
+    ASSERT_EQ(CurrentCircuit(), nullptr);
+    ExpectFileChooser(file);
+    TaskWindow().Menu("File/Open Design");
+    EXPECT_EQ(flip(0), 0);
+    EXPECT_EQ(Grab(Nth(Function::Probe).body), low);
+    EXPECT_EQ(flip(0), 1);
+}
+
+TEST_F(Journeys, TheEditCommandsWorkFromKeysAndMenusAndLeaveNothingBehind) {
+    const auto putDown = [](LPNT at) {
+        Pane().MouseMove(Pixel(at - LPNT{280, 280}));
+        Pane().MouseMove(Pixel(at));
+        Click(at);
+        Press(platform::key::kEscape);
+        EXPECT_TRUE(ShowsFullRepaint());
+    };
+    Place("AND-2", {0, 0});
+    EXPECT_FALSE(Frame().MenuState("Edit/Copy").enabled);
+    EXPECT_FALSE(Frame().MenuState("Edit/Paste").enabled);
+
+    Click(Centre(*Circuit().firstDevice));
+    Press('c', kControl);
+    Frame().Menu("Edit/Paste");
+    putDown({1400, 0});
+    EXPECT_EQ(DeviceCount(), 2);
+
+    ExpectPopup("Duplicate");
+    RightClick(Centre(*Circuit().firstDevice));
+    putDown({-1400, 0});
+    EXPECT_EQ(DeviceCount(), 3);
+
+    Press('a', kControl);
+    Press('x', kControl);
+    EXPECT_EQ(DeviceCount(), 0);
+    EXPECT_TRUE(ShowsFullRepaint());
+    Press('v', kControl);
+    putDown({0, 700});
+    EXPECT_EQ(DeviceCount(), 3);
+
+    Frame().Menu("Edit/Select All");
+    Press(platform::key::kDelete);
+    EXPECT_EQ(DeviceCount(), 0);
+    Frame().Menu("Edit/Undo Delete");
+    EXPECT_EQ(DeviceCount(), 3);
+    EXPECT_TRUE(ShowsFullRepaint());
+}
+
+TEST_F(Journeys, APageReachesPaperAndOtherPrograms) {
+    AttrSetObjValue(Place("D Flip-Flop", {0, 0}), kFieldName, "U42", {.frame = 0});
+    ExpectPrintDialog();
+    ExpectFileChooser(WorkFolder() + "/page.pdf");
+    Frame().Menu("File/Print Design");
+    ASSERT_EQ(std::system("pdftotext page.pdf"), 0);
+    std::ifstream printed("page.txt");
+    const std::string text(std::istreambuf_iterator<char>(printed), {});
+    for (const char* word : {"U42", "QN"}) EXPECT_NE(text.find(word), std::string::npos) << word;
+
+    Press('a', kControl);
+    Press('c', kControl);
+    SetProgramActive(false);
+    EXPECT_GE(ClipboardImageSize().height, Circuit().firstDevice->body.Height() / kUnitsPerPixel);
+    SetProgramActive(true);
 }
 
 }  // namespace
