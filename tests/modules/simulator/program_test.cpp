@@ -223,6 +223,14 @@ TEST_F(SimulatorInProgram, ThePaletteFollowsTheDesignsAndLeavesWithTheLast) {
     TaskWindow().Menu("Tools/Simulator");
 }
 
+using SimulatorAlone = AppTest;
+
+TEST_F(SimulatorAlone, SaysThatItNeedsTheDrawingModule) {
+    ExpectAlert("The Drawing module is required");
+    Start({.modules = std::vector<std::string>{"simulator"}});
+    EXPECT_FALSE(TaskWindow().MenuState("Tools/Simulator").enabled);
+}
+
 class EditingARun : public SimulatorInProgram, public testing::WithParamInterface<unsigned> {};
 
 // The sanitizers watch for stale pointers, and an internal error would show an alert.

@@ -1,6 +1,7 @@
 #include "modules/simulator/triggers/triggers.h"
 
 #include "modules/simulator/engine/readout.h"
+#include "modules/simulator/engine/time_step.h"
 #include "modules/simulator/triggers/saved_triggers.h"
 #include "modules/simulator/triggers/watches.h"
 #include "tests/modules/simulator/support/simulator_world.h"
@@ -26,14 +27,16 @@ protected:
 
 TEST_F(Triggers, EveryHundredStopsAgainAfterBeingSavedAndReset) {
     TriggerSettings& settings = FindOrMakeTrigger(*design, 1).settings;
-    settings = {.actions = EvlTriggerAction::Stop, .timeCondition = Condition::Every, .timeValue = 100};
+    settings = {
+        .actions = EvlTriggerAction::Stop, .timeCondition = Condition::Every, .timeValue = 100};
     Reset();
     EXPECT_EQ(NextStop(), 100);
     EXPECT_EQ(EvlGetTime(design), 120);
     EXPECT_EQ(NextStop(), 200);
 
     WriteTriggers(*design);
-    EXPECT_EQ(SxmAttrGetObjValueByName(*design, "Evl.TrigSave"), "(T1(SE100)(HN0)(E1)(V0)(N0)(A1))");
+    EXPECT_EQ(SxmAttrGetObjValueByName(*design, "Evl.TrigSave"),
+              "(T1(SE100)(HN0)(E1)(V0)(N0)(A1))");
     DeleteTriggers(*design, 0);
     EvlDeviceChanged(design);
     Reset();
@@ -61,6 +64,17 @@ TEST_F(Triggers, EachConditionStopsAtItsTime) {
         Reset();
         EXPECT_EQ(NextStop(), time) << conditions;
     }
+}
+
+TEST_F(Triggers, ARunningDelayMovesBackWithTheTimeBase) {
+    ParseTriggers(*design, "(T1(H>15)(N3\"CLK)(V1\"1)(A1))");
+    Add(Function::Clock, "o", "other", "12,40");
+    // CLK rises at 10. The step at 12 schedules past the limit, and becomes time 0.
+    EvlClear(design, kTimeLimit - 45, EvlClearMode::Reset);
+    EvlSetSpeed(design, EvlSpeed::Run);
+    for (int step = 0; step < 10; ++step) EvlStep(*design, EvlStepMode::Advance);
+    EXPECT_EQ(EvlGetSpeed(design), EvlSpeed::Stop);
+    EXPECT_EQ(readout.time, 13);
 }
 
 TEST_F(Triggers, OneEnablesTheNext) {
@@ -96,10 +110,11 @@ TEST_F(Triggers, TheSavedTextReadsBackAndSurvivesBeingCutAnywhere) {
 
 TEST(TriggerNames, RangesExpand) {
     const std::pair<const char*, const char*> cases[] = {
-        {"A, B\tC.D", "A B C.D"},   {"A0..3", "A0 A1 A2 A3"},        {"D10 .. D8", "D10 D9 D8"},
+        {"A, B\tC.D", "A B C.D"},    {"A0..3", "A0 A1 A2 A3"},     {"D10 .. D8", "D10 D9 D8"},
         {"Q08..Q10", "Q08 Q09 Q10"}, {"A1..A1 B1..C3 E.", "A1 E"}, {"A3..", ""},
     };
-    for (const auto& [text, names] : cases) EXPECT_EQ(ExpandSignalNames(text), Words(names)) << text;
+    for (const auto& [text, names] : cases)
+        EXPECT_EQ(ExpandSignalNames(text), Words(names)) << text;
 }
 
 }  // namespace

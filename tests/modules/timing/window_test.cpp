@@ -113,6 +113,31 @@ TEST_F(TimingWindow, AtFirstNoWindowCoversAnotherAndThePageHasTheKeys) {
     }
 }
 
+TEST_F(TimingWindow, TheSimulatorPaletteZoomsAndItsTriggerDrawsReferenceLines) {
+    constexpr int kTriggerTime = 8;
+    Add("Clock", "CLK=CLK");
+    const UiWindow palette = FindWindow("Simulator [");
+    const auto span = [] { return Timing().axis.TimeToX(100) - Timing().axis.TimeToX(0); };
+    const auto normal = span();
+    palette.Button(">").Click();
+    EXPECT_GT(span(), normal);
+    palette.Button("=").Click();
+    EXPECT_EQ(span(), normal);
+    palette.Button("<").Click();
+    EXPECT_LT(span(), normal);
+
+    ExpectDialog("Simulation Trigger Setup", [](UiWindow dialog) {
+        dialog.Button("Every").Click();
+        dialog.Control(kTriggerTime).Enter("100");
+        dialog.Button("Reference Line").Click();
+        dialog.Button("OK").Click();
+    });
+    palette.Button("Trigger...").Click();
+    Reset();
+    RunUntil(250);
+    EXPECT_EQ(Timing().refMarks, (std::deque<SimTime>{100, 200}));
+}
+
 TEST_F(TimingWindow, OptionsRefuseABadRetainTime) {
     ExpectDialog("Timing Options", [](UiWindow dialog) {
         dialog.Button("Retain for").Click();
