@@ -146,7 +146,7 @@ public:
     // bar that comes or goes leaves the client area's size alone. Child windows have none.
     virtual void SetMenuBar(std::span<const MenuItem> menus) = 0;
 
-    // Null for a bar that the spec did not ask for.
+    // Null for a bar that the WindowSpec did not ask for.
     virtual ScrollBar* HorizontalBar() = 0;
     virtual ScrollBar* VerticalBar() = 0;
     // Adds or removes the window's own bars, keeping its outer rectangle.

@@ -15,7 +15,7 @@
 #include "modules/clients/standard_fields.h"
 
 // Of a field definition and of an entry, which takes over its definition's flags. The letters are
-// those of field specifications such as "Name/16DSVFNYR&".
+// those of field declarations such as "Name/16DSVFNYR&".
 enum class AttrFlag : uint32_t {
     FollowsType = 0x1,            // Entries: the value is the device type's.
     Devices = 0x2,                // D

@@ -8,12 +8,12 @@
 
 namespace drawing {
 
-// Adds a specification such as "Vendor/32DY&" to those that every new design receives.
-void AttrAddFieldSpec(std::string_view specification);
+// Adds a declaration such as "Vendor/32DY&" to those that every new design receives.
+void AttrAddFieldSpec(std::string_view declaration);
 
 // Defines the field unless the design has it, and gives the design the default value if there is
-// one. False if the specification has no name.
-bool AttrParseFieldSpec(CircuitRec& design, std::string_view specification,
+// one. False if the declaration has no name.
+bool AttrParseFieldSpec(CircuitRec& design, std::string_view declaration,
                         std::string_view defaultValue = {});
 
 // Replaces the design's table by one with the standard fields and the settings' extra ones.

@@ -12,11 +12,11 @@
 namespace drawing {
 namespace {
 
-constexpr ErrorCode kErrBadSpecificationLetter = 9072;
+constexpr ErrorCode kErrBadDeclarationLetter = 9072;
 
 // In the order of their numbers; see standard_fields.h.
 constexpr struct {
-    std::string_view specification;
+    std::string_view declaration;
     std::string_view defaultValue = {};
 } kStandardFields[kLastStandardField] = {
     {"Name/16DSVFNYR&"},
@@ -118,16 +118,16 @@ constexpr struct {
 };
 
 // Newest first.
-std::vector<std::string>& ExtraSpecifications() {
-    static std::vector<std::string> specifications;
-    return specifications;
+std::vector<std::string>& ExtraDeclarations() {
+    static std::vector<std::string> declarations;
+    return declarations;
 }
 
 AttrFlags FlagOfLetter(char letter) {
     for (const auto& known : kFlagLetters) {
         if (known.letter == letter) return known.flag;
     }
-    ErrorSetCode(kErrBadSpecificationLetter);
+    ErrorSetCode(kErrBadDeclarationLetter);
     return {};
 }
 
@@ -157,17 +157,17 @@ NewField ReadFieldOptions(std::string_view options) {
 
 }  // namespace
 
-void AttrAddFieldSpec(std::string_view specification) {
-    auto& extras = ExtraSpecifications();
-    if (!specification.empty()) extras.emplace(extras.begin(), specification);
+void AttrAddFieldSpec(std::string_view declaration) {
+    auto& extras = ExtraDeclarations();
+    if (!declaration.empty()) extras.emplace(extras.begin(), declaration);
 }
 
-bool AttrParseFieldSpec(CircuitRec& design, std::string_view specification,
+bool AttrParseFieldSpec(CircuitRec& design, std::string_view declaration,
                         std::string_view defaultValue) {
-    const size_t slash = std::min(specification.find('/'), specification.size());
-    const std::string_view name = specification.substr(0, slash);
+    const size_t slash = std::min(declaration.find('/'), declaration.size());
+    const std::string_view name = declaration.substr(0, slash);
     const NewField field =
-        ReadFieldOptions(specification.substr(std::min(slash + 1, specification.size())));
+        ReadFieldOptions(declaration.substr(std::min(slash + 1, declaration.size())));
     if (name.empty()) return false;
     if (AttrFindDefByName(design.fieldTable.get(), name)) return true;
 
@@ -181,11 +181,11 @@ bool AttrParseFieldSpec(CircuitRec& design, std::string_view specification,
 bool AttrBuildDesignTable(CircuitRec& design) {
     design.fieldTable = AttrNewTable();
     for (const auto& field : kStandardFields) {
-        AttrParseFieldSpec(design, field.specification, field.defaultValue);
+        AttrParseFieldSpec(design, field.declaration, field.defaultValue);
     }
     design.fieldTable->nextNumber = kFirstUserField;
-    for (const std::string& specification : ExtraSpecifications()) {
-        if (!AttrParseFieldSpec(design, specification)) break;
+    for (const std::string& declaration : ExtraDeclarations()) {
+        if (!AttrParseFieldSpec(design, declaration)) break;
     }
     AttrLinkListFields(*design.fieldTable);
     return true;
