@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/settings/mru.h"
+#include "framework/drawing/font_settings.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/scratch_folder.h"
 
@@ -59,6 +60,19 @@ TEST(Settings, TypedValues) {
     INISETRECT(Main, "S", "c", {1, 2, 3, 4});
     EXPECT_THAT(folder.Read("QX.INI"),
                 testing::StartsWith("[S]\r\nc = 2 1 4 3\r\nb = 0xab0\r\na = Dark Gray\r\n"));
+}
+
+TEST(Settings, AFontsPartsComeInAnyOrderAndTheRestFromTheDefault) {
+    const SettingsFolder folder("[S]\nall=bold 10 \"Italic 7\"\nsize=12\nopen=\"Italic\n");
+    const WinFont plain{.face = "Mono", .size = 8};
+    const WinFont all{.face = "Italic 7", .size = 10, .style = FontStyle::Bold};
+    EXPECT_EQ(INIGETFONT(Main, "S", "all", plain), all);
+    EXPECT_EQ(INIGETFONT(Main, "S", "size", plain), (WinFont{.face = "Mono", .size = 12}));
+    EXPECT_EQ(INIGETFONT(Main, "S", "open", plain),
+              (WinFont{.face = "Mono", .size = 8, .style = FontStyle::Italic}));
+
+    ASSERT_TRUE(INISETFONT(Main, "S", "k", all));
+    EXPECT_EQ(INIGETSTRING(Main, "S", "k"), "\"Italic 7\" Bold 10");
 }
 
 TEST(Settings, AFailedOrKilledWriteLeavesAWholeFile) {
