@@ -1,8 +1,11 @@
 #include "platform/choosers.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
+#include <QMessageBox>
 
+#include "platform/file_system.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/event_loop.h"
 #include "platform/qt/host.h"
@@ -57,6 +60,18 @@ std::optional<std::string> ChooseOne(const FileRequest& request, QFileDialog::Fi
     return paths.front();
 }
 
+bool MayReplace(std::string_view title, std::string_view path) {
+    const HandlerScope scope;
+    const TopLevelDialog up;
+    QMessageBox box(QMessageBox::Warning, TextToQt(title), {}, QMessageBox::Yes | QMessageBox::No,
+                    up.Parent());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QFileInfo(PathToQt(path)).fileName() +
+                " already exists.\nDo you want to replace it?");
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace
 
 std::optional<std::string> ChooseFileToOpen(const FileRequest& request) {
@@ -68,7 +83,13 @@ std::vector<std::string> ChooseFilesToOpen(const FileRequest& request) {
 }
 
 std::optional<std::string> ChooseFileToSave(const FileRequest& request) {
-    return ChooseOne(request, QFileDialog::AnyFile);
+    // The chooser asks only about the exact spelling, but a name reaches its file in any case.
+    while (std::optional<std::string> path = ChooseOne(request, QFileDialog::AnyFile)) {
+        std::string reached = ResolvePath(*path);
+        if (reached == *path || !FileExists(reached)) return path;
+        if (MayReplace(request.title, reached)) return reached;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> ChooseDirectory(std::string_view title, std::string_view start) {

@@ -35,6 +35,16 @@ TEST_F(CommonDialogs, SavingSuggestsTheNameAndAddsTheTypesExtension) {
     EXPECT_EQ(path, WorkFolder() + "/new.net");
 }
 
+TEST_F(CommonDialogs, SavingAsksBeforeReplacingAFileSpelledInAnotherCase) {
+    std::ofstream{WorkFolder() + "/COUNTER.CCT"};
+    std::string path = WorkFolder() + "/old.cct";
+    ExpectFileChooser("counter");
+    ExpectMessageBox("COUNTER.CCT already exists");
+    ExpectFileChooser("other");
+    EXPECT_TRUE(DLGFILESAVEAS(path, "Save", "Designs;cct;cct"));
+    EXPECT_EQ(path, WorkFolder() + "/other.cct");
+}
+
 TEST_F(CommonDialogs, NamesWithBlanksAndLongFoldersStayWhole) {
     const std::string folder = WorkFolder() + "/" + std::string(150, 'd');
     std::filesystem::create_directory(folder);
