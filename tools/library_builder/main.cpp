@@ -1,9 +1,11 @@
 // usage: library_builder LIBRARY SOURCE...    makes a library file of the parts in the sources
+//        library_builder --sheet PICTURE SHAPES (NAME SOURCE)...    draws the parts of libraries
 #include <cstdio>
 
 #include "modules/libraries/format/type_record.h"
 #include "modules/libraries/store/lib_record.h"
 #include "tools/library_builder/part_source.h"
+#include "tools/library_builder/parts_sheet.h"
 
 namespace {
 
@@ -16,14 +18,30 @@ int32_t FixedStamp(DevTypeRec& type) {
     return static_cast<int32_t>(hash >> 1 | 1);
 }
 
+std::vector<library_builder::Part> ReadParts(library_builder::PartReader& reader, const char* source) {
+    const auto text = platform::ReadWholeFile(source);
+    if (!text) throw std::runtime_error(std::string(source) + ": cannot be read");
+    return reader.Read(resources::ParseStatements(source, *text));
+}
+
+void DrawSheet(const char* path, const char* shapes, std::span<char*> namesAndSources) {
+    library_builder::PartReader reader;
+    ReadParts(reader, shapes);
+    library_builder::PartsSheet sheet;
+    for (size_t i = 0; i + 1 < namesAndSources.size(); i += 2) {
+        sheet.AddLibrary(namesAndSources[i], ReadParts(reader, namesAndSources[i + 1]));
+    }
+    if (!platform::WriteWholeFile(path, sheet.Svg())) {
+        throw std::runtime_error(std::string(path) + ": cannot be written");
+    }
+}
+
 void Build(const char* path, std::span<char*> sources) {
     library_builder::PartReader reader;
     libraries::LibRecord library(FilePath(path), 1);
     library.Create();
     for (const char* source : sources) {
-        const auto text = platform::ReadWholeFile(source);
-        if (!text) throw std::runtime_error(std::string(source) + ": cannot be read");
-        for (const auto& part : reader.Read(resources::ParseStatements(source, *text))) {
+        for (const auto& [part, symbol] : ReadParts(reader, source)) {
             if (library.Parts().Find(part->name)) {
                 throw std::runtime_error(std::string(source) + ": a second part " + part->name);
             }
@@ -39,7 +57,13 @@ void Build(const char* path, std::span<char*> sources) {
 int main(int argc, char** argv) try {
     if (argc < 3) throw std::runtime_error("usage: library_builder LIBRARY SOURCE...");
     DirInit();
-    Build(argv[1], {argv + 2, argv + argc});
+    if (std::string_view(argv[1]) != "--sheet") {
+        Build(argv[1], {argv + 2, argv + argc});
+    } else if (argc >= 6 && argc % 2 == 0) {
+        DrawSheet(argv[2], argv[3], {argv + 4, argv + argc});
+    } else {
+        throw std::runtime_error("usage: library_builder --sheet PICTURE SHAPES (NAME SOURCE)...");
+    }
     return 0;
 } catch (const libraries::LibFailure& failure) {
     std::fprintf(stderr, "%s: cannot be written (location 0x%X)\n", argv[1],

@@ -144,8 +144,8 @@ AttrEntry ReadAttribute(StatementReader& reader) {
 
 }  // namespace
 
-std::vector<std::unique_ptr<DevTypeRec>> PartReader::Read(const std::vector<Statement>& source) {
-    std::vector<std::unique_ptr<DevTypeRec>> parts;
+std::vector<Part> PartReader::Read(const std::vector<Statement>& source) {
+    std::vector<Part> parts;
     for (const Statement& statement : source) {
         if (statement.keyword == "part") {
             parts.push_back(ReadPart(statement));
@@ -158,7 +158,7 @@ std::vector<std::unique_ptr<DevTypeRec>> PartReader::Read(const std::vector<Stat
     return parts;
 }
 
-std::unique_ptr<DevTypeRec> PartReader::ReadPart(const Statement& part) const {
+Part PartReader::ReadPart(const Statement& part) const {
     StatementReader reader(part);
     auto type = std::make_unique<DevTypeRec>();
     type->name = RequiredText(reader);
@@ -172,7 +172,7 @@ std::unique_ptr<DevTypeRec> PartReader::ReadPart(const Statement& part) const {
     ReadContents(part.block, {}, symbol, type->attributes);
     if (symbol.shapes.empty()) part.Fail("a part needs a drawing");
     RecordSymbol(symbol, *type);
-    return type;
+    return {std::move(type), std::move(symbol)};
 }
 
 void PartReader::ReadContents(const std::vector<Statement>& contents, LPNT origin, Symbol& symbol,

@@ -10,14 +10,19 @@
 
 namespace library_builder {
 
+struct Part {
+    std::unique_ptr<DevTypeRec> type;
+    Symbol symbol;  // which the type's picture records
+};
+
 // Faults are thrown as resources::SourceError.
 class PartReader {
 public:
     // Remembers the shapes for later sources too.
-    std::vector<std::unique_ptr<DevTypeRec>> Read(const std::vector<resources::Statement>& source);
+    std::vector<Part> Read(const std::vector<resources::Statement>& source);
 
 private:
-    std::unique_ptr<DevTypeRec> ReadPart(const resources::Statement& part) const;
+    Part ReadPart(const resources::Statement& part) const;
     void ReadContents(const std::vector<resources::Statement>& contents, LPNT origin,
                       Symbol& symbol, AttrList& attributes) const;
 
