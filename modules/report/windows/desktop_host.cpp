@@ -1,13 +1,46 @@
 #include "modules/report/windows/desktop_host.h"
 
 #include "core/strings/resource_string.h"
-#include "framework/dialogs/alt_alert.h"
+#include "framework/dialogs/centred_dialog.h"
 #include "framework/dialogs/message_box.h"
 #include "framework/dialogs/progress_box.h"
+#include "framework/windows/win_window.h"
 #include "modules/clients/drawing_interface.h"
 #include "resources/report/ids.h"
 
 namespace report {
+namespace {
+
+// The framework would give Escape to the second button, which continues or changes the selection.
+class CheckAlert : public WinWindow {
+public:
+    explicit CheckAlert(TskVornModule& module)
+        : WinWindow(&module, nullptr, EWINLAYER::Modal, EWINNAVIGATE::NoDefaultButton) {}
+
+    // The button that was pressed.
+    int Run(int definitionId, std::string_view text) {
+        if (WINCREATERES(definitionId) != EWINWINDOW::Created) return button_;
+        WINTITLESET("CHECK");
+        CTLTITLESET(res::kCheckText, text);
+        WinRunCentred(*this);
+        return button_;
+    }
+
+    void WINCONTROL(int id, const ControlInfo& /*info*/) override {
+        button_ = id;
+        WinDestroy();
+    }
+
+    void WinKey(KeyPress key) override {
+        if (key.code == kKeyEscape) WINCONTROL(res::kCheckCancel, {});
+        if (key.code == kKeyEnter) WINCONTROL(CTLFRONTGET(), {});
+    }
+
+private:
+    int button_ = res::kCheckCancel;
+};
+
+}  // namespace
 
 DesktopHost::~DesktopHost() { UTLPROGRESSCLOSE(); }
 
@@ -23,11 +56,8 @@ void DesktopHost::ShowProgress(size_t done, size_t total) {
 }
 
 int DesktopHost::Ask(int definitionId, std::string_view text, int standardMessage) {
-    AltAlert alert(&module_);
-    if (!alert.ALTCREATE(definitionId)) return res::kCheckCancel;
-    alert.ALTTITLE("CHECK");
-    alert.ALTMODIFY(res::kCheckText, text.empty() ? STRRES(&module_, standardMessage) : text);
-    return alert.ALTWAIT();
+    return CheckAlert(module_).Run(definitionId,
+                                   text.empty() ? STRRES(&module_, standardMessage) : text);
 }
 
 CheckAnswer DesktopHost::AskAboutDesign(std::string_view text) {

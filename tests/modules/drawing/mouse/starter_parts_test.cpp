@@ -3,6 +3,9 @@
 #include <string>
 
 #include "core/paths/file_path.h"
+#include "modules/clients/drawing_interface.h"
+#include "modules/clients/drawing_queries.h"
+#include "modules/clients/internal_file_interface.h"
 #include "modules/clients/libraries_interface.h"
 #include "modules/drawing/editing/deletion.h"
 #include "modules/drawing/links/simulator_link.h"
@@ -143,6 +146,48 @@ TEST_F(StarterParts, WideLogicPartsDoWhatTheirSymbolsSay) {
         Run("Multiplexer-2x" + width, "A=3 B=4 S=0 Y?3 S=1 Y?4");
         Run("Adder-" + width, "A=3 B=4 CI=1 S?8 CO?0 A=FF S?4 CO?1");
         Run("Subtractor-" + width, "A=7 B=4 BI=1 D?2 BO?0 A=1 BO?1");
+    }
+}
+
+TEST_F(StarterParts, TransmissionGatesAndDetectorsDoWhatTheirSymbolsSay) {
+    Run("Trans Gate", "EN=1 A=1 B?1 A=0 B?0 EN=0 B?-1");
+    Run("Unknown Detector", "OUT?1 IN=0 OUT?0");
+    Run("One-Shot", "T=0 EN=0 Q?0 QN?1 EN=1 T^ Q?0 QN?1");
+}
+
+TEST_F(StarterParts, APartKeepsItsInternalCircuitInALibrary) {
+    DeviceRec& gate = Place("NOT", {0, 0});
+    for (const int pin : {1, 2}) {
+        const std::string name = gate.Pin(pin)->TypePin()->name;
+        DeviceRec& port = Place(pin == 1 ? "Port In" : "Port Out", {1400 * pin, 0});
+        SxmSetInfo(&port, info::kName, name);
+        SxmSetSigName(port.Pin(1)->signal, name, {.show = true});
+        SxmSetSigName(gate.Pin(pin)->signal, name, {.show = true});
+    }
+    Idle();
+    const std::unique_ptr<DevTypeRec> type = LibLookTypeByName("Buffer");
+    type->name = "Block";
+    type->function = Function::SubCircuit;
+    type->internalFile = SxmSaveInternalDesign(Circuit(), false);
+    ASSERT_TRUE(type->internalFile);
+
+    const FilePath file(WorkFolder() + "/own.clf");
+    LibPartId id;
+    ASSERT_TRUE(BkvCreateLib(file, id, BkvCreateMode::Replace));
+    ASSERT_TRUE(BkvWriteLibDev(id, *type, true, BkvWriteMode::Add));
+    ASSERT_TRUE(BkvWriteLibDev(id, *BkvReadLibDev(id, true), true, BkvWriteMode::Replace));
+    ASSERT_TRUE(BkvRenameLibDev(id, "Inverter"));
+    ASSERT_TRUE(BkvCloseLib(id));
+    ASSERT_TRUE(BkvOpenLib(file, id, BkvOpenMode::AtPath));
+
+    SxmNewDesign(true);
+    ChoosePart("Inverter");
+    Click({0, 0});
+    CctEnd();
+    ASSERT_EQ(DevicesOf(Circuit()).Count(), 1);
+    for (const int level : {0, 1}) {
+        Drive(Pins(*Circuit().lastDevice, "A"), level);
+        EXPECT_EQ(Read(Pins(*Circuit().lastDevice, "Y")), 1 - level);
     }
 }
 

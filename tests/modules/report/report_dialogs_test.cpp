@@ -1,0 +1,129 @@
+// Reports as a user makes them, from the Tools menu.
+#include <gmock/gmock.h>
+
+#include "core/paths/file_path.h"
+#include "modules/clients/drawing_interface.h"
+#include "modules/clients/drawing_queries.h"
+#include "tests/modules/drawing/support/editor_fixture.h"
+
+namespace drawing {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kLinesPerPage = 14;
+
+class ReportDialogs : public EditorTest {
+protected:
+    void SetUp() override {
+        Start();
+        first = &Place("NOT", {0, 0});
+        DeviceRec& second = Place("NOT", {1400, 0});
+        SxmSetInfo(first, info::kName, "U1");
+        SxmSetInfo(&second, info::kName, "U2");
+        SxmSetSigName(first->Pin(2)->signal, "NET1", {.show = true});
+        SxmSetSigName(second.Pin(1)->signal, "NET1", {.show = true});
+        Idle();
+    }
+
+    static void ExpectGenerator(std::vector<std::string> buttons) {
+        ExpectDialog("Report Generator", [buttons](UiWindow dialog) {
+            for (const std::string& button : buttons) dialog.Button(button).Click();
+        });
+    }
+
+    static std::string Path() { return WorkFolder() + "/out.txt"; }
+
+    // Empty when no file was written.
+    static std::string Generate() {
+        TaskWindow().Menu("Tools/Report");
+        return platform::ReadWholeFile(Path(), EFILEMODE::Text).value_or("");
+    }
+
+    DeviceRec* first = nullptr;
+};
+
+TEST_F(ReportDialogs, TheChosenTypeAndSeparatorReachTheFile) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"OK"}, "NET1 U1-2 U2-1\nS00001 "},
+        {{"Tab Separator", "OK"}, "NET1\tU1-2\tU2-1\n"},
+        {{"Devices", "Column Alignment", "OK"}, "U1               NOT\n"},
+        {{"Types", "OK"}, "NOT 2 U1 U2\n"},
+    };
+    for (const auto& [buttons, text] : cases) {
+        ExpectGenerator(buttons);
+        ExpectFileChooser(Path());
+        EXPECT_THAT(Generate(), HasSubstr(text));
+    }
+    for (const auto& [type, line] :
+         {std::pair{"Commercial SPICE", "U2  NET1 S0000"}, std::pair{"Berkeley SPICE", "U2 1 "}}) {
+        ExpectGenerator({type, "OK"});
+        ExpectAlert("Spice field missing", "Continue");
+        ExpectFileChooser(Path());
+        EXPECT_THAT(Generate(), HasSubstr(line));
+    }
+}
+
+TEST_F(ReportDialogs, CancellingAtAnyStepWritesNothing) {
+    ExpectGenerator({"Cancel"});
+    EXPECT_EQ(Generate(), "");
+
+    ExpectGenerator({"OK"});
+    ExpectFileChooser("");
+    EXPECT_EQ(Generate(), "");
+
+    ExpectGenerator({"Commercial SPICE", "OK"});
+    ExpectDialog("Spice field missing", [](UiWindow) { Press(platform::key::kEscape); });
+    EXPECT_EQ(Generate(), "");
+    EXPECT_FALSE(SxmInfo(first, info::kSelected));
+
+    ExpectDialog("Report Generator", [](UiWindow dialog) {
+        dialog.Button("Berkeley SPICE").Click();
+        EXPECT_FALSE(dialog.Control(kLinesPerPage).IsEnabled());
+        dialog.Button("OK").Click();
+    });
+    ExpectAlert("Spice field missing", "Select and Cancel");
+    EXPECT_EQ(Generate(), "");
+    EXPECT_TRUE(SxmInfo(first, info::kSelected));
+}
+
+TEST_F(ReportDialogs, TheDefaultFormShowsItsNotesAndRuns) {
+    ExpectGenerator({"Form File..."});
+    ExpectDialog("Select Form File", [](UiWindow dialog) {
+        ExpectDialog("Notes", [](UiWindow notes) {
+            const Pixels shown = notes.Children().at(0).Grab();
+            EXPECT_GT(shown.CountOtherThan(shown.At({350, 0})), 1000u);
+            notes.Button("Done").Click();
+        });
+        dialog.Button("Format Notes").Click();
+        dialog.Button("Generate").Click();
+    });
+    ExpectFileChooser(Path());
+    EXPECT_THAT(Generate(), HasSubstr("U1"));
+}
+
+TEST_F(ReportDialogs, AFormCanReportOnASavedDesignAndEndsWithItsWarning) {
+    const FilePath design(WorkFolder() + "/saved.cct");
+    ASSERT_TRUE(SxmSaveDesignAs(Circuit(), &design, true));
+    ASSERT_TRUE(SxmCloseDesign(Circuit()));
+    ExpectAlert("Circuit file must be open");
+    Generate();
+
+    SxmNewDesign(true);
+    const std::string form = WorkFolder() + "/other.rfm";
+    ASSERT_TRUE(platform::WriteWholeFile(
+        form, "$FOLDER(" + WorkFolder() +
+                  ")\n$CREATEREPORT(out.txt)\n$OPENCIRCUIT(saved.cct)\n$SORT $DEVICES $DEVNAME\n"
+                  "$DEVICES$DEVNAME\n$CLOSECIRCUIT\n$DEVICES$DEVNAME\n$TYPECOUNT\n"));
+    ExpectGenerator({"Form File..."});
+    ExpectDialog("Select Form File", [&](UiWindow dialog) {
+        ExpectFileChooser(form);
+        dialog.Button("Select Form File").Click();
+        dialog.Button("Generate").Click();
+    });
+    ExpectAlert("obsolete");
+    EXPECT_EQ(Generate(), "U1\nU2\n$TYPECOUNT\n");
+}
+
+}  // namespace
+}  // namespace drawing
