@@ -26,7 +26,9 @@ struct WinDrawingState {
     WinDrawingState& operator=(const WinDrawingState&) = delete;
 
     // Null unless drawing is going into a picture.
-    PicRecorder* Recorder() const { return port == &picturePort ? picture.recorder.get() : nullptr; }
+    PicRecorder* Recorder() const {
+        return port == &picturePort ? picture.recorder.get() : nullptr;
+    }
 
     WinPort screenPort;
     WinPort picturePort;

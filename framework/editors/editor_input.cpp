@@ -81,7 +81,8 @@ void EdtEditor::HandleEditKey(KeyPress key) {
 
     if (key.code == kKeyDelete || key.code == kKeyBackspace) {
         if (store_.SelectedText().empty()) {
-            store_.Select(store_.PositionAt(CaretOffset() + (key.code == kKeyDelete ? 1 : -1)), true);
+            store_.Select(store_.PositionAt(CaretOffset() + (key.code == kKeyDelete ? 1 : -1)),
+                          true);
         }
         EDTCLEAR(Extent::Selection);
         FinishKey(key);

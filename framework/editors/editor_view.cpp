@@ -43,8 +43,8 @@ void EdtEditor::EdtCaretShow() {
     if (readOnly_) return WINCARETOFF();
     const EdtPosition caret = store_.EdtCaretGet();
     const std::string_view before = store_.EdtRowText(caret.row).substr(0, caret.column);
-    WINCARETON({RowTop(caret.row + 1) - WINFONTMETRICS().descent,
-                textArea_.left + WINTEXTWIDTH(before)});
+    WINCARETON(
+        {RowTop(caret.row + 1) - WINFONTMETRICS().descent, textArea_.left + WINTEXTWIDTH(before)});
 }
 
 EdtPosition EdtEditor::EdtHitTest(LPNT point) {

@@ -25,9 +25,9 @@ public:
     }
 
     void Cover(const LRCT& rect) {
-        const LRCT wanted = UTLRECTUNION(
-            covered_, WINPIXELADJUSTRECT(PixelMapping::Plain, rect, -kCoverMargin, -kCoverMargin,
-                                         kCoverMargin, kCoverMargin));
+        const LRCT wanted =
+            UTLRECTUNION(covered_, WINPIXELADJUSTRECT(PixelMapping::Plain, rect, -kCoverMargin,
+                                                      -kCoverMargin, kCoverMargin, kCoverMargin));
         if (wanted == covered_) return;
         covered_ = wanted;
         WINMOVE(covered_);

@@ -48,7 +48,9 @@ void TxtEditor::EDTFOCUSTAKEN() {
 
 namespace {
 
-TxtEditor* TextEdit(const WinWindow& window, int id) { return window.EditState().textEdits.FIND(id); }
+TxtEditor* TextEdit(const WinWindow& window, int id) {
+    return window.EditState().textEdits.FIND(id);
+}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-// An editor that serves its parent as a control. Windows reach it by id, through their TXT operations.
+// An editor that serves its parent as a control. Windows reach it by id, through their TXT
+// operations.
 #pragma once
 
 #include "framework/editors/editor.h"

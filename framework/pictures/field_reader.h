@@ -14,9 +14,7 @@ namespace pict {
 class FieldReader {
 public:
     explicit FieldReader(std::span<const uint8_t> bytes, EPICFORMAT format = EPICFORMAT::Internal)
-        : next_(bytes.data()),
-          left_(bytes.size()),
-          bigEndian_(format == EPICFORMAT::Macintosh) {}
+        : next_(bytes.data()), left_(bytes.size()), bigEndian_(format == EPICFORMAT::Macintosh) {}
 
     uint8_t Byte() {
         const uint8_t* field = Take(1);

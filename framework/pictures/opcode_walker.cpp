@@ -17,55 +17,55 @@ struct OpcodeRange {
 
 // Opcodes that are not listed have no operand.
 constexpr OpcodeRange kOpcodes[] = {
-    {0x01, 0x01, {Layout::Region, 5}},   // Clip
-    {0x02, 0x02, Bytes(8)},              // BkPat
-    {0x03, 0x03, Words(1)},              // TxFont
-    {0x04, 0x04, Bytes(1)},              // TxFace
-    {0x05, 0x05, Words(1)},              // TxMode
-    {0x06, 0x06, Bytes(4)},              // SpExtra
-    {0x07, 0x07, Words(2)},              // PnSize
-    {0x08, 0x08, Words(1)},              // PnMode
-    {0x09, 0x0A, Bytes(8)},              // PnPat, FillPat
-    {0x0B, 0x0C, Words(2)},              // OvSize, Origin
-    {0x0D, 0x0D, Words(1)},              // TxSize
-    {0x0E, 0x0F, {Layout::Long}},        // FgColor, BkColor
-    {0x10, 0x10, Bytes(8)},              // TxRatio
-    {0x11, 0x11, Bytes(1)},              // Version
-    {0x12, 0x14, Bytes(8)},              // Pixel patterns
-    {0x15, 0x16, Bytes(2)},              // PnLocHFrac, ChExtra
-    {0x1A, 0x1B, Bytes(6)},              // RGBFgCol, RGBBkCol
-    {0x1D, 0x1D, Bytes(6)},              // HiliteColor
-    {0x1F, 0x1F, Bytes(6)},              // OpColor
-    {0x20, 0x20, Words(4)},              // Line
-    {0x21, 0x21, Words(2)},              // LineFrom
-    {0x22, 0x22, {Layout::Fixed, 2, 2}}, // ShortLine
-    {0x23, 0x23, Bytes(2)},              // ShortLineFrom
-    {0x24, 0x27, {Layout::WordLength}},  // Reserved
-    {0x28, 0x28, {Layout::Text, 2, 0}},  // LongText
-    {0x29, 0x2A, {Layout::Text, 0, 1}},  // DHText, DVText
-    {0x2B, 0x2B, {Layout::Text, 0, 2}},  // DHDVText
-    {0x2C, 0x2C, {Layout::Name, 2, 0}},  // FontName
-    {0x2D, 0x2F, {Layout::WordLength}},  // Reserved
-    {0x30, 0x34, Words(4)},              // Rectangles
-    {0x35, 0x37, Bytes(8)},              // Reserved
-    {0x40, 0x44, Words(4)},              // Rounded rectangles
-    {0x45, 0x47, Bytes(8)},              // Reserved
-    {0x50, 0x54, Words(4)},              // Ovals
-    {0x55, 0x57, Bytes(8)},              // Reserved
-    {0x60, 0x64, Words(6)},              // Arcs
-    {0x65, 0x67, Bytes(12)},             // Reserved
-    {0x68, 0x6C, Words(2)},              // Arcs in the last rectangle
-    {0x6D, 0x6F, Bytes(4)},              // Reserved
-    {0x70, 0x77, {Layout::Polygon}},     // Polygons
-    {0x80, 0x87, {Layout::Region, 1}},   // Regions
-    {0x90, 0x91, {Layout::Bits}},        // BitsRect, BitsRgn
-    {0x92, 0x97, {Layout::WordLength}},  // Reserved
-    {0x98, 0x99, {Layout::Bits}},        // PackBitsRect, PackBitsRgn
-    {0x9A, 0x9F, {Layout::WordLength}},  // Reserved
-    {0xA0, 0xA0, Words(1)},              // ShortComment
-    {0xA1, 0xA1, {Layout::Comment}},     // LongComment
-    {0xA2, 0xAF, {Layout::WordLength}},  // Reserved
-    {0xD0, 0xFE, {Layout::LongLength}},  // Reserved
+    {0x01, 0x01, {Layout::Region, 5}},    // Clip
+    {0x02, 0x02, Bytes(8)},               // BkPat
+    {0x03, 0x03, Words(1)},               // TxFont
+    {0x04, 0x04, Bytes(1)},               // TxFace
+    {0x05, 0x05, Words(1)},               // TxMode
+    {0x06, 0x06, Bytes(4)},               // SpExtra
+    {0x07, 0x07, Words(2)},               // PnSize
+    {0x08, 0x08, Words(1)},               // PnMode
+    {0x09, 0x0A, Bytes(8)},               // PnPat, FillPat
+    {0x0B, 0x0C, Words(2)},               // OvSize, Origin
+    {0x0D, 0x0D, Words(1)},               // TxSize
+    {0x0E, 0x0F, {Layout::Long}},         // FgColor, BkColor
+    {0x10, 0x10, Bytes(8)},               // TxRatio
+    {0x11, 0x11, Bytes(1)},               // Version
+    {0x12, 0x14, Bytes(8)},               // Pixel patterns
+    {0x15, 0x16, Bytes(2)},               // PnLocHFrac, ChExtra
+    {0x1A, 0x1B, Bytes(6)},               // RGBFgCol, RGBBkCol
+    {0x1D, 0x1D, Bytes(6)},               // HiliteColor
+    {0x1F, 0x1F, Bytes(6)},               // OpColor
+    {0x20, 0x20, Words(4)},               // Line
+    {0x21, 0x21, Words(2)},               // LineFrom
+    {0x22, 0x22, {Layout::Fixed, 2, 2}},  // ShortLine
+    {0x23, 0x23, Bytes(2)},               // ShortLineFrom
+    {0x24, 0x27, {Layout::WordLength}},   // Reserved
+    {0x28, 0x28, {Layout::Text, 2, 0}},   // LongText
+    {0x29, 0x2A, {Layout::Text, 0, 1}},   // DHText, DVText
+    {0x2B, 0x2B, {Layout::Text, 0, 2}},   // DHDVText
+    {0x2C, 0x2C, {Layout::Name, 2, 0}},   // FontName
+    {0x2D, 0x2F, {Layout::WordLength}},   // Reserved
+    {0x30, 0x34, Words(4)},               // Rectangles
+    {0x35, 0x37, Bytes(8)},               // Reserved
+    {0x40, 0x44, Words(4)},               // Rounded rectangles
+    {0x45, 0x47, Bytes(8)},               // Reserved
+    {0x50, 0x54, Words(4)},               // Ovals
+    {0x55, 0x57, Bytes(8)},               // Reserved
+    {0x60, 0x64, Words(6)},               // Arcs
+    {0x65, 0x67, Bytes(12)},              // Reserved
+    {0x68, 0x6C, Words(2)},               // Arcs in the last rectangle
+    {0x6D, 0x6F, Bytes(4)},               // Reserved
+    {0x70, 0x77, {Layout::Polygon}},      // Polygons
+    {0x80, 0x87, {Layout::Region, 1}},    // Regions
+    {0x90, 0x91, {Layout::Bits}},         // BitsRect, BitsRgn
+    {0x92, 0x97, {Layout::WordLength}},   // Reserved
+    {0x98, 0x99, {Layout::Bits}},         // PackBitsRect, PackBitsRgn
+    {0x9A, 0x9F, {Layout::WordLength}},   // Reserved
+    {0xA0, 0xA0, Words(1)},               // ShortComment
+    {0xA1, 0xA1, {Layout::Comment}},      // LongComment
+    {0xA2, 0xAF, {Layout::WordLength}},   // Reserved
+    {0xD0, 0xFE, {Layout::LongLength}},   // Reserved
 };
 
 constexpr auto kForms = [] {

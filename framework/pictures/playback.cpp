@@ -226,7 +226,8 @@ void Player::DrawShape(Op op, FieldReader& in) {
     LRCT& box = lastBoxes_[BoxedShapeIndex(shape)];
     if (!IsSameShape(op)) box = ReadRect(in);
     if (shape == Shape::Rect) return window_.WinDrawRect(box);
-    if (shape == Shape::RoundRect) return window_.WINDRAWROUNDRECT(box, cornerWidth_, cornerHeight_);
+    if (shape == Shape::RoundRect)
+        return window_.WINDRAWROUNDRECT(box, cornerWidth_, cornerHeight_);
     if (shape == Shape::Oval) return window_.WINDRAWOVAL(box);
 
     const ArcEnds ends = EndsOfArc(box, {in.SignedWord(), in.SignedWord()});

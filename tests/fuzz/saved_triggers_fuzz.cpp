@@ -11,7 +11,8 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace simulator;
     CircuitRec design;
     ParseTriggers(design, {reinterpret_cast<const char*>(data), size});
-    for (const TTRIG& trigger : EngineOf(design).triggers) ExpandSignalNames(trigger.settings.names);
+    for (const TTRIG& trigger : EngineOf(design).triggers)
+        ExpandSignalNames(trigger.settings.names);
 
     CircuitRec copy;
     ParseTriggers(copy, FormatTriggers(design));

@@ -53,14 +53,10 @@ void Measure(const CircuitRec* design, AttrEntry& entry, const TextFrame* only) 
 
 int AttrTextAngle(Orientation rotation) {
     switch (rotation) {
-        case Orientation::North:
-            return 90;
-        case Orientation::South:
-            return 270;
-        case Orientation::West:
-            return 180;
-        default:
-            return 0;
+        case Orientation::North: return 90;
+        case Orientation::South: return 270;
+        case Orientation::West: return 180;
+        default: return 0;
     }
 }
 

@@ -197,8 +197,9 @@ bool AttrSetObjAttribute(Record& given, FieldRef field, std::optional<std::strin
 
     ApplyChange(object, change);
     if (!flags.Has(AttrFlag::Temporary)) {
-        MarkDesignChanged(*circuit, flags.Has(AttrFlag::KeepWithInstance) ? ChangeLevel::InstanceData
-                                                                          : ChangeLevel::Definition);
+        MarkDesignChanged(*circuit, flags.Has(AttrFlag::KeepWithInstance)
+                                        ? ChangeLevel::InstanceData
+                                        : ChangeLevel::Definition);
     }
     return true;
 }

@@ -114,7 +114,10 @@ void AttrBuildFieldList(std::unique_ptr<FieldTable>& table, AttrFlags mask) {
     for (const FieldDef* def : AttrFieldDefs(designTable, {}, kUnlistedFields)) {
         if (!def->flags.HasAny(mask)) continue;
         AttrAddFieldDef(table, def->name,
-                        {.flags = def->flags, .maxLength = def->maxLength, .wanted = def->number, .relink = false});
+                        {.flags = def->flags,
+                         .maxLength = def->maxLength,
+                         .wanted = def->number,
+                         .relink = false});
     }
     AttrLinkListFields(*table);
 }

@@ -106,15 +106,15 @@ constexpr struct {
     char letter;
     AttrFlag flag;
 } kFlagLetters[] = {
-    {'D', AttrFlag::Devices},          {'S', AttrFlag::Signals},
-    {'P', AttrFlag::Pins},             {'C', AttrFlag::Design},
-    {'G', AttrFlag::GroupWithName},    {'W', AttrFlag::ShowFieldName},
-    {'A', AttrFlag::AllowReturns},     {'N', AttrFlag::NameLike},
-    {'X', AttrFlag::ProgramOnly},      {'F', AttrFlag::Fixed},
-    {'L', AttrFlag::FrameLocked},      {'I', AttrFlag::KeepWithInstance},
-    {'V', AttrFlag::Visible},          {'Y', AttrFlag::Primary},
-    {'U', AttrFlag::Internal},         {'R', AttrFlag::RotateWithObject},
-    {'T', AttrFlag::LinkListToPart},   {'M', AttrFlag::Temporary},
+    {'D', AttrFlag::Devices},        {'S', AttrFlag::Signals},
+    {'P', AttrFlag::Pins},           {'C', AttrFlag::Design},
+    {'G', AttrFlag::GroupWithName},  {'W', AttrFlag::ShowFieldName},
+    {'A', AttrFlag::AllowReturns},   {'N', AttrFlag::NameLike},
+    {'X', AttrFlag::ProgramOnly},    {'F', AttrFlag::Fixed},
+    {'L', AttrFlag::FrameLocked},    {'I', AttrFlag::KeepWithInstance},
+    {'V', AttrFlag::Visible},        {'Y', AttrFlag::Primary},
+    {'U', AttrFlag::Internal},       {'R', AttrFlag::RotateWithObject},
+    {'T', AttrFlag::LinkListToPart}, {'M', AttrFlag::Temporary},
 };
 
 // Newest first.

@@ -16,8 +16,7 @@ constexpr ErrorCode kErrSetLinkOfUnknownField = 8762;
 constexpr ErrorCode kErrGetLinkOfUnknownField = 8763;
 
 constexpr std::string_view kBadFieldName = "Bad_Field_Name";
-constexpr AttrFlags kNotOfDefinitions = {AttrFlag::Deleted, AttrFlag::Changed,
-                                         AttrFlag::ByName};
+constexpr AttrFlags kNotOfDefinitions = {AttrFlag::Deleted, AttrFlag::Changed, AttrFlag::ByName};
 
 std::string_view Cut(std::string_view name) { return name.substr(0, kMaxNameLength); }
 
@@ -236,20 +235,15 @@ bool AttrValidFieldName(std::string_view name) {
 AttrFlags AttrObjKindMask(const Record& object) {
     switch (object.kind) {
         case Kind::Signal:
-        case Kind::InstanceSignal:
-            return AttrFlag::Signals;
+        case Kind::InstanceSignal: return AttrFlag::Signals;
         case Kind::Device:
         case Kind::InstanceDevice:
-        case Kind::Type:
-            return AttrFlag::Devices;
-        case Kind::Circuit:
-            return AttrFlag::Design;
+        case Kind::Type: return AttrFlag::Devices;
+        case Kind::Circuit: return AttrFlag::Design;
         case Kind::Pin:
         case Kind::InstancePin:
-        case Kind::TypePin:
-            return AttrFlag::Pins;
-        default:
-            return {};
+        case Kind::TypePin: return AttrFlag::Pins;
+        default: return {};
     }
 }
 

@@ -92,7 +92,8 @@ void AttrApplyTableLinks(CircuitRec& circuit) {
 
     for (FieldDef* field : AttrFieldDefs(table, AttrFlag::Changed, AttrFlag::Temporary)) {
         if (const FieldDef* original = partnerOf(*field, true)) {
-            apply([&](Record& object, AttrList& own) { CopyValue(object, own, *original, *field); });
+            apply(
+                [&](Record& object, AttrList& own) { CopyValue(object, own, *original, *field); });
         }
         field->replacement = kNoField;
     }

@@ -41,14 +41,9 @@ std::vector<AttrEntry*> FollowersOf(const Record& object, const AttrEntry& leade
 FramePlace LineUnder(const TextFrame& frame) {
     FramePlace place = PlaceOf(frame);
     switch (frame.rotation) {
-        case Orientation::South:
-            place.anchor = frame.rect.TopLeft();
-            break;
-        case Orientation::East:
-            place.anchor = {frame.rect.bottom, frame.rect.left};
-            break;
-        default:
-            place.anchor = frame.rect.BottomRight();
+        case Orientation::South: place.anchor = frame.rect.TopLeft(); break;
+        case Orientation::East: place.anchor = {frame.rect.bottom, frame.rect.left}; break;
+        default: place.anchor = frame.rect.BottomRight();
     }
     return place;
 }
@@ -146,7 +141,8 @@ void AttrSetFrameAlign(Record& object, AttrEntry& entry, int frame, EUTLANCHOR a
 }
 
 bool AttrRefreshObjFrames(Record& object, FieldNumber field, bool regroup) {
-    if (AnyDevice* owner = DeviceOfPin(&object)) return AttrRefreshObjFrames(*owner, field, regroup);
+    if (AnyDevice* owner = DeviceOfPin(&object))
+        return AttrRefreshObjFrames(*owner, field, regroup);
     if (!object.as<AnySignal>() && !object.as<AnyDevice>()) {
         ErrorSet(kErrObjectHasNoTexts, &object);
         return false;

@@ -60,7 +60,8 @@ bool MergeEntry(const CircuitRec* design, AttrEntry& destination, const AttrEntr
 bool AttrMergeLists(const CircuitRec* design, AttrList& destination, AttrList& source,
                     MergeRule rule, FrameRule frames) {
     if (rule == MergeRule::BothWays) {
-        const bool agreed = AttrMergeLists(design, destination, source, MergeRule::Stronger, frames);
+        const bool agreed =
+            AttrMergeLists(design, destination, source, MergeRule::Stronger, frames);
         return AttrMergeLists(design, source, destination, MergeRule::TakeSource, frames) && agreed;
     }
 

@@ -149,7 +149,8 @@ bool AttrObjRestrictBit(const Record& object, Restriction restriction) {
     if (value.size() != 1) return false;
     if (value[0] < '0' || value[0] > '7') return true;
     const int bit = static_cast<int>(restriction);
-    return bit >= 0 && bit <= static_cast<int>(Restriction::Locked) && ((value[0] - '0') >> bit & 1);
+    return bit >= 0 && bit <= static_cast<int>(Restriction::Locked) &&
+           ((value[0] - '0') >> bit & 1);
 }
 
 std::optional<FieldDisplay> AttrGetEntryDisplayInfo(const CircuitRec& circuit,

@@ -25,14 +25,10 @@ std::optional<std::string_view> ValueOf(const AttrEntry* entry) {
 
 bool Permits(Permission permission, ChangeClass change) {
     switch (change) {
-        case ChangeClass::Free:
-            return true;
-        case ChangeClass::Restricted:
-            return permission <= Permission::Restricted;
-        case ChangeClass::StronglyRestricted:
-            return permission <= Permission::StronglyRestricted;
-        default:
-            return false;
+        case ChangeClass::Free: return true;
+        case ChangeClass::Restricted: return permission <= Permission::Restricted;
+        case ChangeClass::StronglyRestricted: return permission <= Permission::StronglyRestricted;
+        default: return false;
     }
 }
 

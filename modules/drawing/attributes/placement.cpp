@@ -121,7 +121,8 @@ std::optional<FramePlace> PlaceByPositionField(const Record& object, FieldNumber
     const FieldNumber positionField = AttrPositionField(AttrObjDesignTable(&object), field);
     if (positionField == kNoField) return std::nullopt;
     const std::string_view text = AttrGetObjValueByNum(object, positionField);
-    const auto position = text.size() <= kMaxPositionLength ? AttrParsePosition(text) : std::nullopt;
+    const auto position =
+        text.size() <= kMaxPositionLength ? AttrParsePosition(text) : std::nullopt;
     if (!position) return std::nullopt;
 
     if (const DeviceRec* device = DeviceItself(object)) {
@@ -157,14 +158,10 @@ FramePlace FindDefaultPlace(const Record& object, FieldNumber field) {
 // Whether a line that follows this frame would lie beyond the box.
 bool ReachesBeyond(const TextFrame& frame, const LRCT& box) {
     switch (frame.rotation) {
-        case Orientation::North:
-            return frame.rect.right > box.right;
-        case Orientation::South:
-            return frame.rect.left < box.left;
-        case Orientation::West:
-            return frame.rect.top < box.top;
-        default:
-            return frame.rect.bottom > box.bottom;
+        case Orientation::North: return frame.rect.right > box.right;
+        case Orientation::South: return frame.rect.left < box.left;
+        case Orientation::West: return frame.rect.top < box.top;
+        default: return frame.rect.bottom > box.bottom;
     }
 }
 
@@ -213,7 +210,8 @@ std::optional<FramePlace> AttrNextFramePos(const AttrList& list, const Record& o
         coordinate += step;
         if (!device || !collides) return;
         coordinate = farSide;
-        const bool forwards = last->rotation == Orientation::East || last->rotation == Orientation::North;
+        const bool forwards =
+            last->rotation == Orientation::East || last->rotation == Orientation::North;
         place.alignment = forwards ? AtTop(place.alignment) : AtBottom(place.alignment);
     };
     const int32_t width = line.Width();
@@ -228,8 +226,7 @@ std::optional<FramePlace> AttrNextFramePos(const AttrList& list, const Record& o
         case Orientation::West:
             advance(place.anchor.v, -height, line.top - height < body.bottom, both.top);
             break;
-        default:
-            advance(place.anchor.v, height, body.top < line.bottom + height, both.bottom);
+        default: advance(place.anchor.v, height, body.top < line.bottom + height, both.bottom);
     }
     return place;
 }
@@ -248,20 +245,13 @@ FramePlace AttrGroupedFramePos(const AttrList* list, FieldNumber field,
 
     FramePlace place{.rotation = nameFrame.rotation};
     switch (nameFrame.rotation) {
-        case Orientation::West:
-            place.alignment = EUTLANCHOR::TopRight;
-            [[fallthrough]];
-        case Orientation::North:
-            place.anchor = beside ? box.TopLeft() : box.BottomRight();
-            break;
-        case Orientation::South:
-            place.anchor = beside ? box.BottomRight() : box.TopLeft();
-            break;
+        case Orientation::West: place.alignment = EUTLANCHOR::TopRight; [[fallthrough]];
+        case Orientation::North: place.anchor = beside ? box.TopLeft() : box.BottomRight(); break;
+        case Orientation::South: place.anchor = beside ? box.BottomRight() : box.TopLeft(); break;
         case Orientation::East:
             place.anchor = beside ? LPNT{box.top, box.right} : LPNT{box.bottom, box.left};
             break;
-        default:
-            ErrorSetCode(kErrBadTextRotation);
+        default: ErrorSetCode(kErrBadTextRotation);
     }
     return place;
 }

@@ -149,24 +149,18 @@ ChangeClass AttrFieldSideEffects(Record& object, FieldNumber field, std::string_
     if (change.Applies()) RefreshAfterTextChange(object);
 
     switch (field) {
-        case kFieldName:
-            return NameEffects(change);
-        case kFieldBusInfo:
-            return BusInfoEffects(change);
-        case kFieldPart:
-            return PartEffects(change);
-        case kFieldUnit:
-            return UnitEffects(change);
+        case kFieldName: return NameEffects(change);
+        case kFieldBusInfo: return BusInfoEffects(change);
+        case kFieldPart: return PartEffects(change);
+        case kFieldUnit: return UnitEffects(change);
         case kFieldPageRefFormat:
-        case kFieldPageRefWidth:
-            return ChangeClass::StronglyRestricted;
+        case kFieldPageRefWidth: return ChangeClass::StronglyRestricted;
         case kFieldLibDate:
         case kFieldLibName:
         case kFieldLibPath:
         case kFieldExtCctName:
         case kFieldExtCctPath:
-        case kFieldExtCctDate:
-            return ReferenceEffects(change);
+        case kFieldExtCctDate: return ReferenceEffects(change);
         case kFieldCctName:
             if (CircuitRec* circuit = ObjectCircuit(&object); circuit && change.Applies()) {
                 SetCircuitName(*circuit, {});
@@ -181,11 +175,8 @@ ChangeClass AttrFieldSideEffects(Record& object, FieldNumber field, std::string_
         case kFieldInitialKzd:
         case kFieldInitialPin:
         case kFieldInitialSig:
-        case kFieldEvlInputMap:
-            CallEvlDeviceChanged(&object);
-            break;
-        default:
-            break;
+        case kFieldEvlInputMap: CallEvlDeviceChanged(&object); break;
+        default: break;
     }
     return ChangeClass::Free;
 }
@@ -193,7 +184,8 @@ ChangeClass AttrFieldSideEffects(Record& object, FieldNumber field, std::string_
 bool AttrObjFieldProtected(const Record& object, FieldNumber field) {
     const CircuitRec* circuit = ObjectCircuit(&object);
     const FieldDef* def = AttrGetObjFieldDef(object, field);
-    if (!def) ErrorSet(circuit ? kErrProtectionOfUnknownField : kErrProtectionWithoutCircuit, &object);
+    if (!def)
+        ErrorSet(circuit ? kErrProtectionOfUnknownField : kErrProtectionWithoutCircuit, &object);
     return !circuit || IsProtected(*circuit, def);
 }
 

@@ -27,9 +27,9 @@ int64_t SquaredDistance(LPNT point, const SegmentNode& segment) {
 
 const SegmentNode* NearestSegment(const SignalRec& signal, const TextFrame& frame) {
     const LRCT& rect = frame.rect;
-    const LPNT centre = rect.IsEmpty() ? frame.anchor
-                                       : LPNT{rect.top / 2 + rect.bottom / 2,
-                                              rect.left / 2 + rect.right / 2};
+    const LPNT centre = rect.IsEmpty()
+                            ? frame.anchor
+                            : LPNT{rect.top / 2 + rect.bottom / 2, rect.left / 2 + rect.right / 2};
     const SegmentNode* nearest = nullptr;
     int64_t best = 0;
     for (const SegmentNode& segment : SegmentsOf(signal)) {

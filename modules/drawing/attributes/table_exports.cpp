@@ -18,16 +18,11 @@ constexpr ErrorCode kErrObjectHasNoDesign = 9043;
 
 AttrFlags FieldsOfKind(Kind kind) {
     switch (kind) {
-        case Kind::Signal:
-            return AttrFlag::Signals;
-        case Kind::Device:
-            return AttrFlag::Devices;
-        case Kind::Circuit:
-            return AttrFlag::Design;
-        case Kind::Pin:
-            return AttrFlag::Pins;
-        default:
-            return {};
+        case Kind::Signal: return AttrFlag::Signals;
+        case Kind::Device: return AttrFlag::Devices;
+        case Kind::Circuit: return AttrFlag::Design;
+        case Kind::Pin: return AttrFlag::Pins;
+        default: return {};
     }
 }
 

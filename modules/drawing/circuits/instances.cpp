@@ -69,7 +69,8 @@ void InstanceUnlink(InstanceDeviceRec& instance) {
 }
 
 void InstanceFreeDeviceBlocks(CircuitRec& instanceCircuit) {
-    if (!instanceCircuit.IsInstance()) return ErrorSet(kErrFreeDevicesNotInstance, &instanceCircuit);
+    if (!instanceCircuit.IsInstance())
+        return ErrorSet(kErrFreeDevicesNotInstance, &instanceCircuit);
     for (const auto& instance : instanceCircuit.instanceDevices) {
         if (instance) InstanceUnlink(*instance);
     }
@@ -77,7 +78,8 @@ void InstanceFreeDeviceBlocks(CircuitRec& instanceCircuit) {
 }
 
 void InstanceFreeSignalBlocks(CircuitRec& instanceCircuit) {
-    if (!instanceCircuit.IsInstance()) return ErrorSet(kErrFreeSignalsNotInstance, &instanceCircuit);
+    if (!instanceCircuit.IsInstance())
+        return ErrorSet(kErrFreeSignalsNotInstance, &instanceCircuit);
     instanceCircuit.instanceSignals.clear();
 }
 

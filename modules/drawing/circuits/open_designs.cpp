@@ -135,7 +135,8 @@ void DisposeScratchDesigns() {
 }
 
 std::string MakeUntitledName() {
-    return GetResString(res::kUntitledDesign) + std::to_string(Designs().untitledCounter++) + ".cct";
+    return GetResString(res::kUntitledDesign) + std::to_string(Designs().untitledCounter++) +
+           ".cct";
 }
 
 std::string GetCircuitTitle(const CircuitRec& circuit) {
@@ -156,8 +157,9 @@ bool SetCircuitName(CircuitRec& circuit, std::string_view name, bool subCircuits
         return true;
     };
     const WalkMode mode = subCircuits ? WalkMode::OpenCircuits : WalkMode::OneLevel;
-    const bool scanned = HasOpenWindows(circuit) ? ScanCircuit(circuit, Visit::Circuits, mode, retitle)
-                                                 : retitle(circuit);
+    const bool scanned = HasOpenWindows(circuit)
+                             ? ScanCircuit(circuit, Visit::Circuits, mode, retitle)
+                             : retitle(circuit);
     if (!scanned) ErrorSet(kErrNamingScanFailed, &circuit);
     return scanned;
 }

@@ -45,7 +45,8 @@ bool AddPageWithWindow(CircuitRec& circuit, bool show) {
         return false;
     }
     const int page = circuit.PageCount();
-    if (page > 1 && !CopyPageSetup(circuit, page - 1, circuit, page, PageContents::WithDecoration)) {
+    if (page > 1 &&
+        !CopyPageSetup(circuit, page - 1, circuit, page, PageContents::WithDecoration)) {
         ErrorSet(kErrAddPageSetupFailed, &circuit);
     }
     Editor().OpenPageWindow(circuit, page, show, {});
@@ -57,7 +58,8 @@ bool AddPageWithWindow(CircuitRec& circuit, bool show) {
 void DisposeCctWindows(CircuitRec& circuit, int page) {
     if (page == kCurrentPage) page = circuit.currentPage;
     if (page >= 0 && !circuit.Page(page)) return ErrorSet(kErrCloseNoPage, &circuit);
-    if (CurrentCircuit() == &circuit && (page < 0 || page == circuit.currentPage)) Editor().CctEnd();
+    if (CurrentCircuit() == &circuit && (page < 0 || page == circuit.currentPage))
+        Editor().CctEnd();
 
     if (page < 0) {
         CloseEveryWindow(circuit);

@@ -5,9 +5,9 @@
 #include "modules/drawing/check/report_box.h"
 #include "modules/drawing/dialogs/alerts.h"
 #include "modules/drawing/editor_hooks.h"
-#include "modules/drawing/mouse/signal_name_dialog.h"
 #include "modules/drawing/environment/module_resources.h"
 #include "modules/drawing/files/io_alerts.h"
+#include "modules/drawing/mouse/signal_name_dialog.h"
 
 namespace drawing {
 namespace {

@@ -1,8 +1,8 @@
 // The attributes by which a part names the design file that holds its sub-circuit.
 #pragma once
 
-#include "modules/clients/drawing_interface.h"
 #include "modules/clients/attribute_records.h"
+#include "modules/clients/drawing_interface.h"
 
 class FilePath;
 struct CircuitRec;

@@ -21,8 +21,10 @@ constexpr struct {
     std::string_view keyword;
     bool DrawingSettings::* flag;
 } kOptions[] = {
-    {"NODATESTAMP", &DrawingSettings::noDateStamp}, {"NOERRORCHECK", &DrawingSettings::noErrorCheck},
-    {"NOUNTITLED", &DrawingSettings::noUntitled},   {"NOLOOSEENDS", &DrawingSettings::noLooseEnds},
+    {"NODATESTAMP", &DrawingSettings::noDateStamp},
+    {"NOERRORCHECK", &DrawingSettings::noErrorCheck},
+    {"NOUNTITLED", &DrawingSettings::noUntitled},
+    {"NOLOOSEENDS", &DrawingSettings::noLooseEnds},
     {"MSGCHECK", &DrawingSettings::msgCheck},
 };
 

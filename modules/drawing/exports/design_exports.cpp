@@ -90,10 +90,16 @@ Owned<InternalFileSpec> SxmSaveInternalDesign(CircuitRec& design, bool fullSave)
     return Files().WriteInternalDesign(design, fullSave);
 }
 
-bool SxmSetCctName(CircuitRec& circuit, std::string_view name) { return SetCircuitName(circuit, name); }
+bool SxmSetCctName(CircuitRec& circuit, std::string_view name) {
+    return SetCircuitName(circuit, name);
+}
 
-bool SxmReduceToFit(CircuitRec& circuit, int page) { return DoZoom(circuit, page, Zoom::ReduceToFit); }
-bool SxmNormalSize(CircuitRec& circuit, int page) { return DoZoom(circuit, page, Zoom::NormalSize); }
+bool SxmReduceToFit(CircuitRec& circuit, int page) {
+    return DoZoom(circuit, page, Zoom::ReduceToFit);
+}
+bool SxmNormalSize(CircuitRec& circuit, int page) {
+    return DoZoom(circuit, page, Zoom::NormalSize);
+}
 bool SxmEnlarge(CircuitRec& circuit, int page) { return DoZoom(circuit, page, Zoom::Enlarge); }
 bool SxmReduce(CircuitRec& circuit, int page) { return DoZoom(circuit, page, Zoom::Reduce); }
 
@@ -132,12 +138,15 @@ void SxmCloseCctPage(CircuitRec& circuit, int page) {
 }
 
 bool SxmAttrSetExtCctRef(CircuitRec* design, AttrList& list) { return ExtCctRefSet(design, list); }
-ExtCctRef SxmAttrGetExtCctRef(const AttrList& list, FilePath& path) { return ExtCctRefGet(list, path); }
+ExtCctRef SxmAttrGetExtCctRef(const AttrList& list, FilePath& path) {
+    return ExtCctRefGet(list, path);
+}
 
-bool SxmCctScanAction(CircuitRec& circuit, ScanOptions options, int restrictBit, SxmScanAction action,
-                      SxmScanDialogs dialogs) {
+bool SxmCctScanAction(CircuitRec& circuit, ScanOptions options, int restrictBit,
+                      SxmScanAction action, SxmScanDialogs dialogs) {
     if (action == SxmScanAction::RenewDateStamps) return ScanCctDateStamps(circuit, options);
-    return ExtCctScanAction(circuit, options, restrictBit, action == SxmScanAction::UpdateExternal, dialogs);
+    return ExtCctScanAction(circuit, options, restrictBit, action == SxmScanAction::UpdateExternal,
+                            dialogs);
 }
 
 bool SxmQXTypeConvert(DevTypeRec* type, CircuitRec* design) {

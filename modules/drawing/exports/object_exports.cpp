@@ -30,12 +30,15 @@ SignalRec* PinToSignal(Record* object) {
     return pin ? pin->signal : As<SignalRec>(object);
 }
 
-SignalRec* SignalAt(DeviceRec* device, int pin) { return device ? PinToSignal(device->Pin(pin)) : nullptr; }
+SignalRec* SignalAt(DeviceRec* device, int pin) {
+    return device ? PinToSignal(device->Pin(pin)) : nullptr;
+}
 
 bool Join(SignalRec* kept, SignalRec* other, SxmJoinOptions options) {
     if (!kept || !other || kept->circuit != other->circuit) return false;
-    return JoinSignals(*kept->circuit, kept, other,
-                       {.force = options.force, .flash = options.flash ? Flash::Once : Flash::None});
+    return JoinSignals(
+        *kept->circuit, kept, other,
+        {.force = options.force, .flash = options.flash ? Flash::Once : Flash::None});
 }
 
 bool SetName(Record* object, std::string_view name, const SxmNameOptions& options) {
@@ -88,7 +91,11 @@ DeviceRec* SxmAddDevice(CircuitRec& circuit, int page, DevTypeRec& type, LPNT po
                         Orientation orientation, bool join, RedrawMode mode) {
     if (!IsDeviceOrientation(orientation)) return nullptr;
     return AddDevice(circuit, type,
-                     {.page = page, .position = position, .orientation = orientation, .join = join, .redraw = mode});
+                     {.page = page,
+                      .position = position,
+                      .orientation = orientation,
+                      .join = join,
+                      .redraw = mode});
 }
 
 SignalRec* SxmAddSignal(CircuitRec& circuit, int page) {
@@ -157,20 +164,24 @@ bool SxmDeleteObj(Record* object, RedrawMode mode) {
     return false;
 }
 
-DeviceRec* SxmLookDevByName(CircuitRec& circuit, int page, DeviceRec* start, std::string_view name) {
+DeviceRec* SxmLookDevByName(CircuitRec& circuit, int page, DeviceRec* start,
+                            std::string_view name) {
     return LookupDeviceByName(circuit, name, {.page = page, .after = start});
 }
 
-SignalRec* SxmLookSigByName(CircuitRec& circuit, int page, SignalRec* start, std::string_view name) {
+SignalRec* SxmLookSigByName(CircuitRec& circuit, int page, SignalRec* start,
+                            std::string_view name) {
     return LookupSignalByName(circuit, name, {.page = page, .after = start});
 }
 
 Record* SxmLookDevPinByNum(AnyDevice& device, Record* start, std::string_view number) {
-    return FindPinAfter(device, start, [&](int index) { return device.StateOfPin(index)->numberText == number; });
+    return FindPinAfter(device, start,
+                        [&](int index) { return device.StateOfPin(index)->numberText == number; });
 }
 
 Record* SxmLookPinSigByName(AnyDevice& device, Record* start, std::string_view name) {
-    return FindPinAfter(device, start, [&](int index) { return device.Type().Pin(index)->name == name; });
+    return FindPinAfter(device, start,
+                        [&](int index) { return device.Type().Pin(index)->name == name; });
 }
 
 DeviceRec* SxmLookDevByToken(CircuitRec& circuit, int page, int32_t token) {
@@ -185,10 +196,13 @@ SignalRec* SxmLookSigByToken(CircuitRec& circuit, int page, int32_t token) {
     return nullptr;
 }
 
-std::unique_ptr<DevTypeRec> SxmLookTypeByName(std::string_view name) { return LibLookTypeByName(name); }
+std::unique_ptr<DevTypeRec> SxmLookTypeByName(std::string_view name) {
+    return LibLookTypeByName(name);
+}
 
 bool SxmSelectObj(Record* object, RedrawMode mode, SxmSelectOptions options) {
-    return object && SelectObject(*object, mode, {.clearFirst = options.alone, .bringIntoView = options.reveal});
+    return object && SelectObject(*object, mode,
+                                  {.clearFirst = options.alone, .bringIntoView = options.reveal});
 }
 
 bool SxmDrawObj(Record* object, RedrawMode mode) {

@@ -61,11 +61,13 @@ public:
 private:
     void Search(CircuitRec& circuit, bool selectedOnly) {
         for (DeviceRec& device : DevicesOf(circuit)) {
-            if (device.type->function != Function::SubCircuit || found_.contains(device.type)) continue;
+            if (device.type->function != Function::SubCircuit || found_.contains(device.type))
+                continue;
             if (selectedOnly && !device.flags.Has(DeviceFlag::Selected)) continue;
             if (TypeReadExtCctRef(*device.type)) {
                 found_.insert(device.type);
-            } else if (CircuitRec* inner = DevGetSubCircuit(device); inner && Enters(device, *inner)) {
+            } else if (CircuitRec* inner = DevGetSubCircuit(device);
+                       inner && Enters(device, *inner)) {
                 if (searched_.insert(inner).second) Search(*inner, false);
             }
         }
@@ -102,7 +104,8 @@ void ExtRefCollectProblems(DevTypeRec& type, bool selectedOnly, Problems& proble
     for (DeviceRec& device : DevicesOfType(type)) {
         if (IsScratchDesign(*device.circuit)) continue;
         const CircuitRec* inner = DevGetSubCircuit(device);
-        if (inner && HasOpenWindows(*inner)) problems.open.Add(SxmInfo(&device, info::kNameOrAlias));
+        if (inner && HasOpenWindows(*inner))
+            problems.open.Add(SxmInfo(&device, info::kNameOrAlias));
         if (selectedOnly && !device.flags.Has(DeviceFlag::Selected)) {
             problems.notSelected.Add(SxmInfo(&device, info::kNameOrAlias));
         }
@@ -133,8 +136,10 @@ bool MayLoad(const std::vector<DevTypeRec*>& types, bool selectedOnly, SxmScanDi
 
 ScanScope CheckedScope(const ScanOptions& options, const CircuitRec& circuit) {
     if (options.flags.Without(ScanFlag::SelectedOnly).Any()) ErrorSet(kErrUnknownFlags, &circuit);
-    const bool oneLevel = options.scope == ScanScope::Circuit || options.scope == ScanScope::TopLevel;
-    const bool known = options.scope >= ScanScope::Design && options.scope <= ScanScope::OpenCircuits;
+    const bool oneLevel =
+        options.scope == ScanScope::Circuit || options.scope == ScanScope::TopLevel;
+    const bool known =
+        options.scope >= ScanScope::Design && options.scope <= ScanScope::OpenCircuits;
     if (known && (oneLevel || !options.flags.Has(ScanFlag::SelectedOnly))) return options.scope;
     ErrorSet(known ? kErrSelectionWithLevels : kErrUnknownScope, &circuit);
     return ScanScope::Circuit;
@@ -158,7 +163,8 @@ void RenewDevice(DeviceRec& device, Redefinition& change) {
     if (!DevRebuildFromDefinition(device, change)) ErrorSet(kErrDeviceNotRenewed, &device);
     if (!change.definition) return ClearExtCctDate(*change.design, device);
     // The device takes the type's values from now on.
-    for (const FieldNumber field : {kFieldExtCctName, kFieldExtCctPath, kFieldExtCctDate, kFieldExtCctOs}) {
+    for (const FieldNumber field :
+         {kFieldExtCctName, kFieldExtCctPath, kFieldExtCctDate, kFieldExtCctOs}) {
         AttrRemoveObjFieldQuiet(device, field);
     }
 }
@@ -198,7 +204,8 @@ bool ExtCctScanAction(CircuitRec& circuit, ScanOptions options, int restrictBit,
     // The circuit itself may be among those that are replaced.
     CircuitRec* design = circuit.design;
     const std::vector<DevTypeRec*> types =
-        ReferenceFinder(scope, restrictBit).Find(fromHere ? circuit : *circuit.ownerDesign, selectedOnly);
+        ReferenceFinder(scope, restrictBit)
+            .Find(fromHere ? circuit : *circuit.ownerDesign, selectedOnly);
     if (load && !MayLoad(types, selectedOnly, dialogs)) return false;
 
     const bool interactive = dialogs == SxmScanDialogs::Confirm;
@@ -251,8 +258,8 @@ std::optional<ExtCctReference> TypeReadExtCctRef(DevTypeRec& type) {
     const ExtCctRef found = ExtCctRefGet(type.attributes, reference.file);
     if (found == ExtCctRef::None) return std::nullopt;
     if (found == ExtCctRef::Unresolved && TypeGetSubCircuit(type)) return std::nullopt;
-    reference.storedDate =
-        ParseUnsignedLong(AttrListGetValueByName(type.attributes, GetResString(res::kExtCctDateField)));
+    reference.storedDate = ParseUnsignedLong(
+        AttrListGetValueByName(type.attributes, GetResString(res::kExtCctDateField)));
     return reference;
 }
 

@@ -5,11 +5,11 @@
 #include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/circuits/circuit.h"
 #include "modules/drawing/circuits/instances.h"
+#include "modules/drawing/circuits/open_designs.h"
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/circuits/pages.h"
 #include "modules/drawing/circuits/port_table.h"
 #include "modules/drawing/copying/copy_circuit.h"
-#include "modules/drawing/circuits/open_designs.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/hierarchy/instance_circuits.h"
 #include "modules/drawing/hierarchy/port_connectors.h"
@@ -72,7 +72,8 @@ bool PushIntoDefinition(DeviceRec& device, int page, int port) {
 bool PushIntoOwnCircuit(DeviceRec& device, int page, int port) {
     if (device.subCircuit && HasOpenWindows(*device.subCircuit)) {
         const bool anyPlace = page == kCurrentPage && port == 0;
-        return OpenSubCircuitAt(*device.subCircuit, anyPlace ? device.subCircuit->currentPage : page, port);
+        return OpenSubCircuitAt(*device.subCircuit,
+                                anyPlace ? device.subCircuit->currentPage : page, port);
     }
     if (!PreparePushShared(device)) return false;
     const bool prepared = DevPrepareTypeChange(device, true);
@@ -170,7 +171,8 @@ bool PushIntoDevice(DeviceRec& device, int page, int port) {
 }
 
 bool PreparePushShared(DeviceRec& device) {
-    if (TypeDeviceNames(*device.type, &device, true).anyOpen) return Refuse(res::kOtherInstanceOpen);
+    if (TypeDeviceNames(*device.type, &device, true).anyOpen)
+        return Refuse(res::kOtherInstanceOpen);
     if (!device.nextOfType && !device.prevOfType) return true;
     if (DevMakeTypeUnique(device, {}, {.keepInstance = true, .setMaster = true})) return true;
     DevRevertToMaster(device);
@@ -181,7 +183,8 @@ bool OpenSubCircuitAt(CircuitRec& circuit, int page, int port) {
     if (circuit.PageCount() == 0) return AddPageWithWindow(circuit, true);
     const PortTableEntry* entry = circuit.Port(port);
     DeviceRec* connector = entry ? As<DeviceRec>(entry->device) : nullptr;
-    if (!connector) return Editor().OpenPageWindow(circuit, circuit.Page(page) ? page : 1, true, {});
+    if (!connector)
+        return Editor().OpenPageWindow(circuit, circuit.Page(page) ? page : 1, true, {});
 
     if (!Editor().OpenPageWindow(circuit, connector->page, true, {})) return false;
     SelectDevice(*connector, true, RedrawMode::Invalidate);
@@ -226,6 +229,8 @@ bool CloseSubCircuitEdit(CircuitRec& circuit) {
     return true;
 }
 
-bool InnerCircuitsClosed(CircuitRec& circuit) { return !SubCircuitHasOpenPages(circuit, false, false); }
+bool InnerCircuitsClosed(CircuitRec& circuit) {
+    return !SubCircuitHasOpenPages(circuit, false, false);
+}
 
 }  // namespace drawing

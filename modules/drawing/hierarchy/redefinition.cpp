@@ -84,7 +84,8 @@ bool DevRebuildFromDefinition(DeviceRec& device, Redefinition& change) {
     DevSetType(device, *change.newType, change.design);
 
     bool built = !HoldsCircuit(device) || BuildInstance(device, change);
-    for (InstanceDeviceRec& instance : InstancesOf(device)) built &= BuildInstance(instance, change);
+    for (InstanceDeviceRec& instance : InstancesOf(device))
+        built &= BuildInstance(instance, change);
     return built;
 }
 
@@ -93,7 +94,8 @@ bool ApplyDeviceCircuitToType(DeviceRec& device) {
     DevTypeRec& master = TypeMaster(type);
     CircuitRec& design = *device.circuit->design;
     CircuitRec* edited = device.subCircuit;
-    CircuitRec* definition = edited ? CopyToNewCircuit(*edited, CopyMode::Definition, &design) : nullptr;
+    CircuitRec* definition =
+        edited ? CopyToNewCircuit(*edited, CopyMode::Definition, &design) : nullptr;
     if (edited && !definition) {
         ErrorSet(kErrDefinitionNotCopied, edited);
         return false;

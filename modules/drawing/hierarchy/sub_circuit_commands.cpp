@@ -40,7 +40,8 @@ int ObjectionToDevice(DeviceRec& device) {
 
 int ObjectionToDesign(const DeviceRec& device, CircuitRec& attached) {
     if (!SameHierarchyMode(attached, *device.circuit)) return res::kHierarchyModesDiffer;
-    const bool recursive = &attached == device.circuit->design || CircuitRefersTo(device.type, &attached);
+    const bool recursive =
+        &attached == device.circuit->design || CircuitRefersTo(device.type, &attached);
     return recursive ? res::kAttachWouldRecurse : 0;
 }
 
@@ -93,7 +94,8 @@ void AttachSubCircuitFile(DeviceRec& device) {
     UndoClear(parent, UndoScope::Design);
     CircuitRec* attached = Dialogs().DoCircuitSelect(parent);
     if (!attached) return;
-    if (const int objection = ObjectionToDesign(device, *attached)) return Dialogs().AlertRes(objection);
+    if (const int objection = ObjectionToDesign(device, *attached))
+        return Dialogs().AlertRes(objection);
     AskClearInstName(device);
     const bool pure = IsPureHierarchy(parent);
     if (!pure && !PreparePushShared(device)) return;
@@ -123,7 +125,8 @@ void DetachSubCircuit(CircuitRec& circuit) {
     if (circuit.IsInstance()) return ErrorSet(kErrDetachInstance, &circuit);
     const bool pure = IsPureHierarchy(circuit);
     DeviceRec* device = As<DeviceRec>(circuit.parentDevice);
-    if (pure ? !circuit.owningType : !device) return Dialogs().AlertRes(res::kDetachNeedsSubCircuit);
+    if (pure ? !circuit.owningType : !device)
+        return Dialogs().AlertRes(res::kDetachNeedsSubCircuit);
     if (!Dialogs().AskRes(res::kAskDetach)) return;
     UndoClear(circuit, UndoScope::Design);
 

@@ -18,8 +18,9 @@ bool IsNamed(const AttrList& attributes, std::string_view name) {
 
 bool IsNearReference(const SignalRec& signal, const SignalRec& reference, bool hiddenNames) {
     if (signal.IsBus() != reference.IsBus()) return false;
-    const bool inReach = signal.page == reference.page || (HasPageConnector(signal, kRecordAlone) &&
-                                                           HasPageConnector(reference, kCurrentPage));
+    const bool inReach =
+        signal.page == reference.page ||
+        (HasPageConnector(signal, kRecordAlone) && HasPageConnector(reference, kCurrentPage));
     return inReach && (hiddenNames || AttrNameShown(signal.attributes) ||
                        HasPageConnector(signal, kShownConnector));
 }

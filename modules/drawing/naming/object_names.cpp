@@ -89,7 +89,8 @@ std::string SignalNameText(const SignalRec& signal) {
     if (!name.empty()) return std::string(name);
     const PinRec* pin = NamingPin(signal);
     if (!pin) return GetResString(res::kUnnamed);
-    return DeviceNameText(*pin->device) + GetResString(res::kSignalNameSeparator) + TypePinName(*pin);
+    return DeviceNameText(*pin->device) + GetResString(res::kSignalNameSeparator) +
+           TypePinName(*pin);
 }
 
 std::string PinNameText(const PinRec& pin) {

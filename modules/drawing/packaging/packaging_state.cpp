@@ -96,7 +96,9 @@ bool CircuitHasPartDevices(const CircuitRec& circuit) {
     return false;
 }
 
-bool EnsureDesignPackageTable(CircuitRec& circuit) { return EnsureTable(circuit.design->packageTable); }
+bool EnsureDesignPackageTable(CircuitRec& circuit) {
+    return EnsureTable(circuit.design->packageTable);
+}
 bool EnsureLevelNameTable(CircuitRec& circuit) { return EnsureTable(circuit.levelNameTable); }
 bool HasLevelNameTable(const CircuitRec& circuit) { return circuit.levelNameTable != nullptr; }
 void DeleteDesignPackageTable(CircuitRec& design) { DeleteTable(design.packageTable); }

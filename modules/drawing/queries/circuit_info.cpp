@@ -97,7 +97,8 @@ bool GetPageInfo(PageRec& page, const InfoQuestion& asks) {
     if (auto reply = asks(kZoneOrigin)) return reply(page.zoneOrigin);
     if (auto reply = asks(kZoneStep)) return reply(page.zoneStep);
     if (auto reply = asks(kLabelCell)) return reply(page.labelCell);
-    if (auto reply = asks(kOutlineFromPrinter)) return reply(flags.Has(PageFlag::OutlineFromPrinter));
+    if (auto reply = asks(kOutlineFromPrinter))
+        return reply(flags.Has(PageFlag::OutlineFromPrinter));
     if (auto reply = asks(kSheetGrows)) return reply(!flags.Has(PageFlag::FixedSheet));
     if (auto reply = asks(kZoneLabelsSwapped)) return reply(flags.Has(PageFlag::ZoneLabelsSwapped));
     if (auto reply = asks(kFlags)) return reply(flags.Bits());

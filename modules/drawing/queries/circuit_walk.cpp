@@ -100,7 +100,8 @@ private:
         // Noted before it is entered, so that even a type that contains itself is walked once.
         const bool newType = seenTypes_.insert(device.type).second;
         bool descend = device.subCircuit != nullptr;
-        bool definitionFirst = mode_ == WalkMode::Everything || mode_ == WalkMode::EverythingAndScrap;
+        bool definitionFirst =
+            mode_ == WalkMode::Everything || mode_ == WalkMode::EverythingAndScrap;
         if (mode_ == WalkMode::EachTypeOnce) {
             descend = descend && newType && !device.subCircuit->IsInstance();
             definitionFirst = !descend;

@@ -23,22 +23,14 @@ LRCT FrameOf(PicPicture* picture) {
 LPNT TurnWithin(LPNT point, Orientation orientation, int32_t height, int32_t width) {
     const auto [v, h] = point;
     switch (orientation) {
-        case Orientation::North:
-            return {height - h, v};
-        case Orientation::South:
-            return {h, width - v};
-        case Orientation::West:
-            return {height - v, width - h};
-        case Orientation::NorthFlip:
-            return {height - h, width - v};
-        case Orientation::SouthFlip:
-            return {h, v};
-        case Orientation::WestFlip:
-            return {v, width - h};
-        case Orientation::EastFlip:
-            return {height - v, h};
-        default:
-            return point;
+        case Orientation::North: return {height - h, v};
+        case Orientation::South: return {h, width - v};
+        case Orientation::West: return {height - v, width - h};
+        case Orientation::NorthFlip: return {height - h, width - v};
+        case Orientation::SouthFlip: return {h, v};
+        case Orientation::WestFlip: return {v, width - h};
+        case Orientation::EastFlip: return {height - v, h};
+        default: return point;
     }
 }
 
@@ -80,16 +72,11 @@ LRCT GetDeviceFrame(const DeviceRec& device, FramePart part) {
 
 LPNT StepTowards(LPNT from, Orientation side, int32_t length) {
     switch (side) {
-        case Orientation::North:
-            return {from.v - length, from.h};
-        case Orientation::South:
-            return {from.v + length, from.h};
-        case Orientation::West:
-            return {from.v, from.h - length};
-        case Orientation::East:
-            return {from.v, from.h + length};
-        default:
-            return from;
+        case Orientation::North: return {from.v - length, from.h};
+        case Orientation::South: return {from.v + length, from.h};
+        case Orientation::West: return {from.v, from.h - length};
+        case Orientation::East: return {from.v, from.h + length};
+        default: return from;
     }
 }
 

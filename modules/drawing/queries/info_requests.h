@@ -1,5 +1,5 @@
-// The parts of the engine behind SxmGetObjInfo and SxmSetObjInfo. Each function answers one item for
-// one kind of record, and gives false for an item that the kind does not have.
+// The parts of the engine behind SxmGetObjInfo and SxmSetObjInfo. Each function answers one item
+// for one kind of record, and gives false for an item that the kind does not have.
 #pragma once
 
 #include <string_view>

@@ -16,7 +16,8 @@ AnySignal* PortOuterSignal(const CircuitRec& subCircuit, int port);
 class NetWalker {
 public:
     // With a home circuit, nets are followed down into sub-circuits and up as far as that circuit.
-    NetWalker(const ScanOptions& options, const CircuitRec* home) : options_(options), home_(home) {}
+    NetWalker(const ScanOptions& options, const CircuitRec* home)
+        : options_(options), home_(home) {}
 
     // Gives the procedure the net's pins, segments or pieces; for any other kind, nothing.
     bool Walk(AnySignal& start, ScanKind kind, const SxmScanProc& proc);

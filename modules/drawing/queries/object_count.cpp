@@ -32,47 +32,33 @@ bool Counts(CountCode code, ScanKind scan, Record& object) {
     const bool pin = scan == ScanKind::Pins;
     const bool port = IsPortConnector(&object);
     switch (code) {
-        case CountCode::Pins:
-            return pin;
-        case CountCode::Devices:
-            return scan == ScanKind::Devices;
-        case CountCode::Signals:
-            return scan == ScanKind::Signals;
-        case CountCode::Buses:
-            return scan == ScanKind::Buses;
+        case CountCode::Pins: return pin;
+        case CountCode::Devices: return scan == ScanKind::Devices;
+        case CountCode::Signals: return scan == ScanKind::Signals;
+        case CountCode::Buses: return scan == ScanKind::Buses;
         case CountCode::InputPins:
             return pin && IsInputLike(object) && (port || !IsNonPartDevice(&object));
         case CountCode::OutputPins:
             return pin && IsOutputLike(object) &&
                    (port || IsSignalConnector(&object) || !IsNonPartDevice(&object));
-        case CountCode::SignalConnectors:
-            return IsSignalConnector(&object);
-        case CountCode::PageConnectors:
-            return IsPageConnector(&object);
-        case CountCode::PortConnectors:
-            return port;
-        case CountCode::PortInputPins:
-            return pin && port && IsInputLike(object);
-        case CountCode::PortOutputPins:
-            return pin && port && IsOutputLike(object);
+        case CountCode::SignalConnectors: return IsSignalConnector(&object);
+        case CountCode::PageConnectors: return IsPageConnector(&object);
+        case CountCode::PortConnectors: return port;
+        case CountCode::PortInputPins: return pin && port && IsInputLike(object);
+        case CountCode::PortOutputPins: return pin && port && IsOutputLike(object);
     }
     return false;
 }
 
 ScanKind ScanFor(CountCode code, bool ofCircuit) {
     switch (code) {
-        case CountCode::Devices:
-            return ScanKind::Devices;
-        case CountCode::Signals:
-            return ScanKind::Signals;
-        case CountCode::Buses:
-            return ScanKind::Buses;
+        case CountCode::Devices: return ScanKind::Devices;
+        case CountCode::Signals: return ScanKind::Signals;
+        case CountCode::Buses: return ScanKind::Buses;
         case CountCode::SignalConnectors:
         case CountCode::PageConnectors:
-        case CountCode::PortConnectors:
-            return ofCircuit ? ScanKind::Devices : ScanKind::Pins;
-        default:
-            return ScanKind::Pins;
+        case CountCode::PortConnectors: return ofCircuit ? ScanKind::Devices : ScanKind::Pins;
+        default: return ScanKind::Pins;
     }
 }
 

@@ -69,19 +69,14 @@ public:
             case ScanKind::Segments:
             case ScanKind::SignalPieces:
             case ScanKind::Buses:
-            case ScanKind::Nets:
-                return Walk(kVisitAllSignals, &CircuitScan::OnSignal);
+            case ScanKind::Nets: return Walk(kVisitAllSignals, &CircuitScan::OnSignal);
             case ScanKind::Devices:
-            case ScanKind::Types:
-                return Walk(kVisitAllDevices, &CircuitScan::OnDevice);
+            case ScanKind::Types: return Walk(kVisitAllDevices, &CircuitScan::OnDevice);
             case ScanKind::Circuits:
             case ScanKind::Pictures:
-            case ScanKind::Texts:
-                return Walk(Visit::Circuits, &CircuitScan::OnCircuit);
-            case ScanKind::Pins:
-                return Walk(kVisitAllPins, &CircuitScan::OnPin);
-            default:
-                return UnsupportedKind(kind_);
+            case ScanKind::Texts: return Walk(Visit::Circuits, &CircuitScan::OnCircuit);
+            case ScanKind::Pins: return Walk(kVisitAllPins, &CircuitScan::OnPin);
+            default: return UnsupportedKind(kind_);
         }
     }
 

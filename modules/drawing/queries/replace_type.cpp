@@ -56,13 +56,13 @@ ErrorCode Obstacle(const DeviceRec& device, const DevTypeRec& type, const Replac
 
 bool PinsLieAlike(const DevTypeRec& a, const DevTypeRec& b) {
     return a.function == b.function &&
-           std::equal(a.pins.begin(), a.pins.end(), b.pins.begin(), b.pins.end(),
-                      [&](const TypePinRec& ofA, const TypePinRec& ofB) {
-                          return ofA.direction == ofB.direction &&
-                                 (IsStubless(ofA.direction) ||
-                                  ofA.endPoint - a.pins[0].endPoint ==
-                                      ofB.endPoint - b.pins[0].endPoint);
-                      });
+           std::equal(
+               a.pins.begin(), a.pins.end(), b.pins.begin(), b.pins.end(),
+               [&](const TypePinRec& ofA, const TypePinRec& ofB) {
+                   return ofA.direction == ofB.direction &&
+                          (IsStubless(ofA.direction) ||
+                           ofA.endPoint - a.pins[0].endPoint == ofB.endPoint - b.pins[0].endPoint);
+               });
 }
 
 int NamesakeIn(const DevTypeRec& type, const TypePinRec& pin) {

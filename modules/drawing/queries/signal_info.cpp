@@ -21,7 +21,8 @@ bool HasFewerThanTwoConnections(const SignalRec* signal) {
     if (!signal) return true;
     int connections = 0;
     for (const PinRec& pin : PinsOfNet(*signal)) {
-        const bool real = !IsNonPartDevice(&pin) || IsPortConnector(&pin) || IsSignalConnector(&pin);
+        const bool real =
+            !IsNonPartDevice(&pin) || IsPortConnector(&pin) || IsSignalConnector(&pin);
         if (real && ++connections == 2) return false;
     }
     return true;

@@ -49,10 +49,8 @@ TextAnchor PinAnchor(const PinRec& pin) {
             return {{v, h + halfWidth}, EUTLANCHOR::TopRight, Orientation::North};
         case Orientation::West:
             return {{v + kUnitsPerPixel - halfWidth, h}, EUTLANCHOR::BottomRight};
-        case Orientation::East:
-            return {{v + kUnitsPerPixel, h}, EUTLANCHOR::BottomLeft};
-        default:
-            return {{v, h}};
+        case Orientation::East: return {{v + kUnitsPerPixel, h}, EUTLANCHOR::BottomLeft};
+        default: return {{v, h}};
     }
 }
 

@@ -38,13 +38,12 @@ NumberPlace PlaceOnSide(Orientation side, bool upright) {
     using enum EUTLANCHOR;
     switch (side) {
         case Orientation::North:
-            return upright ? NumberPlace{{14, 0}, BottomLeft} : NumberPlace{{-14, 28}, BottomLeft, 90};
+            return upright ? NumberPlace{{14, 0}, BottomLeft}
+                           : NumberPlace{{-14, 28}, BottomLeft, 90};
         case Orientation::South:
             return upright ? NumberPlace{{14, 0}, TopLeft} : NumberPlace{{14, 28}, BottomRight, 90};
-        case Orientation::West:
-            return {{14, -14}, BottomRight};
-        default:
-            return {{14, 14}, BottomLeft};
+        case Orientation::West: return {{14, -14}, BottomRight};
+        default: return {{14, 14}, BottomLeft};
     }
 }
 
@@ -70,7 +69,8 @@ void RefreshPinNumbers(DeviceRec& device) {
 
 LRCT MeasureText(const WinFont& font, LPNT anchor, EUTLANCHOR alignment, std::string_view text,
                  TextBlockFlags flags, int margin) {
-    const LRCT frame = MeasureAtScale(Settings().NormalScale(), font, anchor, alignment, text, flags);
+    const LRCT frame =
+        MeasureAtScale(Settings().NormalScale(), font, anchor, alignment, text, flags);
     return frame.IsEmpty() ? frame : frame.Grown(margin);
 }
 
@@ -82,8 +82,9 @@ void ComputeMiscTextFrame(CircuitRec& circuit, MiscTextRec& text) {
     flags.Set(TextBlockFlag::Ruled, text.flags.Has(MiscFlag::Ruled));
     const PageRec* page = circuit.Page(text.page);
     const int scale = page ? page->scale : Settings().NormalScale();
-    text.frame = MeasureAtScale(scale, text.textStyle, text.anchor, text.alignment, text.text, flags)
-                     .Grown(kMiscTextMargin);
+    text.frame =
+        MeasureAtScale(scale, text.textStyle, text.anchor, text.alignment, text.text, flags)
+            .Grown(kMiscTextMargin);
 }
 
 void RedrawDesignTexts(CircuitRec& design) {
@@ -100,9 +101,10 @@ void PlacePinNumberText(PinRec& pin) {
     if (!pin.device) return ErrorSet(kErrPinWithoutDevice, &pin);
     const PinGeometry geometry = GetDevicePinGeometry(*pin.device, pin.index);
     const LPNT pixels = Settings().pinTextOffset;
-    pin.orientation = geometry.hasStub || !pin.TypePin() ? geometry.direction
-                                                         : pin.TypePin()->direction;
-    pin.numberAnchor = geometry.endPoint + LPNT{pixels.v * kUnitsPerPixel, pixels.h * kUnitsPerPixel};
+    pin.orientation =
+        geometry.hasStub || !pin.TypePin() ? geometry.direction : pin.TypePin()->direction;
+    pin.numberAnchor =
+        geometry.endPoint + LPNT{pixels.v * kUnitsPerPixel, pixels.h * kUnitsPerPixel};
     pin.numberAlignment = EUTLANCHOR::BottomLeft;
     pin.numberFrame = {};
     if (!IsSide(pin.orientation)) {
@@ -130,7 +132,8 @@ void SetPinNumberText(PinRec& pin, std::string_view text, PinNumberChange change
     DeviceRec& device = *pin.device;
     CircuitRec& circuit = *device.circuit;
     const bool invalidate = change.mode == RedrawMode::Invalidate;
-    const bool draw = change.mode == RedrawMode::Now && Editor().PageWindowUsable(circuit, device.page);
+    const bool draw =
+        change.mode == RedrawMode::Now && Editor().PageWindowUsable(circuit, device.page);
     if (invalidate) Editor().SetCircuitUpdate(circuit, device.page, pin.numberFrame);
     if (draw) Editor().ClearDeviceArea(circuit, device);
 

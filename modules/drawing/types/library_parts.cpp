@@ -40,7 +40,8 @@ constexpr FieldErrors kSystemErrors = {10536, 10535};
 struct ReferenceFields {
     FieldNumber name, directory, date, system;
 };
-constexpr ReferenceFields kLibraryFields = {kFieldLibName, kFieldLibPath, kFieldLibDate, kFieldLibOs};
+constexpr ReferenceFields kLibraryFields = {kFieldLibName, kFieldLibPath, kFieldLibDate,
+                                            kFieldLibOs};
 constexpr ReferenceFields kExternalFields = {kFieldExtCctName, kFieldExtCctPath, kFieldExtCctDate,
                                              kFieldExtCctOs};
 
@@ -74,7 +75,8 @@ std::optional<FilePath> LibraryPath(LibPartId id) {
 std::vector<LibPartId> OpenLibraries() {
     std::vector<LibPartId> libraries;
     LibPartId id;
-    for (auto step = BkvWalk::FirstLibrary; BkvWalkLibDev(id, step) && id; step = BkvWalk::NextLibrary) {
+    for (auto step = BkvWalk::FirstLibrary; BkvWalkLibDev(id, step) && id;
+         step = BkvWalk::NextLibrary) {
         libraries.push_back(id);
     }
     return libraries;
@@ -98,7 +100,8 @@ CircuitRec* OpenDefinitionFrom(LibPartId library, const DevTypeRec& type) {
 
 LibPartId LibFindPart(std::string_view name, LibPartId library) {
     std::string partName(name.substr(0, kMaxTypeNameLength));
-    return BkvConvertLibDev(library, nullptr, &partName, BkvConvert::NameToPart) ? library : LibPartId{};
+    return BkvConvertLibDev(library, nullptr, &partName, BkvConvert::NameToPart) ? library
+                                                                                 : LibPartId{};
 }
 
 std::unique_ptr<DevTypeRec> LibReadPart(std::string_view name, LibPartId library) {
@@ -139,7 +142,8 @@ LibraryAge TypeLibIdFromAttr(Record& object, LibPartId part) {
     return stored > modified ? LibraryAge::Older : LibraryAge::NewerOrUnknown;
 }
 
-bool TypeSetFieldText(CircuitRec& design, DevTypeRec& type, FieldNumber field, std::string_view text) {
+bool TypeSetFieldText(CircuitRec& design, DevTypeRec& type, FieldNumber field,
+                      std::string_view text) {
     const std::string_view name = AttrFieldNameByNum(AttrObjDesignTable(&design), field);
     return !name.empty() && AttrSetObjValueKeepVis(type, name, text);
 }
@@ -152,7 +156,8 @@ void TypeSetLibRef(CircuitRec& design, DevTypeRec& type, LibPartId part) {
     if (!AttrObjDesignTable(&design)) return ErrorSet(kErrLibRefNoTable, &design);
     const std::optional<FilePath> library = LibraryPath(part);
     if (!library) return;
-    if (!TypeSetFieldText(design, type, kFieldLibType, type.name)) ErrorSet(kErrLibTypeNotWritten, &type);
+    if (!TypeSetFieldText(design, type, kFieldLibType, type.name))
+        ErrorSet(kErrLibTypeNotWritten, &type);
     WriteReference(design, type, kLibraryFields, *library, FileDate::Record);
 }
 

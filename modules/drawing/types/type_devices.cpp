@@ -53,7 +53,8 @@ bool UnpackInstance(DeviceRec& device, bool keepInstance) {
         return false;
     }
     CircuitRec& circuit = *device.subCircuit;
-    if (!CopyCircuit(*instance, circuit, CopyMode::UnpackAll) || !CopyPageViews(*instance, circuit)) {
+    if (!CopyCircuit(*instance, circuit, CopyMode::UnpackAll) ||
+        !CopyPageViews(*instance, circuit)) {
         Dialogs().AlertRes(res::kInstanceDataNotCopied);
     }
     if (keepInstance) {
@@ -68,7 +69,8 @@ bool UnpackInstance(DeviceRec& device, bool keepInstance) {
 bool TakeDeviceAttributes(DevTypeRec& type, const DeviceRec& device) {
     if (!AttrCopyObjAttrs(device, type)) return false;
     for (const FieldNumber field : {kFieldName, kFieldInstName}) {
-        AttrListRemoveByName(type.attributes, AttrFieldNameByNum(AttrObjDesignTable(&device), field));
+        AttrListRemoveByName(type.attributes,
+                             AttrFieldNameByNum(AttrObjDesignTable(&device), field));
     }
     for (const PinRec& pin : PinsOfDevice(device)) {
         TypePinRec& typePin = *type.Pin(pin.index);
@@ -168,7 +170,8 @@ bool DevMakeTypeUnique(DeviceRec& device, std::string_view name, UniqueTypeOptio
     CircuitRec* definition =
         needsDefinition ? CopyToNewCircuit(*oldType.subCircuit, CopyMode::Definition, &design)
                         : nullptr;
-    DevTypeRec* copy = needsDefinition && !definition ? nullptr : CopyType(oldType, 0, &design, true);
+    DevTypeRec* copy =
+        needsDefinition && !definition ? nullptr : CopyType(oldType, 0, &design, true);
     if (!copy) {
         DisposeCircuit(definition);
         ErrorSet(kErrUniqueCopyFailed, &device, ErrorClass::Internal);

@@ -94,7 +94,8 @@ void SettleDefinition(CircuitRec* design, DevTypeRec& type, const InstallOptions
     }
     if (!circuit) circuit = type.subCircuit;
 
-    if (circuit && !ScanCircuit(*circuit, Visit::Circuits, WalkMode::Everything, TakeInstanceData)) {
+    if (circuit &&
+        !ScanCircuit(*circuit, Visit::Circuits, WalkMode::Everything, TakeInstanceData)) {
         ErrorSet(kErrDefinitionScanFailed, circuit);
     }
     if (design) type.design = design;

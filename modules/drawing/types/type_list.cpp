@@ -104,7 +104,8 @@ std::vector<DevTypeRec*> InstalledTypes() { return Snapshot(TypesFrom(firstType)
 DevTypeRec* FirstInstalledType() { return firstType; }
 
 void TypeChecksum(DevTypeRec& type) {
-    if (type.stamp == 0) type.stamp = static_cast<int32_t>(ContentSum(type) + Signed(TimeStampNow()));
+    if (type.stamp == 0)
+        type.stamp = static_cast<int32_t>(ContentSum(type) + Signed(TimeStampNow()));
 }
 
 void TypeChecksumReset(DevTypeRec& type) {
@@ -182,7 +183,8 @@ void TypeListPurge() {
     for (bool removed = true; removed;) {
         removed = false;
         for (DevTypeRec* type : InstalledTypes()) {
-            if (type->firstDevice || HasCopies(*type) || type->marks.Has(TypeMark::Pinned)) continue;
+            if (type->firstDevice || HasCopies(*type) || type->marks.Has(TypeMark::Pinned))
+                continue;
             TypeDispose(type);
             removed = true;
         }

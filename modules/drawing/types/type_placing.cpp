@@ -50,7 +50,8 @@ void ResetPlacementDesign(CircuitRec& placement, const CircuitRec& design) {
     placement.Page(1)->orientation = Orientation::East;
 }
 
-void DefineFields(CircuitRec& design, const AttrList& values, AttrFlag carrier, std::string& invalid) {
+void DefineFields(CircuitRec& design, const AttrList& values, AttrFlag carrier,
+                  std::string& invalid) {
     for (const AttrEntry& entry : values) {
         if (!entry.IsLive() || entry.name.empty()) continue;
         if (entry.name.size() > kMaxNameLength || !AttrValidFieldName(entry.name)) {
@@ -85,7 +86,8 @@ void NotifyFromBkvType(std::unique_ptr<DevTypeRec> record, LibPartId part) {
     type.marks.Clear(TypeMark::Pinned);
 }
 
-bool TypePlaceInCircuit(DevTypeRec& type, Orientation orientation, CircuitRec& target, bool armTool) {
+bool TypePlaceInCircuit(DevTypeRec& type, Orientation orientation, CircuitRec& target,
+                        bool armTool) {
     if (TypeSymbolBad(type)) return false;
     TypeWarnHiddenPins(type);
 
@@ -117,7 +119,9 @@ bool TypeSymbolBad(DevTypeRec& type) {
 }
 
 void TypeWarnHiddenPins(const DevTypeRec& type) {
-    const auto hidden = [](const TypePinRec& pin) { return pin.direction == Orientation::Invisible; };
+    const auto hidden = [](const TypePinRec& pin) {
+        return pin.direction == Orientation::Invisible;
+    };
     if (std::any_of(type.pins.begin(), type.pins.end(), hidden)) {
         Dialogs().AlertRes(res::kHiddenPinsWarning);
     }
@@ -132,7 +136,8 @@ bool TypeMergeFields(CircuitRec& target, CircuitRec& source, const DevTypeRec& t
     }
     std::string invalid;
     DefineFields(design, type.attributes, AttrFlag::Devices, invalid);
-    for (const TypePinRec& pin : type.pins) DefineFields(design, pin.attributes, AttrFlag::Pins, invalid);
+    for (const TypePinRec& pin : type.pins)
+        DefineFields(design, pin.attributes, AttrFlag::Pins, invalid);
     if (!invalid.empty()) {
         Dialogs().AlertResStr(res::kInvalidFieldNames, invalid.substr(0, kMaxInvalidNamesLength));
     }

@@ -48,20 +48,15 @@ LPNT AvoidCoveringWindows(PageRec& page, int newScale) {
 
 int WantedScale(Zoom zoom, const PageRec& page, const LRCT& target, const LRCT& client) {
     switch (zoom) {
-        case Zoom::ReduceToFit:
-            return FitScale(page.sheet, client, true);
-        case Zoom::NormalSize:
-            return Settings().NormalScale();
-        case Zoom::Enlarge:
-            return NextSmallerScale(page.scale);
-        case Zoom::Reduce:
-            return NextLargerScale(page.scale);
+        case Zoom::ReduceToFit: return FitScale(page.sheet, client, true);
+        case Zoom::NormalSize: return Settings().NormalScale();
+        case Zoom::Enlarge: return NextSmallerScale(page.scale);
+        case Zoom::Reduce: return NextLargerScale(page.scale);
         case Zoom::GoToRect:
             if (!target.IsEmpty()) return FitScale(target, client, false);
             return TSKGETKEYDOWN(TskKey::Control) ? NextLargerScale(page.scale)
                                                   : NextSmallerScale(page.scale);
-        default:
-            return FitScale(target, client, true);
+        default: return FitScale(target, client, true);
     }
 }
 
@@ -91,7 +86,8 @@ bool DoZoom(CircuitRec& circuit, int pageNumber, Zoom zoom, bool avoidCovering, 
 
     const LRCT client = Editor().FullSizeClientRect(*page);
     const int largest = std::min(FitScale(page->scrollArea, client, true), kLargestScale);
-    const int scale = std::max(std::min(WantedScale(zoom, *page, target, client), largest), kSmallestScale);
+    const int scale =
+        std::max(std::min(WantedScale(zoom, *page, target, client), largest), kSmallestScale);
     LPNT centre = RectCentre(zoom == Zoom::ReduceToFit ? page->sheet : target);
     if (avoidCovering) centre += AvoidCoveringWindows(*page, scale);
     if (scale == page->scale && centre == RectCentre(page->visibleArea)) return true;
@@ -106,7 +102,8 @@ bool DoZoom(CircuitRec& circuit, int pageNumber, Zoom zoom, bool avoidCovering, 
 }
 
 int FitScale(const LRCT& content, const LRCT& client, bool fullSizeAllowed) {
-    if (fullSizeAllowed && client.Width() >= content.Width() && client.Height() >= content.Height()) {
+    if (fullSizeAllowed && client.Width() >= content.Width() &&
+        client.Height() >= content.Height()) {
         return kFullSize;
     }
     const int32_t pixelsAcross = std::max(client.Width() / kFullSize, 1);
@@ -116,7 +113,8 @@ int FitScale(const LRCT& content, const LRCT& client, bool fullSizeAllowed) {
 
 int NextSmallerScale(int scale) {
     const auto& scales = Settings().scales;
-    const auto found = std::find_if(scales.rbegin(), scales.rend(), [=](int s) { return s < scale; });
+    const auto found =
+        std::find_if(scales.rbegin(), scales.rend(), [=](int s) { return s < scale; });
     return found != scales.rend() ? *found : scale * 2 / 3;
 }
 
@@ -129,9 +127,9 @@ int NextLargerScale(int scale) {
 LRCT LargestUncoveredRect(const LRCT& view, std::span<const LRCT> windows) {
     std::deque<LRCT> free = {view};
     for (const LRCT& window : windows) SubtractRectFromList(free, window);
-    const auto largest = std::max_element(free.begin(), free.end(), [](const LRCT& a, const LRCT& b) {
-        return RectArea(a) < RectArea(b);
-    });
+    const auto largest =
+        std::max_element(free.begin(), free.end(),
+                         [](const LRCT& a, const LRCT& b) { return RectArea(a) < RectArea(b); });
     return largest != free.end() ? *largest : view;
 }
 

@@ -15,8 +15,10 @@ bool MemoryDialog::Prepare() {
     const LibPartId current = BkvPromptLibDev().id;
     int index = 0;
     for (const OpenLibrary& library : libraries_) {
-        CTLLISTITEMADD(layout_.libraryList, kListEnd, library.path.FILEDISPLAYGET(EFILEDISPLAY::WholePath));
-        if (index == 0 || library.id.library == current.library) CTLLISTITEMSELECTEDSET(layout_.libraryList, index);
+        CTLLISTITEMADD(layout_.libraryList, kListEnd,
+                       library.path.FILEDISPLAYGET(EFILEDISPLAY::WholePath));
+        if (index == 0 || library.id.library == current.library)
+            CTLLISTITEMSELECTEDSET(layout_.libraryList, index);
         ++index;
     }
     Commit();
@@ -44,7 +46,8 @@ void MemoryDialog::Commit() {
 }
 
 void MemoryDialog::OnControl(int id, const ControlInfo& info) {
-    const bool inField = id == layout_.addressLinesField || id == layout_.outputsField || id == layout_.nameField;
+    const bool inField =
+        id == layout_.addressLinesField || id == layout_.outputsField || id == layout_.nameField;
     if (!inField || (info.focusChange && !info.focusGained)) Commit();
     if (id == res::kBuild) {
         BuildAndSave();
@@ -58,7 +61,8 @@ void MemoryDialog::BuildAndSave() {
     if (!entries_.IsComplete() || !CheckAddressSpace(entries_.size)) return;
     const std::unique_ptr<DevTypeRec> type = BuildType();
     const std::optional<int> library = CTLLISTSELECTEDFIRSTINDEX(layout_.libraryList);
-    if (type && library && SaveBuiltPart(*type, libraries_[static_cast<size_t>(*library)].id)) WINMODALEXIT();
+    if (type && library && SaveBuiltPart(*type, libraries_[static_cast<size_t>(*library)].id))
+        WINMODALEXIT();
 }
 
 }  // namespace pld

@@ -39,7 +39,8 @@ bool TPLADLOG::Prepare() {
         const std::string name = library.path.FILEDISPLAYGET(EFILEDISPLAY::NameOnly);
         CTLLISTITEMADD(res::kPldLibrary, kListEnd, name);
         CTLLISTITEMADD(res::kPldPrimitives, kListEnd, name);
-        if (index == 0 || EqualIgnoringCase(name, environment.primitivesLibrary)) CTLLISTITEMSELECTEDSET(res::kPldPrimitives, index);
+        if (index == 0 || EqualIgnoringCase(name, environment.primitivesLibrary))
+            CTLLISTITEMSELECTEDSET(res::kPldPrimitives, index);
         ++index;
     }
     Refresh();
@@ -48,7 +49,8 @@ bool TPLADLOG::Prepare() {
 
 void TPLADLOG::Refresh() {
     const bool hasFile = pld_.has_value();
-    CTLTITLESET(res::kPldFile, hasFile ? pld_->bqlFile.FILEDISPLAYGET(EFILEDISPLAY::NameOnly) : "Select BQL File!");
+    CTLTITLESET(res::kPldFile, hasFile ? pld_->bqlFile.FILEDISPLAYGET(EFILEDISPLAY::NameOnly)
+                                       : "Select BQL File!");
     CtlEnabledSet(res::kPldName, hasFile);
     ShowInField(res::kPldName, hasFile ? pld_->partName : "");
     for (const auto& [button, style] : kStyleButtons) {
@@ -77,7 +79,8 @@ void TPLADLOG::OnControl(int id, const ControlInfo& info) {
     TakeOption(id);
     if (id == res::kPldBrowse) Browse();
     if (id == res::kPldBuildSymbol) Build(std::nullopt);
-    if (const auto primitives = ChosenLibrary(res::kPldPrimitives); primitives && id == res::kBuild) Build(primitives);
+    if (const auto primitives = ChosenLibrary(res::kPldPrimitives); primitives && id == res::kBuild)
+        Build(primitives);
     Refresh();
 }
 

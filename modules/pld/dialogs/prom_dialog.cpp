@@ -14,15 +14,16 @@ constexpr int kMaxOutputs = 255;
 }  // namespace
 
 TPromDLOG::TPromDLOG()
-    : MemoryDialog({res::kPromDialog, res::kPromInputs, res::kPromOutputs, res::kPromName, res::kPromLibrary, kMaxOutputs}) {}
+    : MemoryDialog({res::kPromDialog, res::kPromInputs, res::kPromOutputs, res::kPromName,
+                    res::kPromLibrary, kMaxOutputs}) {}
 
 void TPromDLOG::ShowState(const Entries& entries) {
     const bool hasData = block_ && entries.size == Committed().size;
     CtlEnabledSet(res::kPromSelectFile, entries.HasSize());
     CtlEnabledSet(res::kBuild, entries.IsComplete() && hasData);
     CTLTITLESET(res::kPromStatus, !entries.HasSize() ? "Specify Inputs and Outputs First"
-                                  : hasData          ? hexFile_.FILEDISPLAYGET(EFILEDISPLAY::NameOnly)
-                                                     : "Select HEX File!");
+                                  : hasData ? hexFile_.FILEDISPLAYGET(EFILEDISPLAY::NameOnly)
+                                            : "Select HEX File!");
 }
 
 void TPromDLOG::OnOption(int id) {

@@ -21,7 +21,8 @@ constexpr std::pair<int, bool RamOptions::*> kCheckBoxes[] = {
 }  // namespace
 
 TRamDLOG::TRamDLOG()
-    : MemoryDialog({res::kRamDialog, res::kRamAddressLines, res::kRamWordBits, res::kRamName, res::kRamLibrary, kMaxBitsPerWord}) {}
+    : MemoryDialog({res::kRamDialog, res::kRamAddressLines, res::kRamWordBits, res::kRamName,
+                    res::kRamLibrary, kMaxBitsPerWord}) {}
 
 void TRamDLOG::ShowState(const Entries& entries) {
     CTLRADIOSET(res::kRamNoChipEnable + options_.chipEnables);
@@ -30,7 +31,8 @@ void TRamDLOG::ShowState(const Entries& entries) {
 }
 
 void TRamDLOG::OnOption(int id) {
-    if (id >= res::kRamNoChipEnable && id <= res::kRamThreeChipEnables) options_.chipEnables = id - res::kRamNoChipEnable;
+    if (id >= res::kRamNoChipEnable && id <= res::kRamThreeChipEnables)
+        options_.chipEnables = id - res::kRamNoChipEnable;
     for (const auto& [box, option] : kCheckBoxes) {
         if (id == box) options_.*option = !(options_.*option);
     }

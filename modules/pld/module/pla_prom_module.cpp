@@ -3,24 +3,24 @@
 #include <utility>
 
 #include "core/settings/settings.h"
-#include "framework/dialogs/message_box.h"
 #include "framework/dialogs/alt_alert.h"
+#include "framework/dialogs/message_box.h"
 #include "modules/clients/circuit_record.h"
 #include "modules/clients/device_records.h"
 #include "modules/clients/drawing_queries.h"
+#include "modules/clients/libraries_interface.h"
+#include "modules/clients/simulator_interface.h"
 #include "modules/clients/symboleditor_interface.h"
 #include "modules/pld/dialogs/pld_dialog.h"
 #include "modules/pld/dialogs/prom_dialog.h"
 #include "modules/pld/dialogs/ram_dialog.h"
 #include "modules/pld/memory/prom_model.h"
 #include "modules/pld/memory/ram_model.h"
+#include "modules/pld/module/environment.h"
+#include "modules/pld/pla/pla_model.h"
 #include "modules/pld/viewers/memory_viewers.h"
 #include "modules/pld/viewers/pla_viewer.h"
 #include "resources/pld/ids.h"
-#include "modules/clients/libraries_interface.h"
-#include "modules/clients/simulator_interface.h"
-#include "modules/pld/module/environment.h"
-#include "modules/pld/pla/pla_model.h"
 
 namespace pld {
 namespace {
@@ -46,8 +46,12 @@ bool ShowContents(AnyDevice& device) {
     const DevTypeRec& type = device.Type();
     if (!type.dataBlock) return false;
     switch (type.function) {
-        case Function::Pla: ShowPlaViewer(*type.dataBlock, type.inputCount, type.outputCount); return true;
-        case Function::Prom: ShowPromViewer(*type.dataBlock, {type.inputCount, type.outputCount}); return true;
+        case Function::Pla:
+            ShowPlaViewer(*type.dataBlock, type.inputCount, type.outputCount);
+            return true;
+        case Function::Prom:
+            ShowPromViewer(*type.dataBlock, {type.inputCount, type.outputCount});
+            return true;
         case Function::Ram: ShowRamViewer(device); return true;
         default: return false;
     }

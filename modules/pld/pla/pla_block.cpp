@@ -72,8 +72,10 @@ PlaOutput ReadPlaOutputPart(std::span<const uint8_t> block, int inputs, int outp
     const size_t announced = ReadBigEndian<uint16_t>(block, entry + kEntryCountOffset);
     const size_t inputBytes = BytesForInputs(inputs);
     const size_t termSize = 2 * inputBytes;
-    const size_t terms = termSize == 0 ? announced : std::min(announced, (block.size() - offset) / termSize);
-    return {(flags & kComplemented) != 0, terms, inputBytes, block.subspan(offset, terms * termSize), terms == announced};
+    const size_t terms =
+        termSize == 0 ? announced : std::min(announced, (block.size() - offset) / termSize);
+    return {(flags & kComplemented) != 0, terms, inputBytes,
+            block.subspan(offset, terms * termSize), terms == announced};
 }
 
 std::optional<PlaOutput> ReadPlaOutput(std::span<const uint8_t> block, int inputs, int output) {

@@ -52,8 +52,12 @@ protected:
     }
 
 private:
-    std::string PageText() const override { return size_.outputs == 0 ? "" : StrFormat("%lX", first_); }
-    void GoToPage(std::string_view text) override { GoTo(ParseNumber(text, 16).value_or(first_), kPageLength / 2); }
+    std::string PageText() const override {
+        return size_.outputs == 0 ? "" : StrFormat("%lX", first_);
+    }
+    void GoToPage(std::string_view text) override {
+        GoTo(ParseNumber(text, 16).value_or(first_), kPageLength / 2);
+    }
 
     int64_t LastAddress() const { return size_.Words() - 1; }
 
@@ -73,7 +77,9 @@ public:
         : MemoryViewer(res::kPromViewer, res::kNext, contents.Size()), contents_(contents) {}
 
 private:
-    std::optional<EvlValue> Bit(int output, uint32_t address) const override { return contents_.Get(output, address); }
+    std::optional<EvlValue> Bit(int output, uint32_t address) const override {
+        return contents_.Get(output, address);
+    }
 
     BitPlanes contents_;
 };
@@ -85,7 +91,8 @@ public:
 
 private:
     std::optional<EvlValue> Bit(int output, uint32_t address) const override {
-        return BitPlanes(device_.model->Bytes(), type_.StoredSize()).Get(output, type_.StoredAddress(address));
+        return BitPlanes(device_.model->Bytes(), type_.StoredSize())
+            .Get(output, type_.StoredAddress(address));
     }
 
     void ShowPage(ShtSheet& sheet) override {
@@ -114,11 +121,14 @@ private:
 
 }  // namespace
 
-void ShowPromViewer(RamArray& block, MemorySize size) { TPromPanel(PromContents(block, size)).Run(); }
+void ShowPromViewer(RamArray& block, MemorySize size) {
+    TPromPanel(PromContents(block, size)).Run();
+}
 
 void ShowRamViewer(AnyDevice& device) {
     const DevTypeRec& part = device.Type();
-    const std::optional<RamType> type = ReadRamType(*part.dataBlock, part.inputCount, part.outputCount);
+    const std::optional<RamType> type =
+        ReadRamType(*part.dataBlock, part.inputCount, part.outputCount);
     if (!type || !EnsureRamContents(device, *type)) return;
     TRamPanel(device, *type).Run();
     if (environment.simulatorPresent) EvlDeviceChanged(&device);

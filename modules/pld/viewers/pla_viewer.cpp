@@ -42,14 +42,17 @@ private:
         NumberColumns(sheet, inputs_);
         for (int row = 0; row < terms; ++row) {
             const PlaTerm term = sum.Term(static_cast<size_t>(terms - 1 - row));
-            for (int column = 0; column < inputs_; ++column) SetBit(sheet, row, column, Requirement(term, column));
+            for (int column = 0; column < inputs_; ++column)
+                SetBit(sheet, row, column, Requirement(term, column));
         }
     }
 
     std::string PageText() const override { return std::to_string(output_); }
     void GoToPage(std::string_view text) override { GoTo(ParseNumber(text).value_or(output_)); }
     void OnButton(int id) override { GoTo(output_ + (id == res::kNext) - (id == res::kPrev)); }
-    void GoTo(int64_t output) { output_ = static_cast<int>(std::clamp<int64_t>(output, 0, lastOutput_)); }
+    void GoTo(int64_t output) {
+        output_ = static_cast<int>(std::clamp<int64_t>(output, 0, lastOutput_));
+    }
 
     std::span<const uint8_t> block_;
     bool activeHigh_;
@@ -65,7 +68,8 @@ void ShowPlaViewer(const RamArray& block, int inputs, int outputs) {
     if (header && header->version == kBlockVersion) {
         TPlaPanel(block.Bytes(), (header->flags & kPlaActiveHigh) != 0, inputs, outputs).Run();
     } else {
-        MSGALERT(EMSGICON::Exclamation, EMSGBUTTON::Ok, 1, "PLA Viewer Error", "Bad version number detected in this PLA.");
+        MSGALERT(EMSGICON::Exclamation, EMSGBUTTON::Ok, 1, "PLA Viewer Error",
+                 "Bad version number detected in this PLA.");
     }
 }
 

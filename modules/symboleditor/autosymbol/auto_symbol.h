@@ -22,7 +22,8 @@ inline constexpr PerSide<std::string_view> kAutoSymFields = {"AutoSym.Left", "Au
 
 // Replaces all that is on the canvas, and merges the new pins with the part's list. False, with
 // nothing changed, if a text does not parse.
-bool AutoCreateSymbol(TDEVICEEDITREC& part, std::string_view name, const PerSide<std::string>& texts);
+bool AutoCreateSymbol(TDEVICEEDITREC& part, std::string_view name,
+                      const PerSide<std::string>& texts);
 
 bool AutoSymFromPart(TDEVICEEDITREC& part, KzdAutoSymOptions options);
 

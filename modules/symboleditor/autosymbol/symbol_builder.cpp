@@ -26,7 +26,8 @@ public:
           pins_(pins),
           savedFont_(canvas.WINFONTGET()),
           savedCursor_(canvas.WINCURSORGET()) {
-        canvas_.WINCURSORSPINSET(kBusyCursors[0], kBusyCursors[1], kBusyCursors[2], kBusyCursors[3]);
+        canvas_.WINCURSORSPINSET(kBusyCursors[0], kBusyCursors[1], kBusyCursors[2],
+                                 kBusyCursors[3]);
     }
     ~AutoSymBuilder() {
         canvas_.WINFONTSET(savedFont_);
@@ -155,8 +156,8 @@ private:
 
         const bool startsAtEdge = side == kLeft || side == kBottom;
         canvas_.CreateText(onBody - form.Outwards(kNameInset),
-                           startsAtEdge ? EUTLANCHOR::LeftMiddle : EUTLANCHOR::RightMiddle, pin.name,
-                           sides_[side].font);
+                           startsAtEdge ? EUTLANCHOR::LeftMiddle : EUTLANCHOR::RightMiddle,
+                           pin.name, sides_[side].font);
     }
 
     void PlaceName() {

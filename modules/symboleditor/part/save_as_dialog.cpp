@@ -64,7 +64,8 @@ private:
 
         const LibPartId library = libraries_[static_cast<size_t>(*index)];
         LibPartId existing = library;
-        if (!BkvConvertLibDev(existing, nullptr, &name, BkvConvert::NameToPart)) return std::nullopt;
+        if (!BkvConvertLibDev(existing, nullptr, &name, BkvConvert::NameToPart))
+            return std::nullopt;
         if (!existing) return SaveTarget{library, BkvWriteMode::Add};
         if (MSGALERT(EMSGICON::Exclamation, EMSGBUTTON::OkCancel, 1, "OverWrite",
                      "The part '%s' is already in the library.  OK to overwrite.",

@@ -118,7 +118,8 @@ bool SavePart(TDEVICEEDITREC& part) {
     if (IsStillInLibrary(part)) return Write(part, {part.partId, BkvWriteMode::Replace});
     part.partId = {};
     MSGALERT(EMSGICON::Exclamation, EMSGBUTTON::Ok, 1, "Part Disassociated",
-             "Sorry, but '%s' is not associated with a library.  Please use 'SaveAs...'", part.name);
+             "Sorry, but '%s' is not associated with a library.  Please use 'SaveAs...'",
+             part.name);
     return false;
 }
 

@@ -17,7 +17,9 @@ int32_t ListDisplay::RowHeight() const {
     return std::max(metrics_.ascent + metrics_.descent, kUnitsPerPixel);
 }
 
-int ListDisplay::WholeRows() const { return std::max(1, WINRECTCLIENTGET().Height() / RowHeight()); }
+int ListDisplay::WholeRows() const {
+    return std::max(1, WINRECTCLIENTGET().Height() / RowHeight());
+}
 
 size_t ListDisplay::RowAt(LPNT point) const {
     return static_cast<size_t>(topRow_ + std::max(0, point.v) / RowHeight());

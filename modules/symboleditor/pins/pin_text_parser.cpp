@@ -249,7 +249,8 @@ bool AskAboutPinText(PinTextProblem problem, std::string_view subject) {
     switch (problem) {
         case PinTextProblem::UnnumberedPins:
             return Confirm("Unnumbered Pins",
-                           "There are unnumbered pins.  The first unnumbered pin is '%s'.", subject);
+                           "There are unnumbered pins.  The first unnumbered pin is '%s'.",
+                           subject);
         case PinTextProblem::SpareNumber:
             return Confirm(
                 "Pin Number",

@@ -52,11 +52,10 @@ Ports ReadPorts(CircuitRec* design) {
     int outsideType = 0;
     std::string_view name;
     std::string_view busName;
-    for (int number = 1;
-         design && SxmGetObjPinInfo(design, number,
-                                    {info::kPinIsInput.Into(outsideType),
-                                     info::kConnectorPinName.Into(name),
-                                     info::kConnectorBusName.Into(busName)});
+    for (int number = 1; design && SxmGetObjPinInfo(design, number,
+                                                    {info::kPinIsInput.Into(outsideType),
+                                                     info::kConnectorPinName.Into(name),
+                                                     info::kConnectorBusName.Into(busName)});
          ++number) {
         ports.push_back({std::string(name.substr(0, kMaxNameLength)),
                          std::string(busName.substr(0, kMaxNameLength)),

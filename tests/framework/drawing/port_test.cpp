@@ -13,8 +13,15 @@ TEST(Port, RoundsHalvesAwayFromZeroAndClampsAtBothEnds) {
     const struct {
         int32_t logical;
         int device;
-    } cases[] = {{6, 0},   {7, 1},  {20, 1},           {21, 2},           {-6, 0},
-                 {-7, -1}, {0, 0}, {INT32_MAX, 32767}, {INT32_MIN, -32768}};
+    } cases[] = {{6, 0},
+                 {7, 1},
+                 {20, 1},
+                 {21, 2},
+                 {-6, 0},
+                 {-7, -1},
+                 {0, 0},
+                 {INT32_MAX, 32767},
+                 {INT32_MIN, -32768}};
     for (const auto& c : cases) {
         EXPECT_EQ(kPlainPort.ToDevice(LPNT{0, c.logical}).x, c.device) << c.logical;
     }

@@ -59,10 +59,10 @@ TEST(Playback, StartsFromTheWindowsToolAndGivesItBack) {
     EXPECT_EQ(log.tools[1].foreColour, Colour::Red);
     EXPECT_EQ(log.tools[1].penWidth, 1);
     EXPECT_EQ(log.tools[1].brushKind, BrushKind::DiagonalCross);
-    EXPECT_EQ(log.fonts[2], (WinFont{.face = "Arial",
-                                     .size = 12,
-                                     .textColour = Colour::Blue,
-                                     .backColour = Colour::Cyan}));
+    EXPECT_EQ(
+        log.fonts[2],
+        (WinFont{
+            .face = "Arial", .size = 12, .textColour = Colour::Blue, .backColour = Colour::Cyan}));
     EXPECT_EQ(log.WINTOOLGET(), device);
     EXPECT_EQ(log.WINFONTGET(), label);
 }

@@ -62,9 +62,9 @@ TEST_F(Turning, TextStaysReadableAndCoversItsTurnedPlace) {
         EPICMIRRORROTATE turn;
         int angle, v, h;
     } cases[] = {
-        {RotateLeft, 90, -3, 15},         {RotateRight, 90, right, -top},
-        {Rotate180, 0, -top, -right},     {MirrorLeftRight, 0, 15, -right},
-        {MirrorTopBottom, 0, -top, 3},    {MirrorRotateLeft, 90, -3, -top},
+        {RotateLeft, 90, -3, 15},      {RotateRight, 90, right, -top},
+        {Rotate180, 0, -top, -right},  {MirrorLeftRight, 0, 15, -right},
+        {MirrorTopBottom, 0, -top, 3}, {MirrorRotateLeft, 90, -3, -top},
     };
     for (const auto& c : cases) {
         const auto turned = picture->PICDUPLICATE(c.turn);

@@ -16,8 +16,8 @@ using testing::IsEmpty;
 class Grid : public ShtSheet {
 public:
     Grid() : ShtSheet(nullptr, nullptr, res::kTitledPalette) {
-        SHTMOVE({60 * kUnitsPerPixel, 60 * kUnitsPerPixel, 360 * kUnitsPerPixel,
-                 660 * kUnitsPerPixel});
+        SHTMOVE(
+            {60 * kUnitsPerPixel, 60 * kUnitsPerPixel, 360 * kUnitsPerPixel, 660 * kUnitsPerPixel});
         SHTSHEETUSERMOVEOKAYSET(true, true);
         SHTSHOW();
     }

@@ -21,7 +21,8 @@ TEST(PlaBlock, HoldsItsTermsLastFirst) {
 class PlaModel : public simulator::SimulatorTest {
 protected:
     PlaModel() {
-        EvlAddEvlNotify(EvlModelKey(Function::Pla), Kind::FunctionCode, PLASIM, nullptr, mEvlNotMODEL);
+        EvlAddEvlNotify(EvlModelKey(Function::Pla), Kind::FunctionCode, PLASIM, nullptr,
+                        mEvlNotMODEL);
         Inputs({"a", "b"});
     }
 
@@ -29,7 +30,9 @@ protected:
     const TPLA table = {.inputs = 2, .outputs = {{false, {"01"}}, {true, {"1X", "X1"}}, {}}};
     DeviceRec& pla = Add(Function::Pla, "iiooo", "a b x y z");
 
-    std::string Outputs(std::string_view inputs) { return Respond({"a", "b"}, inputs, {"x", "y", "z"}); }
+    std::string Outputs(std::string_view inputs) {
+        return Respond({"a", "b"}, inputs, {"x", "y", "z"});
+    }
 };
 
 TEST_F(PlaModel, AnUnknownInputCountsOnlyWhereItDecides) {

@@ -2,12 +2,12 @@
 // queues that still point at what has gone.
 #include <random>
 
+#include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/copying/copy_circuit.h"
 #include "modules/drawing/hierarchy/push_into.h"
 #include "modules/drawing/selection/selection.h"
 #include "modules/drawing/undo/delete_objects.h"
 #include "modules/drawing/undo/undo.h"
-#include "modules/drawing/circuits/page_windows.h"
 #include "modules/simulator/engine/time_step.h"
 #include "tests/modules/simulator/support/simulator_world.h"
 
@@ -100,24 +100,15 @@ TEST_P(RandomEditing, LeavesNothingStale) {
             return device.pins[random() % device.pins.size()];
         };
         switch (random() % 6) {
-            case 0:
-                Delete(anyDevice());
-                break;
-            case 1:
-                Delete(*anyPin()->signal);
-                break;
+            case 0: Delete(anyDevice()); break;
+            case 1: Delete(*anyPin()->signal); break;
             case 2:
                 drawing::UndoClear(*design);
                 SxmJoinSigToSig(anyPin(), anyPin(), {.force = true});
                 break;
-            case 3:
-                Duplicate(anyDevice(), {edit * 20 * kGridStep, 0});
-                break;
-            case 4:
-                drawing::CctUndo(*design);
-                break;
-            default:
-                drawing::CctRedo(*design);
+            case 3: Duplicate(anyDevice(), {edit * 20 * kGridStep, 0}); break;
+            case 4: drawing::CctUndo(*design); break;
+            default: drawing::CctRedo(*design);
         }
         ExpectCountsMatchTheList();
         for (auto steps = random() % 8; steps > 0; --steps) EvlStep(*design, EvlStepMode::Advance);

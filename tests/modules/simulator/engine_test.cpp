@@ -35,8 +35,8 @@ TEST_F(Engine, APlacedClockRunsWithoutAReset) {
 }
 
 TEST_F(Engine, EachUseOfASubCircuitKeepsItsOwnState) {
-    DevTypeRec& divider = SubCircuitType("io", {"in", "out"},
-                                         [](Netlist& inner) { AddDivider(inner, "in", "out"); });
+    DevTypeRec& divider =
+        SubCircuitType("io", {"in", "out"}, [](Netlist& inner) { AddDivider(inner, "in", "out"); });
     Add(Clock, "o", "clock", "10,20");
     Add(divider, {"clock", "half"});
     Add(divider, {"half", "quarter"});
@@ -205,7 +205,8 @@ TEST_F(Engine, RangesHaveTheLowestPinInBitZero) {
 }
 
 bool NoteSpeed(void*, int32_t, void* speeds, uint32_t, void* frame) {
-    static_cast<std::vector<EvlSpeed>*>(speeds)->push_back(static_cast<EvlSpeedFrame*>(frame)->speed);
+    static_cast<std::vector<EvlSpeed>*>(speeds)->push_back(
+        static_cast<EvlSpeedFrame*>(frame)->speed);
     return true;
 }
 
@@ -223,7 +224,9 @@ TEST_F(Engine, OneStepRunsAtStopAndSaysSo) {
     EvlDelEvlNotify(design, Kind::Circuit, NoteSpeed, &speeds, mEvlNotSPEED);
 }
 
-bool CountToTwo(void*, int32_t, void* count, uint32_t, void*) { return ++*static_cast<int*>(count) < 2; }
+bool CountToTwo(void*, int32_t, void* count, uint32_t, void*) {
+    return ++*static_cast<int*>(count) < 2;
+}
 
 TEST_F(Engine, ASignalsClientHearsOfItUntilItAnswersFalse) {
     Inputs({"in"});

@@ -54,9 +54,10 @@ TEST_F(Names, UnnamedObjectsGoByWhatDrivesThem) {
 
 TEST_F(Names, BusMembersKeepTheirSignalNamesOnPinsOfTheSameNumber) {
     const auto busType = [this](std::string stem) -> DevTypeRec& {
-        return MakeType(stem, Function::Symbol, {{"BUS", PinType::Bus},
-                                                 {stem + "0", PinType::Input, true},
-                                                 {stem + "1", PinType::Input, true}});
+        return MakeType(stem, Function::Symbol,
+                        {{"BUS", PinType::Bus},
+                         {stem + "0", PinType::Input, true},
+                         {stem + "1", PinType::Input, true}});
     };
     DeviceRec& before = Place(busType("D"), {0, 0});
     AttrSetObjValueQuiet(*before.Pin(3)->signal, kFieldName, "READY");

@@ -17,7 +17,8 @@ void RunIn(const ScratchFolder& folder, const std::string& command) {
 
 std::string Joined(const std::vector<std::string>& items, std::string_view separator) {
     std::string text;
-    for (const std::string& item : items) text += (text.empty() ? "" : std::string(separator)) + item;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : std::string(separator)) + item;
     return text;
 }
 

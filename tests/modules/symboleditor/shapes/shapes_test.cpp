@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "framework/windows/win_window.h"
 #include "modules/symboleditor/shapes/arc_shape.h"
 #include "modules/symboleditor/shapes/box_shapes.h"
 #include "modules/symboleditor/shapes/line_shape.h"
-#include "modules/symboleditor/shapes/poly_shape.h"
 #include "modules/symboleditor/shapes/pin_shape.h"
-#include "framework/windows/win_window.h"
+#include "modules/symboleditor/shapes/poly_shape.h"
 
 namespace symboleditor {
 namespace {
