@@ -5,6 +5,7 @@
 #include "modules/drawing/attributes/design_fields.h"
 #include "modules/drawing/attributes/field_table.h"
 #include "modules/drawing/attributes/placement.h"
+#include "tests/modules/drawing/support/design_fixture.h"
 
 namespace drawing {
 namespace {
@@ -108,7 +109,10 @@ TEST(AttrLists, EntriesGoToNamesAndBackAndCopiesLeaveOutTemporaryOnes) {
     EXPECT_EQ(AttrListGetByNum(list, kFieldPart), "7400");
 }
 
-TEST(AttrLists, TheStrongerValueWinsAMerge) {
+// Merging measures texts, which needs the fonts.
+using AttrMerging = DesignTest;
+
+TEST_F(AttrMerging, TheStrongerValueWins) {
     struct Side {
         const char* value;
         bool shown = false;
