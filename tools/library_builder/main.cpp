@@ -1,6 +1,10 @@
 // usage: library_builder LIBRARY SOURCE...    makes a library file of the parts in the sources
 //        library_builder --sheet PICTURE SHAPES (NAME SOURCE)...    draws the parts of libraries
 #include <cstdio>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "modules/libraries/format/type_record.h"
 #include "modules/libraries/store/lib_record.h"
@@ -18,7 +22,8 @@ int32_t FixedStamp(DevTypeRec& type) {
     return static_cast<int32_t>(hash >> 1 | 1);
 }
 
-std::vector<library_builder::Part> ReadParts(library_builder::PartReader& reader, const char* source) {
+std::vector<library_builder::Part> ReadParts(library_builder::PartReader& reader,
+                                             const char* source) {
     const auto text = platform::ReadWholeFile(source);
     if (!text) throw std::runtime_error(std::string(source) + ": cannot be read");
     return reader.Read(resources::ParseStatements(source, *text));

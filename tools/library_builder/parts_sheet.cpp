@@ -1,6 +1,7 @@
 #include "tools/library_builder/parts_sheet.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/strings/format.h"
 
@@ -66,8 +67,9 @@ std::string Element(const Shape& shape) {
     }
     std::string points;
     for (const LPNT point : shape.points) points += StrFormat(" %ld,%ld", point.h, point.v);
-    return StrFormat("<%s%s points='%s'/>", shape.kind == Shape::Kind::Line ? "polyline" : "polygon",
-                     paint, points.substr(1));
+    return StrFormat("<%s%s points='%s'/>",
+                     shape.kind == Shape::Kind::Line ? "polyline" : "polygon", paint,
+                     points.substr(1));
 }
 
 std::string Elements(const Pin& pin) {

@@ -1,6 +1,10 @@
 // Reports as a user makes them, from the Tools menu.
 #include <gmock/gmock.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/paths/file_path.h"
 #include "modules/clients/drawing_interface.h"
 #include "modules/clients/drawing_queries.h"
