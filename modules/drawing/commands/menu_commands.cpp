@@ -10,6 +10,12 @@
 #include "modules/drawing/commands/added_menus.h"
 #include "modules/drawing/commands/device_commands.h"
 #include "modules/drawing/dialogs/alerts.h"
+#include "modules/drawing/dialogs/bus_dialogs.h"
+#include "modules/drawing/dialogs/external_dialogs.h"
+#include "modules/drawing/dialogs/get_info.h"
+#include "modules/drawing/dialogs/library_dialogs.h"
+#include "modules/drawing/dialogs/library_update.h"
+#include "modules/drawing/dialogs/settings_dialogs.h"
 #include "modules/drawing/editing/pop_up.h"
 #include "modules/drawing/environment/module_resources.h"
 #include "modules/drawing/environment/settings.h"
@@ -24,6 +30,7 @@
 #include "modules/drawing/selection/hierarchy_queries.h"
 #include "modules/drawing/selection/selection.h"
 #include "modules/drawing/types/type_devices.h"
+#include "modules/drawing/types/type_placing.h"
 #include "modules/drawing/undo/undo.h"
 #include "modules/drawing/undo/undo_record.h"
 #include "modules/drawing/view/zoom.h"
@@ -110,6 +117,13 @@ void PopUp(CircuitRec& c) {
     if (!PopUpToParent(c)) ErrorSetCode(kErrPopUpWithoutParent);
 }
 
+void NewBreakout(CircuitRec& c) {
+    DevTypeRec* type = DoBreakoutDialog(c);
+    if (type && TypePlaceInCircuit(*type, c.Page(c.currentPage)->orientation, c, true)) {
+        Editor().CctPlaceDesign(PlacementDesign());
+    }
+}
+
 void NotSupported(CircuitRec&) { AlertWarning("That feature is not supported in Quindarvel."); }
 
 struct Command {
@@ -125,6 +139,7 @@ constexpr Command kCommands[] = {
      [](CircuitRec& c) { SxmSaveDesignAs(*c.design, nullptr, true); }},
     {res::kCmdRevert, HasFile, RevertDesign},
     {res::kCmdPrintDesign, Always, [](CircuitRec&) { PrintDesign(); }},
+    {res::kCmdPrintOptions, Always, DoPrintScaling},
     {res::kCmdPrintSetup, Editable, [](CircuitRec& c) { PageSetupChange(*c.design, true); }},
 
     {res::kCmdUndo, CanUndo, CctUndo},
@@ -145,6 +160,10 @@ constexpr Command kCommands[] = {
      [](CircuitRec&) { ToolPalVisible() ? ToolPalTurnOff() : ToolPalTurnOn(); }},
 
     {res::kCmdGoToSelection, HasSelection, GoToSelection},
+    {res::kCmdOrientation, Always, DoOrientationDialog},
+    {res::kCmdGetInfo, Always, DoGetInfo},
+    {res::kCmdNewBreakout, Always, NewBreakout},
+    {res::kCmdDesignPreferences, Always, DoDesignPrefsDialog},
     {res::kCmdNormalSize, Always, ZoomPage<Zoom::NormalSize>},
     {res::kCmdReduceToFit, Always, ZoomPage<Zoom::ReduceToFit>},
     {res::kCmdEnlarge, Always, ZoomPage<Zoom::Enlarge>},
@@ -163,10 +182,14 @@ constexpr Command kCommands[] = {
     {res::kCmdClearExternal, Editable, ScanExternalReferences<SxmScanAction::ClearExternal>},
     {res::kCmdLoadSubCircuits, Always,
      [](CircuitRec& c) { c.design->designFlags.Toggle(DesignFlag::LoadSubCircuits); }},
+    {res::kCmdExternalSubCircuit, CanEditDevice, OnDevice<DoAttachExtCctDialog>},
+    {res::kCmdUpdateFromLibrary, CanEditDevice, OnDevice<DoUpdateFromLibDialog>},
+    {res::kCmdSaveToLibrary, HasDevice, OnDevice<DoSaveToLibDialog>},
     {res::kCmdMakeUnique, CanMakeUnique, OnDevice<DevMakeUniqueCommand>},
 
     {res::kCmdAutoPackaging, CanPackage,
      [](CircuitRec& c) { SetAutoPackaging(c, !IsPackagingOn(c)); }},
+    {res::kCmdNamePrefix, Editable, DoDefPrefixDialog},
     {res::kCmdRepackage, CanPackage, ConfirmRepack},
     {res::kCmdRescanPackaging, CanPackage, [](CircuitRec& c) { RescanDesignPackaging(c, true); }},
     {res::kCmdUnusedGates, CanPackage, WriteUnusedGates},

@@ -12,6 +12,11 @@
 #include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/commands/device_commands.h"
 #include "modules/drawing/commands/menu_commands.h"
+#include "modules/drawing/dialogs/attribute_list_dialog.h"
+#include "modules/drawing/dialogs/bus_dialogs.h"
+#include "modules/drawing/dialogs/pin_info_dialogs.h"
+#include "modules/drawing/dialogs/settings_dialogs.h"
+#include "modules/drawing/dialogs/single_attribute_dialog.h"
 #include "modules/drawing/editing/rotation.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/environment/module_resources.h"
@@ -42,7 +47,7 @@ bool FrameEditable(Hit hit) {
     return Editable(hit) && !hit.entry->flags.Has(AttrFlag::FrameLocked);
 }
 
-[[maybe_unused]] bool EditableBusPin(Hit hit) {
+bool EditableBusPin(Hit hit) {
     const TypePinRec* typePin = PinOf(hit).TypePin();
     return typePin && typePin->pinType == PinType::Bus && Editable(hit) &&
            (!IsNonPartDevice(hit.object) || IsPortConnector(hit.object));
@@ -82,6 +87,27 @@ void EditAttributes(Hit hit) {
     if (SxmAttrObjDialog(*hit.object)) UndoClear(hit.circuit);
 }
 
+void EditName(Hit hit) {
+    if (DoSingleAttrDialog(*hit.object, kFieldName)) UndoClear(hit.circuit);
+}
+
+void EditText(Hit hit) {
+    if (DoSingleAttrDialog(*hit.object, hit.entry->number)) UndoClear(hit.circuit);
+}
+
+void JustifyText(Hit hit) {
+    const auto alignment =
+        DoOrientDialog(hit.entry->frames[static_cast<size_t>(hit.frameIndex)].alignment);
+    if (!alignment) return;
+    UndoClear(hit.circuit);
+    AttrSetFrameAlign(*hit.object, *hit.entry, hit.frameIndex, *alignment, true);
+    MarkDesignChanged(hit.circuit, ChangeLevel::Graphics);
+}
+
+void ShowPinInfo(Hit hit) { DoPinInfoDialog(PinOf(hit)); }
+void ShowBusPinInfo(Hit hit) { DoBusPinDialog(PinOf(hit)); }
+void StepThroughPinAttributes(Hit hit) { EditPinAttributes(PinOf(hit)); }
+
 void PushIntoHitDevice(Hit hit) { PushInto(DeviceOf(hit)); }
 void PushIntoAtPin(Hit hit) { PushInto(DeviceOf(hit), PinOf(hit).index); }
 
@@ -109,6 +135,7 @@ struct Item {
 constexpr Item kSignalItems[] = {
     {res::kPopSignalInfo, Always, WithoutUndo<AsInMenuBar<res::kCmdGetInfo>>},
     {res::kPopSignalAttributes, Editable, EditAttributes},
+    {res::kPopSignalName, Editable, EditName},
     {res::kPopSignalCut, Editable, AsInMenuBar<res::kCmdCut>},
     {res::kPopSignalCopy, Always, AsInMenuBar<res::kCmdCopy>},
     {res::kPopSignalDuplicate, Editable, AsInMenuBar<res::kCmdDuplicate>},
@@ -118,6 +145,7 @@ constexpr Item kSignalItems[] = {
 constexpr Item kDeviceItems[] = {
     {res::kPopDeviceInfo, Always, WithoutUndo<AsInMenuBar<res::kCmdGetInfo>>},
     {res::kPopDeviceAttributes, Editable, EditAttributes},
+    {res::kPopDeviceName, Editable, EditName},
     {res::kPopDevicePushInto, Pushable, WithoutUndo<PushIntoHitDevice>},
     {res::kPopDeviceRotateLeft, EditableAndClosed, TurnDevice<Orientation::North>},
     {res::kPopDeviceRotateRight, EditableAndClosed, TurnDevice<Orientation::South>},
@@ -130,7 +158,9 @@ constexpr Item kDeviceItems[] = {
 };
 
 constexpr Item kPinItems[] = {
-    {res::kPopPinAttributes, Editable, EditAttributes},
+    {res::kPopPinInfo, Always, ShowPinInfo},
+    {res::kPopPinAttributes, Editable, WithoutUndo<StepThroughPinAttributes>},
+    {res::kPopBusPinInfo, EditableBusPin, ShowBusPinInfo},
     {res::kPopPinPushInto, Pushable, PushIntoAtPin},
 };
 
@@ -145,6 +175,8 @@ constexpr Item kPageItems[] = {
 };
 
 constexpr Item kTextItems[] = {
+    {res::kPopTextEdit, Editable, EditText},
+    {res::kPopTextJustification, FrameEditable, JustifyText},
     {res::kPopTextHide, Editable, AsUndoStep<HideText>},
     {res::kPopTextClear, Editable, AsUndoStep<ClearText>},
     {res::kPopTextDuplicate, FrameEditable, AsUndoStep<DuplicateText>},

@@ -4,10 +4,15 @@
 #include "framework/dialogs/message_box.h"
 #include "modules/drawing/check/report_box.h"
 #include "modules/drawing/dialogs/alerts.h"
+#include "modules/drawing/dialogs/attribute_list_dialog.h"
+#include "modules/drawing/dialogs/external_dialogs.h"
+#include "modules/drawing/dialogs/fields_dialog.h"
+#include "modules/drawing/dialogs/type_name_dialogs.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/environment/module_resources.h"
 #include "modules/drawing/files/io_alerts.h"
 #include "modules/drawing/mouse/signal_name_dialog.h"
+#include "resources/drawing/ids.h"
 
 namespace drawing {
 namespace {
@@ -26,6 +31,34 @@ class WindowDialogs : public DialogHooks {
     }
     PackageNameChoice AskRemovePackageName(std::string_view name) override {
         return drawing::AskRemovePackageName(name);
+    }
+    std::optional<std::string> AskUniqueTypeName(CircuitRec& design,
+                                                 std::string_view oldName) override {
+        return DoTypeNameDialog(&design, res::kMakeUniqueDialog, res::kMakeUniquePrompt, oldName);
+    }
+    CircuitRec* DoExtCctDialog(FilePath& missing) override {
+        return drawing::DoExtCctDialog(missing);
+    }
+    CircuitRec* DoCircuitSelect(CircuitRec& leftOut) override {
+        return drawing::DoCircuitSelect(leftOut);
+    }
+    bool DoExtCctRefDialog(CircuitRec& circuit, bool update, int scope) override {
+        return drawing::DoExtCctRefDialog(circuit, update, static_cast<ScanScope>(scope));
+    }
+    void DoUpdateAlert(const ExtRefCounts& counts) override { drawing::DoUpdateAlert(counts); }
+    bool DoAttrObjDialog(Record& object) override { return drawing::DoAttrObjDialog(object); }
+    bool DoAttrListDialog(AttrList& list, std::unique_ptr<FieldTable>& table,
+                          const AttrDialogOptions& options, std::string_view title) override {
+        return drawing::DoAttrListDialog(list, table, options, title);
+    }
+    bool DoAttrCallbackDialog(std::unique_ptr<FieldTable>& table, const AttrDialogOptions& options,
+                              const AttrDialogSeries& series) override {
+        return drawing::DoAttrCallbackDialog(table, options, series);
+    }
+    bool DoAttrTableDialog(std::unique_ptr<FieldTable>& table, CircuitRec* design) override {
+        const FieldsResult result = DoAttrFieldsDialog(
+            table, AttrFlag::Primary, design ? FieldsMode::Full : FieldsMode::Restricted);
+        return design ? result.changed : result.created != kNoField;
     }
     void SystemErrorAlert(std::string_view text) override {
         MSGALERT(EMSGICON::Exclamation, EMSGBUTTON::Ok, 0, "System Error", text);

@@ -6,6 +6,7 @@
 #include "modules/drawing/commands/device_commands.h"
 #include "modules/drawing/commands/menu_commands.h"
 #include "modules/drawing/commands/object_pop_up.h"
+#include "modules/drawing/dialogs/single_attribute_dialog.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/mouse/attribute_drag.h"
 #include "modules/drawing/mouse/device_operation.h"
@@ -111,7 +112,7 @@ DragPtr PressWire(const PageView& view, const SignalHit& hit, LPNT point) {
 
 void EditAttribute(CircuitRec& circuit, const PointHit& hit) {
     if (EditingLocked(circuit, false)) return;
-    if (Dialogs().DoAttrObjDialog(*hit.object)) UndoClear(circuit);
+    if (DoSingleAttrDialog(*hit.object, hit.attribute->number)) UndoClear(circuit);
 }
 
 }  // namespace

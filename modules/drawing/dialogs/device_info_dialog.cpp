@@ -1,0 +1,129 @@
+#include "modules/drawing/dialogs/device_info_dialog.h"
+
+#include <algorithm>
+
+#include "core/containers/ram_array.h"
+#include "modules/clients/records.h"
+#include "modules/drawing/attributes/attr_list.h"
+#include "modules/drawing/attributes/attribute_setter.h"
+#include "modules/drawing/attributes/object_attributes.h"
+#include "modules/drawing/circuits/change_queue.h"
+#include "modules/drawing/dialogs/attribute_list_dialog.h"
+#include "modules/drawing/dialogs/ok_cancel_dialog.h"
+#include "modules/drawing/dialogs/pin_info_dialogs.h"
+#include "modules/drawing/queries/code_names.h"
+#include "modules/drawing/queries/notifications.h"
+#include "modules/drawing/selection/contents.h"
+#include "modules/drawing/selection/hierarchy_queries.h"
+#include "modules/drawing/types/definitions.h"
+#include "modules/drawing/undo/undo.h"
+#include "modules/drawing/windows/page_view.h"
+#include "platform/application.h"
+#include "resources/drawing/ids.h"
+
+namespace drawing {
+namespace {
+
+constexpr int kLockedBit = 1 << static_cast<int>(Restriction::Locked);
+
+int RestrictDigit(const DeviceRec& device) {
+    const std::string_view digit = AttrGetObjValueByNum(device, kFieldRestrict);
+    return digit.size() == 1 && digit[0] >= '0' && digit[0] <= '7' ? digit[0] - '0' : 0;
+}
+
+int64_t BlockSize(const RamArray* block) {
+    return block ? static_cast<int64_t>(block->RAMGETTYPESIZE()) : 0;
+}
+
+std::string SizeText(int64_t bytes) {
+    constexpr int64_t kKilobyte = 1024;
+    return std::to_string(bytes > 0 ? (std::max(bytes, kKilobyte) + kKilobyte / 2) / kKilobyte
+                                    : 0) +
+           "K";
+}
+
+std::string SubCircuitSizeText(DeviceRec& device) {
+    if (CircuitRec* inner = DevGetSubCircuit(device))
+        return SizeText(CircuitMemorySize(*inner, ObjectFilter::All, false));
+    switch (device.type->function) {
+        case Function::Prom:
+        case Function::Pla: return SizeText(BlockSize(device.type->dataBlock.get()));
+        case Function::Ram: return SizeText(BlockSize(device.model.get()));
+        default: return "None";
+    }
+}
+
+class TDeviceInfoDialog : public OkCancelDialog {
+public:
+    explicit TDeviceInfoDialog(DeviceRec& device)
+        : restrictions(RestrictDigit(device)),
+          pinNumbers(!device.flags.Has(DeviceFlag::PinNumbersHidden)),
+          device_(device) {}
+
+    int restrictions;
+    bool pinNumbers;
+
+private:
+    void Fill() override {
+        const std::string primitive = FunctionName(device_.type->function);
+        CTLTITLESET(res::kDeviceInfoType, device_.type->name);
+        CTLTITLESET(res::kDeviceInfoPrimitive,
+                    primitive.empty()
+                        ? StrFormat("Reserved(%d)", static_cast<int>(device_.type->function))
+                        : primitive);
+        CTLTITLESET(res::kDeviceInfoSize, SubCircuitSizeText(device_));
+        CtlEnabledSet(res::kDeviceInfoPins, device_.Pin(1) != nullptr);
+        for (const int id :
+             {res::kDeviceInfoAttributes, res::kDeviceInfoLock, res::kDeviceInfoPinNumbers}) {
+            CtlEnabledSet(id, !EditingLocked(*device_.circuit, true));
+        }
+    }
+    void Refresh() override {
+        const std::string_view name = AttrGetName(device_.attributes);
+        CTLTITLESET(res::kDeviceInfoName, name.empty() ? "unnamed" : name);
+        CtlCheckedSet(res::kDeviceInfoLock, (restrictions & kLockedBit) != 0);
+        CtlCheckedSet(res::kDeviceInfoPinNumbers, pinNumbers);
+    }
+    void Changed(int id, const ControlInfo&) override {
+        if (id == res::kDeviceInfoLock) restrictions ^= kLockedBit;
+        if (id == res::kDeviceInfoPinNumbers) pinNumbers = !pinNumbers;
+        if (id == res::kDeviceInfoPins) DoPinInfoDialog(*device_.Pin(1));
+        if (id == res::kDeviceInfoAttributes && DoAttrObjDialog(device_)) {
+            UndoClear(*device_.circuit);
+            restrictions = RestrictDigit(device_);
+        }
+    }
+
+    DeviceRec& device_;
+};
+
+void DoDeviceInfoDialog(DeviceRec& device) {
+    CircuitRec& circuit = *device.circuit;
+    TDeviceInfoDialog dialog(device);
+    if (!dialog.Ask(res::kDeviceInfoDialog) || EditingLocked(circuit, true)) return;
+    if (dialog.restrictions != RestrictDigit(device))
+        AttrSetObjValueKeepVis(device, kFieldRestrict, std::to_string(dialog.restrictions));
+    device.flags.Set(DeviceFlag::PinNumbersHidden, !dialog.pinNumbers);
+    SetCircuitUpdate(circuit, device.page, device.extent);
+    MarkDesignChanged(circuit, ChangeLevel::Definition);
+    UndoClear(circuit);
+}
+
+}  // namespace
+
+void DoDeviceGetInfo(DeviceRec& device) {
+    PinRec* first = device.Pin(1);
+    if (SxmNotifyWanted(mSxmNotINFO, device)) {
+        SxmNotifyDevice(mSxmNotINFO, device, device.circuit);
+    } else if (!IsNonPartDevice(&device)) {
+        DoDeviceInfoDialog(device);
+    } else if (!first) {
+        platform::Beep();
+    } else if (device.type->function == Function::PortConnector) {
+        DoPortConnDialog(*first);
+    } else if (first->signal) {
+        DoSigPinList(*first->signal, &device);
+    }
+}
+
+}  // namespace drawing
