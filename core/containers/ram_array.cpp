@@ -4,7 +4,6 @@
 #include <new>
 
 #include "core/errors/pending_error.h"
-#include "core/util/system_attributes.h"
 
 namespace {
 
@@ -12,7 +11,7 @@ constexpr uint32_t kSmallestBlock = 16;
 constexpr uint32_t kLargestBlock = 32768;
 constexpr uint32_t kPreferredMaxBlocks = 4096;
 constexpr uint32_t kCostOfBlock = 4;
-constexpr uint64_t kMemoryReserve = 30000;
+constexpr uint32_t kLargestTotal = 1 << 30;  // Only a damaged file asks for more.
 
 uint32_t BlocksFor(uint32_t total, uint32_t blockSize) {
     return total / blockSize + (total % blockSize != 0);
@@ -48,7 +47,7 @@ void RamArray::RAMINIT(TskVornModule* module, uint32_t total) {
 }
 
 bool RamArray::RAMALLOCATE() {
-    if (total_ + kMemoryReserve > static_cast<uint64_t>(UTLMEMORYFREE())) return false;
+    if (total_ > kLargestTotal) return false;
     try {
         bytes_.assign(size_t{blockCount_} * blockSize_, 0);
     } catch (const std::bad_alloc&) {

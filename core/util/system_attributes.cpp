@@ -4,11 +4,10 @@
 #include "core/util/geometry.h"
 #include "platform/color.h"
 #include "platform/host_window.h"
+#include "platform/memory.h"
 #include "platform/process.h"
 
 namespace {
-
-constexpr int32_t kPlentyOfMemory = 1 << 30;
 
 int32_t Rgb(platform::SystemColor color) { return static_cast<int32_t>(platform::ColorOf(color)); }
 
@@ -70,4 +69,4 @@ void UTLSOUNDPLAY(std::string_view fileName) {
     if (file.FILEEXISTS()) platform::PlaySoundFile(file.FILESTRINGGET());
 }
 
-int32_t UTLMEMORYFREE() { return kPlentyOfMemory; }
+int64_t UTLMEMORYFREE() { return platform::AvailableMemory(); }

@@ -44,5 +44,5 @@ uint32_t UtlSystemColorGet(EUTLATTR attribute);
 
 // Starts playing a file of the program's folder, if it exists.
 void UTLSOUNDPLAY(std::string_view fileName);
-// Memory is virtual, so there is always plenty.
-int32_t UTLMEMORYFREE();
+// In bytes. A figure to show: memory is virtual, so an allocation may well exceed it.
+int64_t UTLMEMORYFREE();

@@ -125,7 +125,8 @@ public:
     }
 
     void ShowFreeMemory(bool wanted) {
-        const int32_t kilobytes = wanted ? UTLMEMORYFREE() / 1024 : kNoMemoryShown;
+        const auto kilobytes =
+            wanted ? static_cast<int32_t>(UTLMEMORYFREE() / 1024) : kNoMemoryShown;
         if (std::exchange(shownKilobytes_, kilobytes) == kilobytes) return;
         PALSTATUSRIGHTSET(wanted ? StrFormat("%ldK", kilobytes) : "");
     }

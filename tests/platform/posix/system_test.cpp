@@ -9,6 +9,7 @@
 #include "platform/file_system.h"
 #include "platform/folders.h"
 #include "platform/library.h"
+#include "platform/memory.h"
 #include "platform/process.h"
 #include "tests/support/folders.h"
 #include "tests/support/scratch_folder.h"
@@ -55,6 +56,8 @@ TEST(Process, ArgumentsReachTheProgramUntouchedByAShell) {
     EXPECT_TRUE(FileExists(path));
     EXPECT_FALSE(StartProgram(folder / "missing"));
 }
+
+TEST(Memory, WhatIsAvailableIsGivenInBytes) { EXPECT_GT(AvailableMemory(), 64 << 20); }
 
 TEST(Folders, TheTemporaryFolderIsPrivateAndGoesAtExit) {
     const ScratchFolder folder;
