@@ -39,7 +39,10 @@ size_t HeapInUse() {
 
 // The small design fits the processor's caches and the large one does not, which alone would more
 // than double the ratios. Starting both cold leaves the growth of the work itself.
-void EvictCaches() {
+// The heap is trimmed for the same reason: the small design would otherwise live in pages that the
+// large one left behind, and only the large one would pay for fresh ones.
+void StartCold() {
+    malloc_trim(0);
     static std::vector<unsigned char> ballast(128 << 20);
     for (size_t i = 0; i < ballast.size(); i += 64) ++ballast[i];
 }
@@ -56,7 +59,7 @@ void Measure(int gates, Costs& best) {
 
     size_t operation = 0;
     const auto time = [&](auto action) {
-        EvictCaches();
+        StartCold();
         const std::clock_t start = std::clock();
         action();
         double& seconds = best.seconds[operation++];

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "framework/windows/win_window.h"
 #include "modules/clients/simulator_events.h"
@@ -16,7 +18,9 @@ template <typename Range>
 Finding CheckTokens(const Range& objects, int32_t& counter, Problem invalid, Problem duplicate,
                     bool repair) {
     int32_t highest = 0;
+    std::vector<std::pair<int32_t, typename Range::Element*>> tokens;
     for (auto& object : objects) {
+        tokens.emplace_back(object.token, &object);
         highest = std::max(highest, object.token);
         if (object.token >= 0 && object.token <= kHighestToken) continue;
         if (!repair) return {invalid, &object};
@@ -26,13 +30,13 @@ Finding CheckTokens(const Range& objects, int32_t& counter, Problem invalid, Pro
     }
 
     std::vector<bool> seen(static_cast<size_t>(highest) + 1);
-    for (auto& object : objects) {
-        if (!seen[static_cast<size_t>(object.token)]) {
-            seen[static_cast<size_t>(object.token)] = true;
+    for (const auto& [token, object] : tokens) {
+        if (!seen[static_cast<size_t>(token)]) {
+            seen[static_cast<size_t>(token)] = true;
         } else if (repair) {
-            object.token = counter = std::max(counter, highest) + 1;
+            object->token = counter = std::max(counter, highest) + 1;
         } else {
-            return {duplicate, &object};
+            return {duplicate, object};
         }
     }
     return {};

@@ -74,13 +74,17 @@ Problem CheckPin(CircuitRec& circuit, DeviceRec& device, int index) {
     return listed ? None : PinNotListed;
 }
 
-// Marks the pins that stand in the list of the signal which they name.
-void MarkListedPins(const CircuitRec& circuit, bool on) {
+// Marks the pins that stand in the list of the signal which they name, and counts them.
+int MarkListedPins(const CircuitRec& circuit, bool on) {
+    int count = 0;
     for (const SignalRec& signal : SignalsOf(circuit)) {
         for (PinRec& pin : PinsOfSignal(signal)) {
-            if (pin.signal == &signal) pin.segFlags.Set(SegmentFlag::Visited, on);
+            if (pin.signal != &signal) continue;
+            pin.segFlags.Set(SegmentFlag::Visited, on);
+            ++count;
         }
     }
+    return count;
 }
 
 Problem CheckTypeContents(DevTypeRec& type) {
@@ -122,13 +126,19 @@ Finding CheckDevices(CircuitRec& circuit) {
 }
 
 Finding CheckDevicePins(CircuitRec& circuit) {
-    MarkListedPins(circuit, true);
-    const ScopeExit unmark([&circuit] { MarkListedPins(circuit, false); });
+    // Checking a pin takes its mark off, so a sound circuit needs no further walk.
+    int marked = MarkListedPins(circuit, true);
+    const ScopeExit unmark([&] {
+        if (marked != 0) MarkListedPins(circuit, false);
+    });
     for (DeviceRec& device : DevicesOf(circuit)) {
         for (int index = 1; index <= device.type->PinCount(); ++index) {
             if (const Problem problem = CheckPin(circuit, device, index); problem != None) {
                 return {problem, &device, index};
             }
+            SegmentFlags& flags = device.Pin(index)->segFlags;
+            marked -= flags.Has(SegmentFlag::Visited);
+            flags.Clear(SegmentFlag::Visited);
         }
     }
     return {};

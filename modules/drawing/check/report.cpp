@@ -1,7 +1,9 @@
 #include <cstdio>
 
+#include "core/util/scope_guard.h"
 #include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/check/findings.h"
+#include "modules/drawing/check/structure_check.h"
 #include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/editing/deletion.h"
 #include "modules/drawing/editor_hooks.h"
@@ -147,6 +149,8 @@ void SelectConcerned(CircuitRec& circuit, Record* object) {
 }  // namespace
 
 void ReportFinding(CircuitRec* circuit, const Finding& finding) {
+    // Idle work goes on under the box, and must not open a second one.
+    const ScopedValue suspended(StructureCheckSuspended(), true);
     const Repair repair = circuit && finding.object ? RepairFor(finding.problem) : nullptr;
     StructureReport report = Describe(finding);
     report.repairable = repair != nullptr;

@@ -266,6 +266,13 @@ void ObjectCopier::ResolvePinInTransit(const PinRec& pin, SignalRec& copy) {
     GiveTarget(copy, *target);
 }
 
+bool ObjectCopier::GoesWithItsDevices(const SignalRec& signal) const {
+    for (const PinRec& pin : PinsOfSignal(signal)) {
+        if (!CopyOf(pin)) return false;
+    }
+    return !HasWires(signal);
+}
+
 void ObjectCopier::CopyStubSignal(const PinRec& pin) {
     const SignalRec& signal = *pin.signal;
     PinRec& pinCopy = *CopyOf(pin);
@@ -274,11 +281,10 @@ void ObjectCopier::CopyStubSignal(const PinRec& pin) {
     LinkSignalAfter(destination_, destination_.lastSignal, stub);
     AttachPin(pinCopy, stub);
 
-    if (Saves() && IsAllOfItsSignal(pin)) {
+    if (Saves() && &pin == signal.firstPin && GoesWithItsDevices(signal)) {
         stub.attributes = CopyAttrListOffset(signal.attributes);
-    } else if (Saves()) {
-        CopyPinInTransit(pin, stub, true);
     }
+    if (Saves() && !IsAllOfItsSignal(pin)) CopyPinInTransit(pin, stub, true);
     // Without the name that its device gives it, the stub would not find its net again.
     if (!AttrHasName(stub.attributes)) {
         std::string_view name;

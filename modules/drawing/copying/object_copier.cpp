@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/containers/ram_array.h"
@@ -25,6 +26,7 @@
 #include "modules/drawing/records/factory.h"
 #include "modules/drawing/selection/contents.h"
 #include "modules/drawing/selection/hierarchy_queries.h"
+#include "modules/drawing/signals/joining.h"
 #include "modules/drawing/signals/signal_tracker.h"
 #include "modules/drawing/text/text_frames.h"
 #include "modules/drawing/types/type_devices.h"
@@ -241,8 +243,13 @@ void ObjectCopier::JoinWithDestination() {
 // Names come last: a saved signal regains the connectors that carry its name only with its pins.
 void ObjectCopier::RestoreConnections() {
     SignalTracker restored;
-    for (SignalRec* copy : signalCopies_) restored.Track(*copy);
+    std::vector<SignalTracker::Handle> handles;
+    for (SignalRec* copy : signalCopies_) handles.push_back(restored.Track(*copy));
     JoinTouchingSignals(destination_, looseEnds_, {});
+    for (const SignalTracker::Handle handle : handles) {
+        SignalRec* signal = restored[handle];
+        if (signal && signal->bus) JoinNamesakeInBus(destination_, *signal);
+    }
     ConnectAllByName(destination_, restored.Survivors());
     MakeTokensUnique(destination_, restored.Survivors());
 }

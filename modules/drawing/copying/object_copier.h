@@ -69,6 +69,8 @@ private:
     void ResolvePinInTransit(const PinRec& pin, SignalRec& copy);
     void GiveTarget(SignalRec& copy, SignalRec& target);
     SignalRec* OtherWithToken(const SignalRec& copy, int32_t token) const;
+    // It is nothing but pins of copied devices, so nobody else keeps its attributes.
+    bool GoesWithItsDevices(const SignalRec& signal) const;
     void CopyStubSignal(const PinRec& pin);
     void FinishSignal(SignalRec& copy);
 

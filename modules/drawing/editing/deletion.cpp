@@ -63,7 +63,8 @@ void AnnounceDeletion(CircuitRec& circuit, DeviceRec& device, RedrawMode mode) {
 }
 
 // Takes the pins of the devices off their signals, and mends each signal once.
-void DetachDevices(CircuitRec& circuit, std::span<DeviceRec* const> devices, RedrawMode mode) {
+void DetachDevices(CircuitRec& circuit, std::span<DeviceRec* const> devices, RedrawMode mode,
+                   const SignalTest& goesToo) {
     SignalTracker touched;
     SignalTracker toRename;
     for (DeviceRec* device : devices) {
@@ -106,6 +107,7 @@ void DetachDevices(CircuitRec& circuit, std::span<DeviceRec* const> devices, Red
     ConnectAllByName(circuit, renamed);
 
     for (SignalRec* signal : touched.Survivors()) {
+        if (goesToo && goesToo(*signal)) continue;
         RebuildSignalSegments(circuit, *signal);
         if (DrawsNow(circuit, signal->page, mode)) {
             Editor().DrawSignalOnPage(circuit, *signal, kSignalOwnPage);
@@ -175,7 +177,8 @@ void DeleteDevice(CircuitRec& circuit, DeviceRec& device, RedrawMode mode, bool 
     DeleteDevices(circuit, devices, mode);
 }
 
-void DeleteDevices(CircuitRec& circuit, std::span<DeviceRec* const> devices, RedrawMode mode) {
+void DeleteDevices(CircuitRec& circuit, std::span<DeviceRec* const> devices, RedrawMode mode,
+                   const SignalTest& goesToo) {
     if (circuit.IsInstance()) return ErrorSet(kErrDeleteInInstance, &circuit);
     std::vector<DeviceRec*> doomed;
     for (DeviceRec* device : devices) {
@@ -186,7 +189,7 @@ void DeleteDevices(CircuitRec& circuit, std::span<DeviceRec* const> devices, Red
         AnnounceDeletion(circuit, *device, mode);
         doomed.push_back(device);
     }
-    DetachDevices(circuit, doomed, mode);
+    DetachDevices(circuit, doomed, mode, goesToo);
     for (DeviceRec* device : doomed) FreeDevice(circuit, *device);
 }
 

@@ -1,6 +1,7 @@
 // Deleting the objects of a circuit. Nothing here is recorded for undo; DeleteObjects does that.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -11,8 +12,11 @@ namespace drawing {
 // Signals left with neither pins nor wires go too. A device that instance circuits still copy is
 // refused.
 void DeleteDevice(CircuitRec& circuit, DeviceRec& device, RedrawMode mode, bool waitCursor = false);
-// The same for many devices, working over each of their signals once.
-void DeleteDevices(CircuitRec& circuit, std::span<DeviceRec* const> devices, RedrawMode mode);
+// The same for many devices, working over each of their signals once. Signals that the caller
+// is about to delete as well are not brought back into shape.
+using SignalTest = std::function<bool(const SignalRec&)>;
+void DeleteDevices(CircuitRec& circuit, std::span<DeviceRec* const> devices, RedrawMode mode,
+                   const SignalTest& goesToo = {});
 
 // Removes the wires and texts of a signal record. Its pins stay, each on a signal of its own unless
 // their stubs touch; those signals are returned.

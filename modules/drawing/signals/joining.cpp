@@ -71,8 +71,9 @@ SignalRec* FindMember(const SignalRec& bus, std::string_view name, const SignalR
     return nullptr;
 }
 
-// Appends the group that `b` heads to the one that `a` heads.
-void ChainGroups(CircuitRec& circuit, SignalRec& a, SignalRec& b) {
+// Puts the group that `b` heads into the one that `a` heads: after the given record, or at the end.
+void ChainGroups(CircuitRec& circuit, SignalRec& a, SignalRec& b, SignalRec* after = nullptr) {
+    SignalRec* const oldBus = a.bus;
     UnlinkSignal(circuit, b);
     if (SignalRec** link = b.bus ? FindMemberLink(*b.bus, b) : nullptr) {
         if (a.bus) {
@@ -85,15 +86,19 @@ void ChainGroups(CircuitRec& circuit, SignalRec& a, SignalRec& b) {
     }
     CallEvlObjectEvents(nullptr, &b, &a);
 
-    SignalRec* last = &a;
-    while (last->groupNext) last = last->groupNext;
-    last->groupNext = &b;
-    for (SignalRec* record = a.groupNext; record; record = record->groupNext) {
+    if (!after) {
+        for (SignalRec& record : GroupOf(a)) after = &record;
+    }
+    SignalRec* last = &b;
+    for (SignalRec* record = &b; record; record = record->groupNext) {
         record->groupHead = &a;
         record->bus = a.bus;
         record->members = nullptr;
         record->number = kUnnumbered;
+        last = record;
     }
+    last->groupNext = std::exchange(after->groupNext, &b);
+    if (a.bus != oldBus) SetGroupBus(a, a.bus);
 }
 
 // Records without a drawing have no reason to stay apart.
@@ -237,9 +242,28 @@ void AbsorbPlainPiece(CircuitRec& circuit, SignalRec& kept, SignalRec& piece,
                       SegmentNode* lateEntry) {
     MarkDesignChanged(circuit, ChangeLevel::Structure);
     SxmNotify(mSxmNotMERGE, Kind::Signal, &piece, &circuit, &kept);
-    ChainGroups(circuit, *kept.groupHead, piece);
+    ChainGroups(circuit, *kept.groupHead, piece, &kept);
     MergeSignalInto(circuit, kept, piece, lateEntry);
     CallEvlDeviceChanged(&kept);
+}
+
+bool IsLoneDrawnSignal(const SignalRec& signal) {
+    return signal.IsAloneInGroup() && signal.segments && !signal.IsBus() && !signal.bus &&
+           !SignalHasBusPin(signal);
+}
+
+void AddToGroup(CircuitRec& circuit, SignalRec& after, SignalRec& signal) {
+    SignalRec& head = *after.groupHead;
+    MarkDesignChanged(circuit, ChangeLevel::Structure);
+    SxmNotify(mSxmNotMERGE, Kind::Signal, &signal, &circuit, &head);
+    ChainGroups(circuit, head, signal, &after);
+    ShareAttributes(circuit, head, signal);
+}
+
+void SettleGroup(CircuitRec& circuit, SignalRec& head) {
+    for (SignalRec& record : GroupOf(head)) ShareAttributes(circuit, head, record);
+    CallEvlDeviceChanged(&head);
+    UpdateSignalConnectors(circuit, head, RedrawMode::Invalidate);
 }
 
 void MergeSignalInto(CircuitRec& circuit, SignalRec& kept, SignalRec& absorbed,
@@ -287,6 +311,15 @@ SignalRec* MergeBusSignal(SignalRec& bus, SignalRec* member, std::string_view na
     AppendBusMember(bus, head);
     if (namesake) MergeSignalGroups(circuit, namesake, member);
     return member;
+}
+
+void JoinNamesakeInBus(CircuitRec& circuit, SignalRec& member) {
+    const std::string name = SignalName(member);
+    if (!member.bus || name.empty()) return;
+    SignalRec* other = &member;
+    if (SignalRec* namesake = FindMember(*member.bus, name, member.groupHead)) {
+        MergeSignalGroups(circuit, namesake, other);
+    }
 }
 
 void JoinBusMemberByName(CircuitRec& circuit, SignalRec& bus, SignalRec& member) {

@@ -56,5 +56,13 @@ SignalRec* MergeBusSignal(SignalRec& bus, SignalRec* member, std::string_view na
 
 // Makes a group that is in no bus a member of this one, merged with the member of its name.
 void JoinBusMemberByName(CircuitRec& circuit, SignalRec& bus, SignalRec& member);
+// For a signal that is in its bus already, but has just got another name.
+void JoinNamesakeInBus(CircuitRec& circuit, SignalRec& member);
+
+// Many signals of one name are joined without working over their group each time: AddToGroup puts
+// each lone signal behind a record of the group, and SettleGroup finishes the work once.
+bool IsLoneDrawnSignal(const SignalRec& signal);
+void AddToGroup(CircuitRec& circuit, SignalRec& after, SignalRec& signal);
+void SettleGroup(CircuitRec& circuit, SignalRec& head);
 
 }  // namespace drawing

@@ -1,10 +1,12 @@
 #include "modules/drawing/signals/reconnecting.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/signals/box_index.h"
@@ -13,6 +15,7 @@
 #include "modules/drawing/signals/segment_index.h"
 #include "modules/drawing/signals/segments.h"
 #include "modules/drawing/signals/signal_hit_test.h"
+#include "modules/drawing/signals/signal_lists.h"
 #include "modules/drawing/signals/signal_names.h"
 #include "modules/drawing/signals/signal_tracker.h"
 #include "modules/drawing/undo/undo.h"
@@ -97,14 +100,15 @@ public:
         }
         if (names_.empty()) return;
 
-        std::map<std::tuple<const void*, const void*, int, bool, bool, bool>, int> alike;
+        std::map<std::tuple<const void*, const void*, const void*, int, bool, bool, bool>, int>
+            alike;
         for (SignalRec& signal : SignalsOf(circuit)) {
             const auto named = names_.find(SignalName(signal));
             if (named == names_.end() || signal.flags.Has(SignalFlag::Hidden)) continue;
             NameReach reach = NameReachOf(signal);
             const SignalRec* group = seeking.contains(&signal) ? nullptr : signal.groupHead;
-            const std::tuple key(&named->second, group, reach.page, reach.global, reach.connector,
-                                 signal.IsBus());
+            const std::tuple key(&named->second, group, signal.bus, reach.page, reach.global,
+                                 reach.connector, signal.IsBus());
             if (reach.fixed && ++alike[key] <= 2) named->second.emplace_back(&signal, reach);
         }
     }
@@ -148,15 +152,30 @@ struct PendingJoin {
     SignalTracker::Handle target;
 };
 
-// From the back of the list, but buses first: their members can be joined only within one bus.
-std::vector<PendingJoin> PendingJoins(const ReconnectList& list, SignalTracker& tracker) {
+// Buses go first: their members can be joined only within one bus. Names go last; where members of
+// two buses bear one name, the older bus gets the other namesakes, whatever the order of the list,
+// so that Undo and Redo come to the same result as the edit did.
+std::tuple<bool, bool, int32_t> JoinRank(const Reconnect& record) {
+    const SignalRec* bus = record.target->bus ? record.target->bus : record.signal->bus;
+    const bool byName = record.kind == ByName;
+    return {!record.signal->IsBus(), byName, byName && bus ? bus->token : INT32_MAX};
+}
+
+// By rank, and within a rank from the back of the list.
+std::vector<PendingJoin> PendingJoins(ReconnectList list, SignalTracker& tracker) {
+    std::erase_if(list, [](const Reconnect& record) { return !record.target; });
+    std::reverse(list.begin(), list.end());
+    const auto earlier = [](const Reconnect& a, const Reconnect& b) {
+        return JoinRank(a) < JoinRank(b);
+    };
+    if (!std::is_sorted(list.begin(), list.end(), earlier)) {
+        std::stable_sort(list.begin(), list.end(), earlier);
+    }
     std::vector<PendingJoin> joins;
-    for (const bool buses : {true, false}) {
-        for (auto record = list.rbegin(); record != list.rend(); ++record) {
-            if (!record->target || record->signal->IsBus() != buses) continue;
-            joins.push_back(
-                {record->kind, tracker.Track(*record->signal), tracker.Track(*record->target)});
-        }
+    joins.reserve(list.size());
+    for (const Reconnect& record : list) {
+        joins.push_back(
+            {record.kind, tracker.Track(*record.signal), tracker.Track(*record.target)});
     }
     return joins;
 }
@@ -167,7 +186,7 @@ public:
     bool TryJoin(CircuitRec& circuit, const PendingJoin& join, SignalTracker& tracker) {
         SignalTracker::Handle kept = join.target;
         SignalTracker::Handle piece = join.signal;
-        if (join.kind == ByName || tracker[kept] == tracker[piece]) return false;
+        if (tracker[kept] == tracker[piece]) return false;
         if (join.kind == GivenTarget && !IsPlainPiece(*tracker[piece])) std::swap(kept, piece);
         if (tracker[kept]->IsBus() || !IsPlainPiece(*tracker[piece])) return false;
 
@@ -181,6 +200,31 @@ public:
 private:
     // An entry stays with its signal through later joins, since nothing is rebuilt until the end.
     std::unordered_map<SignalTracker::Handle, SegmentNode*> lateEntries_;
+};
+
+// Joins many namesakes, such as the stubs of power connectors, to their group.
+class NamesakeJoiner {
+public:
+    bool TryJoin(CircuitRec& circuit, SignalRec& target, SignalRec& signal) {
+        // A page connector may reach groups that only a full join looks for.
+        if (!IsLoneDrawnSignal(signal) || HasPageConnector(signal, kRecordAlone) ||
+            target.IsAloneInGroup()) {
+            return false;
+        }
+        AddToGroup(circuit, target, signal);
+        grown_.Track(target);
+        return true;
+    }
+
+    void Finish(CircuitRec& circuit) const {
+        std::unordered_set<const SignalRec*> settled;
+        for (const SignalRec* signal : grown_.Survivors()) {
+            if (settled.insert(signal->groupHead).second) SettleGroup(circuit, *signal->groupHead);
+        }
+    }
+
+private:
+    SignalTracker grown_;
 };
 
 }  // namespace
@@ -238,12 +282,12 @@ std::vector<SignalRec*> SignalsUnderLooseEnds(CircuitRec& circuit, int page,
 void JoinTouchingSignals(CircuitRec& circuit, ReconnectList& list, TouchingOptions options) {
     constexpr size_t kMostJoinsFlashedThrice = 3;
     SignalTracker tracker;
-    const std::vector<PendingJoin> joins = PendingJoins(list, tracker);
-    list.clear();
+    const std::vector<PendingJoin> joins = PendingJoins(std::exchange(list, {}), tracker);
 
     SignalTracker reshaped;
     SignalTracker joined;
     PlainJoiner plainJoiner;
+    NamesakeJoiner namesakeJoiner;
     bool reported = false;
     for (const PendingJoin& join : joins) {
         SignalRec* signal = tracker[join.signal];
@@ -254,7 +298,8 @@ void JoinTouchingSignals(CircuitRec& circuit, ReconnectList& list, TouchingOptio
 
         // A target that refuses was saved all the same, so Undo must replace it.
         if (join.kind != ByName) reshaped.Track(*target);
-        if (plainJoiner.TryJoin(circuit, join, tracker)) {
+        if (join.kind == ByName ? namesakeJoiner.TryJoin(circuit, *target, *signal)
+                                : plainJoiner.TryJoin(circuit, join, tracker)) {
             joined.Track(*tracker[join.target]);
             continue;
         }
@@ -264,6 +309,7 @@ void JoinTouchingSignals(CircuitRec& circuit, ReconnectList& list, TouchingOptio
         if (result == JoinResult::Joined) joined.Track(*target);
         if (!reported) reported = ReportJoinRefusal(result);
     }
+    namesakeJoiner.Finish(circuit);
 
     for (SignalRec* signal : reshaped.Survivors()) {
         RebuildSignalSegments(circuit, *signal);

@@ -1,7 +1,12 @@
 #include "modules/drawing/signals/signal_tracker.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace drawing {
 namespace {
+
+constexpr SignalTracker::Handle kNoHandle = SIZE_MAX;
 
 std::vector<SignalTracker*>& LiveTrackers() {
     static std::vector<SignalTracker*> trackers;
@@ -15,9 +20,28 @@ SignalTracker::SignalTracker() { LiveTrackers().push_back(this); }
 SignalTracker::~SignalTracker() { std::erase(LiveTrackers(), this); }
 
 SignalTracker::Handle SignalTracker::Track(SignalRec& signal) {
-    const auto [entry, isNew] = handles_.try_emplace(&signal, slots_.size());
-    if (isNew) slots_.push_back({&signal, entry->second});
-    return entry->second;
+    if (2 * slots_.size() >= buckets_.size()) Rehash();
+    Handle& handle = BucketOf(signal);
+    if (handle == kNoHandle) {
+        handle = slots_.size();
+        slots_.push_back({&signal, handle});
+    }
+    return handle;
+}
+
+SignalTracker::Handle& SignalTracker::BucketOf(const SignalRec& signal) {
+    constexpr uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
+    for (uint64_t at = reinterpret_cast<uintptr_t>(&signal) * kGoldenRatio >> 32;; ++at) {
+        Handle& handle = buckets_[at & (buckets_.size() - 1)];
+        if (handle == kNoHandle || slots_[handle].signal == &signal) return handle;
+    }
+}
+
+void SignalTracker::Rehash() {
+    buckets_.assign(std::bit_ceil(4 * slots_.size() + 8), kNoHandle);
+    for (Handle handle = 0; handle < slots_.size(); ++handle) {
+        if (const SignalRec* signal = slots_[handle].signal) BucketOf(*signal) = handle;
+    }
 }
 
 SignalRec* SignalTracker::operator[](Handle handle) {
@@ -42,10 +66,8 @@ void SignalTracker::SignalGone(const SignalRec& signal, SignalRec* absorbedBy) {
 }
 
 void SignalTracker::Forget(const SignalRec& signal, SignalRec* absorbedBy) {
-    const auto entry = handles_.find(&signal);
-    if (entry == handles_.end()) return;
-    const Handle handle = entry->second;
-    handles_.erase(entry);
+    const Handle handle = slots_.empty() ? kNoHandle : BucketOf(signal);
+    if (handle == kNoHandle) return;
     const Handle forward = absorbedBy ? Track(*absorbedBy) : handle;
     slots_[handle] = {nullptr, forward};
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 struct SignalRec;
@@ -36,8 +35,15 @@ private:
 
     void Forget(const SignalRec& signal, SignalRec* absorbedBy);
 
+    // The bucket that holds the signal's handle, or else the empty one where it belongs.
+    Handle& BucketOf(const SignalRec& signal);
+    void Rehash();
+
     std::vector<Slot> slots_;
-    std::unordered_map<const SignalRec*, Handle> handles_;
+    // Open addressing, at most half full: an edit of a whole design tracks every signal, and a node
+    // for each would cost more than the edit. The handle of a freed signal stays, and matches
+    // nothing.
+    std::vector<Handle> buckets_;
 };
 
 }  // namespace drawing

@@ -13,18 +13,20 @@ namespace {
 
 constexpr ErrorCode kErrDeleteInInstance = 4915;
 
+bool IsChosen(const Record& object, int page, DeleteMode mode) {
+    if (mode == DeleteMode::Decoration) {
+        return ObjectInFilter(object, ObjectFilter::All, page) &&
+               !ObjectInFilter(object, ObjectFilter::NoDecoration, page);
+    }
+    return ObjectInFilter(
+        object, mode == DeleteMode::Marked ? ObjectFilter::Changed : ObjectFilter::Selected, page);
+}
+
 template <typename Range>
 std::vector<typename Range::Element*> Chosen(const Range& objects, int page, DeleteMode mode) {
     std::vector<typename Range::Element*> chosen;
     for (auto& object : objects) {
-        const bool taken = mode == DeleteMode::Decoration
-                               ? ObjectInFilter(object, ObjectFilter::All, page) &&
-                                     !ObjectInFilter(object, ObjectFilter::NoDecoration, page)
-                               : ObjectInFilter(object,
-                                                mode == DeleteMode::Marked ? ObjectFilter::Changed
-                                                                           : ObjectFilter::Selected,
-                                                page);
-        if (taken) chosen.push_back(&object);
+        if (IsChosen(object, page, mode)) chosen.push_back(&object);
     }
     return chosen;
 }
@@ -80,7 +82,8 @@ bool DeleteObjects(CircuitRec& circuit, int page, DeleteMode mode) {
         if (!UndoCommit(circuit)) return false;
     }
 
-    DeleteDevices(circuit, Chosen(DevicesOf(circuit), page, mode), RedrawMode::Invalidate);
+    DeleteDevices(circuit, Chosen(DevicesOf(circuit), page, mode), RedrawMode::Invalidate,
+                  [&](const SignalRec& signal) { return IsChosen(signal, page, mode); });
     DeleteSignals(circuit, page, mode);
     for (MiscPictRec* picture : Chosen(PicturesOf(circuit), page, mode)) {
         DeleteMiscPicture(circuit, *picture, RedrawMode::Invalidate);

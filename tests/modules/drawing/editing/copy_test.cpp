@@ -4,6 +4,7 @@
 #include "modules/drawing/hierarchy/push_into.h"
 #include "modules/drawing/queries/geometry.h"
 #include "modules/drawing/selection/selection.h"
+#include "modules/drawing/signals/reconnecting.h"
 #include "modules/drawing/undo/delete_objects.h"
 #include "modules/drawing/undo/undo.h"
 #include "tests/modules/drawing/editing/edit_fixture.h"
@@ -31,6 +32,57 @@ TEST_F(Copying, EachPasteGetsNewTokensAndTheSameWiring) {
         EXPECT_EQ(gates[i]->Pin(2)->signal, gates[i - 1]->Pin(2)->signal);
     }
     EXPECT_EQ(CheckReport(), "");
+}
+
+TEST_F(Copying, ManyPowerConnectorsStayOneNetThroughPasteDeleteAndUndo) {
+    constexpr int kCount = 50;
+    DevTypeRec& power = MakeType("VCC", Function::SignalConnector, {{"VCC"}});
+    for (int i = 0; i < kCount; ++i) {
+        DeviceRec& connector = Place(power, {i / 50 * 1400, i % 50 * 1400});
+        SelectDevice(connector, true, RedrawMode::None);
+    }
+    ConnectAllByName(*design, Snapshot(SignalsOf(*design)));
+    ASSERT_TRUE(CopySelection());
+    ASSERT_TRUE(PasteStep({700, 0}));
+    const auto pinsOnNet = [this] {
+        return PinsOfNet(*design->lastDevice->Pin(1)->signal).Count();
+    };
+    EXPECT_EQ(pinsOnNet(), 2 * kCount);
+    DeleteObjects(*design, 1, DeleteMode::Selected);
+    EXPECT_EQ(pinsOnNet(), kCount);
+    CctUndo(*design);
+    EXPECT_EQ(pinsOnNet(), 2 * kCount);
+    EXPECT_EQ(CheckReport(), "");
+}
+
+TEST_F(Copying, UndoBringsBackTheNameOfPinsThatAbut) {
+    DeviceRec& driver = PlaceStep(GateType(), {0, 0});
+    DeviceRec& load = PlaceStep(*driver.type, driver.Pin(3)->WireEnd() - driver.Pin(1)->WireEnd());
+    ASSERT_EQ(load.Pin(1)->signal, driver.Pin(3)->signal);
+    NameStep(*load.Pin(1)->signal, "CARRY");
+    const auto before = Nets();
+    SelectDevice(driver, true, RedrawMode::None);
+    SelectDevice(load, true, RedrawMode::None);
+    DeleteObjects(*design, 1, DeleteMode::Selected);
+    CctUndo(*design);
+    EXPECT_EQ(Nets(), before);
+}
+
+TEST_F(Copying, ANameOnMembersOfTwoBusesLeadsToTheOlderBusWhateverUndoReordered) {
+    DevTypeRec& type = BreakoutType({"D0"});
+    DeviceRec& older = PlaceStep(type, {0, 0});
+    const int32_t olderBus = older.Pin(1)->signal->token;
+    NameStep(*older.Pin(2)->signal, "D0");
+    NameStep(*PlaceStep(type, {1400, 0}).Pin(2)->signal, "D0");
+    SelectDevice(older, true, RedrawMode::None);
+    DeleteObjects(*design, 1, DeleteMode::Selected);
+    CctUndo(*design);
+
+    DeviceRec& gate = PlaceStep(GateType(), {2800, 0});
+    NameStep(*gate.Pin(1)->signal, "D0");
+    ASSERT_NE(gate.Pin(1)->signal->bus, nullptr);
+    EXPECT_EQ(gate.Pin(1)->signal->bus->token, olderBus);
+    dialogs.Take();  // The refusals to connect the two buses' members.
 }
 
 TEST_F(Copying, ADeviceWhoseSubCircuitIsOpenIsRefused) {

@@ -168,7 +168,7 @@ TEST_P(RandomEdits, KeepTheStructureSoundAndCanBeUndone) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomEdits, testing::Range(1U, 41U));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEdits, testing::Range(1U, 51U));
 
 }  // namespace
 }  // namespace drawing
