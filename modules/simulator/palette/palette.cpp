@@ -1,6 +1,7 @@
 #include "modules/simulator/palette/palette.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -103,6 +104,12 @@ public:
         CTLTITLESET(res::kPaletteTime, readout.time ? std::to_string(*readout.time) : "Idle");
     }
 
+    // A design that is stopped or idle takes no step that would replace another design's time.
+    void TurnTo(const CircuitRec* design) {
+        if (std::exchange(design_, design) == design || !design) return;
+        ShowPaletteTime(design->sim.next ? std::optional(design->sim.time) : std::nullopt);
+    }
+
     void Place() {
         if (WINPOSITIONINIGET(RestoreSize::Keep, EINIFILE::State, kStateSection, kPositionKey)
                 .found) {
@@ -113,6 +120,9 @@ public:
         WINPOSITION({.left = kFollow, .top = kFollow, .right = kInside, .bottom = kFollow});
         WINPOSITION({.left = kFollow, .top = kFollow, .right = kFollow, .bottom = kInside});
     }
+
+private:
+    const CircuitRec* design_ = nullptr;  // Only compared: it may have been closed.
 };
 
 std::unique_ptr<TEvlPalette> palette;
@@ -157,6 +167,7 @@ void DestroyPalette() {
 
 void SetEvlPaletteName(CircuitRec* circuit) {
     if (!palette || (circuit && circuit->ownerDesign != EvlCurrentDesign())) return;
+    palette->TurnTo(circuit ? circuit->ownerDesign : nullptr);
     const std::string_view name = circuit ? SxmInfo(circuit, info::kName) : "";
     palette->WINTITLESET("%s [%s]", EvlResString(res::kSimulatorTitle),
                          name.substr(0, kMaxCircuitName));

@@ -208,6 +208,16 @@ TEST_F(SimulatorInProgram, TheSimulateMenuEditsTheSelection) {
     EXPECT_EQ(SxmAttrGetObjValueByNum(*gate.Pin(3), kFieldDelayPin), "1");
 }
 
+TEST_F(SimulatorInProgram, ANewDesignDoesNotShowTheTimeOfAnother) {
+    Part("Clock", {0, 0}, "10,20");
+    for (int step = 0; step < 4; ++step) Palette().Button("Step").Click();
+    Idle(2);
+    ASSERT_NE(ShownTime(), "Idle");
+    TaskWindow().Menu("File/New Design");
+    Idle(2);
+    EXPECT_EQ(ShownTime(), "Idle");
+}
+
 TEST_F(SimulatorInProgram, ThePaletteFollowsTheDesignsAndLeavesWithTheLast) {
     Save();
     EXPECT_EQ(Palette().Title(), "Simulator [running.cct]");
