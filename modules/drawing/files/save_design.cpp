@@ -31,6 +31,13 @@ constexpr CircuitFlags kChangeFlags = {CircuitFlag::NeedsSave, CircuitFlag::Defi
                                        CircuitFlag::InstanceChanged, CircuitFlag::StructureChanged,
                                        CircuitFlag::InstanceNeedsSave};
 
+// Stores a text that is still being typed, and counts the edits that no idle pass has seen.
+void SettleEdits(const CircuitRec& design) {
+    const CircuitRec* current = CurrentCircuit();
+    if (current && current->design == &design) Editor().CctEnd();
+    ProcessChangeQueue();
+}
+
 std::string Pack(CircuitRec& design, bool fullSave) {
     SxmNotify(mSxmNotPACK, Kind::Circuit, &design, &design);
     Editor().LayoutPageWindow(design, kAllPages);
@@ -102,6 +109,7 @@ bool SaveDesignAs(CircuitRec& circuit) {
 }
 
 bool CloseDesign(CircuitRec& design, bool purgeTypes) {
+    SettleEdits(design);
     const bool clientHasChanges = SxmNotify(mSxmNotCLOSE, Kind::Circuit, &design, &design) != 0;
     if (clientHasChanges || CircuitNeedsSave(design)) {
         const SaveChoice choice = Dialogs().AskSaveChanges(GetCircuitTitle(design));
@@ -116,6 +124,7 @@ bool CloseDesign(CircuitRec& design, bool purgeTypes) {
 
 void RevertDesign(CircuitRec& circuit) {
     CircuitRec& design = *circuit.design;
+    SettleEdits(design);
     if (CircuitNeedsSave(design) && !Dialogs().AskRes(res::kAskDiscardChanges)) return;
     CircuitRec* stored = OpenDesign(FilePath(*design.filePath), {.withWindows = true});
     if (!stored) return Dialogs().AlertRes(res::kAlertRevertFailed);

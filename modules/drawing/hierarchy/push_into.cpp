@@ -211,6 +211,8 @@ bool CloseSubCircuitEdit(CircuitRec& circuit) {
         ErrorSet(kErrNotASubCircuit, &circuit);
         return false;
     }
+    // A text that is still being typed is an edit too.
+    if (CurrentCircuit() == &circuit) Editor().CctEnd();
     const bool edited = WasEdited(circuit);
     UndoClear(circuit, UndoScope::Design);
     DeviceRec* device = As<DeviceRec>(circuit.parentDevice);

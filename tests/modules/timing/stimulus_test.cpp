@@ -1,3 +1,4 @@
+#include "core/paths/file_path.h"
 #include "platform/file.h"
 #include "tests/modules/timing/timing_fixture.h"
 
@@ -58,6 +59,26 @@ TEST_F(Stimuli, PastingMakesRoomAndUndoTakesItBack) {
     EXPECT_EQ(Pending("A1"), "0:0 5:Z ");
     Frame().Menu("Edit/Undo");
     EXPECT_EQ(AllPending(), imported);
+}
+
+TEST_F(Stimuli, APasteIsAChangeThatTheFileKeeps) {
+    const FilePath path(WorkFolder() + "/pasted.cct");
+    ASSERT_TRUE(SxmSaveDesignAs(Design(), &path, true));
+    Idle();
+    ASSERT_FALSE(SxmInfo(&Design(), info::kNeedsSave));
+    Paste(kSample, {4, 4});
+    Idle();
+    EXPECT_TRUE(SxmInfo(&Design(), info::kNeedsSave));
+
+    const std::string pasted = AllPending();
+    Timing().retainSpan = 700;
+    ASSERT_TRUE(SxmSaveDesign(Design()));
+    ASSERT_TRUE(SxmCloseDesign(Design()));
+    ASSERT_TRUE(SxmOpenNamedDesign(&path, true));
+    Idle();
+    EXPECT_EQ(AllPending(), pasted);
+    EXPECT_EQ(Timing().retainSpan, 700);
+    EXPECT_FALSE(SxmInfo(&Design(), info::kNeedsSave));
 }
 
 TEST_F(Stimuli, OnlyAPasteThatHappenedAndWasNotSimulatedCanBeUndone) {

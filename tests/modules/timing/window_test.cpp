@@ -139,6 +139,8 @@ TEST_F(TimingWindow, TheSimulatorPaletteZoomsAndItsTriggerDrawsReferenceLines) {
 }
 
 TEST_F(TimingWindow, OptionsRefuseABadRetainTime) {
+    Idle();
+    ASSERT_FALSE(SxmInfo(&Design(), info::kNeedsSave));
     ExpectDialog("Timing Options", [](UiWindow dialog) {
         dialog.Button("Retain for").Click();
         dialog.Control(10).Enter("40000");
@@ -149,6 +151,8 @@ TEST_F(TimingWindow, OptionsRefuseABadRetainTime) {
     });
     Frame().Menu("Timing/Timing Options");
     EXPECT_EQ(Timing().retainSpan, 1000);
+    Idle();
+    EXPECT_TRUE(SxmInfo(&Design(), info::kNeedsSave));
 }
 
 TEST_F(TimingWindow, InternalErrorsAreReportedUntilSwitchedOff) {

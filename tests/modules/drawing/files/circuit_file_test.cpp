@@ -10,15 +10,18 @@
 #include "modules/drawing/attributes/field_table.h"
 #include "modules/drawing/attributes/object_attributes.h"
 #include "modules/drawing/check/structure_check.h"
+#include "modules/drawing/circuits/open_designs.h"
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/circuits/pages.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/files/design_files.h"
 #include "modules/drawing/files/internal_file.h"
+#include "modules/drawing/hierarchy/push_into.h"
 #include "modules/drawing/queries/add_objects.h"
 #include "modules/drawing/records/error_state.h"
 #include "modules/drawing/selection/contents.h"
 #include "modules/drawing/signals/joining.h"
+#include "modules/drawing/types/definitions.h"
 #include "modules/drawing/types/type_list.h"
 #include "platform/file_system.h"
 #include "resources/drawing/ids.h"
@@ -30,10 +33,10 @@ namespace drawing {
 namespace {
 
 // A type of the function with the input A and the output Y.
-std::string TwoPinType(const std::string& function) {
+std::string TwoPinType(const std::string& function, const std::string& serial = "1") {
     const std::string picture("\0\x0D\0\0\0\0\0\x0A\0\x1E\x11\x01\xFF", 13);
-    return "(8(j1 \"T)(c(rD " + picture + "))(U" + function +
-           " 1)(92 1 1(7(W0 46)(I2)(\x95"
+    return "(8(j1 \"T)(c(rD " + picture + "))(U" + function + " " + serial +
+           ")(92 1 1(7(W0 46)(I2)(\x95"
            "8C)(h1 \"A))" +
            "(7(W1A4 46)(\x88"
            "1)(\x95"
@@ -192,6 +195,88 @@ TEST_F(CircuitFile, RandomDesignsReadBackEqual) {
     }
 }
 
+TEST_F(CircuitFile, ANameGroupKeepsItsPages) {
+    DevTypeRec& connector = MakeType("Page", Function::PageConnector, {{"P"}});
+    CctAddPage(*design);
+    for (const int page : {1, 2}) {
+        editor.OpenPageWindow(*design, page, true, {});
+        DeviceRec& device = *AddDevice(*design, connector, {.page = page, .position = {0, 70000}});
+        AttrSetObjValue(*device.Pin(1)->signal, kFieldName, "CLK", {.frame = 0});
+    }
+    CircuitRec* read = Read(WriteCircuitFile(*design, true));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(Describe(*read), Describe(*design));
+    const SignalRec& second = *read->lastDevice->Pin(1)->signal;
+    EXPECT_EQ(second.page, 2);
+    EXPECT_EQ(second.groupHead, read->firstDevice->Pin(1)->signal->groupHead);
+}
+
+TEST_F(CircuitFile, APortListIsReadWithoutTheCircuit) {
+    const std::string bytes = "(F103 D(92(7(\x88"
+                              "0)(h1 \"A))(7(\x88"
+                              "1)(h1 \"Y)))" +
+                              TwoPinType("0") + "(E(<1(X0 1))))";
+    CircuitRec* read = Read(bytes, {.portListOnly = true});
+    ASSERT_TRUE(read);
+    std::set<std::string> ports;
+    for (const DeviceRec& device : DevicesOf(*read)) {
+        EXPECT_TRUE(IsPortConnector(&device));
+        ports.emplace(AttrGetName(device.attributes));
+    }
+    EXPECT_EQ(ports, (std::set<std::string>{"A", "Y"}));
+}
+
+// The parameters are the hierarchy mode, the number of devices of the edited type, and whether the
+// sub-circuit is still open when the design is saved.
+class EditedSubCircuit : public CircuitFile,
+                         public testing::WithParamInterface<std::tuple<DesignFlags, int, bool>> {};
+
+TEST_P(EditedSubCircuit, KeepsItsEditThroughSaveAndRevert) {
+    const auto [mode, count, leftOpen] = GetParam();
+    design->designFlags = design->designFlags.Without(kHierarchyModeFlags) | mode;
+    DevTypeRec& block = MakeSubCircuitType("Block");
+    for (int n = 0; n < count; ++n) Place(block, {1400 * n, 0});
+    Idle();
+    design->flags.Clear(CircuitFlag::NeedsSave);
+    ASSERT_TRUE(PushIntoDevice(*design->firstDevice));
+    Idle();
+    CircuitRec& inner = *Designs().currentCircuit;
+    inner.Page(1)->savedWindowRect = {0, 0, 4200, 4200};
+    Place(inner, GateType(), {4200, 0});
+    Idle();
+    const auto devicesInside = DevicesOf(inner).Count();
+    EXPECT_TRUE(CircuitNeedsSave(*design));
+    if (!leftOpen) {
+        ASSERT_TRUE(CloseSubCircuitEdit(inner));
+    }
+
+    ASSERT_TRUE(WriteDesign(*design, FilePath(folder / "a.cct"), true));
+    RevertDesign(*design);
+    ASSERT_EQ(Designs().openDesigns.size(), 1u);
+    design = Designs().openDesigns.front();
+    Idle();
+    EXPECT_FALSE(CircuitNeedsSave(*design));
+    // A pure hierarchy edits the definition itself, whose window the file does not record.
+    if (leftOpen && !mode.Has(DesignFlag::PureHierarchy)) {
+        CircuitRec& reopened = *DevGetSubCircuit(*design->firstDevice);
+        ASSERT_TRUE(HasOpenWindows(reopened));
+        ASSERT_TRUE(CloseSubCircuitEdit(reopened));
+        Idle();
+    }
+    ASSERT_EQ(DevicesOf(*design).Count(), count);
+    for (DeviceRec& device : DevicesOf(*design)) {
+        EXPECT_EQ(device.type, design->firstDevice->type);
+        EXPECT_EQ(DevicesOf(*DevGetSubCircuit(device)->source).Count(), devicesInside);
+    }
+    RunStructureCheck(*design);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EditedSubCircuit,
+                         testing::Combine(testing::Values(DesignFlags(),
+                                                          DesignFlags(DesignFlag::Flat),
+                                                          DesignFlags(DesignFlag::PureHierarchy)),
+                                          testing::Values(1, 2), testing::Bool()));
+
 TEST_F(CircuitFile, EveryTruncationFailsAndLeavesNothingBehind) {
     Place(MakeSubCircuitType("Block"), {0, 0});
     TypeListPurge();
@@ -229,6 +314,35 @@ TEST_F(CircuitFile, AnOlderGroupBecomesASubCircuitWithPorts) {
     }
     RunStructureCheck(*read);
     EXPECT_EQ(dialogs.Take(), std::vector<int>{}) << dialogs.lastText;
+}
+
+TEST_F(CircuitFile, NestedOlderGroupsBecomeNestedSubCircuits) {
+    CircuitRec* read =
+        Read("(F101" + TwoPinType("27") + TwoPinType("27", "2") + TwoPinType("D") +
+             "(E(<1(X27 1)(R2))(<2(G4000)(W578 0)(X27 2)(R3))(<3(G4000)(WAF0 0)(XD 1))"
+             "(B1(@1(?(>(Y1 1))(>(Y2 1))(>(Y3 1)))))(B2(@2(?(>(Y1 2))(>(Y2 2))(>(Y3 2)))))))");
+    ASSERT_TRUE(read) << dialogs.lastText;
+    const DeviceRec* device = read->firstDevice;
+    for (int level = 0; level < 2; ++level) {
+        const CircuitRec* inner = device->type->subCircuit;
+        ASSERT_TRUE(inner) << level;
+        EXPECT_EQ(inner->PortCount(), 2);
+        device = inner->firstDevice;
+    }
+    EXPECT_EQ(device->type->function, Function::Buffer);
+    RunStructureCheck(*read);
+}
+
+TEST_F(CircuitFile, AFrameOfKindTwoIsAnchoredByItsSize) {
+    CircuitRec* read = Read("(F102" + TwoPinType("0") +
+                            "(E(<1(X0 1)(\x83(\x82"
+                            "1(\x81"
+                            "8C 46)(^(\x91"
+                            "8)(W46 0)))(g2 \"U1)))))");
+    ASSERT_TRUE(read) << dialogs.lastText;
+    const TextFrame& frame = AttrNameEntry(read->firstDevice->attributes)->frames.at(0);
+    EXPECT_EQ(frame.anchor, (LPNT{70, 210}));
+    EXPECT_EQ(frame.alignment, EUTLANCHOR::BottomRight);
 }
 
 TEST_F(CircuitFile, SavingKeepsThePreviousVersion) {

@@ -1,10 +1,15 @@
 #include "modules/clients/simulator_events.h"
 #include "modules/clients/simulator_interface.h"
 #include "modules/drawing/circuits/open_designs.h"
+#include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/clipboard/edit_commands.h"
 #include "modules/drawing/files/design_files.h"
+#include "modules/drawing/hierarchy/push_into.h"
 #include "modules/drawing/printing/printing.h"
+#include "modules/drawing/queries/add_objects.h"
 #include "modules/drawing/selection/contents.h"
+#include "modules/drawing/types/definitions.h"
+#include "modules/drawing/types/type_list.h"
 #include "tests/harness/answers.h"
 #include "tests/modules/drawing/support/editor_fixture.h"
 #include "tests/support/scratch_folder.h"
@@ -12,7 +17,20 @@
 namespace drawing {
 namespace {
 
-using FileCommands = EditorTest;
+class FileCommands : public EditorTest {
+protected:
+    // Two devices of one type, whose definition holds its three port connectors.
+    static void PlaceBlocks() {
+        DevTypeRec& type = *CopyType(PartType("AND-2"), 0, &Circuit(), false);
+        type.function = Function::SubCircuit;
+        InstallUserType(&Circuit(), type);
+        DeviceRec model;
+        model.type = &type;
+        model.circuit = &Circuit();
+        TypeSetSubCircuit(type, NewDeviceInternalCircuit(model));
+        for (const int32_t h : {0, 1400}) AddDevice(Circuit(), type, {.position = {0, h}});
+    }
+};
 
 TEST_F(FileCommands, RevertBringsBackWhatWasSavedWithItsPendingEvents) {
     const ScratchFolder folder;
@@ -35,6 +53,64 @@ TEST_F(FileCommands, RevertBringsBackWhatWasSavedWithItsPendingEvents) {
     EXPECT_EQ(last->target, Circuit().firstDevice->Pin(1)->signal);
     EXPECT_EQ(last->time - CurrentSimTime(Circuit()), 500);
     EXPECT_TRUE(ShowsFullRepaint());
+}
+
+TEST_F(FileCommands, ASubCircuitSavedWhileOpenComesBackOpenAndEdited) {
+    const ScratchFolder folder;
+    PlaceBlocks();
+    ASSERT_TRUE(PushIntoDevice(*Circuit().firstDevice));
+    Idle();
+    Place("NAND-2", {1400, 1400});
+    harness::ExpectFileChooser(folder / "blocks.cct");
+    Frame().Menu("File/Save Design");
+    Frame().Menu("File/Revert");
+
+    CircuitRec& design = *Circuit().design;
+    CircuitRec& inner = *design.firstDevice->subCircuit;
+    ASSERT_TRUE(HasOpenWindows(inner));
+    ASSERT_TRUE(CloseSubCircuitEdit(inner));
+    EXPECT_EQ(DevicesOf(*design.lastDevice->subCircuit->source).Count(), 4);
+}
+
+TEST_F(FileCommands, CopiedSubCircuitsOutliveTheirDesign) {
+    const ScratchFolder folder;
+    PlaceBlocks();
+    DoEditCommand(EditCommand::SelectAll);
+    DoEditCommand(EditCommand::Copy);
+    harness::ExpectFileChooser(folder / "blocks.cct");
+    Frame().Menu("File/Save Design");
+    Frame().Menu("File/Revert");
+
+    Frame().Menu("Edit/Paste");
+    Click({1400, 700});
+    Frame().Menu("File/Save Design");
+    Frame().Menu("File/Revert");
+    ASSERT_EQ(DevicesOf(Circuit()).Count(), 4);
+    for (DeviceRec& device : DevicesOf(Circuit())) {
+        ASSERT_TRUE(DevGetSubCircuit(device));
+        EXPECT_EQ(DevicesOf(*DevGetSubCircuit(device)->source).Count(), 3);
+    }
+}
+
+TEST_F(FileCommands, ClosingAsksAboutATextThatIsStillBeingTyped) {
+    Frame().Menu("Edit/Name");
+    Click({0, 0});
+    Type("Hello");
+    harness::ExpectAlert("Save changes to", "Cancel");
+    ASSERT_FALSE(CloseDesign(Circuit(), true));
+    ASSERT_TRUE(Circuit().firstText);
+    EXPECT_EQ(Circuit().firstText->text, "Hello");
+}
+
+TEST_F(FileCommands, ClosingASubCircuitKeepsATextThatIsStillBeingTyped) {
+    PlaceBlocks();
+    ASSERT_TRUE(PushIntoDevice(*Circuit().firstDevice));
+    Frame().Menu("Edit/Name");
+    Click(UTLRECTANCHORTOPNT(Page().visibleArea, EUTLANCHOR::Centre) + LPNT{1400, 1400});
+    Type("Hello");
+    CircuitRec& design = *Circuit().design;
+    ASSERT_TRUE(CloseSubCircuitEdit(Circuit()));
+    EXPECT_TRUE(design.lastDevice->subCircuit->source->firstText);
 }
 
 TEST_F(FileCommands, CutMovesTheSelectionToTheScrap) {
