@@ -9,8 +9,10 @@
 #include "modules/drawing/attributes/object_attributes.h"
 #include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/dialogs/attribute_list_dialog.h"
+#include "modules/drawing/dialogs/device_option_dialogs.h"
 #include "modules/drawing/dialogs/ok_cancel_dialog.h"
 #include "modules/drawing/dialogs/pin_info_dialogs.h"
+#include "modules/drawing/packaging/packaging_state.h"
 #include "modules/drawing/queries/code_names.h"
 #include "modules/drawing/queries/notifications.h"
 #include "modules/drawing/selection/contents.h"
@@ -24,11 +26,36 @@
 namespace drawing {
 namespace {
 
-constexpr int kLockedBit = 1 << static_cast<int>(Restriction::Locked);
+DeviceOptions OptionsOf(const DeviceRec& device) {
+    return {.omitFromReports = device.flags.Has(DeviceFlag::OmitFromReports),
+            .reportAsOne = AttrObjRestrictBit(device, Restriction::ReportAsOne),
+            .packageAsOne = AttrObjRestrictBit(device, Restriction::PackageAsOne),
+            .lockSubCircuit = AttrObjRestrictBit(device, Restriction::Locked),
+            .packageLevel = PackageAttrCount(device)};
+}
 
-int RestrictDigit(const DeviceRec& device) {
-    const std::string_view digit = AttrGetObjValueByNum(device, kFieldRestrict);
-    return digit.size() == 1 && digit[0] >= '0' && digit[0] <= '7' ? digit[0] - '0' : 0;
+int RestrictDigit(const DeviceOptions& options) {
+    const auto bit = [](bool on, Restriction which) {
+        return on ? 1 << static_cast<int>(which) : 0;
+    };
+    return bit(options.reportAsOne, Restriction::ReportAsOne) |
+           bit(options.packageAsOne, Restriction::PackageAsOne) |
+           bit(options.lockSubCircuit, Restriction::Locked);
+}
+
+void StoreOptions(DeviceRec& device, const DeviceOptions& options) {
+    const DeviceOptions old = OptionsOf(device);
+    const CircuitRec* inner = DevGetSubCircuit(device);
+    const bool partsChange = old.packageAsOne != options.packageAsOne && inner &&
+                             CircuitHasPartDevices(*inner) &&
+                             !device.circuit->design->designFlags.HasAny(kHierarchyModeFlags);
+    const bool nowChecked = old.packageLevel >= PackageLevel::Tolerated &&
+                            options.packageLevel < PackageLevel::Tolerated;
+    if (partsChange || nowChecked) ResetPackaging(*device.circuit);
+    if (RestrictDigit(options) != RestrictDigit(old))
+        AttrSetObjValueKeepVis(device, kFieldRestrict, std::to_string(RestrictDigit(options)));
+    if (options.packageLevel != old.packageLevel) SetPackageAttr(device, options.packageLevel);
+    device.flags.Set(DeviceFlag::OmitFromReports, options.omitFromReports);
 }
 
 int64_t BlockSize(const RamArray* block) {
@@ -56,11 +83,11 @@ std::string SubCircuitSizeText(DeviceRec& device) {
 class TDeviceInfoDialog : public OkCancelDialog {
 public:
     explicit TDeviceInfoDialog(DeviceRec& device)
-        : restrictions(RestrictDigit(device)),
+        : options(OptionsOf(device)),
           pinNumbers(!device.flags.Has(DeviceFlag::PinNumbersHidden)),
           device_(device) {}
 
-    int restrictions;
+    DeviceOptions options;
     bool pinNumbers;
 
 private:
@@ -72,6 +99,7 @@ private:
                         ? StrFormat("Reserved(%d)", static_cast<int>(device_.type->function))
                         : primitive);
         CTLTITLESET(res::kDeviceInfoSize, SubCircuitSizeText(device_));
+        DlgFitToControl(res::kCancel);
         CtlEnabledSet(res::kDeviceInfoPins, device_.Pin(1) != nullptr);
         for (const int id :
              {res::kDeviceInfoAttributes, res::kDeviceInfoLock, res::kDeviceInfoPinNumbers}) {
@@ -81,16 +109,18 @@ private:
     void Refresh() override {
         const std::string_view name = AttrGetName(device_.attributes);
         CTLTITLESET(res::kDeviceInfoName, name.empty() ? "unnamed" : name);
-        CtlCheckedSet(res::kDeviceInfoLock, (restrictions & kLockedBit) != 0);
+        CtlCheckedSet(res::kDeviceInfoLock, options.lockSubCircuit);
         CtlCheckedSet(res::kDeviceInfoPinNumbers, pinNumbers);
     }
     void Changed(int id, const ControlInfo&) override {
-        if (id == res::kDeviceInfoLock) restrictions ^= kLockedBit;
+        if (id == res::kDeviceInfoLock) options.lockSubCircuit = !options.lockSubCircuit;
+        if (id == res::kDeviceInfoReport) DoDevReportDialog(device_, options);
+        if (id == res::kDeviceInfoPackaging) DoDevPackageDialog(device_, options);
         if (id == res::kDeviceInfoPinNumbers) pinNumbers = !pinNumbers;
         if (id == res::kDeviceInfoPins) DoPinInfoDialog(*device_.Pin(1));
         if (id == res::kDeviceInfoAttributes && DoAttrObjDialog(device_)) {
             UndoClear(*device_.circuit);
-            restrictions = RestrictDigit(device_);
+            options = OptionsOf(device_);
         }
     }
 
@@ -101,8 +131,7 @@ void DoDeviceInfoDialog(DeviceRec& device) {
     CircuitRec& circuit = *device.circuit;
     TDeviceInfoDialog dialog(device);
     if (!dialog.Ask(res::kDeviceInfoDialog) || EditingLocked(circuit, true)) return;
-    if (dialog.restrictions != RestrictDigit(device))
-        AttrSetObjValueKeepVis(device, kFieldRestrict, std::to_string(dialog.restrictions));
+    StoreOptions(device, dialog.options);
     device.flags.Set(DeviceFlag::PinNumbersHidden, !dialog.pinNumbers);
     SetCircuitUpdate(circuit, device.page, device.extent);
     MarkDesignChanged(circuit, ChangeLevel::Definition);
