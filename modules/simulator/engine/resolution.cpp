@@ -141,7 +141,7 @@ void EvlDriveSubCircuitPort(CircuitRec& subCircuit, int port, EvlValue value) {
 
 EvlValue EvlResolveExcluding(const AnySignal* net, const AnyDevice* excluded) {
     if (!net) return kHighZ;
-    if (net->flags.Has(SignalFlag::Stuck)) return net->values.oldValue;
+    if (net->flags.Has(SignalFlag::Stuck)) return net->values.newValue;
     EvlValue sum = kHighZ;
     for (const PinState* pin : WiredPins(*net)) {
         if (pin->wiring.device != excluded && PinTypeDrives(pin->wiring.type)) {

@@ -149,6 +149,13 @@ TEST_F(StarterParts, WideLogicPartsDoWhatTheirSymbolsSay) {
     }
 }
 
+TEST_F(StarterParts, PassivePartsDoWhatTheirSymbolsSay) {
+    Run("Pull-Up", "P?1");
+    Run("Resistor", "A=0 B?0 A=1 B?1");
+    Run("SPST Switch", "A=1 B?-1");
+    Run("SPDT Switch", "A=1 B=0 COM?1 A=0 B=1 COM?0");
+}
+
 TEST_F(StarterParts, TransmissionGatesAndDetectorsDoWhatTheirSymbolsSay) {
     Run("Trans Gate", "EN=1 A=1 B?1 A=0 B?0 EN=0 B?-1");
     Run("Unknown Detector", "OUT?1 IN=0 OUT?0");
