@@ -5,12 +5,14 @@
 #include "modules/drawing/records/factory.h"
 #include "modules/drawing/style/colours.h"
 #include "modules/drawing/style/fonts.h"
+#include "tests/modules/drawing/support/design_fixture.h"
 #include "tests/support/scratch_folder.h"
 
 namespace drawing {
 namespace {
 
 TEST(DrawingSettings, GoodValuesAreTakenAndBadOnesLeaveTheDefaults) {
+    { const DesignWorld startsTheFonts; }
     const SettingsFolder folder(
         "[Drawing]\nShowCentre = ON\nPrintPageNum = yes\n"
         "Pin_Font = \"Courier New\" 12 bold\nPin_Col = red dotted\nBus_Col = crimson\n"
