@@ -48,6 +48,7 @@ bool isWaiting = false;
 bool isDeclining = false;
 int dismissals = 0;
 int emptyWaits = 0;
+Improviser improviser;
 
 void Queue(Answer answer) {
     (scriptDepth > 0 ? madeByScript : answers).push_back(std::move(answer));
@@ -92,6 +93,34 @@ Wait CurrentWait() {
     return {nullptr, frames.empty() ? UiWindow() : frames.front()};
 }
 
+void EnterFileNames(QFileDialog& dialog, const QString& names) {
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.findChild<QLineEdit*>("fileNameEdit")->setText(names);
+    static_cast<QDialog&>(dialog).accept();
+}
+
+void ImproviseAnswer(const Wait& wait) {
+    dismissals = 0;
+    if (auto* menu = qobject_cast<QMenu*>(wait.widget)) {
+        std::vector<std::string> items;
+        for (const QAction* action : menu->actions()) {
+            if (action->isEnabled() && !action->isSeparator() && !action->menu()) {
+                items.push_back(
+                    MenuTexts(*menu)[static_cast<size_t>(menu->actions().indexOf(action))]);
+            }
+        }
+        const std::string item = improviser.chooseItem(items);
+        if (!item.empty()) ChooseMenuItem(*menu, item);
+        return CloseMenus();
+    }
+    if (auto* chooser = qobject_cast<QFileDialog*>(wait.widget)) {
+        // A chooser that refuses the name stays open, and is asked again.
+        const std::string path = improviser.chooseFile();
+        if (!path.empty()) return EnterFileNames(*chooser, platform::PathToQt(path));
+    }
+    if (!wait.frame || !improviser.act(wait.frame)) Dismiss(wait);
+}
+
 void AnswerWait() {
     if (!std::exchange(isWaiting, false)) return;
     Settle();
@@ -110,6 +139,10 @@ void AnswerWait() {
     }
     // A loop that is just ending may go round once more.
     if (++emptyWaits < 3) return;
+    if (improviser.act) {
+        emptyWaits = 0;
+        return ImproviseAnswer(wait);
+    }
     if (!isDeclining) {
         ADD_FAILURE() << "Unexpected, or left open: " << Describe(wait)
                       << (queue.empty() ? "" : "\nExpected next: " + queue.front().description);
@@ -127,12 +160,6 @@ void ExpectWidget(const std::string& description, std::function<void(Widget&)> g
                       (title.isEmpty() || wait.widget->windowTitle() == title);
            },
            [give](const Wait& wait) { give(*static_cast<Widget*>(wait.widget)); }});
-}
-
-void EnterFileNames(QFileDialog& dialog, const QString& names) {
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.findChild<QLineEdit*>("fileNameEdit")->setText(names);
-    static_cast<QDialog&>(dialog).accept();
 }
 
 }  // namespace
@@ -156,6 +183,8 @@ void FailLeftOverAnswers() {
         ADD_FAILURE() << "Expected, but never came: " << answer.description;
     }
 }
+
+void Improvise(Improviser answerer) { improviser = std::move(answerer); }
 
 int PendingAnswers() { return static_cast<int>(answers.size() + madeByScript.size()); }
 

@@ -59,6 +59,17 @@ void ExpectPrintDialog(const PrintAnswer& answer = {});
 // A box of platform/message_box.h that contains `text`.
 void ExpectMessageBox(std::string_view text);
 
+// Answers whatever was not expected, for tests that cannot know what will come.
+struct Improviser {
+    // Does one thing in a modal window; called again while it stays open. False dismisses it.
+    std::function<bool(UiWindow dialog)> act;
+    // The item of a pop-up menu, or the file for a chooser. An empty text cancels.
+    std::function<std::string(const std::vector<std::string>& items)> chooseItem;
+    std::function<std::string()> chooseFile;
+};
+// An empty one ends it.
+void Improvise(Improviser improviser);
+
 // How many answers have not been asked for yet.
 int PendingAnswers();
 
