@@ -12,7 +12,9 @@ namespace drawing {
 namespace {
 
 TEST(DrawingSettings, GoodValuesAreTakenAndBadOnesLeaveTheDefaults) {
-    { const DesignWorld startsTheFonts; }
+    {
+        const DesignWorld startsTheFonts;
+    }
     const SettingsFolder folder(
         "[Drawing]\nShowCentre = ON\nPrintPageNum = yes\n"
         "Pin_Font = \"Courier New\" 12 bold\nPin_Col = red dotted\nBus_Col = crimson\n"

@@ -212,10 +212,11 @@ TEST_F(CircuitFile, ANameGroupKeepsItsPages) {
 }
 
 TEST_F(CircuitFile, APortListIsReadWithoutTheCircuit) {
-    const std::string bytes = "(F103 D(92(7(\x88"
-                              "0)(h1 \"A))(7(\x88"
-                              "1)(h1 \"Y)))" +
-                              TwoPinType("0") + "(E(<1(X0 1))))";
+    const std::string bytes =
+        "(F103 D(92(7(\x88"
+        "0)(h1 \"A))(7(\x88"
+        "1)(h1 \"Y)))" +
+        TwoPinType("0") + "(E(<1(X0 1))))";
     CircuitRec* read = Read(bytes, {.portListOnly = true});
     ASSERT_TRUE(read);
     std::set<std::string> ports;
