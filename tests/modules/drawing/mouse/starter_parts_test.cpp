@@ -1,4 +1,5 @@
 // The parts of the starter libraries, in the editor and the simulator.
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "modules/clients/drawing_queries.h"
 #include "modules/clients/internal_file_interface.h"
 #include "modules/clients/libraries_interface.h"
+#include "modules/clients/simulator_interface.h"
 #include "modules/drawing/editing/deletion.h"
 #include "modules/drawing/links/simulator_link.h"
 #include "modules/drawing/mouse/mouse_editing.h"
@@ -156,8 +158,32 @@ TEST_F(StarterParts, PassivePartsDoWhatTheirSymbolsSay) {
     Run("SPDT Switch", "A=1 B=0 COM?1 A=0 B=1 COM?0");
 }
 
+TEST_F(StarterParts, DisplaysShowEachOfTheirInputs) {
+    const std::pair<const char*, std::vector<int>> displays[] = {
+        {"7-Segment Display", {0, 1, 2, 4, 8, 16, 32, 64, 128}},
+        {"ASCII Display", {'A', 'B', 'a', '7'}},
+    };
+    for (const auto& [part, values] : displays) {
+        DeviceRec& device = Place(part, {});
+        std::vector<Pixels> seen;
+        for (const int value : values) {
+            Drive(Pins(device, "in"), value);
+            EXPECT_EQ(std::ranges::count(seen, Grab(device.body)), 0) << part << ": " << value;
+            seen.push_back(Grab(device.body));
+        }
+        DeleteDevice(Circuit(), device, RedrawMode::Invalidate);
+    }
+}
+
+TEST_F(StarterParts, TheStopPartStopsTheSimulator) {
+    ASSERT_NE(EvlGetSpeed(&Circuit()), EvlSpeed::Stop);
+    Run("Simulator Stop", "IN=0 IN=1");
+    EXPECT_EQ(EvlGetSpeed(&Circuit()), EvlSpeed::Stop);
+}
+
 TEST_F(StarterParts, TransmissionGatesAndDetectorsDoWhatTheirSymbolsSay) {
     Run("Trans Gate", "EN=1 A=1 B?1 A=0 B?0 EN=0 B?-1");
+    Run("Glitch Detector", "IN=0 IN=1 IN=0 ERR?-1");
     Run("Unknown Detector", "OUT?1 IN=0 OUT?0");
     Run("One-Shot", "T=0 EN=0 Q?0 QN?1 EN=1 T^ Q?0 QN?1");
 }
