@@ -1,5 +1,6 @@
 // Drawing and scrolling.
 #include <algorithm>
+#include <cstdlib>
 
 #include "framework/drawing/tool_scope.h"
 #include "framework/sheet/sheet.h"
@@ -157,8 +158,9 @@ void ShtSheet::Scroll(Axis axis, ScrollAction action, int position) {
             return ScrollTo(axis, table.OverflowBackward(top, 100).value_or(0));
         case ScrollAction::PageDown:
             return ScrollTo(axis, table.OverflowForward(top, 100).value_or(top));
-        case ScrollAction::Thumb:
-        case ScrollAction::ThumbTrack: return ScrollTo(axis, position);
+        case ScrollAction::Thumb: return ScrollTo(axis, position);
+        // The sheet moves when the thumb is let go.
+        case ScrollAction::ThumbTrack:
         case ScrollAction::None: return;
     }
 }
@@ -169,8 +171,23 @@ void ShtSheet::ScrollTo(Axis axis, int first) {
     if (first == table.TopIndexGet()) return;
     // An open editor would be left standing over another cell.
     EditEnd();
+    // The pixels that are moved must be up to date; only the strip they uncover is drawn anew.
+    WINUPDATEDONOW();
+    const int top = table.TopIndexGet();
+    int64_t distance = 0;
+    for (int i = std::min(first, top); i < std::max(first, top); ++i)
+        distance += table.Find(i)->size;
+    if (first > top) distance = -distance;
     table.TopSet(first);
-    InvalidateLines(axis, first, kLast);
+    const bool rows = axis == Axis::Rows;
+    const LRCT lines = rows ? LRCT{rows_.stripSize, 0, rows_.windowSize, columns_.windowSize}
+                            : LRCT{0, columns_.stripSize, rows_.windowSize, columns_.windowSize};
+    if (std::abs(distance) < table.windowSize - table.stripSize) {
+        const auto shift = static_cast<int32_t>(distance);
+        WINRECTSCROLL(lines, rows ? 0 : shift, rows ? shift : 0);
+    } else {
+        InvalidateLines(axis, first, kLast);
+    }
     SetScrollBar(axis);
     GrowVirtual(axis);
 }

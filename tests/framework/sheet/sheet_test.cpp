@@ -22,6 +22,10 @@ public:
         SHTSHOW();
     }
 
+    // As the scroll bars would, which this window has not.
+    using ShtSheet::WINHSCROLL;
+    using ShtSheet::WINVSCROLL;
+
     std::vector<std::string> heard;
     int changesAllowed = 1000;
 
@@ -178,6 +182,40 @@ TEST_F(Sheet, ALongSheetScrollsToItsLastCell) {
     EXPECT_EQ(grid->SHTSHEETSELECTGET(), (ShtRange{70000, 30, 70000, 30}));
     EXPECT_TRUE(grid->CellRect(70000, 30));
     EXPECT_FALSE(grid->CellRect(0, 0));
+}
+
+TEST_F(Sheet, ScrollingMovesWhatIsShownAndFollowsTheThumbWhenItIsLetGo) {
+    std::string text;
+    for (int row = 0; row < 60; ++row) text += StrFormat("r%d\tcolumn %d\r", row, row % 7);
+    Load(text);
+    Select(2, 1, 2, 1);
+    Idle();
+    const auto repainted = [&] {
+        grid->SHTSHEETGRIDLINESSET(true);
+        Idle();
+        return ui.Grab();
+    };
+    const auto firstShown = [&] {
+        int row = 0;
+        while (!grid->CellRect(row, 0)) ++row;
+        return row;
+    };
+    for (const ScrollAction action : {ScrollAction::LineDown, ScrollAction::PageDown,
+                                      ScrollAction::LineUp, ScrollAction::PageUp}) {
+        const int before = firstShown();
+        grid->WINVSCROLL(action, 0);
+        Idle();
+        EXPECT_NE(firstShown(), before);
+        EXPECT_EQ(ui.Grab(), repainted()) << firstShown();
+    }
+    grid->WINHSCROLL(ScrollAction::LineDown, 0);
+    Idle();
+    EXPECT_EQ(ui.Grab(), repainted());
+
+    grid->WINVSCROLL(ScrollAction::ThumbTrack, 30);
+    EXPECT_TRUE(grid->CellRect(0, 1));
+    grid->WINVSCROLL(ScrollAction::Thumb, 30);
+    EXPECT_TRUE(grid->CellRect(30, 1) && !grid->CellRect(29, 1));
 }
 
 TEST_F(Sheet, AVirtualSheetFillsItsWindowAndShrinksBackToItsText) {
