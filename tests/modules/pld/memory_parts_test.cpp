@@ -4,6 +4,7 @@
 #include <random>
 
 #include "core/containers/ram_array.h"
+#include "modules/clients/drawing_interface.h"
 #include "tests/modules/pld/part_bench.h"
 
 namespace pld {
@@ -145,9 +146,24 @@ TEST_F(MemoryParts, ARamIsWrittenViewedLoadedAndSaved) {
     });
     EXPECT_EQ(Apply("-----"), "10");
 
+    DeviceRec* const first = device;
+    ASSERT_NO_FATAL_FAILURE(Place("Cell", {7000, 1400}));
+    EXPECT_EQ(Apply("00010"), "XX");
+    Apply("01100");
+    EXPECT_EQ(Apply("0--10"), "11");
+    View([](UiWindow viewer) {
+        EXPECT_THAT(Rows(viewer), ElementsAre("0:11", "1:XX"));
+        viewer.Button("Done").Click();
+    });
+    const int32_t second = device->token;
+    device = first;
+
     ASSERT_NO_FATAL_FAILURE(SaveAndReopen());
     EXPECT_EQ(Apply("10010"), "XX");
     EXPECT_EQ(Apply("00010"), "10");
+    device = SxmLookDevByToken(*design, kAllPages, second);
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(Apply("00010"), "11");
 }
 
 }  // namespace

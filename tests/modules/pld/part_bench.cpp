@@ -67,12 +67,12 @@ std::unique_ptr<DevTypeRec> PartBench::ReadPart(std::string name) const {
     return part ? BkvReadLibDev(part, true) : nullptr;
 }
 
-void PartBench::Place(const std::string& name) {
-    DevTypeRec* type = ReadPart(name).release();
-    ASSERT_NE(type, nullptr);
-    ASSERT_EQ(SxmInstallType(design, *type), type);
-    device = SxmAddDevice(*design, 1, *type, {1400, 1400}, Orientation::East, true,
-                          RedrawMode::Invalidate);
+void PartBench::Place(const std::string& name, LPNT at) {
+    std::unique_ptr<DevTypeRec> read = ReadPart(name);
+    ASSERT_NE(read, nullptr);
+    DevTypeRec* type = SxmInstallType(design, *read);
+    if (type == read.get()) static_cast<void>(read.release());
+    device = SxmAddDevice(*design, 1, *type, at, Orientation::East, true, RedrawMode::Invalidate);
     ASSERT_NE(device, nullptr);
     Idle();
 }

@@ -22,7 +22,8 @@ protected:
     static std::vector<std::string> Rows(const UiWindow& viewer);
 
     std::unique_ptr<DevTypeRec> ReadPart(std::string name) const;
-    void Place(const std::string& name);
+    // The device is placed at `at`, with its type from the library or the design.
+    void Place(const std::string& name, LPNT at = {1400, 1400});
     // Holds the device's first pins at these levels, "-" letting one be, until all has settled.
     // Answers the levels of the other pins.
     std::string Apply(std::string_view levels);
