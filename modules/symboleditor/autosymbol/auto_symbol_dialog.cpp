@@ -47,7 +47,8 @@ private:
         bool skippedMember = false;
         for (size_t side = 0; side < kBoxes.size(); ++side) {
             const PinSideText written = WritePinSideText(part_.pins.Entries(), kSides[side]);
-            if (written.text) TXTADD(kBoxes[side], *written.text);
+            // Added to what the box holds, so that lists can be put together.
+            if (written.text) TXTADD(kBoxes[side], TXTGET(kBoxes[side]) + *written.text);
             skippedMember |= written.skippedMember;
         }
         if (!skippedMember) return;

@@ -1,9 +1,11 @@
 #include "modules/symboleditor/pins/pin_text_writer.h"
 
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "core/strings/names.h"
+#include "modules/symboleditor/shapes/pin_shape.h"
 
 namespace symboleditor {
 namespace {
@@ -11,34 +13,66 @@ namespace {
 constexpr size_t kTextLimit = 1000;
 constexpr size_t kNumbersLimit = 500;
 
-// Names or numbers that count up or down by one.
+// Read where it stands, ".." would be a range; after a comma it begins a name.
+std::string Inverted(std::string_view name, bool inverted) {
+    return (inverted ? "~" : name.starts_with("..") ? "," : "") + std::string(name);
+}
+
+int DecimalDigits(int number) { return static_cast<int>(std::to_string(number).size()); }
+
+// Names or numbers that count up or down by one. A run is written as its first text, ".." and the
+// digits of its last, which the reader steps through to the same texts: so every text has as many
+// digits as the first one when that has leading zeros, and none has leading zeros otherwise.
 class Run {
 public:
-    explicit Run(NameParts first) : first_(std::move(first)), last_(first_.number) {}
+    // Inside a bus, the reader puts the bus's name before a range that has no prefix of its own.
+    Run(std::string_view first, bool inverted, bool inBus)
+        : first_(first), parts_(STRSPLITNAME(first)), inverted_(inverted), last_(first) {
+        // The reader takes a "~" off each name of a range, and "..." for the end of a name.
+        mayRange_ = parts_.digits > 0 && !first_.starts_with('~') && !first_.ends_with('.') &&
+                    !(inBus && parts_.prefix.empty());
+    }
 
-    bool Extend(const NameParts& next) {
-        const int step = next.number - last_;
-        if (first_.digits == 0 || next.digits == 0 || next.prefix != first_.prefix ||
-            next.suffix != first_.suffix || std::abs(step) != 1 || step == -step_) {
+    bool Extend(std::string_view next, bool inverted) {
+        const NameParts parts = STRSPLITNAME(next);
+        const int step = parts.number - STRSPLITNAME(last_).number;
+        if (!mayRange_ || inverted != inverted_ || parts.digits == 0 ||
+            parts.prefix != parts_.prefix || parts.suffix != parts_.suffix || std::abs(step) != 1 ||
+            step == -step_ || !KeepsTheWidth(parts)) {
             return false;
         }
         step_ = step;
-        last_ = next.number;
+        last_ = next;
         return true;
     }
 
     std::string Text() const {
-        if (first_.digits == 0) return first_.suffix;
-        std::string text = first_.prefix + std::to_string(first_.number) + first_.suffix;
-        if (step_ != 0) text += ".." + std::to_string(last_);
+        std::string text = Inverted(first_, inverted_);
+        if (step_ != 0) text += ".." + last_.substr(parts_.prefix.size(), DigitsOf(last_));
         return text;
     }
 
 private:
-    NameParts first_;
-    int last_;
+    bool KeepsTheWidth(const NameParts& next) const {
+        const bool padded = parts_.digits > DecimalDigits(parts_.number);
+        return next.digits == (padded ? parts_.digits : DecimalDigits(next.number));
+    }
+    static size_t DigitsOf(std::string_view text) {
+        return static_cast<size_t>(STRSPLITNAME(text).digits);
+    }
+
+    std::string first_;
+    NameParts parts_;  // Of the first.
+    bool inverted_;
+    bool mayRange_;
+    std::string last_;
     int step_ = 0;
 };
+
+// A bubble is written as a leading "~", which gives the pin an inverted shape again.
+bool IsDrawnInverted(const PinEntry& pin) {
+    return pin.shape ? pin.shape->IsInverted() : pin.IsInverted();
+}
 
 class Writer {
 public:
@@ -46,19 +80,19 @@ public:
         if (pin.kind != PinKind::BusMember && inBus_) EndBus();
         if (pin.kind == PinKind::Bus) {
             EndRun();
-            text_ += pin.name + '[';
+            text_ += Inverted(pin.name, IsDrawnInverted(pin)) + '[';
             inBus_ = true;
             return;
         }
 
         // Numbers are read back by position, so the pins of one run all have one, or none has.
-        NameParts name = STRSPLITNAME(pin.name);
         const bool numbered = !pin.number.empty();
-        if (!names_ || numbered != numbers_.has_value() || !names_->Extend(name)) {
+        const bool inverted = IsDrawnInverted(pin);
+        if (!names_ || numbered != numbers_.has_value() || !names_->Extend(pin.name, inverted)) {
             EndRun();
-            names_.emplace(std::move(name));
+            names_.emplace(pin.name, inverted, inBus_);
         }
-        if (numbered) AddNumber(STRSPLITNAME(pin.number));
+        if (numbered) AddNumber(pin.number);
     }
 
     void EndRun() {
@@ -88,10 +122,10 @@ public:
     }
 
 private:
-    void AddNumber(NameParts number) {
-        if (numbers_ && numbers_->Extend(number)) return;
+    void AddNumber(std::string_view number) {
+        if (numbers_ && numbers_->Extend(number, false)) return;
         if (numbers_) numbersText_ += numbers_->Text() + ' ';
-        numbers_.emplace(std::move(number));
+        numbers_.emplace(number, false, false);
     }
 
     std::string text_;

@@ -107,6 +107,28 @@ TEST_F(PartEditor, TypedPinsAreRenamedDrawnAndSaved) {
     EXPECT_FALSE(editor.Exists());
 }
 
+TEST_F(PartEditor, ExtractAddsToTheBoxesAndGenerateKeepsBubblesAndNames) {
+    const UiWindow editor = OpenEditor("~RST A007 Q");
+    ExpectDialog("AUTOSYM", [](UiWindow dialog) {
+        dialog.Button("Extract Pin List").Click();
+        dialog.Button("Extract Pin List").Click();
+        dialog.Button("Generate").Click();
+    });
+    editor.Menu("Options/Autocreate Symbol");
+    ExpectDialog("Save As", [](UiWindow dialog) { dialog.Button("Save As").Click(); });
+    editor.Menu("File/Save Part As");
+
+    const auto type = BkvReadLibDev(FindPart("Part1"), false);
+    EXPECT_EQ(SxmAttrGetValueByName(type->attributes, nullptr, "AutoSym.Left"),
+              "~RST A007 Q ~RST A007 Q ");
+    ASSERT_EQ(type->PinCount(), 6);
+    for (const TypePinRec& pin : type->pins) {
+        EXPECT_EQ(pin.flags.Has(TypePinFlag::Inverted), pin.name == "RST") << pin.name;
+        EXPECT_EQ(pin.direction, Orientation::West) << pin.name;
+    }
+    EXPECT_EQ(type->Pin(2)->name, "A007");
+}
+
 TEST_F(PartEditor, AsksBeforeSavingWithAPortThatHasNoPin) {
     CircuitRec& inside = *SxmNewDesign(true);
     SxmSetCctName(inside, "Inside");

@@ -62,11 +62,18 @@ TEST(PinText, AsksAboutWhatDoesNotAddUp) {
 }
 
 TEST(PinText, WhatIsWrittenReadsBack) {
+    // Bubbles and leading zeros are kept, so that Generate after Extract changes no pin.
     for (const char* text :
-         {"A0..3(1..4) D[D0..3(20..23)] CLK(9) ", "A0 A1..2(5 9) A3 ", "E[] A1 A3 A2B..0 "}) {
+         {"A0..3(1..4) D[D0..3(20..23)] CLK(9) ", "A0 A1..2(5 9) A3 ", "E[] A1 A3 A2B..0 ",
+          "~RST ~A0..1 A2 A007 A08..10 A010..009 ", "D[5 6] B0..2(01..03) ", ",..3 A1. A2. "}) {
         EXPECT_EQ(WritePinSideText(Pins(text), Orientation::West).text, text);
     }
     EXPECT_TRUE(WritePinSideText(Pins("A, B(1) [M]"), Orientation::West).skippedMember);
+
+    PinChain unplaced = Pins("A B C[C0]");
+    unplaced[1]->pinType = PinType::Output;
+    EXPECT_EQ(WritePinSideText(unplaced, Orientation::West).text, "A C[C0] ");
+    EXPECT_EQ(WritePinSideText(unplaced, Orientation::East).text, "B ");
 }
 
 TEST(PinMerge, KeepsWhatWasEnteredAndWhatHasNoMatch) {
