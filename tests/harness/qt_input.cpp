@@ -106,6 +106,10 @@ Qt::KeyboardModifiers ModifiersToQt(Modifiers modifiers) {
 }
 
 void Hold(Modifiers modifiers) {
+    if (modifiers.tab != held.tab && qApp) {
+        QTest::simulateEvent(platform::TheHost().windowHandle(), modifiers.tab, Qt::Key_Tab,
+                             ModifiersToQt(modifiers), {}, false);
+    }
     held = modifiers;
     if (qApp) ShowModifiers({});
 }

@@ -8,6 +8,7 @@
 #include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/check/structure_check.h"
 #include "modules/drawing/links/simulator_link.h"
+#include "modules/drawing/mouse/mouse_editing.h"
 #include "modules/drawing/mouse/wire_graph.h"
 #include "modules/drawing/queries/cursor_mode.h"
 #include "modules/drawing/queries/geometry.h"
@@ -85,6 +86,53 @@ TEST_F(Mouse, ALineTurnsOneCornerAndIsUndone) {
     }
 }
 
+TEST_F(Mouse, TabMakesAZAndRepeatsTheLastPlacement) {
+    Hold({.tab = true});
+    DrawSignal({0, 0}, {280, 560});
+    Hold({});
+    EXPECT_EQ(AllWires(), (Wires{{0, 0, 140, 0}, {140, 0, 140, 560}, {140, 560, 280, 560}}));
+
+    ChoosePart("NOT");
+    Click({1400, 0});
+    Click({1540, 420});
+    Hold({.tab = true});
+    Click({0, 2800});
+    Click({-700, -700});
+    Hold({});
+    Press(platform::key::kEscape);
+    std::vector<LPNT> positions;
+    for (const DeviceRec& device : DevicesOf(Circuit())) positions.push_back(device.position);
+    ASSERT_EQ(positions.size(), 4u);
+    std::sort(positions.begin(), positions.end(), [](LPNT a, LPNT b) { return a.v < b.v; });
+    for (size_t i = 1; i < positions.size(); ++i) {
+        EXPECT_EQ(positions[i] - positions[i - 1], (LPNT{140, 420})) << i;
+    }
+    EXPECT_TRUE(ShowsFullRepaint());
+}
+
+TEST_F(Mouse, ABusJoinsOnlyBuses) {
+    Frame().Menu("Edit/Draw Bus");
+    Click({0, 0});
+    Click({0, 700});
+    Press(platform::key::kEscape);
+    ASSERT_EQ(SignalsOf(Circuit()).Count(), 1);
+    EXPECT_TRUE(Circuit().firstSignal->IsBus());
+
+    DrawSignal({280, 350}, {0, 350});
+    EXPECT_EQ(SignalsOf(Circuit()).Count(), 2);
+
+    // A bus drawn onto the end of another becomes part of it, and the line ends there.
+    Frame().Menu("Edit/Draw Bus");
+    Click({-420, 1050});
+    Click({0, 700});
+    EXPECT_EQ(CurrentDragMode(), DragMode::dNONE);
+    int buses = 0;
+    for (const SignalRec& signal : SignalsOf(Circuit())) buses += signal.IsBus();
+    EXPECT_EQ(buses, 1);
+    EXPECT_EQ(SignalsOf(Circuit()).Count(), 2);
+    EXPECT_TRUE(ShowsFullRepaint());
+}
+
 TEST_F(Mouse, ThePointToolExtendsAndShortensAFreeEnd) {
     DrawSignal({0, 0}, {0, 700});
     Drag({0, 700}, {0, 420});
@@ -129,6 +177,79 @@ TEST_F(Mouse, AMovedGateStretchesItsWireWhoseSegmentsThenSlide) {
     EXPECT_EQ(AllWires(start), straight);
     EXPECT_EQ(PinEnd(DeviceWithToken(token), input), (start + LPNT{0, 840}));
     EXPECT_EQ(NetCount(), 3);
+}
+
+TEST_F(Mouse, WiresPulledTheSameWayGetMiddleLegsAGridStepEitherSideOfHalfWay) {
+    DeviceRec& gate = Place("NAND-2", {0, 0});
+    const int32_t token = gate.token;
+    for (const int input : {1, 2}) {
+        DeviceRec& source = Place("NOT", {-2800, -1400 * input});
+        const int output = PinEnd(source, 1).h > Centre(source).h ? 1 : 2;
+        const LPNT grip = SnapToGrid(Centre(source));
+        const LPNT goal = PinEnd(gate, input) - LPNT{0, 1400};
+        Drag(grip, grip + goal - PinEnd(source, output));
+        ASSERT_EQ(PinEnd(source, output), goal);
+        Drag(goal, PinEnd(gate, input));
+    }
+    const LPNT upper = PinEnd(gate, 1);
+    const LPNT lower = PinEnd(gate, 2);
+    ASSERT_LT(upper.v, lower.v);
+    const Wires straight = AllWires();
+    ASSERT_EQ(straight.size(), 2u);
+
+    const LPNT grip = Centre(gate) + LPNT{0, 70};
+    Drag(grip, grip + LPNT{280, 0});
+    const auto z = [](LPNT end, int32_t middle) {
+        const LPNT from = end - LPNT{0, 1400};
+        return Wires{{from.v, from.h, from.v, middle},
+                     {from.v, middle, end.v + 280, middle},
+                     {end.v + 280, middle, end.v + 280, end.h}};
+    };
+    Wires expected = z(upper, upper.h - 630);
+    expected.merge(z(lower, lower.h - 770));
+    EXPECT_EQ(AllWires(), expected);
+    EXPECT_TRUE(ShowsFullRepaint());
+    Undo();
+    EXPECT_EQ(AllWires(), straight);
+    EXPECT_EQ(PinEnd(DeviceWithToken(token), 1), upper);
+}
+
+TEST_F(Mouse, AControlDoubleClickSelectsAllThatIsConnected) {
+    DeviceRec& first = Place("NAND-2", {0, 0});
+    DeviceRec& second = Place("NOT", {0, 1400});
+    DeviceRec& apart = Place("NOT", {1400, 0});
+    const int input = PinEnd(second, 1).h < Centre(second).h ? 1 : 2;
+    Drag(PinEnd(first, 3), PinEnd(second, input));
+    Pane().DoubleClick(Pixel(Centre(first) + LPNT{0, 70}), kControl);
+    EXPECT_TRUE(first.flags.Has(DeviceFlag::Selected));
+    EXPECT_TRUE(second.flags.Has(DeviceFlag::Selected));
+    EXPECT_TRUE(first.Pin(3)->signal->flags.Has(SignalFlag::Selected));
+    // Through every pin, including those whose signal is only their stub.
+    for (const DeviceRec* device : {&first, &second}) {
+        for (const PinRec& pin : PinsOfDevice(*device)) {
+            EXPECT_TRUE(pin.signal->flags.Has(SignalFlag::Selected)) << pin.index;
+        }
+    }
+    EXPECT_FALSE(apart.flags.Has(DeviceFlag::Selected));
+    EXPECT_EQ(Circuit().selectedCount, 6);
+    EXPECT_TRUE(ShowsFullRepaint());
+}
+
+TEST_F(Mouse, APastedCopyIsPlacedWhereTheMouseIsPressed) {
+    Place("NAND-2", {0, 0});
+    Click(Centre(*Circuit().firstDevice) + LPNT{0, 70});
+    Press('c', kControl);
+    Press('v', kControl);
+    ASSERT_EQ(CurrentDragMode(), DragMode::dPLACE);
+    Click({1400, 1400});
+    Click({-1400, 1400});
+    Press(platform::key::kEscape);
+    const std::vector<DeviceRec*> devices = Snapshot(DevicesOf(Circuit()));
+    ASSERT_EQ(devices.size(), 3u);
+    EXPECT_EQ(devices[2]->position - devices[1]->position, (LPNT{-2800, 0}));
+    EXPECT_TRUE(ShowsFullRepaint());
+    Undo();
+    EXPECT_EQ(DevicesOf(Circuit()).Count(), 2);
 }
 
 TEST_F(Mouse, RandomDragsKeepEveryNetInOnePieceAndCanBeUndone) {
