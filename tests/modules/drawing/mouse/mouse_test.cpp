@@ -16,6 +16,7 @@
 #include "modules/drawing/signals/signal_names.h"
 #include "modules/drawing/undo/delete_objects.h"
 #include "platform/keys.h"
+#include "resources/drawing/ids.h"
 #include "tests/modules/drawing/support/editor_fixture.h"
 
 namespace drawing {
@@ -350,6 +351,12 @@ TEST_F(Mouse, AFreeTextIsTypedMovedAndCountedOnce) {
     EXPECT_EQ(Circuit().selectedCount, 1);
     EXPECT_EQ(Circuit().firstText->anchor, (LPNT{98, 0}));
     EXPECT_TRUE(ShowsFullRepaint());
+
+    // The right button asks about the text alone, and leaves nothing selected.
+    ExpectDialog("Text Object Info", [](UiWindow dialog) { dialog.Control(res::kCancel).Click(); });
+    RightClick({168, 70});
+    EXPECT_EQ(Circuit().selectedCount, 0);
+    EXPECT_FALSE(Circuit().firstText->flags.Has(MiscFlag::Selected));
 }
 
 TEST_F(Mouse, APlacedSwitchIsOperatedAndProbed) {
@@ -392,6 +399,14 @@ TEST_F(Mouse, ADeviceNameIsDraggedAndThenZapped) {
     Frame().Menu("Edit/Point");
     Drag(before, before + LPNT{-280, 140});
     EXPECT_EQ(nameCentre(), (before + LPNT{-280, 140}));
+    EXPECT_TRUE(ShowsFullRepaint());
+
+    ExpectDialog("Edit Attribute", [](UiWindow dialog) {
+        Type("U8");
+        dialog.Control(res::kOk).Click();
+    });
+    Pane().DoubleClick(Pixel(nameCentre()));
+    EXPECT_EQ(AttrGetName(gate.attributes), "U8");
     EXPECT_TRUE(ShowsFullRepaint());
 
     Frame().Menu("Edit/Zap");
