@@ -96,6 +96,13 @@ TEST_F(Stimuli, OnlyAPasteThatHappenedAndWasNotSimulatedCanBeUndone) {
     EXPECT_FALSE(Frame().MenuState("Edit/Paste").enabled);
 }
 
+TEST_F(Stimuli, AnExportThatCannotBeWrittenIsReported) {
+    ExpectFileChooser(WorkFolder() + "/missing/stimulus.wvx");
+    ExpectAlert("An internal structure error", "Cancel");
+    Frame().Menu("File/Export Timing (Text)");
+    Idle();
+}
+
 TEST_F(Stimuli, CopyWritesTheSelectedRowsOverTheInterval) {
     Import(kSample);
     Waves().Drag({2, kScaleSpace + 8}, {12, kScaleSpace + 30});

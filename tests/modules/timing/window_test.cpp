@@ -1,12 +1,21 @@
 #include "core/paths/file_path.h"
 #include "modules/timing/view/display_control.h"
 #include "platform/clock.h"
+#include "resources/timing/ids.h"
 #include "tests/modules/timing/timing_fixture.h"
 
 namespace timing {
 namespace {
 
 using TimingWindow = TimingTest;
+
+// The values of groups are written in blue.
+bool IsBluish(platform::Color color) {
+    const int red = color >> 16 & 0xFF;
+    const int green = color >> 8 & 0xFF;
+    const int blue = color & 0xFF;
+    return blue > red + 80 && blue > green + 80;
+}
 
 platform::Point OnRow(int number, int x = 10) { return {x, kScaleSpace + number * kLineSpace - 4}; }
 
@@ -28,6 +37,11 @@ TEST_F(TimingWindow, LiveTracesEqualAFullRepaintAtEveryZoom) {
         Window().RepaintPanes();
         Window().WINUPDATEDONOW();
         EXPECT_TRUE(plotted == Waves().Grab(clearOfCutTexts)) << resolution;
+        // The counter's values are written along its row, where there is room for them.
+        if (resolution <= 1) {
+            EXPECT_GT(std::count_if(plotted.colors.begin(), plotted.colors.end(), IsBluish), 100)
+                << resolution;
+        }
         EXPECT_GE(Design().sim.head->time, Timing().axis.leftTime - 100 * std::abs(resolution));
 
         Waves().Click({50, 5});
@@ -97,6 +111,85 @@ TEST_F(TimingWindow, RowsFollowTheirSignalsThroughEdits) {
     Press(platform::key::kDelete);
     Idle();
     EXPECT_EQ(Rows(), "");
+}
+
+TEST_F(TimingWindow, TheDrawingWindowsTimingMenuAddsTheSelectedSignals) {
+    const UiWindow page = UiWindow(*Design().Page(1)->controlWindow);
+    page.Activate();
+    ASSERT_TRUE(page.MenuState("Timing/Add Automatically").checked);
+    page.Menu("Timing/Add Automatically");
+    EXPECT_FALSE(page.MenuState("Timing/Add Automatically").checked);
+    Add("AND-3", "A=P B=Q1 C=Q0 Y=R");
+    Idle();
+    EXPECT_EQ(Rows(), "");
+    EXPECT_FALSE(page.MenuState("Timing/Add to Timing").enabled);
+
+    SxmSelectObj(&Net("R"), RedrawMode::None, {.alone = true});
+    Press('t', kControl);
+    EXPECT_EQ(Rows(), "R");
+    SxmSelectObj(&Net("Q1"), RedrawMode::None, {.alone = true});
+    SxmSelectObj(&Net("Q0"), RedrawMode::None, {});
+    EXPECT_TRUE(page.MenuState("Timing/Add as Group").enabled);
+    page.Menu("Timing/Add as Group");
+    EXPECT_EQ(Rows(), "R Q[Q0 Q1]");
+    EXPECT_EQ(SelectedRows(Timing()).size(), 1u);
+
+    Frame().Close();
+    EXPECT_FALSE(page.MenuState("Timing/Add to Timing").enabled);
+    TaskWindow().Menu("Tools/Timing");
+    EXPECT_TRUE(Frame().IsVisible());
+    EXPECT_EQ(Rows(), "R Q[Q0 Q1]");
+}
+
+TEST_F(TimingWindow, GetInfoShowsTheLiveValueAndFindsTheSignalInTheSchematic) {
+    Add("AND-2", "A=IN Y=OUT");
+    Reset();
+    EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, 5, EvlValue::High);
+    RunUntil(10);
+    Select("IN");
+    ExpectDialog("Signal Info", [](UiWindow dialog) {
+        EXPECT_EQ(dialog.Control(3).Text(), "Signal: IN\nCurrent value: 1");
+        dialog.Button("Show In Schematic").Click();
+    });
+    Frame().Activate();
+    Press('i', kControl);
+    EXPECT_TRUE(Net("IN").flags.Has(SignalFlag::Selected));
+    EXPECT_FALSE(Net("OUT").flags.Has(SignalFlag::Selected));
+}
+
+TEST_F(TimingWindow, TheScrollBarsMoveByTwelveUnitsAndWholeRows) {
+    Add("Clock", "CLK=CLK");
+    Timing().retainSpan = kMaxRetainSpan;
+    Reset();
+    RunUntil(3000);
+    Idle();
+    const UiControl across = Frame().Control(res::kHorizontalBar);
+    const UiControl down = Frame().Control(res::kVerticalBar);
+    EXPECT_FALSE(down.IsEnabled());
+    EXPECT_EQ(Timing().tracePos, 0);
+    for (const auto& [resolution, step] : {std::pair{1, 12}, {-2, 12}}) {
+        Frame().Menu("Timing/Normal Size");
+        Timing().axis.timeRes = resolution;
+        Window().UpdateTimingScrollBars();
+        const SimTime left = Timing().axis.leftTime;
+        across.Scroll(platform::ScrollAction::LineBack);
+        EXPECT_EQ(left - Timing().axis.leftTime, step) << resolution;
+        across.Scroll(platform::ScrollAction::LineForward);
+        EXPECT_EQ(Timing().axis.leftTime, left) << resolution;
+    }
+
+    for (int i = 0; i < 20; ++i) Add("Clock", StrFormat("CLK=C%d", i));
+    Idle();
+    ASSERT_TRUE(down.IsEnabled());
+    down.Scroll(platform::ScrollAction::LineForward);
+    EXPECT_EQ(Timing().tracePos, kLineSpace);
+    down.Scroll(platform::ScrollAction::PageForward);
+    EXPECT_EQ(Timing().tracePos % kLineSpace, 0);
+    EXPECT_GT(Timing().tracePos, kLineSpace);
+
+    EvlSetSpeed(&Design(), EvlSpeed::Run);
+    Idle();
+    EXPECT_FALSE(across.IsEnabled());
 }
 
 TEST_F(TimingWindow, AtFirstNoWindowCoversAnotherAndThePageHasTheKeys) {
