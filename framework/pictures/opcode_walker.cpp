@@ -1,7 +1,7 @@
 #include "framework/pictures/opcode_walker.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdlib>
 
 namespace pict {
 namespace {
@@ -84,7 +84,8 @@ bool HoldsPayload(OwnComment comment, FieldReader payload) {
         case OwnComment::BitmapHeader: payload.Skip(4 * kWordSize + kLongSize); break;
         case OwnComment::TextInRect:
             payload.Skip(4 * kWordSize);
-            payload.Skip(static_cast<size_t>(std::abs(payload.SignedWord())));
+            // A negative length: the text runs to its NUL, or to the end of the comment.
+            payload.Skip(static_cast<size_t>(std::max<int16_t>(payload.SignedWord(), 0)));
             break;
         case OwnComment::BackColour:
         case OwnComment::ForeColour: payload.Skip(kLongSize); break;

@@ -90,7 +90,8 @@ enum class OwnComment : uint16_t {
     None = 0,
     BitmapData = 3993,    // Up to kBitmapChunkSize bytes.
     BitmapHeader = 3994,  // Left, top, right, bottom; the number of bytes in the chunks to come.
-    TextInRect = 3995,    // v, h, anchor, flags, length (negative if it counts a NUL); the text.
+    TextInRect =
+        3995,  // v, h, anchor, flags, length (negative if the text ends at a NUL); the text.
     BackColour = 3996,
     ForeColour = 3997,
     TextAngle = 3998,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <optional>
 
 #include "framework/drawing/scratch_array.h"
@@ -289,9 +288,12 @@ void Player::DrawTextBlock(FieldReader& in) {
                                   ? static_cast<EUTLANCHOR>(storedAnchor)
                                   : EUTLANCHOR::Centre;
     const auto flags = TextBlockFlags::FromBits(in.Word());
-    const auto length = static_cast<size_t>(std::abs(in.SignedWord()));
+    // A negative length says that the text ends at its NUL, or else at the end of the comment.
+    const int16_t length = in.SignedWord();
+    const std::string_view text =
+        in.Text(length < 0 ? in.Remaining() : static_cast<size_t>(length));
     ApplyFont();
-    window_.WinDrawTextInRect(at, anchor, flags, UpToNul(in.Text(length)));
+    window_.WinDrawTextInRect(at, anchor, flags, UpToNul(text));
 }
 
 // A recorded bitmap is shown as a crossed box.
