@@ -1,6 +1,7 @@
 // Parts on their way between the editor, the libraries and a design.
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 #include "core/paths/file_path.h"
 #include "framework/pictures/picture.h"
@@ -83,27 +84,41 @@ void ExpectSamePart(DevTypeRec& saved, DevTypeRec& original) {
     for (int pin = 1; pin <= saved.PinCount(); ++pin) {
         EXPECT_EQ(Fields(*saved.Pin(pin)), Fields(*original.Pin(pin)));
     }
+    EXPECT_EQ(static_cast<bool>(saved.internalFile), static_cast<bool>(original.internalFile));
+    EXPECT_EQ(static_cast<bool>(saved.dataBlock), static_cast<bool>(original.dataBlock));
     EXPECT_EQ(FrameSize(*saved.picture), FrameSize(*original.picture));
     EXPECT_EQ(ArtListing(*saved.picture).calls, ArtListing(*original.picture).calls);
 }
 
 TEST_F(WholeParts, EveryStarterPartIsSavedAsItWasOpened) {
-    int parts = 0;
+    std::vector<LibPartId> parts;
     LibPartId library;
     for (BkvWalkLibDev(library, BkvWalk::FirstLibrary); library != LibPartId{};
          BkvWalkLibDev(library, BkvWalk::NextLibrary)) {
         LibPartId id = library;
         for (BkvWalkLibDev(id, BkvWalk::FirstPart); id != LibPartId{};
-             BkvWalkLibDev(id, BkvWalk::NextPart), ++parts) {
-            const std::unique_ptr<DevTypeRec> original = BkvReadLibDev(id, true);
-            SCOPED_TRACE(original->name);
-            TDEVICEEDITREC* editor = TKzdWin::OpenLibraryPart(BkvReadLibDev(id, true), id);
-            ASSERT_NE(editor, nullptr);
-            ExpectSamePart(*KzdGetType(*editor), *original);
-            KzdFinished(*editor);
+             BkvWalkLibDev(id, BkvWalk::NextPart)) {
+            parts.push_back(id);
         }
     }
-    EXPECT_GT(parts, 50);
+    EXPECT_GT(parts.size(), 50u);
+    LibPartId copies;
+    ASSERT_TRUE(
+        BkvCreateLib(FilePath(WorkFolder() + "/copies.clf"), copies, BkvCreateMode::Replace));
+
+    for (const LibPartId id : parts) {
+        const std::unique_ptr<DevTypeRec> original = BkvReadLibDev(id, true);
+        SCOPED_TRACE(original->name);
+        TDEVICEEDITREC* editor = TKzdWin::OpenLibraryPart(BkvReadLibDev(id, true), id);
+        ASSERT_NE(editor, nullptr);
+        const std::unique_ptr<DevTypeRec> type = KzdGetType(*editor);
+        KzdFinished(*editor);
+        ASSERT_NE(type, nullptr);
+        LibPartId copy = copies;
+        ASSERT_TRUE(BkvWriteLibDev(copy, *type, true, BkvWriteMode::Add));
+        ExpectSamePart(*BkvReadLibDev(copy, true), *original);
+        BkvDeleteLibDev(copy);
+    }
 }
 
 TEST_F(WholeParts, ADeviceCopiedFromADesignBringsItsPins) {
