@@ -9,6 +9,8 @@ constexpr int kPinListWindow = 1012;
 constexpr int kAddPinsText = 2;
 constexpr int kPinName = 3;
 constexpr int kSaveAsName = 4;
+constexpr int kAttrSubject = 13;
+constexpr int kAttrFields = 10;
 
 LibPartId FindPart(std::string name) {
     LibPartId library;
@@ -129,6 +131,56 @@ TEST_F(PartEditor, ExtractAddsToTheBoxesAndGenerateKeepsBubblesAndNames) {
     EXPECT_EQ(type->Pin(2)->name, "A007");
 }
 
+TEST_F(PartEditor, PinAttributesStepRoundThePinListAndPartAttributesCountAsAChange) {
+    const UiWindow editor = OpenEditor("A B C");
+    editor.Child(kPinListWindow).Click({40, 200});
+    EXPECT_FALSE(editor.MenuState("Options/Pin Attributes").enabled);
+
+    editor.Child(kPinListWindow).Click({40, 5});
+    ExpectDialog("Attributes", [](UiWindow dialog) {
+        const UiControl subject = dialog.Control(kAttrSubject);
+        std::vector<std::string> shown = {subject.Text()};
+        for (const char* button : {"Next", "Next", "Next", "Prev", "Prev"}) {
+            dialog.Button(button).Click();
+            shown.push_back(subject.Text());
+        }
+        EXPECT_EQ(shown, (std::vector<std::string>{"A", "B", "C", "A", "C", "B"}));
+        dialog.Control(kAttrFields).Select("Delay.Pin");
+        Type("5");
+        dialog.Button("Done").Click();
+    });
+    editor.Menu("Options/Pin Attributes");
+    ExpectDialog("Save As", [](UiWindow dialog) { dialog.Button("Save As").Click(); });
+    editor.Menu("File/Save Part As");
+    const auto type = BkvReadLibDev(FindPart("Part1"), false);
+    for (const TypePinRec& pin : type->pins) {
+        EXPECT_EQ(pin.attributes.empty(), pin.name != "B") << pin.name;
+    }
+
+    // Even when the dialog is cancelled.
+    ExpectDialog("Attributes", [](UiWindow dialog) { dialog.Button("Cancel").Click(); });
+    editor.Menu("Options/Part Attributes");
+    ExpectAlert("Do you wish to save 'Part1'", "No");
+    editor.Close();
+    EXPECT_FALSE(editor.Exists());
+}
+
+TEST_F(PartEditor, ABusTurnedIntoAPinIsSavedAsAnInput) {
+    const UiWindow editor = OpenEditor("D E[E0]");
+    editor.Child(kPinListWindow).DoubleClick({40, 5});
+    FindWindow("Pin Information").Button("Normal").Click();
+    Type("\n");
+    FindWindow("Pin Information").Button("Bus Internal").Click();
+    ExpectDialog("Save As", [](UiWindow dialog) { dialog.Button("Save As").Click(); });
+    editor.Menu("File/Save Part As");
+
+    const auto type = BkvReadLibDev(FindPart("Part1"), false);
+    ASSERT_EQ(type->PinCount(), 3);
+    for (const TypePinRec& pin : type->pins) EXPECT_EQ(pin.pinType, PinType::Input) << pin.name;
+    EXPECT_NE(type->Pin(1)->direction, Orientation::BusMember);
+    EXPECT_EQ(type->Pin(2)->direction, Orientation::BusMember);
+}
+
 TEST_F(PartEditor, AsksBeforeSavingWithAPortThatHasNoPin) {
     CircuitRec& inside = *SxmNewDesign(true);
     SxmSetCctName(inside, "Inside");
@@ -172,6 +224,14 @@ TEST_F(PartEditor, AddPinsGoesToTheEditorThatWasClickedLast) {
         add.Click();
     }
     EXPECT_EQ(KzdGetType(second)->PinCount(), 1);
+}
+
+class WithoutTheEditor : public AppTest {};
+
+TEST_F(WithoutTheEditor, ItsFunctionsAnswerNothing) {
+    Start({.modules = std::vector<std::string>{"libraries"}});
+    EXPECT_FALSE(KZDAVAILABLE());
+    EXPECT_EQ(KzdCreateEditor("Gate", false), nullptr);
 }
 
 }  // namespace
