@@ -61,6 +61,8 @@ enum class DesignFlag : uint32_t {
     PureHierarchy = 0x2,  // Devices have no instance circuits.
     Flat = 0x4,           // Devices go by Name, not InstName.
     ShowPageBreaks = 0x10,
+    PrintHierarchy = 0x40,        // Print every circuit of the design, not only the current one.
+    PrintSkipsReferenced = 0x80,  // Then pass over the circuits of devices with a page reference.
     ShowCrosshairs = 0x200,
     ShowPosition = 0x400,
     ShowDeviceFrames = 0x2000,

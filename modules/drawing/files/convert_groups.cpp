@@ -99,26 +99,45 @@ void SplitAtPorts(CircuitRec& circuit, DeviceRec& head) {
     }
 }
 
-void ShowNameAtPin(SignalRec& signal, const std::string& name, PinRec& pin) {
+constexpr size_t kPortNameLength = 16;
+
+void ShowNameAtPin(SignalRec& signal, std::string_view name, PinRec& pin, AttrFlags flags = {}) {
     LayMissingStub(pin);
     const PinGeometry geometry = GetDevicePinGeometry(*pin.device, pin.index);
     const EUTLANCHOR alignment = geometry.direction == Orientation::North ? EUTLANCHOR::BottomCentre
                                  : geometry.direction == Orientation::South ? EUTLANCHOR::TopCentre
                                  : geometry.direction == Orientation::West ? EUTLANCHOR::RightMiddle
                                                                            : EUTLANCHOR::LeftMiddle;
-    AttrSetObjValueQuiet(
-        signal, kFieldName, name,
-        {.frame = 0, .anchor = geometry.stubStart, .alignment = alignment, .redraw = false});
+    AttrSetObjValueQuiet(signal, kFieldName, name,
+                         {.frame = 0,
+                          .flags = flags,
+                          .anchor = geometry.stubStart,
+                          .alignment = alignment,
+                          .redraw = false});
 }
 
+// A port signal that leads to nothing inside but wires keeps its name where the port was, so that
+// the port connector finds it.
 void NamePortSignals(DeviceRec& head) {
     for (PinRec& port : PinsOfDevice(head)) {
         if (!port.signal) continue;
+        const std::string_view name =
+            std::string_view(port.TypePin()->name).substr(0, kPortNameLength);
+        PinRec* inside = nullptr;
         for (PinRec& pin : PinsOfSignal(*port.signal)) {
-            if (pin.device == &head) continue;
-            ShowNameAtPin(*port.signal, port.TypePin()->name, pin);
-            break;
+            if (pin.device != &head) {
+                inside = &pin;
+                break;
+            }
         }
+        if (inside) {
+            ShowNameAtPin(*port.signal, name, *inside);
+            continue;
+        }
+        const TextAnchor anchor = GetObjectTextAnchor(*port.signal->firstPin);
+        AttrSetObjValueQuiet(
+            *port.signal, kFieldName, name,
+            {.frame = 0, .anchor = anchor.point, .alignment = anchor.alignment, .redraw = false});
     }
 }
 
@@ -127,7 +146,7 @@ void RevealSignals(CircuitRec& circuit) {
     for (SignalRec& net : NetsOf(circuit)) {
         const std::string name(AttrGetName(net.attributes));
         if (!name.empty() && !AttrNameShown(net.attributes) && net.firstPin) {
-            ShowNameAtPin(net, name, *net.firstPin);
+            ShowNameAtPin(net, name, *net.firstPin, AttrFlag::Visible);
         }
     }
 }
@@ -143,7 +162,6 @@ bool ConvertGroupCircuit(CircuitRec& circuit, DeviceRec& head) {
     DeleteDevice(circuit, head, RedrawMode::None);
     if (!ConvertGroups(circuit)) return false;
     RevealSignals(circuit);
-    RepairConnections(circuit);
     return MakeSubCircuitPorts(circuit);
 }
 
@@ -169,6 +187,7 @@ bool ConvertGroup(CircuitRec& circuit, DeviceRec& head, const std::vector<Device
     inner->parentDevice = &head;
     inner->Page(1)->flags.Clear(PageFlag::FixedSheet);
     Editor().CentrePage(*inner, kAllPages);
+    RepairConnections(*inner);
     return true;
 }
 

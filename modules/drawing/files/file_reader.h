@@ -74,7 +74,9 @@ private:
     std::vector<DevTypeRec*> pinned_;
     // From the file's numbers to the design's, where they differ.
     std::unordered_map<FieldNumber, FieldNumber> fieldNumbers_;
+    // Standard fields that the design keeps as user fields, and user fields that became standard.
     TextList obsoleteFields_{256};
+    TextList mergedFields_{256};
 };
 
 // Values that index tables: what is out of range becomes the form's default.

@@ -121,6 +121,7 @@ void FileReader::ReadField() {
                                                 .relink = false});
     if (number == def.number) return;
     fieldNumbers_[def.number] = number;
+    if (number < def.number) mergedFields_.Add(def.name);
     if (number >= kFirstUserField && def.number < kFirstUserField) {
         obsoleteFields_.Add(def.name);
         AttrRedefineField(*design.fieldTable, number, def.name, def.maxLength,

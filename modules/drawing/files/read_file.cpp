@@ -103,6 +103,8 @@ void FileReader::Report() {
     if (!obsoleteFields_.Empty()) {
         Dialogs().AlertResStr(res::kAlertObsoleteFields, obsoleteFields_.Text());
     }
+    if (!mergedFields_.Empty())
+        Dialogs().AlertResStr(res::kAlertMergedFields, mergedFields_.Text());
 }
 
 const FileType* FileReader::FindType(TypeId id) const {

@@ -20,13 +20,9 @@ namespace {
 constexpr ErrorCode kErrInstanceNotUnpacked = 10240;
 constexpr ErrorCode kErrNoSuchTile = 0xF01C;
 
-// Of the design flags: print every circuit, and leave out those of devices with a page reference.
-constexpr auto kPrintHierarchy = DesignFlags::FromBits(0x40);
-constexpr auto kPrintLimited = DesignFlags::FromBits(0x80);
-
 std::vector<CircuitRec*> CircuitsToPrint(CircuitRec& current) {
     CircuitRec& design = *current.design;
-    if (!design.designFlags.HasAny(kPrintHierarchy)) return {&current};
+    if (!design.designFlags.Has(DesignFlag::PrintHierarchy)) return {&current};
     std::vector<CircuitRec*> circuits;
     const bool pure = design.designFlags.Has(DesignFlag::PureHierarchy);
     ScanCircuit(
@@ -35,7 +31,7 @@ std::vector<CircuitRec*> CircuitsToPrint(CircuitRec& current) {
             circuits.push_back(circuit.as<CircuitRec>());
             return true;
         },
-        design.designFlags.HasAny(kPrintLimited) ? kFieldPageRef : kNoLimitField);
+        design.designFlags.Has(DesignFlag::PrintSkipsReferenced) ? kFieldPageRef : kNoLimitField);
     return circuits;
 }
 

@@ -160,6 +160,19 @@ TEST_F(CircuitFile, DamageIsReportedByItsCode) {
     }
 }
 
+TEST_F(CircuitFile, AUserFieldNamedLikeAStandardOneIsMergedIntoIt) {
+    CircuitRec* read = Read(
+        "(F103 D(\x85(\x84"
+        "64)(g7 \"Package))" +
+        TwoPinType("0") +
+        "(E(<1(X0 1)(\x83(\x84"
+        "64)(g4 \"DIP8)))))");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(AttrGetObjValueByNum(*read->firstDevice, kFieldPackage), "DIP8");
+    EXPECT_EQ(dialogs.Take(), std::vector<int>{res::kAlertMergedFields});
+    EXPECT_EQ(dialogs.lastText, "Package");
+}
+
 TEST_F(CircuitFile, RandomDesignsReadBackEqual) {
     std::mt19937 random(7);
     DevTypeRec& block = MakeSubCircuitType("Block");

@@ -136,5 +136,27 @@ TEST_F(FileCommands, PrintsToAFileAndRestoresThePage) {
     EXPECT_EQ(Page().flags, flags);
 }
 
+// Sheets are numbered over everything that is printed, so a range can reach into sub-circuits.
+TEST_F(FileCommands, PrintsTheChosenSheetsOfTheWholeHierarchy) {
+    const ScratchFolder folder;
+    PlaceBlocks();
+    const auto sheets = [&](bool hierarchy, int first, int last) {
+        Circuit().designFlags.Set(DesignFlag::PrintHierarchy, hierarchy);
+        harness::ExpectPrintDialog({.firstPage = first, .lastPage = last});
+        harness::ExpectFileChooser(folder / "out.pdf");
+        PrintDesign();
+        const std::string pdf = folder.Read("out.pdf");
+        int count = 0;
+        for (size_t at = 0; (at = pdf.find("/Type /Page", at)) != std::string::npos; ++at) {
+            if (pdf.compare(at, 12, "/Type /Pages") != 0) ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(sheets(false, 0, 0), 1);
+    EXPECT_EQ(sheets(true, 0, 0), 3);
+    EXPECT_EQ(sheets(true, 2, 3), 2);
+    EXPECT_EQ(sheets(true, 3, 9), 1);
+}
+
 }  // namespace
 }  // namespace drawing
