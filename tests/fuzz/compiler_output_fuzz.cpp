@@ -1,5 +1,9 @@
 // Reads a compiler's output, and builds the part's arrays, pin lists and internal circuit from it.
+// The circuit must pass the structure check.
+#include <cstdlib>
+
 #include "core/containers/ram_array.h"
+#include "modules/drawing/check/findings.h"
 #include "modules/drawing/circuits/open_designs.h"
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/types/type_list.h"
@@ -56,7 +60,13 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto netlist = tables ? MakeNetlist(*pld, *tables) : std::nullopt;
     if (!netlist) return 0;
     CircuitRec* design = drawing::NewDesign(false);
-    DrawNetlist(*design, *netlist, TypesFor(*tables));
+    if (DrawNetlist(*design, *netlist, TypesFor(*tables))) {
+        for (const auto check :
+             {drawing::CheckDevices, drawing::CheckDevicePins, drawing::CheckSignals,
+              drawing::CheckSegments, drawing::CheckSignalPins}) {
+            if (check(*design)) std::abort();
+        }
+    }
     drawing::DisposeCircuitWithWindows(design);
     drawing::TypeListPurge();
     return 0;

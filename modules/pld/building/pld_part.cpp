@@ -81,8 +81,11 @@ Owned<InternalFileSpec> BuildInternalCircuit(const tPLD& pld, LibPartId library)
     CircuitRec* design = SxmNewDesign(/*show=*/false);
     if (!design) return nullptr;
     Owned<InternalFileSpec> file;
-    if (DrawNetlist(*design, *netlist, std::move(types)))
+    if (DrawNetlist(*design, *netlist, std::move(types))) {
+        // The sheet grows about its centre, which the rows start from.
+        SxmCentrePage(*design, 1);
         file = SxmSaveInternalDesign(*design, /*fullSave=*/true);
+    }
     CloseUnsaved(*design);
     return file;
 }
