@@ -7,6 +7,7 @@
 #include "framework/windows/win_window.h"
 #include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/check/structure_check.h"
+#include "modules/drawing/environment/settings.h"
 #include "modules/drawing/links/simulator_link.h"
 #include "modules/drawing/mouse/mouse_editing.h"
 #include "modules/drawing/mouse/wire_graph.h"
@@ -134,6 +135,20 @@ TEST_F(Mouse, ABusJoinsOnlyBuses) {
     EXPECT_TRUE(ShowsFullRepaint());
 }
 
+TEST_F(Mouse, AWireThatALineStartsFromBlinksAtTheSetPace) {
+    DrawSignal({0, 0}, {0, 700});
+    const LRCT area = {-140, -140, 140, 840};
+    const Pixels before = Grab(area);
+    Settings().pauseMilliseconds = 50;
+    Frame().Menu("Edit/Draw Signal");
+    Pane().MouseDown(Pixel({0, 350}));
+    EXPECT_TRUE(IdleUntil([&] { return Grab(area) != before; }, 1000));
+    Pane().MouseUp(Pixel({0, 350}));
+    EXPECT_TRUE(IdleUntil([&] { return Grab(area) == before; }, 2000));
+    Press(platform::key::kEscape);
+    EXPECT_TRUE(ShowsFullRepaint());
+}
+
 TEST_F(Mouse, ThePointToolExtendsAndShortensAFreeEnd) {
     DrawSignal({0, 0}, {0, 700});
     Drag({0, 700}, {0, 420});
@@ -141,6 +156,32 @@ TEST_F(Mouse, ThePointToolExtendsAndShortensAFreeEnd) {
     Drag({0, 420}, {280, 420});
     EXPECT_EQ(AllWires(), (Wires{{0, 0, 0, 420}, {0, 420, 280, 420}}));
     EXPECT_TRUE(ShowsFullRepaint());
+}
+
+TEST_F(Mouse, ADraggedSegmentKeepsItsAttachedEndsAndPullsOutAFreeOne) {
+    const struct {
+        LPNT to;  // The wire is drawn from the origin.
+        LPNT grip, dropped;
+        Wires after;
+    } cases[] = {
+        // Attached at neither end, it goes wherever the mouse goes.
+        {{0, 700}, {0, 350}, {280, 490}, {{280, 140, 280, 840}}},
+        // Attached at its corner, it slides across, and its free end follows the mouse out.
+        {{700, 700}, {700, 350}, {980, 1050}, {{0, 0, 980, 0}, {980, 0, 980, 1050}}},
+        // Never pushed in.
+        {{700, 700}, {700, 350}, {420, 350}, {{0, 0, 420, 0}, {420, 0, 420, 700}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.dropped));
+        DrawSignal({0, 0}, c.to);
+        Frame().Menu("Edit/Point");
+        Drag(c.grip, c.dropped);
+        EXPECT_EQ(AllWires(), c.after);
+        EXPECT_TRUE(ShowsFullRepaint());
+        Undo();
+        Undo();
+        ASSERT_EQ(NetCount(), 0);
+    }
 }
 
 TEST_F(Mouse, AMovedGateStretchesItsWireWhoseSegmentsThenSlide) {
@@ -213,6 +254,25 @@ TEST_F(Mouse, WiresPulledTheSameWayGetMiddleLegsAGridStepEitherSideOfHalfWay) {
     Undo();
     EXPECT_EQ(AllWires(), straight);
     EXPECT_EQ(PinEnd(DeviceWithToken(token), 1), upper);
+}
+
+TEST_F(Mouse, AMovedPageConnectorJoinsTheWireItLandsOnAndTakesItsName) {
+    DrawSignal({0, 0}, {0, 700});
+    Frame().Menu("Edit/Name");
+    Name({0, 350}, "DATA");
+    Frame().Menu("Edit/Point");
+    DeviceRec& connector = Place("Page Connector", {1400, 1400});
+    const int32_t token = connector.token;
+    const LPNT grip = SnapToGrid(Centre(connector));
+    Drag(grip, grip + LPNT{0, 700} - PinEnd(connector, 1));
+    ASSERT_EQ(PinEnd(connector, 1), (LPNT{0, 700}));
+    EXPECT_EQ(connector.Pin(1)->signal->groupHead, Circuit().firstSignal->groupHead);
+    EXPECT_EQ(AttrGetName(connector.attributes), "DATA");
+    EXPECT_TRUE(ShowsFullRepaint());
+    Undo();
+    const PinRec& pin = *DeviceWithToken(token).Pin(1);
+    EXPECT_NE(pin.signal->groupHead, Circuit().firstSignal->groupHead);
+    EXPECT_NE(pin.WireEnd(), (LPNT{0, 700}));
 }
 
 TEST_F(Mouse, AControlDoubleClickSelectsAllThatIsConnected) {
