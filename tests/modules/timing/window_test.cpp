@@ -49,6 +49,39 @@ TEST_F(TimingWindow, LiveTracesEqualAFullRepaintAtEveryZoom) {
     }
 }
 
+TEST_F(TimingWindow, TracesOutliveAShiftOfTheTimeBase) {
+    Add("Clock", "CLK=CLK");
+    Add("AND-2", "A=FAR");
+    Reset();
+    EvlSetSpeed(&Design(), EvlSpeed::Run);
+    const auto runWhile = [](auto condition) {
+        for (int frame = 0; frame < 10000 && condition(); ++frame) {
+            platform::AdvanceClock(4);
+            Idle();
+        }
+    };
+    // Until the oldest events are long gone.
+    runWhile([] { return Design().sim.time < 6000; });
+    // So late that the simulator moves every time back.
+    const SimTime before = Design().sim.time;
+    EvlSetUpSignalEvent(&Net("FAR"), nullptr, kEvlNoPin, 0x7FFF0000 - before, EvlValue::High);
+    runWhile([&] { return Design().sim.time >= before; });
+    ASSERT_LT(Design().sim.time, before);
+    int frames = 0;
+    runWhile([&] { return ++frames < 50; });
+    platform::AdvanceClock(20);
+    Window().PaintProgress();
+    const platform::Size size = Waves().ClientSize();
+    const platform::Rect clearOfCutTexts = {30, 0, size.width, size.height};
+    const Pixels plotted = Waves().Grab(clearOfCutTexts);
+    Window().RepaintPanes();
+    Window().WINUPDATEDONOW();
+    EXPECT_TRUE(plotted == Waves().Grab(clearOfCutTexts));
+    const Pixels traces = Waves().Grab({0, kScaleSpace + 1, size.width, size.height});
+    EXPECT_GT(traces.CountOtherThan(platform::kWhite), 500u);
+    EXPECT_LE(Timing().axis.leftTime, Timing().lastPlotTime);
+}
+
 TEST_F(TimingWindow, UnknownUndrivenAndConflictLookDifferent) {
     Add("AND-2", "A=IN");
     Reset();
@@ -291,6 +324,33 @@ TEST_F(TimingWindow, ALongTracePrintsOverSeveralPages) {
     Frame().Menu("File/Print Timing");
     const std::string pdf = platform::ReadWholeFile(path).value_or("");
     EXPECT_NE(pdf.find("/Count 4"), std::string::npos);
+}
+
+class SettingsOfTiming : public TimingTest {
+protected:
+    void SetUp() override {
+        Start({.settings = {{"Timing", "HIGH_Col", "Red"}, {"Timing", "TrapEvlClear", "ON"}}});
+        EvlSetSpeed(&Design(), EvlSpeed::Stop);
+    }
+};
+
+TEST_F(SettingsOfTiming, GiveTheColoursAndLetF6SetTheTime) {
+    Add("AND-2", "A=IN");
+    Reset();
+    EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, 0, EvlValue::High);
+    EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, 100, EvlValue::Low);
+    RunUntil(100);
+    Idle();
+    EXPECT_EQ(Waves().PixelAt({50, kScaleSpace + kLineSpace - kHighSpace}), 0xFF0000u);
+    EXPECT_EQ(Waves().PixelAt({50, kScaleSpace + kLineSpace}), platform::kWhite);
+
+    Frame().Activate();
+    ExpectDialog("Set Simulator Time", [](UiWindow dialog) {
+        dialog.Control(3).Enter("500");
+        dialog.Button("OK").Click();
+    });
+    Press(platform::key::Function(6));
+    EXPECT_EQ(Design().sim.time, 500);
 }
 
 }  // namespace
