@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "core/paths/file_path.h"
 #include "modules/timing/view/display_control.h"
 #include "platform/clock.h"
@@ -351,6 +353,46 @@ TEST_F(SettingsOfTiming, GiveTheColoursAndLetF6SetTheTime) {
     });
     Press(platform::key::Function(6));
     EXPECT_EQ(Design().sim.time, 500);
+}
+
+class BlackAndWhitePrinting : public TimingTest {
+protected:
+    void SetUp() override {
+        Start({.settings = {{"Timing", "PrintInBlackAndWhite", "Yes"},
+                            {"Timing", "TrapPrintDebug", "on"}}});
+        EvlSetSpeed(&Design(), EvlSpeed::Stop);
+    }
+};
+
+TEST_F(BlackAndWhitePrinting, PrintsInBlackAloneAndDescribesEachPage) {
+    AddCounter();
+    Add("AND-2", "A=IN");
+    EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, 20, EvlValue::Conflict);
+    RunUntil(300);
+    ExpectPageSetup({.paper = "A4"});
+    Frame().Menu("File/Print Setup");
+    ExpectPrintDialog();
+    ExpectFileChooser(WorkFolder() + "/trace.pdf");
+    Frame().Menu("File/Print Timing");
+
+    ASSERT_EQ(std::system("pdftotext trace.pdf && pdftoppm -r 40 trace.pdf page"), 0);
+    std::ifstream printed("trace.txt");
+    const std::string text(std::istreambuf_iterator<char>(printed), {});
+    for (const char* words : {"Page #1", "Printing area (L:", "fPageClipRect (L:-"}) {
+        EXPECT_NE(text.find(words), std::string::npos) << words;
+    }
+    std::ifstream page("page-1.ppm", std::ios::binary);
+    std::string magic;
+    int width = 0, height = 0, depth = 0;
+    page >> magic >> width >> height >> depth;
+    page.get();
+    const std::string bytes(std::istreambuf_iterator<char>(page), {});
+    ASSERT_EQ(bytes.size(), size_t(width) * height * 3);
+    size_t coloured = 0;
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        coloured += bytes[i] != bytes[i + 1] || bytes[i + 1] != bytes[i + 2];
+    }
+    EXPECT_EQ(coloured, 0u);
 }
 
 }  // namespace
