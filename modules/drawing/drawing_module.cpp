@@ -104,6 +104,8 @@ void DrawingVornModule::TSKWAKEUP() {
         return;
     }
     if (Designs().openDesigns.empty() && !Settings().noUntitled) NewDesign(true);
+    // The palettes of other modules were shown after the files of the command line opened.
+    if (view && view->page.controlWindow) view->page.controlWindow->WinFront();
     if (!idleTimer_) {
         idleTimer_ = std::make_unique<IdleTimer>();
         idleTimer_->TMRSTART();

@@ -189,7 +189,7 @@ constexpr Command kCommands[] = {
 
     {res::kCmdAutoPackaging, CanPackage,
      [](CircuitRec& c) { SetAutoPackaging(c, !IsPackagingOn(c)); }},
-    {res::kCmdNamePrefix, Editable, DoDefPrefixDialog},
+    {res::kCmdNamePrefix, CanPackage, DoDefPrefixDialog},
     {res::kCmdRepackage, CanPackage, ConfirmRepack},
     {res::kCmdRescanPackaging, CanPackage, [](CircuitRec& c) { RescanDesignPackaging(c, true); }},
     {res::kCmdUnusedGates, CanPackage, WriteUnusedGates},
@@ -213,6 +213,8 @@ std::string UndoItemText(int firstString, const UndoRecord* step) {
 
 void MenuSetEnables(MenMenu& bar) {
     const auto view = CurrentPageView();
+    // Opening a frame's menu makes its page current, so this means the lists are broken.
+    if (!view) AlertWarning("Menu SetEnables(), I didn't think I could get here.");
     for (const Command& command : kCommands) {
         bar.MenEnabledSet(command.id, view && command.available(view->circuit));
     }

@@ -17,9 +17,11 @@
 #include "modules/drawing/dialogs/pin_info_dialogs.h"
 #include "modules/drawing/dialogs/settings_dialogs.h"
 #include "modules/drawing/dialogs/single_attribute_dialog.h"
+#include "modules/drawing/editing/pop_up.h"
 #include "modules/drawing/editing/rotation.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/environment/module_resources.h"
+#include "modules/drawing/records/error_state.h"
 #include "modules/drawing/selection/hierarchy_queries.h"
 #include "modules/drawing/undo/undo.h"
 #include "modules/drawing/undo/undo_record.h"
@@ -31,6 +33,8 @@ namespace drawing {
 namespace {
 
 using Hit = const PopUpHit&;
+
+constexpr ErrorCode kErrPopUpWithoutParent = 10769;
 
 DeviceRec& DeviceOf(Hit hit) { return *SourceDeviceOf(hit.object); }
 PinRec& PinOf(Hit hit) { return *hit.object->as<PinRec>(); }
@@ -108,6 +112,10 @@ void ShowPinInfo(Hit hit) { DoPinInfoDialog(PinOf(hit)); }
 void ShowBusPinInfo(Hit hit) { DoBusPinDialog(PinOf(hit)); }
 void StepThroughPinAttributes(Hit hit) { EditPinAttributes(PinOf(hit)); }
 
+void PopUp(Hit hit) {
+    if (!PopUpToParent(hit.circuit)) ErrorSetCode(kErrPopUpWithoutParent);
+}
+
 void PushIntoHitDevice(Hit hit) { PushInto(DeviceOf(hit)); }
 void PushIntoAtPin(Hit hit) { PushInto(DeviceOf(hit), PinOf(hit).index); }
 
@@ -158,9 +166,9 @@ constexpr Item kDeviceItems[] = {
 };
 
 constexpr Item kPinItems[] = {
-    {res::kPopPinInfo, Always, ShowPinInfo},
+    {res::kPopPinInfo, Always, WithoutUndo<ShowPinInfo>},
     {res::kPopPinAttributes, Editable, WithoutUndo<StepThroughPinAttributes>},
-    {res::kPopBusPinInfo, EditableBusPin, ShowBusPinInfo},
+    {res::kPopBusPinInfo, EditableBusPin, WithoutUndo<ShowBusPinInfo>},
     {res::kPopPinPushInto, Pushable, PushIntoAtPin},
 };
 
@@ -169,7 +177,7 @@ constexpr Item kPageItems[] = {
     {res::kPopReduceToFit, Always, AsInMenuBar<res::kCmdReduceToFit>},
     {res::kPopEnlarge, Always, AsInMenuBar<res::kCmdEnlarge>},
     {res::kPopReduce, Always, AsInMenuBar<res::kCmdReduce>},
-    {res::kPopPopUp, HasParent, AsInMenuBar<res::kCmdPopUp>},
+    {res::kPopPopUp, HasParent, PopUp},
     {res::kPopCircuitInfo, Always, WithoutUndo<AsInMenuBar<res::kCmdGetInfo>>},
     {res::kPopCentreInPage, Editable, AsInMenuBar<res::kCmdCentreInPage>},
 };

@@ -31,6 +31,16 @@ TEST_F(PageWindows, AFreshStartShowsAFocusedPageBesideThePalettes) {
               (std::vector<std::string>{"File", "Edit", "Schematic", "Simulate", "Timing"}));
 }
 
+class StartWithAFile : public EditorTest {
+protected:
+    void SetUp() override { Start({.arguments = {ProgramFolder() + "/examples/counter.cct"}}); }
+};
+
+TEST_F(StartWithAFile, ItsPageHasTheFocus) {
+    EXPECT_EQ(GetCircuitTitle(Circuit()), "counter.cct");
+    EXPECT_TRUE(Pane().HasFocus());
+}
+
 TEST_F(PageWindows, TheFocusDecidesTheCurrentDesignAndClosingAllStartsTheNumbersAgain) {
     CircuitRec* first = &Circuit();
     const UiWindow firstFrame = Frame();
