@@ -209,6 +209,14 @@ TextAnchor BesideSegment(const SegmentNode& segment, LPNT point) {
     return {{std::min(point.v, segment.end1.v - kUnitsPerPixel), point.h}, BottomLeft};
 }
 
+// A name that starts on an upright wire would touch it.
+void KeepClearOfUprightWire(const SegmentNode& segment, TextAnchor& place) {
+    constexpr int32_t kGap = 2 * kUnitsPerPixel;
+    if (IsPinStub(segment) || IsHorizontal(segment) || place.point.h != segment.end1.h) return;
+    if (place.alignment == EUTLANCHOR::LeftMiddle) place.point.h += kGap;
+    if (place.alignment == EUTLANCHOR::RightMiddle) place.point.h -= kGap;
+}
+
 // A press on a signal or device: dragging chooses the place of its name.
 class NamePress : public Drag {
 public:
@@ -257,6 +265,7 @@ private:
             place = {usual.anchor, usual.alignment};
         }
         place.point = SnapToGrid(place.point);
+        if (segment_) KeepClearOfUprightWire(*segment_, place);
         return place;
     }
 

@@ -397,6 +397,15 @@ TEST_F(Mouse, NamesComeInSeriesAndAJoinAsksWhichToKeep) {
     EXPECT_EQ(NetCount(), 2);
 }
 
+TEST_F(Mouse, ANameBesideAnUprightWireKeepsClearOfIt) {
+    DrawSignal({0, 0}, {700, 0});
+    Frame().Menu("Edit/Name");
+    Name({280, 0}, "A1");
+    const AttrEntry* name = AttrFindEntryByNum(Circuit().firstSignal->attributes, kFieldName);
+    // The wire covers the pixels from 0 to 13.
+    EXPECT_GT(name->frames.at(0).rect.left, kUnitsPerPixel);
+}
+
 TEST_F(Mouse, AFreeTextIsTypedMovedAndCountedOnce) {
     Frame().Menu("Edit/Name");
     Click({0, 0});
