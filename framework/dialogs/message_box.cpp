@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/util/product.h"
 #include "framework/windows/win_window.h"
 #include "framework/windows/window_state.h"
 #include "platform/control.h"
@@ -56,7 +57,8 @@ public:
 
     MsgAnswer Ask(int defaultButton, std::string_view title, std::string_view text) {
         if (WINCREATERES(res::kAlertWindow) != EWINWINDOW::Created) return MsgAnswer::None;
-        WINTITLESET(title);
+        // A bare title bar would not say which program asks.
+        WINTITLESET(title.empty() ? UTLPRODUCTIDGET().name : std::string(title));
         ShowText(text);
         ShowButtons(defaultButton);
         WINPOSITION(kWinCentred);

@@ -16,6 +16,7 @@ enum class MsgAnswer { None, Abort, Cancel, Ignore, No, Ok, Retry, Yes };
 
 // Shows an alert and waits for a button. `defaultButton` counts from 1 in the order of the set's
 // name, except that YesNoCancel counts Yes, Cancel, No; 0 chooses none. The text is shown as it is.
+// An empty title shows the product's name.
 MsgAnswer MSGALERT(EMSGICON icon, EMSGBUTTON buttons, int defaultButton, std::string_view title,
                    std::string_view text);
 template <typename Arg, typename... Args>

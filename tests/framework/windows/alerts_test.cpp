@@ -64,6 +64,16 @@ TEST_F(Alerts, ATextIsShownWholeAndAsItIs) {
     Ask(EMSGBUTTON::Ok, 1, text);
 }
 
+TEST_F(Alerts, AnAlertWithoutATitleNamesTheProduct) {
+    for (const std::string_view title : {"", "Ask"}) {
+        ExpectDialog("Saved.", [&](UiWindow alert) {
+            EXPECT_EQ(alert.Title(), title.empty() ? "Quindarvel" : title);
+            alert.Button("OK").Click();
+        });
+        MSGALERT(EMSGICON::Information, EMSGBUTTON::Ok, 1, title, "Saved.");
+    }
+}
+
 TEST_F(Alerts, AModulesAlertAnswersWithItsButtonAndCanBeShownAgain) {
     constexpr int kDefinitionWithThreeButtons = 1703;
     AltAlert alert(nullptr);
