@@ -113,8 +113,12 @@ public:
         const LRCT client = WINRECTCLIENTGET();
         const int32_t left =
             UTLATTRGET(EUTLATTR::ScreenWidth) - (kPaletteColumnWidth + client.Width()) / 2;
-        WINMOVE(client.Moved({0, left}));
-        WINPOSITION({.top = {EWINPOS::Percent, 1}, .bottom = {EWINPOS::KeepSize}});
+        // Below the title, the menu bar and the first scroll arrow of a maximised page.
+        using enum EUTLATTR;
+        const int32_t top = UTLATTRGET(DocumentFrameHeight) + UTLATTRGET(TitleBarHeight) +
+                            UTLATTRGET(MenuBarHeight) + UTLATTRGET(HorizontalScrollBarHeight) +
+                            UTLATTRGET(TitleBarHeight);
+        WINMOVE(client.Moved({top, left}));
         ToolPalPosGet(this);
     }
 
