@@ -108,7 +108,7 @@ void JustifyText(Hit hit) {
     MarkDesignChanged(hit.circuit, ChangeLevel::Graphics);
 }
 
-void ShowPinInfo(Hit hit) { DoPinInfoDialog(PinOf(hit)); }
+void ShowPinInfo(Hit hit) { DoPinInfoDialog(PinOf(hit), true); }
 void ShowBusPinInfo(Hit hit) { DoBusPinDialog(PinOf(hit)); }
 void StepThroughPinAttributes(Hit hit) { EditPinAttributes(PinOf(hit)); }
 

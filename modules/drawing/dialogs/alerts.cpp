@@ -1,5 +1,6 @@
 #include "modules/drawing/dialogs/alerts.h"
 
+#include "core/errors/pending_error.h"
 #include "framework/dialogs/message_box.h"
 #include "modules/drawing/dialogs/sxm_dialog.h"
 #include "modules/drawing/environment/module_resources.h"
@@ -38,6 +39,10 @@ private:
 };
 
 }  // namespace
+
+void RecordDialogError(DialogError error) {
+    ERRSET(ThisModule(), static_cast<ErrorNumber>(error), 0);
+}
 
 void AlertText(std::string_view text) { Caution(EMSGBUTTON::Ok, text); }
 

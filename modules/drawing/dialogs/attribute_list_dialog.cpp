@@ -46,7 +46,9 @@ public:
     }
 
 private:
-    AttrFlags Listed() const { return options_.fields | AttrFlag::Primary; }
+    AttrFlags Listed() const {
+        return allFields_ ? options_.fields : options_.fields | AttrFlag::Primary;
+    }
     AttrEntry* Entry() const { return AttrFindEntryByNum(subject_.list, current_); }
     AttrEntry* Default() const { return AttrFindEntryByNum(subject_.defaults, current_); }
     AttrFlags CurrentFlags() const {
@@ -56,6 +58,7 @@ private:
 
     void Prepare(TSXMATTRDIAOP step) {
         subject_ = step_(step);
+        allFields_ = false;
         table_ = callersTable_ ? AttrCopyTable(callersTable_.get()) : AttrNewTable();
         AttrAddListDefs(table_, subject_.list);
         AttrListResolveNames(table_.get(), subject_.list);
@@ -128,7 +131,34 @@ private:
         if (const FieldDef* def = AttrDefByNum(table_.get(), current_))
             TXTLIMITSET(res::kAttrValue, def->maxLength);
         TXTREADONLYSET(res::kAttrValue, CurrentFlags().Has(AttrFlag::ProgramOnly));
+        ShowOfferedValues();
         FocusAndSelect(res::kAttrValue);
+    }
+
+    // The items of the field's ".List" companion, unless the part owns that list.
+    void ShowOfferedValues() {
+        constexpr size_t kLongestItem = 255;
+        CTLLISTCLEAR(res::kAttrOffered);
+        const FieldNumber linked =
+            Entry() ? AttrLinkedField(table_.get(), current_, true) : kNoField;
+        const std::string_view items = AttrListGetByNum(subject_.list, linked);
+        int row = 0;
+        for (size_t end = 0, start;
+             (start = items.find_first_not_of(", ", end)) != std::string_view::npos;) {
+            end = std::min(items.find_first_of(", ", start), items.size());
+            CTLLISTITEMADD(res::kAttrOffered, row++,
+                           items.substr(start, std::min(end - start, kLongestItem)));
+        }
+        CtlEnabledSet(res::kAttrOffered, row > 0);
+    }
+
+    void SelectOfferedValue() {
+        const std::string text = TXTGET(res::kAttrValue);
+        for (int row = 0; row < CTLLISTCOUNT(res::kAttrOffered); ++row) {
+            if (CTLLISTITEMGET(res::kAttrOffered, row) == text)
+                return CTLLISTITEMSELECTEDSET(res::kAttrOffered, row);
+        }
+        CTLLISTITEMSELECTEDSET(res::kAttrOffered, -1);
     }
 
     void Refresh() override {
@@ -136,6 +166,8 @@ private:
                       Default() && Default()->value != TXTGET(res::kAttrValue));
         CtlEnabledSet(res::kAttrVisible, Entry() != nullptr);
         CtlCheckedSet(res::kAttrVisible, Entry() && Entry()->flags.Has(AttrFlag::Visible));
+        SelectOfferedValue();
+        CTLRADIOSET(allFields_ ? res::kAttrAllFields : res::kAttrPrimaryFields);
     }
 
     void SetValue(std::string text) {
@@ -157,8 +189,15 @@ private:
 
     void Changed(int id, const ControlInfo&) override {
         if (id == res::kAttrValue) return;
+        if (id == res::kAttrOffered) {
+            if (const int row = SelectedRow(id); row >= 0)
+                SetTextEdit(res::kAttrValue, CTLLISTITEMGET(id, row));
+            return;
+        }
         Accept();
         switch (id) {
+            case res::kAttrPrimaryFields:
+            case res::kAttrAllFields: allFields_ = id == res::kAttrAllFields; return ShowSubject();
             case res::kAttrVisible:
                 if (Entry()) {
                     Entry()->flags.Toggle(AttrFlag::Visible);
@@ -190,6 +229,7 @@ private:
     Subject subject_;
     std::vector<FieldNumber> rows_;
     std::string shownText_;
+    bool allFields_ = false;  // else only the primary fields are listed
 };
 
 Subject FreeList(AttrList& list, std::string_view title) {
@@ -225,8 +265,12 @@ Subject ObjectList(Record& object) {
                        .store = [&object](AttrList list) { StoreList(object, std::move(list)); }};
     if (!ObjectCircuit(&object)) return subject;
     for (AttrEntry& entry : subject.list) entry.flags.Set(AttrFlag::Visible, entry.IsShown());
-    if (const AttrList* ofType = AttrObjLists(object).type) {
-        subject.defaults = AttrCopyList(*ofType);
+    // A bus member takes what it lacks from its bus, as a device does from its type.
+    const SignalRec* member = object.as<SignalRec>();
+    const AttrList* inherited =
+        member && member->bus ? &member->bus->attributes : AttrObjLists(object).type;
+    if (inherited) {
+        subject.defaults = AttrCopyList(*inherited);
         for (AttrEntry& entry : subject.defaults) entry.flags.Clear(AttrFlag::Visible);
     }
     return subject;

@@ -197,7 +197,7 @@ private:
     }
 
     void ShowSignalInfo(const std::string& name) {
-        if (SignalRec* member = Member(name)) DoSignalDialog(*member);
+        if (SignalRec* member = Member(name)) DoSignalDialog(*member, false);
         if (!Member(name)) ReadConnections();
     }
 
@@ -207,7 +207,7 @@ private:
         switch (id) {
             case res::kBusPinSignals: return;
             case res::kBusPinAnnotation: annotated_ = !annotated_; return;
-            case res::kBusPinPinInfo: DoPinInfoDialog(*pins_[pin]); break;
+            case res::kBusPinPinInfo: DoPinInfoDialog(*pins_[pin], false); break;
             case res::kBusPinSignalInfo: ShowSignalInfo(signals_[signal]); break;
             case res::kBusPinJoin: std::swap(signals_[pin], signals_[signal]); break;
             case res::kBusPinJoinSequential: JoinSequential(pin, signal); break;

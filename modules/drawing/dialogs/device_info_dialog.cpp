@@ -8,6 +8,7 @@
 #include "modules/drawing/attributes/attribute_setter.h"
 #include "modules/drawing/attributes/object_attributes.h"
 #include "modules/drawing/circuits/change_queue.h"
+#include "modules/drawing/dialogs/alerts.h"
 #include "modules/drawing/dialogs/attribute_list_dialog.h"
 #include "modules/drawing/dialogs/device_option_dialogs.h"
 #include "modules/drawing/dialogs/ok_cancel_dialog.h"
@@ -99,6 +100,7 @@ private:
                         ? StrFormat("Reserved(%d)", static_cast<int>(device_.type->function))
                         : primitive);
         CTLTITLESET(res::kDeviceInfoSize, SubCircuitSizeText(device_));
+        CTLTITLESET(res::kDeviceInfoToken, "%ld", device_.token);
         DlgFitToControl(res::kCancel);
         CtlEnabledSet(res::kDeviceInfoPins, device_.Pin(1) != nullptr);
         for (const int id :
@@ -117,7 +119,7 @@ private:
         if (id == res::kDeviceInfoReport) DoDevReportDialog(device_, options);
         if (id == res::kDeviceInfoPackaging) DoDevPackageDialog(device_, options);
         if (id == res::kDeviceInfoPinNumbers) pinNumbers = !pinNumbers;
-        if (id == res::kDeviceInfoPins) DoPinInfoDialog(*device_.Pin(1));
+        if (id == res::kDeviceInfoPins && device_.Pin(1)) DoPinInfoDialog(*device_.Pin(1), true);
         if (id == res::kDeviceInfoAttributes && DoAttrObjDialog(device_)) {
             UndoClear(*device_.circuit);
             options = OptionsOf(device_);
@@ -146,12 +148,14 @@ void DoDeviceGetInfo(DeviceRec& device) {
         SxmNotifyDevice(mSxmNotINFO, device, device.circuit);
     } else if (!IsNonPartDevice(&device)) {
         DoDeviceInfoDialog(device);
-    } else if (!first) {
-        platform::Beep();
     } else if (device.type->function == Function::PortConnector) {
-        DoPortConnDialog(*first);
-    } else if (first->signal) {
-        DoSigPinList(*first->signal, &device);
+        first ? DoPortConnDialog(*first) : platform::Beep();
+    } else if (!first) {
+        RecordDialogError(DialogError::NoPins);
+    } else if (!first->signal) {
+        RecordDialogError(DialogError::NotASignal);
+    } else {
+        DoSigPinList(*first->signal, &device, true);
     }
 }
 

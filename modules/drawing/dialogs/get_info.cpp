@@ -26,31 +26,94 @@
 namespace drawing {
 namespace {
 
+// The scopes are radio buttons that the layout keeps hidden; it opens on the current circuit.
 class CircuitInfoDialog : public OkCancelDialog {
 public:
-    explicit CircuitInfoDialog(CircuitRec& circuit) : circuit_(circuit) {}
+    explicit CircuitInfoDialog(CircuitRec& circuit)
+        : readOnly(circuit.design->designFlags.Has(DesignFlag::Locked)), circuit_(circuit) {}
+
+    bool readOnly;
 
 private:
-    void Fill() override {
+    struct Scope {
+        int radio;
+        const char* title;
+        ScanOptions scan;
+    };
+
+    Scope CurrentScope() const {
+        constexpr ScanFlags kParents = ScanFlag::Parents;
+        switch (scope_) {
+            case res::kScopePage:
+                return {scope_, "", {.page = circuit_.currentPage, .scope = ScanScope::Circuit}};
+            case res::kScopeUnrestricted:
+                return {
+                    scope_,
+                    "Statistics for unrestricted circuits in design ",
+                    {.scope = ScanScope::Design, .flags = kParents, .limitField = kFieldRestrict}};
+            case res::kScopeDesign:
+                return {scope_,
+                        "Statistics for design ",
+                        {.scope = ScanScope::Design,
+                         .flags = {ScanFlag::Parents, ScanFlag::EvenIfFlat}}};
+            default:
+                return {
+                    res::kScopeCircuit, "Statistics for circuit ", {.scope = ScanScope::Circuit}};
+        }
+    }
+
+    void ShowTitle() {
+        const Scope scope = CurrentScope();
+        const std::string title = GetCircuitTitle(circuit_);
+        CTLTITLESET(res::kCircuitInfoTitle, scope.radio == res::kScopePage
+                                                ? StrFormat("Statistics for page %d of circuit %s",
+                                                            circuit_.currentPage, title)
+                                                : scope.title + title);
+        // The box stays off where the parent circuit decides whether this one may be edited.
+        const DeviceRec* parent = As<DeviceRec>(circuit_.parentDevice);
+        const bool parentLocked = parent && EditingLocked(*parent->circuit, true);
+        CtlCheckedSet(res::kCircuitInfoReadOnly, parentLocked || readOnly);
+        CtlEnabledSet(res::kCircuitInfoReadOnly,
+                      !parentLocked && scope.radio != res::kScopeCircuit);
+        CTLRADIOSET(scope.radio);
+        CtlEnabledSet(res::kInfoAttributes,
+                      parent ? !EditingLocked(*circuit_.design, true) : !readOnly);
+    }
+
+    void ShowStatistics() {
         constexpr int64_t kKilobyte = 1024;
         int32_t pins = 0;
         int32_t signals = 0;
         int32_t devices = 0;
-        SxmCountObjects(&circuit_, {},
-                        {{CountCode::Pins, &pins},
-                         {CountCode::Signals, &signals},
-                         {CountCode::Devices, &devices}});
-        const int64_t bytes =
-            std::max(kKilobyte, CircuitMemorySize(circuit_, ObjectFilter::All, true));
-        CTLTITLESET(res::kCircuitInfoTitle, "Statistics for circuit " + GetCircuitTitle(circuit_));
+        if (!SxmCountObjects(&circuit_, CurrentScope().scan,
+                             {{CountCode::Pins, &pins},
+                              {CountCode::Signals, &signals},
+                              {CountCode::Devices, &devices}}))
+            return RecordDialogError(DialogError::CountFailed);
+        int64_t bytes = CircuitMemorySize(circuit_, ObjectFilter::All, true);
+        if (bytes > 0) bytes = std::max(kKilobyte, bytes);
         CTLTITLESET(res::kCircuitStatistics,
                     "%ld devices\n%ld signals\n%ld pins\n%ld changes made\n%ldK memory used",
                     devices, signals, pins, circuit_.revision, bytes / kKilobyte);
-        CtlEnabledSet(res::kInfoAttributes, !EditingLocked(*circuit_.design, true));
     }
-    void Changed(int, const ControlInfo&) override { DoAttrObjDialog(circuit_); }
+
+    void Fill() override {
+        ShowTitle();
+        ShowStatistics();
+        DlgFitToControl(res::kCancel);
+    }
+    void Changed(int id, const ControlInfo&) override {
+        if (id == res::kInfoAttributes) DoAttrObjDialog(circuit_);
+        if (id == res::kCircuitInfoReadOnly) readOnly = !readOnly;
+        if (id >= res::kScopePage && id <= res::kScopeDesign) {
+            scope_ = id;
+            ShowStatistics();
+        }
+        ShowTitle();
+    }
 
     CircuitRec& circuit_;
+    int scope_ = res::kScopeCircuit;
 };
 
 struct FlagBox {
@@ -58,7 +121,9 @@ struct FlagBox {
     MiscFlag flag;
 };
 constexpr FlagBox kTextBoxes[] = {{res::kTextInfoFrame, MiscFlag::Framed},
-                                  {res::kTextInfoRules, MiscFlag::Ruled}};
+                                  {res::kTextInfoRules, MiscFlag::Ruled},
+                                  {res::kTextInfoBackground, MiscFlag::Background},
+                                  {res::kTextInfoBorder, MiscFlag::BorderItem}};
 constexpr FlagBox kPictureBoxes[] = {{res::kPictureInfoFrame, MiscFlag::Framed},
                                      {res::kPictureInfoBackground, MiscFlag::Background},
                                      {res::kPictureInfoBorder, MiscFlag::BorderItem}};
@@ -78,6 +143,9 @@ private:
         return text_ ? std::span<const FlagBox>(kTextBoxes) : kPictureBoxes;
     }
 
+    void Fill() override {
+        if (text_) DlgFitToControl(res::kCancel);
+    }
     void Refresh() override {
         if (text_) CtlEnabledSet(res::kTextInfoFont, !locked_);
         for (const FlagBox& box : Boxes()) {
@@ -121,12 +189,15 @@ void DoGetInfo(CircuitRec& circuit) {
     if (circuit.selectedCount == 1) FindCurrentSelection(circuit);
     Record* object = circuit.selectedCount == 1 ? circuit.lastSelected : nullptr;
     if (auto* signal = As<SignalRec>(object))
-        return signal->IsBus() ? DoBusInfoDialog(*signal) : DoSignalDialog(*signal);
+        return signal->IsBus() ? DoBusInfoDialog(*signal) : DoSignalDialog(*signal, true);
     if (auto* device = As<DeviceRec>(object)) return DoDeviceGetInfo(*device);
-    if (auto* pin = As<PinRec>(object)) return DoPinInfoDialog(*pin);
+    if (auto* pin = As<PinRec>(object)) return DoPinInfoDialog(*pin, true);
     if (auto* item = As<MiscItem>(object)) return DoMiscItemDialog(circuit, *item);
-    if (CircuitInfoDialog(circuit).Ask(res::kCircuitInfoDialog))
-        UndoClear(circuit, UndoScope::Design);
+    if (object) return RecordDialogError(DialogError::UnexpectedKind);
+    CircuitInfoDialog dialog(circuit);
+    if (!dialog.Ask(res::kCircuitInfoDialog)) return;
+    circuit.design->designFlags.Set(DesignFlag::Locked, dialog.readOnly);
+    UndoClear(circuit, UndoScope::Design);
 }
 
 bool ChooseFontRec(WinFont& font) {

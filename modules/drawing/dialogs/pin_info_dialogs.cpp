@@ -3,6 +3,7 @@
 #include "modules/clients/circuit_notifications.h"
 #include "modules/clients/records.h"
 #include "modules/drawing/attributes/attr_list.h"
+#include "modules/drawing/dialogs/alerts.h"
 #include "modules/drawing/dialogs/attribute_list_dialog.h"
 #include "modules/drawing/dialogs/ok_cancel_dialog.h"
 #include "modules/drawing/dialogs/signal_info_dialogs.h"
@@ -129,8 +130,11 @@ private:
 
 class TSigPinList : public OkCancelDialog {
 public:
-    TSigPinList(SignalRec& signal, const DeviceRec* preselected)
-        : signal_(signal), preselected_(preselected), pins_(Snapshot(PinsOfNet(signal))) {}
+    TSigPinList(SignalRec& signal, const DeviceRec* preselected, bool goTo)
+        : signal_(signal),
+          preselected_(preselected),
+          goTo_(goTo),
+          pins_(Snapshot(PinsOfNet(signal))) {}
 
     PinRec* chosen = nullptr;
 
@@ -146,9 +150,10 @@ private:
             if (pin->device == preselected_) CTLLISTITEMSELECTEDSET(res::kPinListPins, row);
             ++row;
         }
+        CtlEnabledSet(res::kOk, goTo_);
     }
     void Changed(int, const ControlInfo& info) override {
-        if (info.doubleClick) PressOk();
+        if (info.doubleClick && goTo_) PressOk();
     }
     bool Accept() override {
         if (PinRec** pin = NthOrNull(pins_, SelectedRow(res::kPinListPins) + 1)) chosen = *pin;
@@ -157,16 +162,18 @@ private:
 
     SignalRec& signal_;
     const DeviceRec* preselected_;
+    bool goTo_;
     std::vector<PinRec*> pins_;
 };
 
 }  // namespace
 
-void DoPinInfoDialog(PinRec& pin) {
-    if (!pin.TypePin()) return;
+void DoPinInfoDialog(PinRec& pin, bool goTo) {
+    if (!pin.device || !pin.TypePin()) return RecordDialogError(DialogError::PinWithoutDevice);
     if (IsPortConnector(&pin)) return DoPortConnDialog(pin);
     if (IsNonPartDevice(&pin) && !IsPageConnector(&pin) && pin.signal) {
-        return pin.signal->IsBus() ? DoBusInfoDialog(*pin.signal) : DoSignalDialog(*pin.signal);
+        return pin.signal->IsBus() ? DoBusInfoDialog(*pin.signal)
+                                   : DoSignalDialog(*pin.signal, goTo);
     }
     DeviceRec& device = *pin.device;
     if (!TPinInfoDialog(pin).Ask(res::kPinInfoDialog) || EditingLocked(*device.circuit, true))
@@ -177,8 +184,8 @@ void DoPinInfoDialog(PinRec& pin) {
 
 void DoPortConnDialog(PinRec& pin) { TPortConnDialog(pin).Ask(res::kPortInfoDialog); }
 
-bool DoSigPinList(SignalRec& signal, const DeviceRec* preselected) {
-    TSigPinList dialog(signal, preselected);
+bool DoSigPinList(SignalRec& signal, const DeviceRec* preselected, bool goTo) {
+    TSigPinList dialog(signal, preselected, goTo);
     if (!dialog.Ask(res::kPinListDialog) || !dialog.chosen) return false;
     Record* target = dialog.chosen;
     if (dialog.chosen->device->PinCount() <= 1) target = dialog.chosen->device;

@@ -5,10 +5,12 @@
 
 namespace drawing {
 
-// A pin of a connector or breakout shows its port or its signal instead.
-void DoPinInfoDialog(PinRec& pin);
+// A pin of a connector or breakout shows its port or its signal instead; Go To is passed on to
+// the signal's pin list.
+void DoPinInfoDialog(PinRec& pin, bool goTo);
 void DoPortConnDialog(PinRec& pin);
-// True when Go To chose a pin, which is then selected and in view.
-bool DoSigPinList(SignalRec& signal, const DeviceRec* preselected);
+// True when Go To chose a pin, which is then selected and in view. Without Go To the list only
+// shows the pins.
+bool DoSigPinList(SignalRec& signal, const DeviceRec* preselected, bool goTo);
 
 }  // namespace drawing

@@ -135,6 +135,21 @@ private:
     void Changed(int id, const ControlInfo&) override { button = id; }
 };
 
+// The buttons stand at the anchor points of a sample word drawn behind them.
+class OrientDialog : public ChoiceDialog {
+    void WinUpdate(const LRCT& area) override {
+        constexpr int kSampleSize = 95;
+        WinWindow::WinUpdate(area);
+        WinFont font = GetCurrentFontInfo(TextKind::Default);
+        font.size = kSampleSize;
+        font.style = {};
+        WINFONTSET(font);
+        const LRCT box = CTLRECTOUTERGET(res::kJustificationBox);
+        WinDrawTextInRect({box.top / 2 + box.bottom / 2, box.left / 2 + box.right / 2},
+                          EUTLANCHOR::Centre, {}, "TEXT");
+    }
+};
+
 constexpr std::pair<int, Orientation> kOrientationButtons[] = {
     {res::kOrientEast, Orientation::East},   {res::kOrientEastFlip, Orientation::EastFlip},
     {res::kOrientNorth, Orientation::North}, {res::kOrientNorthFlip, Orientation::NorthFlip},
@@ -181,7 +196,7 @@ void DoOrientationDialog(CircuitRec& circuit) {
 }
 
 std::optional<EUTLANCHOR> DoOrientDialog(EUTLANCHOR alignment) {
-    ChoiceDialog dialog;
+    OrientDialog dialog;
     dialog.button = res::kFirstJustification + FrameOrientToExternal(alignment);
     if (!dialog.Ask(res::kJustificationDialog)) return std::nullopt;
     return FrameOrientToInternal(dialog.button - res::kFirstJustification);

@@ -1,13 +1,17 @@
 #include "modules/drawing/dialogs/signal_info_dialogs.h"
 
+#include "core/strings/bounded_string.h"
 #include "modules/clients/records.h"
 #include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/dialogs/attribute_list_dialog.h"
 #include "modules/drawing/dialogs/ok_cancel_dialog.h"
+#include "modules/drawing/dialogs/pin_info_dialogs.h"
 #include "modules/drawing/dialogs/signal_list_text.h"
 #include "modules/drawing/selection/hierarchy_queries.h"
+#include "modules/drawing/signals/segments.h"
 #include "modules/drawing/signals/signal_tracker.h"
 #include "modules/drawing/undo/undo.h"
+#include "modules/drawing/windows/page_view.h"
 #include "resources/drawing/ids.h"
 
 namespace drawing {
@@ -20,7 +24,9 @@ public:
           locked(EditingLocked(circuit, true)),
           handle_(tracker_.Track(signal)) {}
 
-    SignalRec* Head() { return tracker_[handle_] ? tracker_[handle_]->groupHead : nullptr; }
+    // Null once the signal is gone.
+    SignalRec* Signal() { return tracker_[handle_]; }
+    SignalRec* Head() { return Signal() ? Signal()->groupHead : nullptr; }
 
     CircuitRec& circuit;
     const bool locked;
@@ -42,10 +48,19 @@ private:
 
 class TSignalDialog : public NetDialog {
 public:
-    using NetDialog::NetDialog;
+    TSignalDialog(SignalRec& signal, bool goTo) : NetDialog(signal), goTo_(goTo) {}
+
     bool omit = Head()->flags.Has(SignalFlag::OmitFromReports);
+    int lineWidth = 0;  // 0 while nothing was entered
 
 private:
+    void Fill() override {
+        CTLTITLESET(res::kSignalInfoWidth, "%d", Signal()->width);
+        CTLTITLESET(res::kSignalInfoToken, "%ld", Signal()->token);
+        CtlEnabledSet(res::kSignalInfoWidth, !locked);
+        if (!locked) FocusAndSelect(res::kSignalInfoWidth);
+        DlgFitToControl(res::kCancel);
+    }
     void Refresh() override {
         NetDialog::Refresh();
         CtlCheckedSet(res::kSignalInfoOmit, omit);
@@ -53,8 +68,14 @@ private:
     }
     void Changed(int id, const ControlInfo& info) override {
         if (id == res::kSignalInfoOmit) omit = !omit;
+        if (id == res::kSignalInfoWidth) lineWidth = STRDEC2BIN(EditText(id, kMaxNumberText));
+        if (id == res::kSignalInfoPinList && DoSigPinList(*Head(), nullptr, goTo_))
+            return PressOk();
         NetDialog::Changed(id, info);
     }
+
+    static constexpr size_t kMaxNumberText = 32;
+    bool goTo_;
 };
 
 class TBusInfoDialog : public NetDialog {
@@ -70,11 +91,20 @@ private:
 
 }  // namespace
 
-void DoSignalDialog(SignalRec& signal) {
-    TSignalDialog dialog(signal);
-    if (!dialog.Ask(res::kSignalInfoDialog) || dialog.locked) return;
+void DoSignalDialog(SignalRec& signal, bool goTo) {
+    constexpr int kWidestLine = 254;
+    TSignalDialog dialog(signal, goTo);
+    if (!dialog.Ask(res::kSignalInfoDialog) || dialog.locked || !dialog.Head()) return;
+    // Only the flag that the dialog shows: the others belong to each piece of the net.
     for (SignalRec& piece : GroupOf(*dialog.Head()))
         piece.flags.Set(SignalFlag::OmitFromReports, dialog.omit);
+    SignalRec* shown = dialog.Signal();
+    if (shown && dialog.lineWidth >= 1 && dialog.lineWidth <= kWidestLine &&
+        dialog.lineWidth != shown->width) {
+        SetCircuitUpdate(dialog.circuit, shown->page, shown->frame);
+        shown->width = static_cast<uint8_t>(dialog.lineWidth);
+        RebuildSignalSegments(dialog.circuit, *shown);
+    }
     MarkDesignChanged(dialog.circuit, ChangeLevel::Definition);
     UndoClear(dialog.circuit);
 }

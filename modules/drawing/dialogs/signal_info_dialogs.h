@@ -6,7 +6,8 @@
 
 namespace drawing {
 
-void DoSignalDialog(SignalRec& signal);
+// Go To lets its pin list select a pin, which then ends the dialog as OK does.
+void DoSignalDialog(SignalRec& signal, bool goTo);
 void DoBusInfoDialog(SignalRec& bus);
 
 }  // namespace drawing

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "modules/clients/records.h"
+#include "modules/drawing/dialogs/alerts.h"
 #include "modules/drawing/environment/module_resources.h"
 #include "modules/drawing/naming/name_series.h"
 #include "modules/drawing/signals/signal_names.h"
@@ -30,6 +31,9 @@ std::string TakeToken(std::string_view& text) {
     return token;
 }
 
+// Stops at one name more than a list may hold, so that the caller sees that there were too many.
+constexpr size_t kParsedNames = kMaxListedSignals + 1;
+
 void AddRange(std::vector<std::string>& names, std::string name, std::string_view lastName) {
     const NumberedName first = FindNumericSuffix(name);
     const NumberedName last = FindNumericSuffix(lastName);
@@ -37,8 +41,8 @@ void AddRange(std::vector<std::string>& names, std::string name, std::string_vie
     const bool lastHasText = !last.prefix.empty() || !last.tail.empty();
     if (lastHasText && (first.prefix != last.prefix || first.tail != last.tail)) return;
     const int step = last.number < first.number ? -1 : 1;
-    for (int left = std::abs(last.number - first.number);
-         left >= 0 && names.size() < kMaxListedSignals; --left) {
+    for (int left = std::abs(last.number - first.number); left >= 0 && names.size() < kParsedNames;
+         --left) {
         names.push_back(name);
         name = NextNumberedName(name, kMaxNameLength, step, first.digits == last.digits);
     }
@@ -56,7 +60,7 @@ int StepBetween(std::string_view from, std::string_view to) {
 
 std::vector<std::string> ParseSignalList(std::string_view text) {
     std::vector<std::string> names;
-    while (!text.empty() && names.size() < kMaxListedSignals) {
+    while (!text.empty() && names.size() < kParsedNames) {
         std::string name = TakeToken(text);
         while (text.starts_with(' ')) text.remove_prefix(1);
         if (text.starts_with(kRangeMark)) {
@@ -65,6 +69,10 @@ std::vector<std::string> ParseSignalList(std::string_view text) {
         } else if (!name.empty()) {
             names.push_back(std::move(name));
         }
+    }
+    if (names.size() > kMaxListedSignals) {
+        names.resize(kMaxListedSignals);
+        AlertRes(res::kTooManySignalNames);
     }
     return names;
 }

@@ -12,7 +12,7 @@ namespace drawing {
 
 inline constexpr size_t kMaxListedSignals = 199;
 
-// Names beyond the limit are dropped.
+// Names beyond the limit are dropped, and the user is told so once.
 std::vector<std::string> ParseSignalList(std::string_view text);
 
 // Runs of numbered names become ranges. At most 511 characters.

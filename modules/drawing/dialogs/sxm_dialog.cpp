@@ -19,7 +19,7 @@ void SxmDialog::DlgCenterShow() {
 }
 
 void SxmDialog::DlgFitToControl(int id) {
-    constexpr int32_t kMargin = 48;
+    constexpr int32_t kMargin = 12 * kUnitsPerPixel;  // as the layout leaves around the rest
     LRCT client = WINRECTCLIENTGET();
     client.bottom = CTLRECTOUTERGET(id).bottom + kMargin;
     if (const auto onScreen = WINTRANSLATERECT(nullptr, client)) WINMOVE(*onScreen);
