@@ -1,6 +1,7 @@
 #include "modules/symboleditor/pins/pin_info_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/strings/bounded_string.h"
 #include "framework/dialogs/message_box.h"
@@ -47,6 +48,10 @@ constexpr struct {
 
 constexpr int kListButtons[] = {res::kInfoPromote, res::kInfoDemote, res::kInfoCollect,
                                 res::kInfoDelete,  res::kInfoTop,    res::kInfoBottom};
+
+bool IsField(int id) {
+    return id == res::kInfoName || id == res::kInfoNumber || id == res::kInfoLength;
+}
 
 PinEntry* OnlySelectedPin(const TDEVICEEDITREC* part) {
     return part && part->pins.SelectedCount() == 1 ? part->pins.FirstSelected() : nullptr;
@@ -123,6 +128,7 @@ private:
 
     int lastField_ = res::kInfoName;
     bool hasFocus_ = false;
+    bool focusPending_ = false;
     bool stale_ = true;
 };
 
@@ -132,6 +138,9 @@ void TInfoWin::WinCreateDone() {
 }
 
 void TInfoWin::WINIDLEEXPIRY() {
+    if (std::exchange(focusPending_, false) && hasFocus_ && !IsField(CTLFRONTGET())) {
+        FocusLastField();
+    }
     if (stale_ && WINISVISIBLE()) Refresh();
 }
 
@@ -221,7 +230,7 @@ void TInfoWin::ChoosePinType(TDEVICEEDITREC& part) {
 }
 
 void TInfoWin::WINCONTROL(int id, const ControlInfo& info) {
-    if (id == res::kInfoName || id == res::kInfoNumber || id == res::kInfoLength) {
+    if (IsField(id)) {
         if (!info.focusChange || info.focusGained) lastField_ = id;
         return;
     }
@@ -249,7 +258,9 @@ void TInfoWin::WinKey(KeyPress key) {
 
 void TInfoWin::WinFocusGiven() {
     hasFocus_ = true;
-    FocusLastField();
+    // Not at once: when a click in a field brought the focus, the field takes it itself, and the
+    // window would take it back from there once it is active.
+    focusPending_ = true;
 }
 
 void TInfoWin::WINFOCUSTAKEN() {

@@ -8,6 +8,7 @@ namespace {
 constexpr int kPinListWindow = 1012;
 constexpr int kAddPinsText = 2;
 constexpr int kPinName = 3;
+constexpr int kPinLength = 19;
 constexpr int kSaveAsName = 4;
 constexpr int kAttrSubject = 13;
 constexpr int kAttrFields = 10;
@@ -179,6 +180,20 @@ TEST_F(PartEditor, ABusTurnedIntoAPinIsSavedAsAnInput) {
     for (const TypePinRec& pin : type->pins) EXPECT_EQ(pin.pinType, PinType::Input) << pin.name;
     EXPECT_NE(type->Pin(1)->direction, Orientation::BusMember);
     EXPECT_EQ(type->Pin(2)->direction, Orientation::BusMember);
+}
+
+TEST_F(PartEditor, AClickInAFieldOfPinInformationTypesThere) {
+    TDEVICEEDITREC& part = *KzdCreateEditor("Clicked", true);
+    KzdSetAttr(part, "AutoSym.Left", "A B");
+    KzdAutoSym(part, {});
+    const UiWindow editor = FindWindow("KzdEditor:Clicked");
+    editor.Child(kPinListWindow).DoubleClick({40, 5});
+    const UiWindow info = FindWindow("Pin Information");
+    editor.Child(kPinListWindow).Click({40, 5});
+    info.Control(kPinLength).Enter("4\n");
+    const auto type = KzdGetType(part);
+    EXPECT_EQ(type->Pin(1)->name, "A");
+    EXPECT_EQ(type->Pin(1)->stubLength, 4 * 70);
 }
 
 TEST_F(PartEditor, AsksBeforeSavingWithAPortThatHasNoPin) {
