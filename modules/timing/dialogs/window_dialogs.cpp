@@ -72,28 +72,49 @@ private:
     bool shortNames_;
 };
 
+// A dialog that asks for one line of text.
 class OneFieldDialog : public ModalDialog {
 public:
     // What was typed; nothing if the user cancelled.
-    static std::optional<std::string> Ask(int definitionId, int field) {
-        OneFieldDialog dialog(field);
-        if (!dialog.Run(definitionId)) return std::nullopt;
-        return dialog.CTLTITLEGET(field);
+    std::optional<std::string> Ask() {
+        if (!Run(definitionId_)) return std::nullopt;
+        return CTLTITLEGET(field_);
     }
 
+protected:
+    OneFieldDialog(int definitionId, int field) : definitionId_(definitionId), field_(field) {}
+
 private:
-    explicit OneFieldDialog(int field) : field_(field) {}
     void Shown() override { StartTypingIn(field_); }
 
+    int definitionId_;
     int field_;
 };
 
-TDISPSIG* FindDispSignal(const TTIMINGREC& record, std::string_view pattern) {
-    for (const auto& row : record.rows) {
-        if (STRCOMPAREPATTERN(pattern, row->name, LetterCase::Ignore)) return row.get();
+class TWvxFind : public OneFieldDialog {
+public:
+    explicit TWvxFind(const TTIMINGREC& record)
+        : OneFieldDialog(res::kFindDialog, res::kFindPattern), record_(record) {}
+
+    // The first row whose name matches the pattern, without regard to case; groups' members are
+    // not searched. Null for an empty pattern or none found.
+    TDISPSIG* FindDispSignal(std::string_view pattern) const {
+        if (pattern.empty()) return nullptr;
+        pattern = pattern.substr(0, kMaxPattern);
+        for (const auto& row : record_.rows) {
+            if (STRCOMPAREPATTERN(pattern, row->name, LetterCase::Ignore)) return row.get();
+        }
+        return nullptr;
     }
-    return nullptr;
-}
+
+private:
+    const TTIMINGREC& record_;
+};
+
+class TForceEvlClear : public OneFieldDialog {
+public:
+    TForceEvlClear() : OneFieldDialog(res::kSetTimeDialog, res::kNewTime) {}
+};
 
 }  // namespace
 
@@ -115,9 +136,10 @@ void OptionsCommand(TimingParent& window) {
 }
 
 void FindCommand(TimingParent& window) {
-    const auto pattern = OneFieldDialog::Ask(res::kFindDialog, res::kFindPattern);
+    TWvxFind dialog(window.Timing());
+    const auto pattern = dialog.Ask();
     if (!pattern || pattern->empty()) return;
-    TDISPSIG* row = FindDispSignal(window.Timing(), pattern->substr(0, kMaxPattern));
+    TDISPSIG* row = dialog.FindDispSignal(*pattern);
     if (!row) return AlertRes(res::kNothingFound);
     SelectAllRows(window.Timing(), false);
     row->selected = true;
@@ -126,7 +148,7 @@ void FindCommand(TimingParent& window) {
 }
 
 void SetTimeCommand(TimingParent& window) {
-    if (const auto text = OneFieldDialog::Ask(res::kSetTimeDialog, res::kNewTime)) {
+    if (const auto text = TForceEvlClear().Ask()) {
         EvlClear(&window.Timing().design, std::max(StrToLong(*text), 0), EvlClearMode::Reset);
     }
 }
