@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/pictures/picture.h"
 #include "resources/symboleditor/ids.h"
 #include "tests/modules/symboleditor/canvas/canvas_fixture.h"
 
@@ -134,6 +135,23 @@ TEST_F(Commands, ZoomingKeepsTheCentreAndScrollingStopsAtThePagesEdge) {
     Frame().Menu("Objects/Normal Size");
     for (int i = 0; i < 3; ++i) Pane().ScrollVertically(platform::ScrollAction::PageBack);
     EXPECT_THAT(Canvas().WINRECTCLIENTGET().top, testing::AllOf(testing::Lt(0), testing::Gt(-500)));
+}
+
+TEST_F(Commands, TheSymbolIsSavedAlikeAtEveryZoom) {
+    Draw(ToolKind::Rect, {700, 700}, {1400, 1400});
+    Canvas().SetToolPart({.penWidth = 3}, ToolPart::PenWidth);
+    Draw(ToolKind::Line, {560, 560}, {1540, 980});
+    DrawText({1540, 700}, "Zoom");
+    DrawPin(ToolKind::WestInvertedPin, {980, 700});
+    const auto bytes = [] {
+        const std::unique_ptr<PicPicture> picture = Canvas().CaptureSymbol();
+        return std::vector<uint8_t>(picture->PICBUFFERGET().begin(), picture->PICBUFFERGET().end());
+    };
+    const std::vector<uint8_t> normal = bytes();
+    for (const char* zoom : {"Objects/Reduce", "Objects/Normal Size", "Objects/Enlarge"}) {
+        for (int step = 0; step < 4; ++step) Frame().Menu(zoom);
+        EXPECT_EQ(bytes(), normal) << zoom;
+    }
 }
 
 }  // namespace

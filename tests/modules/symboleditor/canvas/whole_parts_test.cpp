@@ -1,9 +1,11 @@
 // Parts on their way between the editor, the libraries and a design.
 #include <algorithm>
+#include <stdexcept>
 #include <tuple>
 #include <vector>
 
 #include "core/paths/file_path.h"
+#include "framework/drawing/drawing_state.h"
 #include "framework/pictures/picture.h"
 #include "modules/clients/drawing_interface.h"
 #include "modules/clients/libraries_interface.h"
@@ -28,6 +30,44 @@ DeviceRec& Place(CircuitRec& design, std::string_view part, LPNT at) {
 
 void Join(DeviceRec& from, int fromPin, DeviceRec& to, int toPin) {
     EXPECT_TRUE(SxmJoinDevPinToDevPin(&from, fromPin, &to, toPin, {.force = true}));
+}
+
+// Of the parts palette.
+constexpr int kLibraryChoice = 100;
+constexpr int kPartList = 1000;
+constexpr int kRowHeight = 10;  // At least.
+
+UiWindow Sheet(const CircuitRec& design) {
+    return UiWindow(*design.Page(design.currentPage)->drawingWindow);
+}
+
+platform::Point SheetPixel(const CircuitRec& design, LPNT point) {
+    return WinCurrentPort(*design.Page(design.currentPage)->drawingWindow).ToDevice(point);
+}
+
+// By a double click in the parts palette and a click on the sheet.
+const DeviceRec& PlaceWithMouse(CircuitRec& design, std::string_view library, std::string_view part,
+                                LPNT at) {
+    const UiWindow palette = FindWindow("Parts");
+    palette.Control(kLibraryChoice).Select(library);
+    const UiWindow list = palette.Child(kPartList);
+    bool chosen = false;
+    for (int y = kRowHeight / 2; !chosen && y < list.ClientSize().height; y += kRowHeight) {
+        list.Click({5, y});
+        chosen = BkvPromptLibDev().partName == part;
+        if (chosen) list.DoubleClick({5, y});
+    }
+    if (!chosen) throw std::runtime_error("No part " + std::string(part) + " in view");
+    Sheet(design).MouseMove(SheetPixel(design, at));
+    Sheet(design).Click(SheetPixel(design, at));
+    Press(platform::key::kEscape);
+    Idle();
+    return *design.lastDevice;
+}
+
+void DrawWire(const CircuitRec& design, LPNT from, LPNT to) {
+    Sheet(design).Drag(SheetPixel(design, from), SheetPixel(design, to));
+    Idle(5);
 }
 
 // Notes the calls that a picture draws with, relative to its corner.
@@ -186,7 +226,19 @@ TEST_F(WholeParts, ADrawnPartWithACircuitIsSavedPlacedAndSimulated) {
     DrawPin(ToolKind::WestPin, {1400, 700});
     DrawPin(ToolKind::EastInvertedPin, {1400, 2170});
     ASSERT_EQ(PinNames(), "IN* OUT*");
-    EXPECT_EQ(Drawing().Shapes().size(), 9u);
+    const struct {
+        ToolKind tool;
+        LPNT at;
+    } morePins[] = {
+        {ToolKind::NorthPin, {700, 980}},           {ToolKind::NorthInvertedPin, {700, 1400}},
+        {ToolKind::NorthBusPin, {700, 1820}},       {ToolKind::SouthPin, {2100, 980}},
+        {ToolKind::SouthInvertedPin, {2100, 1400}}, {ToolKind::SouthBusPin, {2100, 1820}},
+        {ToolKind::WestInvertedPin, {980, 700}},    {ToolKind::WestBusPin, {1820, 700}},
+        {ToolKind::EastPin, {980, 2100}},           {ToolKind::EastBusPin, {1820, 2100}},
+    };
+    for (const auto& pin : morePins) DrawPin(pin.tool, pin.at);
+    EXPECT_EQ(Drawing().Shapes().size(), 9u + std::size(morePins));
+    EXPECT_EQ(std::ranges::count_if(Pins().Entries(), &PinEntry::HasShape), 12);
     Click({900, 900}, kShift);
 
     ExpectDialog("Save As", [](UiWindow dialog) {
@@ -201,12 +253,14 @@ TEST_F(WholeParts, ADrawnPartWithACircuitIsSavedPlacedAndSimulated) {
     EXPECT_FALSE(editor.Exists());
 
     CircuitRec& design = *SxmNewDesign(true);
-    DeviceRec& inverter = Place(design, "Inverter", {1400, 2100});
-    DeviceRec& source = Place(design, "Ground", {2800, 700});
-    DeviceRec& probe = Place(design, "Probe", {1400, 4900});
+    const DeviceRec& inverter = PlaceWithMouse(design, "mine.clf", "Inverter", {1400, 2100});
+    const DeviceRec& source = PlaceWithMouse(design, "Connectors.clf", "Ground", {2800, 700});
+    const DeviceRec& probe = PlaceWithMouse(design, "Input and Output.clf", "Probe", {1400, 4900});
     EXPECT_EQ(inverter.Pin(1)->WireEnd(), inverter.position + (LPNT{700, -140}));
-    Join(source, 1, inverter, 1);
-    Join(inverter, 2, probe, 1);
+    DrawWire(design, source.Pin(1)->WireEnd(), inverter.Pin(1)->WireEnd());
+    DrawWire(design, inverter.Pin(2)->WireEnd(), probe.Pin(1)->WireEnd());
+    ASSERT_NE(probe.Pin(1)->signal, nullptr);
+    EXPECT_EQ(probe.Pin(1)->signal, inverter.Pin(2)->signal);
     EXPECT_TRUE(IdleUntil(
         [&] { return EvlGetSignalNewValue(probe.Pin(1)->signal) == EvlValue::High; }, 5000));
 }
