@@ -33,7 +33,8 @@ bool DeviceMoves(const DeviceRec* device) {
 }
 
 // An L where one of the ends can slide, else a Z. Once the moved end has passed the fixed one, the
-// wire leaves sideways, so that it does not run back through its pin.
+// wire leaves sideways, so that it does not run back through its pin, and comes back to the fixed
+// end by a Z: an L would double back along the wire that goes on from there.
 void StretchRecord::AddLegs(LPNT offset, std::vector<Line>& legs) const {
     const auto along = vertical ? &LPNT::v : &LPNT::h;
     const auto across = vertical ? &LPNT::h : &LPNT::v;
@@ -42,10 +43,12 @@ void StretchRecord::AddLegs(LPNT offset, std::vector<Line>& legs) const {
     const bool crossed = (to.*along - from.*along) * direction < 0;
     const auto first = crossed ? across : along;
 
-    int32_t turn = to.*first;
-    if (!fixedEndSlides && movedEndSlides && !crossed) {
+    int32_t turn = 0;
+    if (!crossed && fixedEndSlides) {
+        turn = to.*first;
+    } else if (!crossed && movedEndSlides) {
         turn = from.*first;
-    } else if (!fixedEndSlides) {
+    } else {
         const int32_t nudge = crossed ? 0 : (offset.*across < 0 ? spread : -spread) * kGridStep;
         const auto [low, high] = std::minmax(from.*first, to.*first);
         turn = std::clamp(SnapToGrid(low / 2 + high / 2 + nudge), low, high);

@@ -221,6 +221,32 @@ TEST_F(Mouse, AMovedGateStretchesItsWireWhoseSegmentsThenSlide) {
     EXPECT_EQ(NetCount(), 3);
 }
 
+TEST_F(Mouse, AGateMovedPastTheCornerOfItsWireComesBackToItByAZ) {
+    DeviceRec& source = Place("NOT", {-1400, -2100});
+    DeviceRec& gate = Place("NAND-2", {0, 0});
+    const int output = PinEnd(source, 1).h > Centre(source).h ? 1 : 2;
+    const LPNT from = PinEnd(source, output);
+    const LPNT pin = PinEnd(gate, 1);
+    Drag(from, pin);
+    ASSERT_EQ(AllWires(), (Wires{{from.v, from.h, from.v, pin.h}, {from.v, pin.h, pin.v, pin.h}}));
+
+    // Pulled the other way, the upright wire slides along.
+    const LPNT grip = Centre(gate) + LPNT{0, 70};
+    Drag(grip, grip + LPNT{0, 420});
+    EXPECT_EQ(AllWires(), (Wires{{from.v, from.h, from.v, pin.h},
+                                 {from.v, pin.h, pin.v, pin.h},
+                                 {pin.v, pin.h, pin.v, pin.h + 420}}));
+    Undo();
+
+    Drag(grip, grip + LPNT{0, -420});
+    const int32_t middle = SnapToGrid(LPNT{from.v / 2 + pin.v / 2, 0}).v;
+    EXPECT_EQ(AllWires(), (Wires{{from.v, from.h, from.v, pin.h},
+                                 {from.v, pin.h, middle, pin.h},
+                                 {middle, pin.h - 420, middle, pin.h},
+                                 {middle, pin.h - 420, pin.v, pin.h - 420}}));
+    EXPECT_TRUE(ShowsFullRepaint());
+}
+
 TEST_F(Mouse, WiresPulledTheSameWayGetMiddleLegsAGridStepEitherSideOfHalfWay) {
     DeviceRec& gate = Place("NAND-2", {0, 0});
     const int32_t token = gate.token;
