@@ -313,6 +313,28 @@ TEST_F(TimingWindow, TheSetupIsSavedWithTheDesignAndGoesOnPlotting) {
     EXPECT_FALSE(Waves().Grab() == before);
 }
 
+TEST_F(TimingWindow, ASetupSavedHiddenOutlivesSavesWithoutItsWindow) {
+    AddCounter();
+    const std::string rows = Rows();
+    Frame().Close();
+    const FilePath path(WorkFolder() + "/hidden.cct");
+    ASSERT_TRUE(SxmSaveDesignAs(Design(), &path, true));
+    ASSERT_TRUE(SxmCloseDesign(Design()));
+
+    for (int save = 0; save < 2; ++save) {
+        ASSERT_TRUE(SxmOpenNamedDesign(&path, true));
+        Idle();
+        EXPECT_FALSE(WindowOf(&Design())) << save;
+        SxmSetInfo(&Design(), info::kNeedsSave, true);
+        ASSERT_TRUE(SxmSaveDesign(Design()));
+        ASSERT_TRUE(SxmCloseDesign(Design()));
+    }
+    ASSERT_TRUE(SxmOpenNamedDesign(&path, true));
+    TaskWindow().Menu("Tools/Timing");
+    ASSERT_TRUE(WindowOf(&Design()));
+    EXPECT_EQ(Rows(), rows);
+}
+
 TEST_F(TimingWindow, ALongTracePrintsOverSeveralPages) {
     AddCounter();
     Timing().retainSpan = 5000;
