@@ -42,15 +42,19 @@ void PartBench::ChooseLibrary(const UiControl& list) {
     }
 }
 
-std::vector<std::string> PartBench::Rows(const UiWindow& viewer) {
-    std::vector<std::string> rows;
-    const ShtSheet* sheet = nullptr;
+ShtSheet* PartBench::SheetOf(const UiWindow& viewer) {
     for (WinWindow* window : WinLayerTopToBottom()) {
         if (UiWindow(*window) != viewer) continue;
         for (WinWindow* child : window->WinChildren()) {
-            if (!sheet) sheet = dynamic_cast<ShtSheet*>(child);
+            if (auto* sheet = dynamic_cast<ShtSheet*>(child)) return sheet;
         }
     }
+    return nullptr;
+}
+
+std::vector<std::string> PartBench::Rows(const UiWindow& viewer) {
+    std::vector<std::string> rows;
+    const ShtSheet* sheet = SheetOf(viewer);
     for (int row = 0; sheet && row < sheet->SHTSHEETSIZEGET().rows; ++row) {
         std::string text = sheet->SHTROWHEADINGGET(row).text + ':';
         for (int column = 0; column < sheet->SHTSHEETSIZEGET().columns; ++column)

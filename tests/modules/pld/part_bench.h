@@ -1,6 +1,7 @@
 // The whole program with an empty library and a new design, in which built parts are tried out.
 #pragma once
 
+#include "framework/sheet/sheet.h"
 #include "modules/clients/lib_part_id.h"
 #include "modules/clients/records.h"
 #include "tests/harness/harness.h"
@@ -18,6 +19,7 @@ protected:
     void View(std::function<void(UiWindow viewer)> script);
     // Chooses the bench's library in a dialog's list.
     static void ChooseLibrary(const UiControl& list);
+    static ShtSheet* SheetOf(const UiWindow& viewer);
     // The rows of a viewer's sheet, as "heading:cells".
     static std::vector<std::string> Rows(const UiWindow& viewer);
 

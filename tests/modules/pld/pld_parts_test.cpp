@@ -116,6 +116,16 @@ TEST_F(PldParts, TheViewerShowsAnOutputsTermsInTheirOrder) {
         EXPECT_FALSE(viewer.Button("Next").IsEnabled());
         viewer.Button("Prev").Click();
         EXPECT_THAT(Rows(viewer), testing::ElementsAre(":11X"));
+        // The sheet is for reading only.
+        const UiWindow sheet(*SheetOf(viewer));
+        const LRCT cell = SheetOf(viewer)->CellRect(0, 0).value();
+        const platform::Point inCell = {(cell.left + cell.right) / 2 / kUnitsPerPixel,
+                                        (cell.top + cell.bottom) / 2 / kUnitsPerPixel};
+        sheet.Click(inCell);
+        sheet.DoubleClick(inCell);
+        Type("0\t");
+        Press('x', kControl);
+        EXPECT_THAT(Rows(viewer), testing::ElementsAre(":11X"));
         viewer.Close();
     });
 }
