@@ -29,7 +29,8 @@ protected:
     virtual std::optional<EvlValue> Bit(int output, uint32_t address) const = 0;
 
     void ShowPage(ShtSheet& sheet) override {
-        CtlEnabledSet(nextButton_, first_ + kPageLength < LastAddress());
+        // As long as the last word is not on the page.
+        CtlEnabledSet(nextButton_, first_ + kPageLength <= LastAddress());
         CtlEnabledSet(res::kPrev, first_ > 0);
         if (size_.outputs == 0) return;
         CTLTITLESET(res::kViewerAddressLines, "%d", size_.addressLines);

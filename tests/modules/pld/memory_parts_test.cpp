@@ -107,6 +107,9 @@ TEST_F(MemoryParts, AFullBankReadsBackByteForByte) {
         EXPECT_THAT(Rows(viewer), testing::SizeIs(8));
         EXPECT_EQ(Rows(viewer).at(0), "FFF8:00001111");
         EXPECT_FALSE(viewer.Button("Next").IsEnabled());
+        Type("ffef\n");
+        viewer.Button("Next").Click();
+        EXPECT_THAT(Rows(viewer).back(), testing::StartsWith("FFFF:"));
         viewer.Button("Done").Click();
     });
 }
