@@ -1,6 +1,7 @@
 // Reads a compiler's output, and builds the part's arrays, pin lists and internal circuit from it.
-// The circuit must pass the structure check.
+// The arrays are evaluated, and the circuit must pass the structure check.
 #include <cstdlib>
+#include <vector>
 
 #include "core/containers/ram_array.h"
 #include "modules/drawing/check/findings.h"
@@ -10,6 +11,7 @@
 #include "modules/pld/building/netlist_drawing.h"
 #include "modules/pld/building/pld_symbol.h"
 #include "modules/pld/compiler_output/bql_parser.h"
+#include "modules/pld/pla/pla_model.h"
 #include "tests/fuzz/fuzz_target.h"
 #include "tests/modules/drawing/support/design_fixture.h"
 
@@ -42,6 +44,32 @@ PrimitiveTypes TypesFor(const PlaTables& tables) {
     return types;
 }
 
+// An output as its terms give it, with the level of each pin from 1 on.
+EvlValue Expected(const TPLA& table, const TPLA::Output& output,
+                  const std::vector<EvlValue>& pins) {
+    EvlValue sum = EvlValue::Low;
+    for (const std::string& term : output.terms) {
+        EvlValue match = EvlValue::High;
+        for (size_t position = 0; position < term.size() && position < pins.size() - 1;
+             ++position) {
+            const char wanted = term[position];
+            const EvlValue level = pins[pins.size() - 1 - position];
+            if (wanted == 'X' || wanted == 'x') continue;
+            if (level == EvlValue::Unknown) {
+                match = EvlValue::Unknown;
+            } else if ((level == EvlValue::High) != (wanted == '1')) {
+                match = EvlValue::Low;
+                break;
+            }
+        }
+        if (match == EvlValue::High) sum = match;
+        if (match == EvlValue::High) break;
+        if (match == EvlValue::Unknown) sum = match;
+    }
+    if (sum == EvlValue::Unknown || table.activeHigh != output.complemented) return sum;
+    return sum == EvlValue::High ? EvlValue::Low : EvlValue::High;
+}
+
 }  // namespace
 
 int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -57,7 +85,25 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ArrangePorts(pld->ports, static_cast<SymbolStyle>(size % 3));
 
     const auto tables = MakePlaTables(*pld);
-    const auto netlist = tables ? MakeNetlist(*pld, *tables) : std::nullopt;
+    if (!tables) return 0;
+    for (const TPLA* table :
+         {&tables->main, tables->exclusiveOr ? &*tables->exclusiveOr : nullptr}) {
+        const auto block = table ? BuildPlaBlock(*table) : nullptr;
+        if (!block) continue;
+        PlaInputs inputs(table->inputs);
+        std::vector<EvlValue> pins(static_cast<size_t>(table->inputs) + 1);
+        for (size_t pin = 1; pin < pins.size(); ++pin) {
+            pins[pin] = static_cast<EvlValue>(data[pin % size] % 3);
+            inputs.Set(static_cast<int>(pin), pins[pin]);
+        }
+        for (size_t output = 0; output < table->outputs.size(); ++output) {
+            if (EvaluatePlaOutput(block->Bytes(), inputs, static_cast<int>(output)) !=
+                Expected(*table, table->outputs[output], pins)) {
+                std::abort();
+            }
+        }
+    }
+    const auto netlist = MakeNetlist(*pld, *tables);
     if (!netlist) return 0;
     CircuitRec* design = drawing::NewDesign(false);
     if (DrawNetlist(*design, *netlist, TypesFor(*tables))) {
