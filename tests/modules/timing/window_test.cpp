@@ -298,6 +298,7 @@ TEST_F(TimingWindow, TheSetupIsSavedWithTheDesignAndGoesOnPlotting) {
     const std::string rows = Rows();
     const FilePath path(WorkFolder() + "/counter.cct");
     ASSERT_TRUE(SxmSaveDesignAs(Design(), &path, true));
+    EXPECT_EQ(Frame().Title(), "Timing [counter.cct]");
     ASSERT_TRUE(SxmCloseDesign(Design()));
     EXPECT_TRUE(TimingWindows().empty());
 
