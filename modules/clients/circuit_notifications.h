@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "modules/clients/record.h"
 
@@ -49,4 +50,9 @@ struct SxmNotifyMsg {
     Record* other = nullptr;     // MERGE: the second of the two signals.
     Record* argument = nullptr;  // Nearly always the circuit.
     int result = 0;              // A callback may set it for the sender.
+    // PACK to the clients of Kind::TimingRecord, once for each circuit that is saved: a client may
+    // hand over a block of its own, kept until the next notification, to be stored in the file
+    // with the circuit. The sender asks again until no block comes.
+    uint32_t blockId = 0;
+    std::span<const uint8_t> block;
 };

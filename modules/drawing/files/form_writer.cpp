@@ -68,7 +68,11 @@ void FormWriter::Text(Form form, std::string_view text) {
 void FormWriter::Block(Form form, std::span<const uint8_t> bytes) {
     if (bytes.empty()) return;
     const auto outer = Open(form);
-    const auto inner = Open(Form::Binary);
+    Binary(bytes);
+}
+
+void FormWriter::Binary(std::span<const uint8_t> bytes) {
+    const auto form = Open(Form::Binary);
     AppendHex(bytes_, bytes.size());
     Blank();
     bytes_.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());

@@ -45,6 +45,8 @@ public:
     void Value(Form form, int64_t value);
     void Text(Form form, std::string_view text);
     void Block(Form form, std::span<const uint8_t> bytes);
+    // A binary block, even an empty one.
+    void Binary(std::span<const uint8_t> bytes);
     // Only the low 16 bits of each coordinate are kept.
     void Rect(Form form, const LRCT& rect);
 

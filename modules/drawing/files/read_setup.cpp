@@ -202,7 +202,7 @@ void ReadEnvironment(FormReader& in, CircuitRec& circuit) {
                     IsRunning(speed) ? std::min(speed, EvlSpeed::Ooze) : EvlSpeed::Stop;
                 break;
             }
-            case Form::Printer:
+            case Form::Printer: ReadPrinter(in, circuit); break;
             case Form::Zones:
             case Form::SpareWord:
             case Form::SpareLong: in.Skip(form); break;

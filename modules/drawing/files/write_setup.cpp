@@ -5,6 +5,7 @@
 #include "modules/drawing/attributes/attr_frames.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/files/write_parts.h"
+#include "modules/drawing/queries/notifications.h"
 #include "modules/drawing/records/error_state.h"
 
 namespace drawing {
@@ -99,10 +100,27 @@ void WriteSettings(FormWriter& out, CircuitRec& circuit, CircuitDetail detail) {
     for (const auto& page : circuit.pages) WritePage(out, page.get(), detail);
 }
 
+void WritePrinter(FormWriter& out, const CircuitRec& circuit) {
+    if (circuit.printSettings) out.Block(Form::Printer, circuit.printSettings->PRTRECORDGET());
+}
+
 void WriteEnvironment(FormWriter& out, const CircuitRec& circuit) {
     const auto form = out.Open(Form::Environment);
     out.Value(Form::Speed, static_cast<int16_t>(circuit.sim.speed));
+    WritePrinter(out, circuit);
     out.Long(Form::Flags, circuit.environmentWord);
+}
+
+// What other modules keep of the circuit, block by block as they hand it over.
+void WriteModuleBlocks(FormWriter& out, CircuitRec& circuit) {
+    for (;;) {
+        SxmNotifyMsg message{.kind = Kind::TimingRecord, .object = &circuit, .argument = &circuit};
+        SxmNotifyObject(mSxmNotPACK, Kind::TimingRecord, &circuit, message);
+        if (message.block.empty()) return;
+        const auto form = out.Open(Form::ModuleData);
+        out.Numbers({message.blockId});
+        out.Binary(message.block);
+    }
 }
 
 void WriteMiscItems(FormWriter& out, const CircuitRec& circuit) {
@@ -167,10 +185,9 @@ void WriteCircuitSetup(FormWriter& out, CircuitRec& circuit, CircuitDetail detai
     WriteSettings(out, circuit, detail);
     WriteAttributes(out, circuit.attributes);
     if (!objects) return;
-    if (detail.instanceData && detail.details && circuit.printSettings) {
-        out.Block(Form::Printer, circuit.printSettings->PRTRECORDGET());
-    }
+    if (detail.instanceData && detail.details) WritePrinter(out, circuit);
     WriteMiscItems(out, circuit);
+    WriteModuleBlocks(out, circuit);
 }
 
 }  // namespace drawing

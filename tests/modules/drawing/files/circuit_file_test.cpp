@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "core/paths/file_path.h"
+#include "framework/printing/print_control.h"
+#include "modules/clients/drawing_queries.h"
 #include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/attributes/attribute_setter.h"
 #include "modules/drawing/attributes/field_table.h"
@@ -171,6 +173,43 @@ TEST_F(CircuitFile, AUserFieldNamedLikeAStandardOneIsMergedIntoIt) {
     EXPECT_EQ(AttrGetObjValueByNum(*read->firstDevice, kFieldPackage), "DIP8");
     EXPECT_EQ(dialogs.Take(), std::vector<int>{res::kAlertMergedFields});
     EXPECT_EQ(dialogs.lastText, "Package");
+}
+
+TEST_F(CircuitFile, OtherModulesHandOverBlocksThatTheFileKeeps) {
+    struct Supplier {
+        std::vector<std::string> blocks{"abc", "de"};
+        size_t next = 0;
+    } supplier;
+    const auto hand = [](void*, int32_t, void* user, uint32_t, void* data) {
+        auto& from = *static_cast<Supplier*>(user);
+        auto& message = *static_cast<SxmNotifyMsg*>(data);
+        if (from.next == from.blocks.size()) return true;
+        message.blockId = static_cast<uint32_t>(from.next + 0xA1);
+        const std::string& block = from.blocks[from.next++];
+        message.block = {reinterpret_cast<const uint8_t*>(block.data()), block.size()};
+        return true;
+    };
+    ASSERT_TRUE(SxmAddCctNotify(nullptr, Kind::TimingRecord, hand, &supplier, mSxmNotPACK));
+    const std::string bytes = WriteCircuitFile(*design, false);
+    SxmDelCctNotify(nullptr, Kind::TimingRecord, hand, &supplier, mSxmNotPACK);
+    EXPECT_NE(bytes.find("(6A1(r3 abc))(6A2(r2 de))"), std::string::npos) << bytes;
+    EXPECT_TRUE(Read(bytes));
+    EXPECT_EQ(dialogs.Take(), std::vector<int>{});
+}
+
+TEST_F(CircuitFile, ThePrinterOfTheEnvironmentIsRead) {
+    PrtControl printer;
+    printer.PRTSCALESET(250);
+    const PRTRECORD record = printer.PRTRECORDGET();
+    const std::string block(record.begin(), record.end());
+    design->printSettings = std::make_unique<PrtControl>(printer);
+    EXPECT_NE(WriteCircuitFile(*design, true).find("(2(b(r112A " + block + "))"),
+              std::string::npos);
+
+    CircuitRec* read = Read("(F103 D(E(G0)(2(b(r112A " + block + ")))))");
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(read->printSettings);
+    EXPECT_EQ(read->printSettings->PRTSCALEGET(), 250);
 }
 
 TEST_F(CircuitFile, RandomDesignsReadBackEqual) {
