@@ -184,6 +184,17 @@ TEST_F(Mouse, ADraggedSegmentKeepsItsAttachedEndsAndPullsOutAFreeOne) {
     }
 }
 
+TEST_F(Mouse, ADraggedSegmentJoinsTheWireItsEndLandsOn) {
+    DrawSignal({0, 0}, {0, 700});
+    DrawSignal({700, 0}, {700, 700});
+    Frame().Menu("Edit/Point");
+    Drag({700, 350}, {0, 1050});
+    EXPECT_EQ(NetCount(), 1);
+    EXPECT_EQ(AllWires(), (Wires{{0, 0, 0, 1400}}));
+    Undo();
+    EXPECT_EQ(NetCount(), 2);
+}
+
 TEST_F(Mouse, AMovedGateStretchesItsWireWhoseSegmentsThenSlide) {
     DeviceRec& left = Place("NOT", {0, -1400});
     DeviceRec& right = Place("NOT", {0, 0});
