@@ -4,6 +4,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include "platform/choosers.h"
@@ -97,9 +98,15 @@ private:
     PageSurface surface_;
 };
 
+// A job's title is a file name, or a window title that holds one ("Timing [counter.cct]"): the
+// PDF is named for it without its extension.
+QString NameWithoutExtension(QString title) {
+    static const QRegularExpression extension(R"(\.[A-Za-z0-9]{1,4}(?=[^.]*$)(?![A-Za-z0-9]))");
+    return title.replace('/', '-').remove(extension);
+}
+
 std::optional<std::string> AskForPdfPath(std::string_view title) {
-    QString name = TextToQt(title).replace('/', '-');
-    if (name.contains('.')) name.truncate(name.lastIndexOf('.'));
+    const QString name = NameWithoutExtension(TextToQt(title));
     return ChooseFileToSave({.title = "Print to PDF",
                              .name = PathFromQt((name.isEmpty() ? "Untitled" : name) + ".pdf"),
                              .types = {{"PDF Files", "pdf"}}});

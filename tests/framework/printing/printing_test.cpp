@@ -115,6 +115,25 @@ TEST_F(Printing, AJobThatDoesNotCompleteLeavesTheOldFile) {
     EXPECT_EQ(std::filesystem::file_size("out.pdf"), 3u);
 }
 
+TEST_F(Printing, ThePdfIsNamedForTheFileInTheTitle) {
+    const struct {
+        std::string_view title, name;
+    } cases[] = {
+        {"counter.cct", "counter.pdf"},
+        {"Timing [counter.cct]", "Timing [counter].pdf"},
+        {"sub/adder.cct", "sub-adder.pdf"},
+        {"", "Untitled.pdf"},
+    };
+    TwoPages window;
+    PrtControl control = OnLetter();
+    for (const auto& c : cases) {
+        ChooserView seen;
+        ExpectFileChooser("", &seen);
+        EXPECT_FALSE(window.PRTSTART(control, c.title));
+        EXPECT_EQ(seen.name, c.name) << c.title;
+    }
+}
+
 TEST_F(Printing, ThePageGrowsAsTheScaleShrinks) {
     const struct {
         int asked, stored;
