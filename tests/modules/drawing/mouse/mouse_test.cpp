@@ -232,6 +232,21 @@ TEST_F(Mouse, AMovedGateStretchesItsWireWhoseSegmentsThenSlide) {
     EXPECT_EQ(NetCount(), 3);
 }
 
+TEST_F(Mouse, WhatIsSelectedWholeMovesUnchanged) {
+    DeviceRec& left = Place("NOT", {0, -1400});
+    DeviceRec& right = Place("NAND-2", {700, 0});
+    Drag(PinEnd(left, PinEnd(left, 1).h > Centre(left).h ? 1 : 2), PinEnd(right, 1));
+    const Wires before = AllWires();
+    Drag({-1400, -2800}, {2100, 2100});
+    for (const SignalRec& signal : SignalsOf(Circuit())) {
+        ASSERT_TRUE(signal.flags.Has(SignalFlag::Selected));
+    }
+    const LPNT grip = Centre(right) + LPNT{0, 70};
+    Drag(grip, grip + LPNT{-290, 430});  // Snapped to whole grid steps.
+    EXPECT_EQ(AllWires({-280, 420}), before);
+    EXPECT_TRUE(ShowsFullRepaint());
+}
+
 TEST_F(Mouse, AGateMovedPastTheCornerOfItsWireComesBackToItByAZ) {
     DeviceRec& source = Place("NOT", {-1400, -2100});
     DeviceRec& gate = Place("NAND-2", {0, 0});
