@@ -3,6 +3,24 @@
 #include "resources/pld/ids.h"
 
 namespace pld {
+namespace {
+
+// Escape closes the viewer also while the sheet has the focus.
+class ViewerSheet : public ShtSheet {
+public:
+    explicit ViewerSheet(WinWindow& viewer)
+        : ShtSheet(viewer.WINMODULE(), &viewer, res::kSheetWindow), viewer_(viewer) {}
+
+private:
+    void WinKey(KeyPress key) override {
+        if (key.code == kKeyEscape) return viewer_.WINMODALEXIT();
+        ShtSheet::WinKey(key);
+    }
+
+    WinWindow& viewer_;
+};
+
+}  // namespace
 
 SheetViewer::SheetViewer(int definition, int pageField)
     : ModalDialog({definition, res::kDone}), pageField_(pageField) {}
@@ -17,7 +35,7 @@ void SheetViewer::SetBit(ShtSheet& sheet, int row, int column, char bit) {
 }
 
 bool SheetViewer::Prepare() {
-    sheet_ = std::make_unique<ShtSheet>(WINMODULE(), this, res::kSheetWindow);
+    sheet_ = std::make_unique<ViewerSheet>(*this);
     if (!sheet_->SHTINITED()) return false;
     sheet_->SHTMOVE(CTLRECTOUTERGET(res::kSheetPlace));
     TXTCRTYPESET(pageField_, EWINTXTCRTYPE::NewLine);  // Else Enter would not reach TXTCHARBEFORE.

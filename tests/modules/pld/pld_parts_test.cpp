@@ -126,7 +126,7 @@ TEST_F(PldParts, TheViewerShowsAnOutputsTermsInTheirOrder) {
         Type("0\t");
         Press('x', kControl);
         EXPECT_THAT(Rows(viewer), testing::ElementsAre(":11X"));
-        viewer.Close();
+        Press(platform::key::kEscape);
     });
 }
 
