@@ -1,9 +1,9 @@
 #include "modules/drawing/dialogs/alerts.h"
 
-#include "core/errors/pending_error.h"
 #include "framework/dialogs/message_box.h"
 #include "modules/drawing/dialogs/sxm_dialog.h"
 #include "modules/drawing/environment/module_resources.h"
+#include "modules/drawing/records/error_state.h"
 #include "resources/drawing/ids.h"
 
 namespace drawing {
@@ -40,8 +40,8 @@ private:
 
 }  // namespace
 
-void RecordDialogError(DialogError error) {
-    ERRSET(ThisModule(), static_cast<ErrorNumber>(error), 0);
+void RecordDialogError(DialogError error, const Record* object) {
+    ErrorSet(static_cast<ErrorCode>(error), object);
 }
 
 void AlertText(std::string_view text) { Caution(EMSGBUTTON::Ok, text); }

@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "modules/clients/record.h"
 #include "modules/drawing/editor_hooks.h"
 
 namespace drawing {
 
-// What went wrong in a dialog, as its number in the module's pending error.
-enum class DialogError : int32_t {
+// What went wrong in a dialog, as its code in the module's pending error.
+enum class DialogError : uint16_t {
     PinWithoutDevice = 1792,
     RestrictNotStored = 1794,
     UnexpectedKind = 1824,
@@ -33,8 +34,8 @@ enum class DialogError : int32_t {
     NotADevice = 11300,
     FieldNotRestored = 11301,
 };
-// Records the error, to be reported once the operation is over; a pending one is kept.
-void RecordDialogError(DialogError error);
+// Records the error, for the structure check to report at idle time.
+void RecordDialogError(DialogError error, const Record* object = nullptr);
 
 // The text as it stands.
 void AlertText(std::string_view text);

@@ -112,9 +112,12 @@ public:
         } else {
             AttrRemoveObjField(pin_, kFieldBusInfo);
         }
+        // Each piece of a member that has lost its last pin goes, even one that shows its name
+        // or that is joined to pieces elsewhere: without pins or wires it belongs to nothing.
         for (SignalRec* member : Snapshot(MembersOf(Bus()))) {
-            if (member->IsAloneInGroup() && SignalIsEmpty(*member))
-                DisposeSignalRecord(circuit, *member);
+            for (SignalRec* piece : Snapshot(GroupOf(*member))) {
+                if (!piece->firstPin && !piece->segments) DisposeSignalRecord(circuit, *piece);
+            }
         }
         UndoClear(circuit);
         MarkDesignChanged(circuit, ChangeLevel::Structure);

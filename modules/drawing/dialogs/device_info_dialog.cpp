@@ -151,9 +151,9 @@ void DoDeviceGetInfo(DeviceRec& device) {
     } else if (device.type->function == Function::PortConnector) {
         first ? DoPortConnDialog(*first) : platform::Beep();
     } else if (!first) {
-        RecordDialogError(DialogError::NoPins);
+        RecordDialogError(DialogError::NoPins, &device);
     } else if (!first->signal) {
-        RecordDialogError(DialogError::NotASignal);
+        RecordDialogError(DialogError::NotASignal, &device);
     } else {
         DoSigPinList(*first->signal, &device, true);
     }

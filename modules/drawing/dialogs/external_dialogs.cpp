@@ -156,7 +156,10 @@ void DoAttachExtCctDialog(DeviceRec& device) {
 bool DoExtCctRefDialog(CircuitRec& circuit, bool update, ScanScope scope) {
     const ScanOptions selection = {.flags = ScanFlag::SelectedOnly};
     int32_t selected = 0;
-    SxmCountObjects(&circuit, selection, {{CountCode::Devices, &selected}});
+    if (!SxmCountObjects(&circuit, selection, {{CountCode::Devices, &selected}})) {
+        RecordDialogError(DialogError::NoSelectionCount, &circuit);
+        return false;
+    }
     TUpdateExtDialog dialog(update, selected > 0);
     return dialog.Ask(res::kExternalScopeDialog) &&
            ExtCctScanAction(circuit, dialog.selectedOnly ? selection : ScanOptions{.scope = scope},

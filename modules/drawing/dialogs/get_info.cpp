@@ -193,7 +193,7 @@ void DoGetInfo(CircuitRec& circuit) {
     if (auto* device = As<DeviceRec>(object)) return DoDeviceGetInfo(*device);
     if (auto* pin = As<PinRec>(object)) return DoPinInfoDialog(*pin, true);
     if (auto* item = As<MiscItem>(object)) return DoMiscItemDialog(circuit, *item);
-    if (object) return RecordDialogError(DialogError::UnexpectedKind);
+    if (object) return RecordDialogError(DialogError::UnexpectedKind, object);
     CircuitInfoDialog dialog(circuit);
     if (!dialog.Ask(res::kCircuitInfoDialog)) return;
     circuit.design->designFlags.Set(DesignFlag::Locked, dialog.readOnly);

@@ -169,7 +169,8 @@ private:
 }  // namespace
 
 void DoPinInfoDialog(PinRec& pin, bool goTo) {
-    if (!pin.device || !pin.TypePin()) return RecordDialogError(DialogError::PinWithoutDevice);
+    if (!pin.device || !pin.TypePin())
+        return RecordDialogError(DialogError::PinWithoutDevice, &pin);
     if (IsPortConnector(&pin)) return DoPortConnDialog(pin);
     if (IsNonPartDevice(&pin) && !IsPageConnector(&pin) && pin.signal) {
         return pin.signal->IsBus() ? DoBusInfoDialog(*pin.signal)

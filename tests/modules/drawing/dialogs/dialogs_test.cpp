@@ -6,6 +6,7 @@
 #include "framework/printing/print_control.h"
 #include "modules/clients/drawing_interface.h"
 #include "modules/clients/libraries_interface.h"
+#include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/attributes/attribute_setter.h"
 #include "modules/drawing/attributes/field_table.h"
 #include "modules/drawing/attributes/object_attributes.h"
@@ -15,7 +16,10 @@
 #include "modules/drawing/dialogs/breakout_type.h"
 #include "modules/drawing/dialogs/bus_dialogs.h"
 #include "modules/drawing/dialogs/device_option_dialogs.h"
+#include "modules/drawing/dialogs/external_dialogs.h"
 #include "modules/drawing/dialogs/fields_dialog.h"
+#include "modules/drawing/dialogs/pin_info_dialogs.h"
+#include "modules/drawing/dialogs/settings_dialogs.h"
 #include "modules/drawing/dialogs/signal_list_text.h"
 #include "modules/drawing/dialogs/single_attribute_dialog.h"
 #include "modules/drawing/dialogs/type_name_dialogs.h"
@@ -29,6 +33,7 @@
 #include "modules/drawing/types/type_list.h"
 #include "platform/keys.h"
 #include "resources/drawing/ids.h"
+#include "tests/modules/drawing/dialogs/tidy_layout.h"
 #include "tests/modules/drawing/support/editor_fixture.h"
 
 namespace drawing {
@@ -44,6 +49,15 @@ protected:
         DoMenuCommand(id, {});
     }
     static void Ok(UiWindow dialog) { dialog.Control(res::kOk).Click(); }
+    // Writes the design and opens the file as a second design.
+    static CircuitRec& SavedAndReopened() {
+        const FilePath file(WorkFolder() + "/saved" + std::to_string(++saves_) + ".cct");
+        EXPECT_TRUE(WriteDesign(Circuit(), file, true));
+        CircuitRec* reopened = OpenDesign(file, {.withWindows = true});
+        EXPECT_TRUE(reopened);
+        return *reopened;
+    }
+    static inline int saves_ = 0;
 };
 
 TEST(SignalLists, RangesExpandAndRunsContract) {
@@ -69,6 +83,7 @@ TEST_F(SchematicDialogs, DeviceInfoStoresOnOkOnlyAndTheChangeIsSaved) {
     for (const auto& end : endings) {
         EXPECT_FALSE(gate.flags.Has(DeviceFlag::PinNumbersHidden));
         Command(res::kCmdGetInfo, "Device Info", [&](UiWindow d) {
+            ExpectTidy(d);
             d.Button("Show pin numbers").Click();
             end(d);
         });
@@ -83,10 +98,19 @@ TEST_F(SchematicDialogs, DeviceInfoStoresOnOkOnlyAndTheChangeIsSaved) {
 TEST_F(SchematicDialogs, GetInfoFollowsTheSelection) {
     DeviceRec& gate = Place("AND-2", {0, 0});
     ClearSelection(Circuit(), kAllPages, RedrawMode::None);
-    Command(res::kCmdGetInfo, "1 devices", Ok);
+    Command(res::kCmdGetInfo, "Statistics for circuit", [](UiWindow d) {
+        ExpectTidy(d);
+        EXPECT_FALSE(d.Control(res::kScopeDesign).IsVisible());
+        EXPECT_FALSE(d.Control(res::kCircuitInfoReadOnly).IsVisible());
+        EXPECT_LE(d.ClientSize().height, d.Control(res::kCancel).Native()->Bounds().bottom + 12);
+        EXPECT_NE(d.Control(res::kCircuitStatistics).Text().find("1 devices"), std::string::npos);
+        Ok(d);
+    });
 
     SelectOnly(*gate.Pin(1)->signal);
     Command(res::kCmdGetInfo, "Signal Info", [](UiWindow d) {
+        ExpectTidy(d);
+        EXPECT_FALSE(d.Control(res::kSignalInfoWidth).IsVisible());
         d.Button("Omit from report").Click();
         Ok(d);
     });
@@ -94,6 +118,7 @@ TEST_F(SchematicDialogs, GetInfoFollowsTheSelection) {
 
     SelectOnly(*gate.Pin(3));
     Command(res::kCmdGetInfo, "Pin Info", [](UiWindow d) {
+        ExpectTidy(d);
         d.Control(res::kPinInfoNumber).Enter("42");
         d.Button("Next Pin").Click();
         EXPECT_EQ(d.Control(res::kPinInfoOrdinal).Text(), "Pin Ordinal Number: 1");
@@ -113,10 +138,13 @@ TEST_F(SchematicDialogs, GetInfoOpensForPortsAndTexts) {
         *SxmAddMiscText(Circuit(), 1, {}, {}, {700, 700}, "A note", RedrawMode::Invalidate);
     Click({(text.frame.top + text.frame.bottom) / 2, (text.frame.left + text.frame.right) / 2});
     Command(res::kCmdGetInfo, "Text Object Info", [](UiWindow d) {
+        ExpectTidy(d);
+        EXPECT_FALSE(d.Control(res::kTextInfoBackground).IsVisible());
         d.Button("Draw Frame").Click();
         Ok(d);
     });
     EXPECT_TRUE(text.flags.Has(MiscFlag::Framed));
+    EXPECT_TRUE(SavedAndReopened().firstText->flags.Has(MiscFlag::Framed));
 }
 
 TEST_F(SchematicDialogs, AGateHasNoSubCircuitToPackage) {
@@ -173,7 +201,13 @@ TEST_F(SchematicDialogs, AttributeValuesAreEditedShownAndEmptied) {
 
 TEST_F(SchematicDialogs, NewBreakoutRefusesTooManyNamesAndMakesAPinForEach) {
     Command(res::kCmdNewBreakout, "New Breakout", [](UiWindow d) {
+        ExpectTidy(d);
         Type("D0..198");
+        ExpectAlert("format is invalid");
+        Ok(d);
+        ASSERT_TRUE(d.Exists());
+        Type("D0..199");
+        ExpectAlert("?????");
         ExpectAlert("format is invalid");
         Ok(d);
         ASSERT_TRUE(d.Exists());
@@ -192,14 +226,46 @@ TEST_F(SchematicDialogs, NewBreakoutRefusesTooManyNamesAndMakesAPinForEach) {
     Command(res::kCmdGetInfo, "D0..D3 CLK", Ok);
 
     ExpectDialog("Bus Pin Info", [](UiWindow d) {
+        ExpectTidy(d);
         d.Control(res::kBusPinPins).Select("D0");
         d.Control(res::kBusPinSignals).Select("CLK");
         d.Control(res::kBusPinJoin).Click();
         Ok(d);
     });
+    Circuit().flags.Clear(CircuitFlag::NeedsSave);
     DoBusPinDialog(*breakout->Pin(1));
+    Idle();
+    EXPECT_TRUE(Circuit().flags.Has(CircuitFlag::NeedsSave));
     EXPECT_EQ(SignalName(*breakout->Pin(2)->signal), "CLK");
     EXPECT_EQ(SignalName(*breakout->Pin(6)->signal), "D0");
+    const DeviceRec* reopened = SavedAndReopened().lastDevice;
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(SignalName(*reopened->Pin(2)->signal), "CLK");
+}
+
+TEST_F(SchematicDialogs, AddedBusMembersAreJoinedInSequence) {
+    DeviceRec& breakout = *PlaceDevice(Circuit(), *MakeBreakoutType(Circuit(), "D0..3"), {0, 0});
+    DeviceRec& other = *PlaceDevice(Circuit(), *breakout.type, {0, 2100});
+    Drag(PinEnd(breakout, 1), PinEnd(other, 1));
+    ExpectDialog("Bus Pin Info", [](UiWindow d) {
+        ExpectDialog("Add Bus Sigs", [](UiWindow add) {
+            ExpectTidy(add);
+            Type("A1..3");
+            Ok(add);
+        });
+        d.Button("Add Bus Sigs...").Click();
+        EXPECT_EQ(d.Control(res::kBusPinSignals).Items(),
+                  (std::vector<std::string>{"D0", "D1", "D2", "D3", "A1", "A2", "A3"}));
+        d.Control(res::kBusPinPins).Select("D1");
+        d.Control(res::kBusPinSignals).Select("A1");
+        d.Button("Join Sequential").Click();
+        EXPECT_EQ(d.Control(res::kBusPinSignals).Items(),
+                  (std::vector<std::string>{"D0", "A1", "A2", "A3", "D1", "D2", "D3"}));
+        Ok(d);
+    });
+    DoBusPinDialog(*breakout.Pin(1));
+    EXPECT_EQ(SignalName(*breakout.Pin(3)->signal), "A1");
+    EXPECT_EQ(SignalName(*breakout.Pin(5)->signal), "A3");
 }
 
 TEST_F(SchematicDialogs, RenamingAFieldToAnotherMergesTheirValues) {
@@ -334,6 +400,208 @@ TEST_F(SchematicDialogs, ADuplicateTypeNameInUseNeedsConsent) {
         d.Button("Use old").Click();
     });
     EXPECT_EQ(DoDupTypeNameDialog(Circuit(), name), DuplicateTypeChoice::UseOld);
+}
+
+TEST_F(SchematicDialogs, SignalInfoWritesItsOwnFlagOnlyAndNothingWhileLocked) {
+    DeviceRec& gate = Place("AND-2", {0, 0});
+    SignalRec& signal = *gate.Pin(3)->signal;
+    signal.flags.Set(SignalFlag::Stuck);
+    const auto toggle = [&] {
+        SelectOnly(signal);
+        Command(res::kCmdGetInfo, "Signal Info", [](UiWindow d) {
+            d.Button("Omit from report").Click();
+            Ok(d);
+        });
+    };
+    toggle();
+    EXPECT_TRUE(signal.flags.HasAll({SignalFlag::OmitFromReports, SignalFlag::Stuck}));
+
+    Circuit().designFlags.Set(DesignFlag::Locked);
+    SelectOnly(signal);
+    Command(res::kCmdGetInfo, "Signal Info", [](UiWindow d) {
+        EXPECT_FALSE(d.Control(res::kSignalInfoOmit).IsEnabled());
+        Ok(d);
+    });
+    EXPECT_TRUE(signal.flags.Has(SignalFlag::OmitFromReports));
+    SelectOnly(gate);
+    Command(res::kCmdGetInfo, "Device Info", [](UiWindow d) {
+        EXPECT_FALSE(d.Control(res::kDeviceInfoPinNumbers).IsEnabled());
+        Ok(d);
+    });
+    EXPECT_FALSE(gate.flags.Has(DeviceFlag::PinNumbersHidden));
+    Circuit().designFlags.Clear(DesignFlag::Locked);
+    int omitted = 0;
+    for (const SignalRec& saved : SignalsOf(SavedAndReopened()))
+        omitted += saved.flags.Has(SignalFlag::OmitFromReports);
+    EXPECT_EQ(omitted, 1);
+}
+
+TEST_F(SchematicDialogs, FieldsAreDuplicatedWithTheirValuesAndDeleted) {
+    DeviceRec& gate = Place("AND-2", {0, 0});
+    const FieldNumber x = AttrAddFieldDef(Circuit().fieldTable, "X", {.flags = AttrFlag::Devices});
+    AttrSetObjValue(gate, x, "kept");
+    Command(res::kCmdDefineFields, "Field Attributes", [](UiWindow d) {
+        ExpectTidy(d);
+        d.Control(res::kFieldList).Select("X");
+        ExpectDialog("Duplicate Attribute", [](UiWindow question) {
+            ExpectTidy(question);
+            question.Button("Duplicate Data").Click();
+        });
+        d.Button("Duplicate").Click();
+        EXPECT_EQ(d.Control(res::kFieldNameEdit).Text(), "X1");
+        Ok(d);
+    });
+    EXPECT_EQ(AttrGetObjValueByName(gate, "X1"), "kept");
+
+    Command(res::kCmdDefineFields, "Field Attributes", [](UiWindow d) {
+        d.Control(res::kFieldList).Select("X");
+        ExpectAlert("Delete: 'X'.");
+        d.Button("Delete").Click();
+        EXPECT_EQ(d.Control(res::kFieldList).SelectedItems(),
+                  std::vector<std::string>{"*New Field*"});
+        Ok(d);
+    });
+    EXPECT_EQ(AttrFieldNumByName(Circuit().fieldTable.get(), "X"), kNoField);
+    EXPECT_EQ(AttrGetObjValueByName(gate, "X1"), "kept");
+    const DeviceRec* reopened = SavedAndReopened().lastDevice;
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(AttrGetObjValueByName(*reopened, "X1"), "kept");
+}
+
+TEST_F(SchematicDialogs, TheDefaultPrefixStartsEmptyAndIsKept) {
+    const auto prefix = [](std::string_view typed) {
+        ExpectDialog("Default Package Prefix", [&](UiWindow d) {
+            ExpectTidy(d);
+            EXPECT_EQ(d.Control(res::kPrefixEdit).Text(), "");
+            if (!typed.empty()) d.Control(res::kPrefixEdit).Enter(typed);
+            Ok(d);
+        });
+        DoDefPrefixDialog(Circuit());
+    };
+    AttrRemoveObjField(Circuit(), kFieldPkgPrefix);
+    prefix("");
+    EXPECT_EQ(AttrGetObjValueByNum(Circuit(), kFieldPkgPrefix), "");
+    prefix("IC");
+    EXPECT_EQ(AttrGetObjValueByNum(SavedAndReopened(), kFieldPkgPrefix), "IC");
+}
+
+TEST_F(SchematicDialogs, ABusMemberTakesItsDefaultsFromTheBus) {
+    DeviceRec& breakout = *PlaceDevice(Circuit(), *MakeBreakoutType(Circuit(), "D0..1"), {0, 0});
+    DeviceRec& other = *PlaceDevice(Circuit(), *breakout.type, {0, 2100});
+    Drag(PinEnd(breakout, 1), PinEnd(other, 1));
+    SignalRec& bus = *breakout.Pin(1)->signal->groupHead;
+    const FieldNumber width = AttrAddFieldDef(Circuit().fieldTable, "Width",
+                                              {.flags = {AttrFlag::Signals, AttrFlag::Primary}});
+    AttrSetObjValue(bus, width, "8");
+    SignalRec& member = *MembersOf(bus).begin();
+    ExpectDialog("Attributes", [](UiWindow d) {
+        d.Control(res::kAttrFields).Select("Width");
+        EXPECT_FALSE(d.Control(res::kAttrUseDefault).IsEnabled());
+        Type("4");
+        EXPECT_TRUE(d.Control(res::kAttrUseDefault).IsEnabled());
+        Ok(d);
+    });
+    EXPECT_TRUE(Dialogs().DoAttrObjDialog(member));
+    EXPECT_EQ(AttrGetObjValueByNum(member, width), "4");
+
+    // Back to the bus's value, which the member then need not keep.
+    ExpectDialog("Attributes", [](UiWindow d) {
+        d.Control(res::kAttrFields).Select("Width");
+        d.Control(res::kAttrUseDefault).Click();
+        Ok(d);
+    });
+    EXPECT_TRUE(Dialogs().DoAttrObjDialog(member));
+    EXPECT_EQ(AttrFindEntryByNum(member.attributes, width), nullptr);
+}
+
+TEST_F(SchematicDialogs, APinListWithoutGoToOnlyShowsThePins) {
+    DeviceRec& gate = Place("AND-2", {0, 0});
+    DeviceRec& probe = Place("Probe", {0, 1400});
+    Drag(PinEnd(gate, 3), PinEnd(probe, 1));
+    ExpectDialog("Pin List", [](UiWindow d) {
+        ExpectTidy(d);
+        EXPECT_EQ(d.Control(res::kPinListPins).Items().size(), 2U);
+        EXPECT_FALSE(d.Control(res::kOk).IsEnabled());
+        d.Control(res::kPinListPins).DoubleClick(d.Control(res::kPinListPins).Items()[0]);
+        ASSERT_TRUE(d.Exists());
+        d.Button("Cancel").Click();
+    });
+    EXPECT_FALSE(DoSigPinList(*gate.Pin(3)->signal, nullptr, false));
+
+    ExpectDialog("Pin List", [](UiWindow d) {
+        d.Control(res::kPinListPins).Select(1);
+        Ok(d);
+    });
+    EXPECT_TRUE(DoSigPinList(*gate.Pin(3)->signal, nullptr, true));
+    EXPECT_EQ(Circuit().selectedCount, 1);
+}
+
+TEST_F(SchematicDialogs, OptionAndQuestionDialogsAnswerAsChosen) {
+    DeviceRec& gate = Place("AND-2", {0, 0});
+    DeviceOptions options;
+    ExpectDialog("Device Reporting Options", [](UiWindow d) {
+        ExpectTidy(d);
+        EXPECT_TRUE(d.Control(res::kReportDevice).IsChecked());
+        EXPECT_FALSE(d.Control(res::kReportInside).IsEnabled());
+        d.Control(res::kReportOmit).Click();
+        Ok(d);
+    });
+    DoDevReportDialog(gate, options);
+    EXPECT_TRUE(options.omitFromReports && options.reportAsOne);
+
+    ExpectDialog("Justification", [](UiWindow d) {
+        ExpectTidy(d);
+        EXPECT_TRUE(d.Control(res::kFirstJustification).IsChecked());
+        // The sample word lies behind the buttons.
+        const platform::Rect box = d.Control(res::kJustificationBox).Native()->Bounds();
+        EXPECT_GT(d.Grab(box).CountOtherThan(d.PixelAt({box.left + 1, box.top + 1})), 1000U);
+        d.Control(res::kFirstJustification + 2).Click();
+        Ok(d);
+    });
+    EXPECT_EQ(DoOrientDialog(static_cast<EUTLANCHOR>(42)), EUTLANCHOR::TopRight);
+
+    ExpectDialog("Circuit Select", [](UiWindow d) {
+        ExpectTidy(d);
+        EXPECT_TRUE(d.Control(res::kCircuitSelectList).Items().empty());
+        Ok(d);
+    });
+    EXPECT_EQ(DoCircuitSelect(Circuit()), nullptr);
+
+    ExpectDialog("External Circuit", [](UiWindow d) {
+        ExpectTidy(d);
+        EXPECT_NE(d.Control(res::kMissingCircuitPath).Text().find("gone.cct"), std::string::npos);
+        d.Button("Load Without Circuit").Click();
+    });
+    EXPECT_EQ(DoExtCctDialog(FilePath(WorkFolder() + "/gone.cct")), nullptr);
+
+    ClearSelection(Circuit(), kAllPages, RedrawMode::None);
+    Command(res::kCmdClearExternal, "Clear External", [](UiWindow d) {
+        ExpectTidy(d);
+        EXPECT_TRUE(d.Control(res::kScopeAll).IsChecked());
+        EXPECT_FALSE(d.Control(res::kScopeSelected).IsEnabled());
+        d.Button("Cancel").Click();
+    });
+}
+
+TEST_F(SchematicDialogs, MakeUniqueGivesTheSubCircuitDeviceATypeOfItsOwn) {
+    DevTypeRec* block = NewDeviceType("Block", 0, Function::SubCircuit);
+    block->picture = std::move(LibLookTypeByName("AND-2")->picture);
+    DevTypeRec& type = *InstallUserType(&Circuit(), *block);
+    DeviceRec& first = *PlaceDevice(Circuit(), type, {0, 0});
+    DeviceRec& second = *PlaceDevice(Circuit(), type, {0, 2800});
+    SelectOnly(second);
+    Command(res::kCmdMakeUnique, "Make Unique", [](UiWindow d) {
+        ExpectTidy(d);
+        EXPECT_NE(d.Control(res::kTypeNameMessage).Text().find("make the selected device unique"),
+                  std::string::npos);
+        d.Control(res::kTypeNameEdit).Enter("Block");
+        ExpectAlert("already in use", "Cancel");
+        Ok(d);
+        d.Control(res::kTypeNameEdit).Enter("Own");
+        Ok(d);
+    });
+    EXPECT_EQ(second.type->name, "Own");
+    EXPECT_EQ(first.type->name, "Block");
 }
 
 }  // namespace
