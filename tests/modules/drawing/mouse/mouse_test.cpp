@@ -355,7 +355,9 @@ TEST_F(Mouse, APastedCopyIsPlacedWhereTheMouseIsPressed) {
     Press('v', kControl);
     ASSERT_EQ(CurrentDragMode(), DragMode::dPLACE);
     Click({1400, 1400});
-    Click({-1400, 1400});
+    Pane().MouseUp({-20, -20});  // Outside, it ends nothing.
+    // Shift keeps the copy in the column of the last one.
+    Click({-1400, 1540}, kShift);
     Press(platform::key::kEscape);
     const std::vector<DeviceRec*> devices = Snapshot(DevicesOf(Circuit()));
     ASSERT_EQ(devices.size(), 3u);
