@@ -196,6 +196,19 @@ TEST_F(PartEditor, AClickInAFieldOfPinInformationTypesThere) {
     EXPECT_EQ(type->Pin(1)->stubLength, 4 * 70);
 }
 
+TEST_F(PartEditor, ItsPalettesHideWhileAnotherModuleIsInFront) {
+    const UiWindow editor = OpenEditor("A");
+    editor.Child(kPinListWindow).DoubleClick({40, 5});
+    const UiWindow info = FindWindow("Pin Information");
+    const UiWindow addPins = FindWindow("Add Pins");
+    addPins.Close();
+    FindWindow("Pg 1:").Activate();
+    EXPECT_FALSE(info.IsVisible());
+    editor.Activate();
+    EXPECT_TRUE(info.IsVisible());
+    EXPECT_FALSE(addPins.IsVisible());
+}
+
 TEST_F(PartEditor, AsksBeforeSavingWithAPortThatHasNoPin) {
     CircuitRec& inside = *SxmNewDesign(true);
     SxmSetCctName(inside, "Inside");
