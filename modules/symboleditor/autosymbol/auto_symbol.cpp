@@ -41,6 +41,9 @@ bool AutoCreateSymbol(TDEVICEEDITREC& part, std::string_view name,
     part.canvas->Run(CanvasCommand::SelectAll);
     part.canvas->Run(CanvasCommand::Clear);
     BuildSymbol(*part.canvas, name, sides);
+    // Undoing the emptying of the canvas would bring back pins whose entries the merge has taken
+    // over, beside the new ones; the new symbol is where undoing starts.
+    part.canvas->Drawing().NewCommand();
     if (!MergeIntoPinList(part, std::move(sides))) {
         MSGALERT(EMSGICON::Information, EMSGBUTTON::Ok, 1, "Unmatched Pins",
                  "Incomplete match between the existing pins in the pin list and the pins defined "

@@ -38,6 +38,17 @@ TEST_F(PinKinds, AHiddenPinLoadsWithoutAShapeAndIsSavedHidden) {
     KzdFinished(editor);
 }
 
+TEST_F(PinKinds, UndoAfterAutocreateLeavesThePinList) {
+    TDEVICEEDITREC& editor = AutoSymbol("A B");
+    KzdAutoSym(editor, {});
+    editor.canvas->Run(CanvasCommand::Undo);
+    std::string names;
+    for (const auto& pin : editor.pins.Entries()) names += pin->name + (pin->shape ? "* " : " ");
+    EXPECT_EQ(names, "A* B* ");
+    EXPECT_FALSE(editor.canvas->Drawing().CanUndo());
+    KzdFinished(editor);
+}
+
 // Top pins run from the left, bottom pins from the right, each group in the middle of its side.
 TEST_F(PinKinds, TopAndBottomPinsAreCentredOnTheirSides) {
     TDEVICEEDITREC& editor = AutoSymbol("L", "T1 T2", "B1 B2 B3");
