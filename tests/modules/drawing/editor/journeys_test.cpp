@@ -107,6 +107,44 @@ TEST_F(Journeys, TheEditCommandsWorkFromKeysAndMenusAndLeaveNothingBehind) {
     EXPECT_TRUE(ShowsFullRepaint());
 }
 
+TEST_F(Journeys, TheOtherEditKeysAndThePopUpsDoWhatTheMenuBarDoes) {
+    using namespace platform::key;
+    const auto putDown = [](LPNT at) {
+        Pane().MouseMove(Pixel(at));
+        Click(at);
+        Press(kEscape);
+    };
+    Place("AND-2", {0, 0});
+    Click(Centre(*Circuit().firstDevice));
+    Press(kDelete, kShift);
+    EXPECT_EQ(DeviceCount(), 0) << "Shift+Delete cuts";
+    Press(kInsert, kShift);
+    putDown({0, 1400});
+    ASSERT_EQ(DeviceCount(), 1) << "Shift+Insert pastes";
+
+    Click(Centre(*Circuit().firstDevice));
+    Press(kInsert, kControl);
+    ExpectPopup("Clear");
+    RightClick(Centre(*Circuit().firstDevice));
+    EXPECT_EQ(DeviceCount(), 0);
+    Press(kInsert, kShift);
+    putDown({0, -1400});
+    ASSERT_EQ(DeviceCount(), 1) << "Control+Insert copied";
+    Click(Centre(*Circuit().firstDevice));
+    Press(kBackspace);
+    EXPECT_EQ(DeviceCount(), 0) << "Backspace clears";
+    EXPECT_TRUE(ShowsFullRepaint());
+
+    const int scale = Page().scale;
+    ExpectPopup("Enlarge");
+    RightClick({2800, 2800});
+    EXPECT_LT(Page().scale, scale);
+    ExpectPopup("Normal Size");
+    RightClick({2800, 2800});
+    EXPECT_EQ(Page().scale, scale);
+    EXPECT_TRUE(ShowsFullRepaint());
+}
+
 TEST_F(Journeys, APageReachesPaperAndOtherPrograms) {
     AttrSetObjValue(Place("D Flip-Flop", {0, 0}), kFieldName, "U42", {.frame = 0});
     ExpectPrintDialog();
