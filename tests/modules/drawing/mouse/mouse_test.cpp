@@ -156,6 +156,17 @@ TEST_F(Mouse, ThePointToolExtendsAndShortensAFreeEnd) {
     Drag({0, 420}, {280, 420});
     EXPECT_EQ(AllWires(), (Wires{{0, 0, 0, 420}, {0, 420, 280, 420}}));
     EXPECT_TRUE(ShowsFullRepaint());
+
+    // A click there only selects the signal.
+    Click({280, 420});
+    EXPECT_EQ(AllWires(), (Wires{{0, 0, 0, 420}, {0, 420, 280, 420}}));
+    EXPECT_TRUE(Circuit().firstSignal->flags.Has(SignalFlag::Selected));
+
+    // A signal's only wire is not shortened to nothing.
+    DrawSignal({1400, 0}, {1400, 700});
+    Frame().Menu("Edit/Point");
+    Drag({1400, 700}, {1400, 0});
+    EXPECT_TRUE(AllWires().contains({1400, 0, 1400, 700}));
 }
 
 TEST_F(Mouse, ADraggedSegmentKeepsItsAttachedEndsAndPullsOutAFreeOne) {
