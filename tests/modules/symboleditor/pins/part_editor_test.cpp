@@ -108,6 +108,13 @@ TEST_F(PartEditor, TypedPinsAreRenamedDrawnAndSaved) {
     EXPECT_EQ(editor.Title(), "KzdEditor:Mine");
     editor.Close();
     EXPECT_FALSE(editor.Exists());
+
+    std::string saved;
+    const auto type = BkvReadLibDev(FindPart("Mine"), false);
+    for (const TypePinRec& pin : type->pins) {
+        saved += pin.name + (pin.numberText.empty() ? "" : "=" + pin.numberText) + ' ';
+    }
+    EXPECT_EQ(saved, "EN=1 A1=2 A2=3 A3=4 D D0=20 D1=21 D2=22 D3=23 CLK=9 ");
 }
 
 TEST_F(PartEditor, ExtractAddsToTheBoxesAndGenerateKeepsBubblesAndNames) {
