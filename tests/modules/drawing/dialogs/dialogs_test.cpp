@@ -131,7 +131,10 @@ TEST_F(SchematicDialogs, GetInfoFollowsTheSelection) {
 
 TEST_F(SchematicDialogs, GetInfoOpensForPortsAndTexts) {
     SelectOnly(Place("Port In", {0, 0}));
-    Command(res::kCmdGetInfo, "Port Info", Ok);
+    Command(res::kCmdGetInfo, "Port Info", [](UiWindow d) {
+        ExpectTidy(d);
+        Ok(d);
+    });
 
     ClearSelection(Circuit(), kAllPages, RedrawMode::None);
     MiscTextRec& text =
@@ -151,6 +154,7 @@ TEST_F(SchematicDialogs, AGateHasNoSubCircuitToPackage) {
     DeviceOptions options;
     DeviceRec& gate = Place("AND-2", {0, 0});
     ExpectDialog("Packaging Options", [](UiWindow d) {
+        ExpectTidy(d);
         EXPECT_FALSE(d.Control(res::kPackageInside).IsEnabled());
         d.Control(res::kPackageUnchecked).Click();
         Ok(d);
@@ -179,6 +183,7 @@ TEST_F(SchematicDialogs, ValuesPassThroughBreakoutsOnABus) {
 TEST_F(SchematicDialogs, AttributeValuesAreEditedShownAndEmptied) {
     DeviceRec& gate = Place("AND-2", {0, 0});
     ExpectDialog("Attributes", [](UiWindow d) {
+        ExpectTidy(d);
         d.Control(res::kAttrFields).Select("Value");
         Type("10k");
         d.Control(res::kAttrFields).Select("Name");
@@ -192,6 +197,7 @@ TEST_F(SchematicDialogs, AttributeValuesAreEditedShownAndEmptied) {
     EXPECT_TRUE(AttrObjFindEntry(gate, kFieldName)->IsShown());
 
     ExpectDialog("Edit Attribute", [](UiWindow d) {
+        ExpectTidy(d);
         Press(platform::key::kBackspace);
         Ok(d);
     });
@@ -226,6 +232,7 @@ TEST_F(SchematicDialogs, NewBreakoutRefusesTooManyNamesAndMakesAPinForEach) {
     Command(res::kCmdGetInfo, "D0..D3 CLK", Ok);
 
     ExpectDialog("Bus Pin Info", [](UiWindow d) {
+        ExpectTidy(d);
         ExpectTidy(d);
         d.Control(res::kBusPinPins).Select("D0");
         d.Control(res::kBusPinSignals).Select("CLK");
@@ -294,6 +301,7 @@ TEST_F(SchematicDialogs, APartIsSavedToALibraryAndUpdatedFromIt) {
         AttrSetObjValue(gate, kFieldValue, value);
         SelectOnly(gate);
         Command(res::kCmdSaveToLibrary, "Save To Library", [&](UiWindow d) {
+            ExpectTidy(d);
             d.Control(res::kSaveLibraries).Select("mine.clf");
             if (!overwrite.empty()) ExpectAlert("OK to overwrite", overwrite);
             Ok(d);
@@ -306,8 +314,10 @@ TEST_F(SchematicDialogs, APartIsSavedToALibraryAndUpdatedFromIt) {
     EXPECT_EQ(save("3", "OK"), "3");
 
     Command(res::kCmdUpdateFromLibrary, "Update From Library", [](UiWindow d) {
+        ExpectTidy(d);
         d.Button("Select new source").Click();
         ExpectDialog("Select Library", [](UiWindow list) {
+            ExpectTidy(list);
             list.Control(res::kSelectLibraries).Select("mine.clf");
             Ok(list);
         });
@@ -332,6 +342,7 @@ TEST_F(SchematicDialogs, AnExternalCircuitIsAttachedFoundOutOfDateAndUpdated) {
     DeviceRec& device = *PlaceDevice(outer, *InstallUserType(&outer, *block), {2800, 0});
     SelectOnly(device);
     Command(res::kCmdExternalSubCircuit, "No external reference", [&](UiWindow d) {
+        ExpectTidy(d);
         ExpectFileChooser(path);
         d.Button("Select Design File").Click();
         Ok(d);
@@ -342,9 +353,16 @@ TEST_F(SchematicDialogs, AnExternalCircuitIsAttachedFoundOutOfDateAndUpdated) {
     std::filesystem::rename(changedPath, path);
     std::filesystem::last_write_time(
         path, std::filesystem::last_write_time(path) + std::chrono::hours(1));
-    Command(res::kCmdExternalSubCircuit, "File is newer", [](UiWindow d) { d.Close(); });
+    Command(res::kCmdExternalSubCircuit, "File is newer", [](UiWindow d) {
+        ExpectTidy(d);
+        d.Close();
+    });
     Command(res::kCmdUpdateExternal, "Update External", [](UiWindow d) {
-        ExpectAlert("1 were updated");
+        ExpectTidy(d);
+        ExpectDialog("1 were updated", [](UiWindow report) {
+            ExpectTidy(report);
+            Ok(report);
+        });
         Ok(d);
     });
     EXPECT_EQ(DevicesOf(*TypeGetSubCircuit(*device.type)).Count(), 2);
@@ -353,18 +371,21 @@ TEST_F(SchematicDialogs, AnExternalCircuitIsAttachedFoundOutOfDateAndUpdated) {
 TEST_F(SchematicDialogs, SettingsAreStoredOnOk) {
     const bool frames = Circuit().designFlags.Has(DesignFlag::ShowDeviceFrames);
     Command(res::kCmdDesignPreferences, "Design Preferences", [](UiWindow d) {
+        ExpectTidy(d);
         d.Control(res::kPrefDeviceFrames).Click();
         Ok(d);
     });
     EXPECT_NE(Circuit().designFlags.Has(DesignFlag::ShowDeviceFrames), frames);
 
     Command(res::kCmdOrientation, "Device Orientation", [](UiWindow d) {
+        ExpectTidy(d);
         d.Control(res::kOrientNorthFlip).Click();
         Ok(d);
     });
     EXPECT_EQ(Page().orientation, Orientation::NorthFlip);
 
     Command(res::kCmdPrintOptions, "Print Scaling", [](UiWindow d) {
+        ExpectTidy(d);
         d.Control(res::kPrintScale).Enter("401");
         ExpectAlert("out of range");
         Ok(d);
@@ -380,6 +401,7 @@ TEST_F(SchematicDialogs, SteppingToTheNextPinStoresThePinThatIsLeft) {
                                              {.flags = {AttrFlag::Pins, AttrFlag::Primary}});
     LastAttributeField() = note;
     ExpectDialog("Attributes", [](UiWindow d) {
+        ExpectTidy(d);
         Type("stored");
         d.Button("Next Pin").Click();
         Type("dropped");
@@ -394,6 +416,7 @@ TEST_F(SchematicDialogs, ADuplicateTypeNameInUseNeedsConsent) {
     Place("AND-2", {0, 0});
     std::string name = "AND-2";
     ExpectDialog("Duplicate Type Name", [](UiWindow d) {
+        ExpectTidy(d);
         d.Control(res::kDuplicateTypeName).Enter("AND-2");
         ExpectAlert("already in use", "Cancel");
         Ok(d);
