@@ -4,6 +4,8 @@
 #include "core/errors/pending_error.h"
 #include "modules/clients/libraries_interface.h"
 #include "modules/clients/symboleditor_interface.h"
+#include "framework/drawing/drawing_state.h"
+#include "modules/symboleditor/canvas/edit_window.h"
 #include "modules/symboleditor/frame/frame_window.h"
 #include "modules/symboleditor/part/environment.h"
 #include "tests/harness/harness.h"
@@ -66,6 +68,25 @@ TEST_F(Editors, TheModulesErrorsAreExplainedAndOthersLeftToTheCore) {
         ExpectAlert(c.shown);
         Idle(2);
     }
+}
+
+class EditorSettings : public AppTest {};
+
+TEST_F(EditorSettings, GiveTheGridsTheirColourAndNewTextItsFont) {
+    Start({.settings = {{"KzdEditor", "GridSize", "10"},
+                        {"KzdEditor", "SnapSize", "abc"},
+                        {"KzdEditor", "PinSnapSize", "101"},
+                        {"KzdEditor", "GridColor", "0xFF0000"},
+                        {"KzdEditor", "Font", "\"Courier New\" 14 Bold"}}});
+    TaskWindow().Menu("Tools/KzdEditor");
+    TEditWin& canvas = *CurrentPart()->canvas;
+    EXPECT_EQ(canvas.GetGrids(), (Grids{.gridSize = 700, .snapSize = 70, .pinSnapSize = 70}));
+    EXPECT_EQ(canvas.CurrentFont().face, "Courier New");
+    EXPECT_EQ(canvas.CurrentFont().size, 14);
+    EXPECT_EQ(canvas.CurrentFont().style, FontStyle::Bold);
+
+    const platform::Point onALine = WinCurrentPort(canvas).ToDevice(LPNT{350, 700});
+    EXPECT_EQ(UiWindow(canvas).PixelAt(onALine), 0xFF0000u);
 }
 
 }  // namespace
