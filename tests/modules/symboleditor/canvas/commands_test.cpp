@@ -101,6 +101,31 @@ TEST_F(Commands, ATextTurnsAndIsJustifiedAboutItsAnchor) {
     EXPECT_EQ(Canvas().CurrentFont().angle, 0);
 }
 
+TEST_F(Commands, AChosenFontGoesToTheSelectedTextOrElseToNewText) {
+    DrawText({1400, 1400}, "Label");
+    Frame().Menu("Edit/Select All");
+    const TextShape& text = *ShapeAs<TextShape>(&Top());
+    Frame().Menu("Text/Rotation/90");
+    const WinFont before = Canvas().CurrentFont();
+    ExpectFontChooser("Liberation Mono", 14, true);
+    Press('F', kControl);
+    EXPECT_EQ(text.Style().font.face, "Liberation Mono");
+    EXPECT_EQ(text.Style().font.size, 14);
+    EXPECT_EQ(text.Style().font.style, FontStyle::Bold);
+    EXPECT_EQ(text.Style().font.angle, 90);
+    EXPECT_EQ(Canvas().CurrentFont(), before);
+
+    Frame().Menu("Edit/Undo");
+    EXPECT_EQ(text.Style().font.face, before.face);
+    EXPECT_EQ(text.Style().font.angle, 90);
+    Click({2800, 2800});
+    ExpectFontChooser("Liberation Serif", 12);
+    Frame().Menu("Text/Font");
+    EXPECT_EQ(Canvas().CurrentFont().face, "Liberation Serif");
+    EXPECT_EQ(Canvas().CurrentFont().size, 12);
+    EXPECT_EQ(text.Style().font.face, before.face);
+}
+
 TEST_F(Commands, TheGridsDialogKeepsHiddenSizesAndMendsBadOnes) {
     ExpectDialog("Define Grids Settings", [](UiWindow dialog) {
         EXPECT_EQ(dialog.Control(res::kGridSize).Text(), "30");

@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "core/errors/pending_error.h"
+#include "framework/drawing/drawing_state.h"
 #include "modules/clients/libraries_interface.h"
 #include "modules/clients/symboleditor_interface.h"
-#include "framework/drawing/drawing_state.h"
 #include "modules/symboleditor/canvas/edit_window.h"
 #include "modules/symboleditor/frame/frame_window.h"
 #include "modules/symboleditor/part/environment.h"
