@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "modules/clients/drawing_interface.h"
 #include "modules/clients/libraries_interface.h"
 #include "modules/clients/symboleditor_interface.h"
@@ -9,6 +11,8 @@ constexpr int kPinListWindow = 1012;
 constexpr int kAddPinsText = 2;
 constexpr int kPinName = 3;
 constexpr int kPinLength = 19;
+constexpr int kTypePrimitives = 11;
+constexpr int kOtherTypeValue = 4;
 constexpr int kSaveAsName = 4;
 constexpr int kAttrSubject = 13;
 constexpr int kAttrFields = 10;
@@ -214,6 +218,36 @@ TEST_F(PartEditor, ItsPalettesHideWhileAnotherModuleIsInFront) {
     editor.Activate();
     EXPECT_TRUE(info.IsVisible());
     EXPECT_FALSE(addPins.IsVisible());
+}
+
+TEST_F(PartEditor, AnOtherTypeIdMustFitSixteenBits) {
+    const UiWindow editor = OpenEditor("A");
+    const struct {
+        const char* typed;
+        bool refused;
+        int saved;
+    } cases[] = {{"300", false, 300}, {"40000", true, 0}, {"-3", true, 0}, {"32767", false, 32767}};
+    bool first = true;
+    for (const auto& c : cases) {
+        ExpectDialog("PartType", [&](UiWindow dialog) {
+            ExpectDialog("Type ID - Other", [&](UiWindow other) {
+                other.Control(kOtherTypeValue).Enter(c.typed);
+                other.Button("OK").Click();
+            });
+            if (c.refused) ExpectAlert("Illegal Primitive Value");
+            dialog.Button("Set to Primitive Type, use with caution!").Click();
+            dialog.Control(kTypePrimitives).Select("Other...");
+            dialog.Button("Done").Click();
+        });
+        editor.Menu("Options/Subcircuit  / Part Type");
+        const bool saveAs = std::exchange(first, false);
+        if (saveAs) {
+            ExpectDialog("Save As", [](UiWindow dialog) { dialog.Button("Save As").Click(); });
+        }
+        editor.Menu(saveAs ? "File/Save Part As" : "File/Save Part");
+        EXPECT_EQ(static_cast<int>(BkvReadLibDev(FindPart("Part1"), false)->function), c.saved)
+            << c.typed;
+    }
 }
 
 TEST_F(PartEditor, AsksBeforeSavingWithAPortThatHasNoPin) {
