@@ -250,6 +250,27 @@ TEST_F(PartEditor, AnOtherTypeIdMustFitSixteenBits) {
     }
 }
 
+TEST_F(PartEditor, SavingOverAPartOfTheSameNameAsksFirst) {
+    const auto saveAs = [](const UiWindow& editor, const char* answer) {
+        ExpectDialog("Save As", [&](UiWindow dialog) {
+            dialog.Control(kSaveAsName).Enter("Same");
+            if (answer) ExpectAlert("OverWrite", answer);
+            dialog.Button("Save As").Click();
+            if (dialog.Exists()) dialog.Button("Cancel").Click();
+        });
+        editor.Menu("File/Save Part As");
+    };
+    const UiWindow first = OpenEditor("A");
+    saveAs(first, nullptr);
+    first.Close();
+    const UiWindow second = OpenEditor("B C");
+    const auto savedPins = [] { return BkvReadLibDev(FindPart("Same"), false)->PinCount(); };
+    saveAs(second, "Cancel");
+    EXPECT_EQ(savedPins(), 1);
+    saveAs(second, "OK");
+    EXPECT_EQ(savedPins(), 2);
+}
+
 TEST_F(PartEditor, AsksBeforeSavingWithAPortThatHasNoPin) {
     CircuitRec& inside = *SxmNewDesign(true);
     SxmSetCctName(inside, "Inside");
