@@ -129,6 +129,59 @@ TEST_F(SchematicDialogs, GetInfoFollowsTheSelection) {
     EXPECT_NE(gate.Pin(1)->numberText, "43");
 }
 
+// Each kind of object: what its dialog changes, and how to see that on a design.
+TEST_F(SchematicDialogs, OnlyOkStoresAnInfoDialogsChangeAndItIsSaved) {
+    DeviceRec& gate = Place("AND-2", {0, 0});
+    MiscTextRec& text =
+        *SxmAddMiscText(Circuit(), 1, {}, {}, {2800, 700}, "A note", RedrawMode::Invalidate);
+    const struct {
+        Record* object;
+        std::string_view title;
+        std::function<void(UiWindow)> change;
+        std::function<bool(const CircuitRec&)> changed;
+    } cases[] = {
+        {gate.Pin(3)->signal, "Signal Info",
+         [](UiWindow d) { d.Button("Omit from report").Click(); },
+         [](const CircuitRec& design) {
+             for (const SignalRec& signal : SignalsOf(design)) {
+                 if (signal.flags.Has(SignalFlag::OmitFromReports)) return true;
+             }
+             return false;
+         }},
+        {gate.Pin(3), "Pin Info", [](UiWindow d) { d.Control(res::kPinInfoNumber).Enter("42"); },
+         [](const CircuitRec& design) {
+             return design.firstDevice && design.firstDevice->Pin(3)->numberText == "42";
+         }},
+        {&text, "Text Object Info", [](UiWindow d) { d.Button("Rule Between Lines").Click(); },
+         [](const CircuitRec& design) {
+             return design.firstText && design.firstText->flags.Has(MiscFlag::Ruled);
+         }},
+    };
+    const std::function<void(UiWindow)> endings[] = {
+        [](UiWindow d) { d.Button("Cancel").Click(); },
+        [](UiWindow) { Press(platform::key::kEscape); }, [](UiWindow d) { d.Close(); }, Ok};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        for (const auto& end : endings) {
+            EXPECT_FALSE(c.changed(Circuit()));
+            if (c.object == &text) {
+                ClearSelection(Circuit(), kAllPages, RedrawMode::None);
+                Click({(text.frame.top + text.frame.bottom) / 2,
+                       (text.frame.left + text.frame.right) / 2});
+            } else {
+                SelectOnly(*c.object);
+            }
+            Command(res::kCmdGetInfo, c.title, [&](UiWindow d) {
+                c.change(d);
+                end(d);
+            });
+        }
+        EXPECT_TRUE(c.changed(Circuit()));
+    }
+    const CircuitRec& reopened = SavedAndReopened();
+    for (const auto& c : cases) EXPECT_TRUE(c.changed(reopened)) << c.title;
+}
+
 TEST_F(SchematicDialogs, GetInfoOpensForPortsAndTexts) {
     SelectOnly(Place("Port In", {0, 0}));
     Command(res::kCmdGetInfo, "Port Info", [](UiWindow d) {

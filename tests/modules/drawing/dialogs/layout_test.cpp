@@ -4,7 +4,9 @@
 #include "framework/tasks/module_resources.h"
 #include "framework/tasks/task_manager.h"
 #include "framework/windows/win_window.h"
+#include "modules/drawing/environment/module_resources.h"
 #include "platform/control.h"
+#include "resources/drawing/ids.h"
 #include "tests/modules/drawing/support/editor_fixture.h"
 
 namespace drawing {
@@ -56,7 +58,7 @@ TEST_F(Layouts, NoControlOverlapsLeavesItsWindowOrClipsItsText) {
     for (TskVornModule* module : modules) {
         for (int id = 1; id <= kLastId; ++id) {
             const WindowDefinition definition = TskResWinDef(module, id);
-            if (definition.size() < 2) continue;
+            if (definition.empty()) continue;
             SCOPED_TRACE(std::to_string(id) + " " + definition.front().title);
             WinWindow window(module, nullptr, EWINLAYER::Modal, EWINNAVIGATE::All);
             ASSERT_EQ(window.WINCREATERES(id), EWINWINDOW::Created);
@@ -69,6 +71,24 @@ TEST_F(Layouts, NoControlOverlapsLeavesItsWindowOrClipsItsText) {
         }
     }
     EXPECT_GT(opened, 0);
+}
+
+// The attribute dialog is cut off below its value or its step buttons, so what lies below them
+// must come in that order.
+TEST_F(Layouts, TheAttributeDialogStacksItsPartsInTheOrderItIsCutOff) {
+    const WindowDefinition definition = TskResWinDef(ThisModule(), res::kAttributesDialog);
+    const auto top = [&](int id) {
+        for (const WIN_DEF& item : definition) {
+            if (item.id == id && &item != &definition.front()) return item.rect.top;
+        }
+        ADD_FAILURE() << id << " is missing";
+        return 0;
+    };
+    const int order[] = {res::kAttrFields,  res::kAttrTitle,    res::kAttrValue,    res::kAttrNext,
+                         res::kAttrOffered, res::kAttrNewField, res::kAttrAllFields};
+    for (size_t i = 1; i < std::size(order); ++i)
+        EXPECT_LT(top(order[i - 1]), top(order[i])) << order[i];
+    EXPECT_EQ(top(res::kOk), top(res::kAttrFields));
 }
 
 }  // namespace
