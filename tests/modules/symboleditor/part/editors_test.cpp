@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/errors/pending_error.h"
+#include "core/paths/file_path.h"
 #include "framework/drawing/drawing_state.h"
 #include "modules/clients/libraries_interface.h"
 #include "modules/clients/symboleditor_interface.h"
@@ -68,6 +69,43 @@ TEST_F(Editors, TheModulesErrorsAreExplainedAndOthersLeftToTheCore) {
         ExpectAlert(c.shown);
         Idle(2);
     }
+}
+
+TEST_F(Editors, APartRenamedInItsLibraryIsNoLongerSavedThere) {
+    LibPartId library;
+    ASSERT_TRUE(
+        BkvCreateLib(FilePath(WorkFolder() + "/own.clf"), library, BkvCreateMode::Replace));
+    LibPartId part = library;
+    ASSERT_TRUE(BkvWriteLibDev(part, *KzdGetType(*KzdCreateEditor("Gate", false)), true,
+                               BkvWriteMode::Add));
+    TKzdWin::OpenLibraryPart(BkvReadLibDev(part, true), part);
+    const UiWindow editor = FrontWindow();
+    ASSERT_EQ(editor.Title(), "KzdEditor:Gate");
+    CurrentPart()->partChanged = true;
+    EXPECT_TRUE(editor.MenuState("File/Save Part").enabled);
+
+    ASSERT_TRUE(BkvRenameLibDev(part, "Other"));
+    ExpectAlert("Sorry, but 'Gate' is not associated with a library.");
+    editor.Menu("File/Save Part");
+    EXPECT_FALSE(editor.MenuState("File/Save Part").enabled);
+    EXPECT_EQ(BkvReadLibDev(part, false)->name, "Other");
+}
+
+TEST_F(Editors, AChangedPartStaysOpenWithoutALibraryToSaveItIn) {
+    TaskWindow().Menu("Tools/KzdEditor");
+    const UiWindow editor = FrontWindow();
+    CurrentPart()->partChanged = true;
+    LibPartId library;
+    while (BkvWalkLibDev(library, BkvWalk::FirstLibrary) && library) BkvCloseLib(library);
+
+    ExpectAlert("Do you wish to save 'Part1'", "Yes");
+    ExpectAlert("There are no open libraries in which to save 'Part1'.");
+    editor.Close();
+    EXPECT_TRUE(editor.Exists());
+    ExpectAlert("Do you wish to save 'Part1'", "No");
+    editor.Close();
+    Idle();
+    EXPECT_FALSE(editor.Exists());
 }
 
 class EditorSettings : public AppTest {};
