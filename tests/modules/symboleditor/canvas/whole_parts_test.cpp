@@ -13,6 +13,7 @@
 #include "modules/clients/simulator_interface.h"
 #include "modules/clients/symboleditor_interface.h"
 #include "modules/symboleditor/frame/frame_window.h"
+#include "modules/symboleditor/part/edit_record.h"
 #include "tests/modules/symboleditor/canvas/canvas_fixture.h"
 
 namespace symboleditor {
@@ -185,6 +186,37 @@ TEST_F(WholeParts, ADeviceCopiedFromADesignBringsItsPins) {
         EXPECT_NE(shape->Kind(), ShapeKind::Oval) << "The bubble is there twice";
         EXPECT_NE(shape->Kind(), ShapeKind::Line) << "A stub is there twice";
     }
+}
+
+TEST_F(WholeParts, PortsJoinThePinsOrReplaceThem) {
+    CircuitRec& inside = *SxmNewDesign(true);
+    SxmSetCctName(inside, "Inside");
+    SxmSetDevName(Place(inside, "Port In", {1400, 700}), "IN", {});
+    SxmSetDevName(Place(inside, "Port Out", {1400, 3500}), "OUT", {});
+    const UiWindow editor = Frame();
+    editor.Activate();
+    DrawPin(ToolKind::WestPin, {1400, 700});
+    const auto configure = [&](const char* choice, bool deletePins) {
+        ExpectDialog("PartType Configuration", [&](UiWindow dialog) {
+            ExpectDialog("Select Internal Circuit",
+                         [](UiWindow designs) { designs.Control(3).DoubleClick("Inside"); });
+            dialog.Button(choice).Click();
+            dialog.Button("Delete pin list before merging ports.").SetChecked(deletePins);
+            dialog.Button("Done").Click();
+        });
+        editor.Menu("Options/Subcircuit  / Part Type");
+    };
+
+    configure("Import the port list from a circuit without storing the circuit...", false);
+    EXPECT_EQ(PinNames(), "IN OUT PIN1*");
+    EXPECT_EQ(CurrentPart()->function, Function::SubCircuit);
+    EXPECT_FALSE(CurrentPart()->internalDesign);
+    EXPECT_EQ(Drawing().Shapes().size(), 1u);
+
+    configure("Create a subcircuit symbol and store the subcircuit with it...", true);
+    EXPECT_EQ(PinNames(), "IN OUT");
+    EXPECT_TRUE(CurrentPart()->internalDesign);
+    EXPECT_TRUE(Drawing().Shapes().empty());
 }
 
 TEST_F(WholeParts, ADrawnPartWithACircuitIsSavedPlacedAndSimulated) {

@@ -73,8 +73,7 @@ TEST_F(Editors, TheModulesErrorsAreExplainedAndOthersLeftToTheCore) {
 
 TEST_F(Editors, APartRenamedInItsLibraryIsNoLongerSavedThere) {
     LibPartId library;
-    ASSERT_TRUE(
-        BkvCreateLib(FilePath(WorkFolder() + "/own.clf"), library, BkvCreateMode::Replace));
+    ASSERT_TRUE(BkvCreateLib(FilePath(WorkFolder() + "/own.clf"), library, BkvCreateMode::Replace));
     LibPartId part = library;
     ASSERT_TRUE(BkvWriteLibDev(part, *KzdGetType(*KzdCreateEditor("Gate", false)), true,
                                BkvWriteMode::Add));
