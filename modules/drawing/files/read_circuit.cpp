@@ -238,8 +238,11 @@ void CircuitReader::PlaceOnExistingPages() {
 // Buses are stored last, but instance circuits know each net by its place in the list.
 void CircuitReader::RestoreSignalOrder() {
     std::vector<SignalRec*> nets = Snapshot(NetsOf(circuit_));
-    std::stable_sort(nets.begin(), nets.end(),
-                     [](const SignalRec* a, const SignalRec* b) { return a->number < b->number; });
+    const auto byNumber = [](const SignalRec* a, const SignalRec* b) {
+        return a->number < b->number;
+    };
+    if (std::is_sorted(nets.begin(), nets.end(), byNumber)) return;
+    std::stable_sort(nets.begin(), nets.end(), byNumber);
     circuit_.firstSignal = circuit_.lastSignal = nullptr;
     for (SignalRec* net : nets) LinkSignalAfter(circuit_, circuit_.lastSignal, *net);
 }
