@@ -11,6 +11,7 @@
 #include "modules/drawing/files/older_forms.h"
 #include "modules/drawing/hierarchy/redefinition.h"
 #include "modules/drawing/links/simulator_link.h"
+#include "modules/drawing/selection/hierarchy_queries.h"
 #include "modules/drawing/style/fonts.h"
 #include "modules/drawing/text/text_frames.h"
 
@@ -29,14 +30,16 @@ void ResetTextFonts(CircuitRec& design) {
     }
 }
 
-// Each group became a circuit of its device's own; one of them is to define the type.
-void MakeDefinitions(CircuitRec& circuit) {
+// Each group became a circuit of its device's own; one of them is to define the type. False when
+// a definition would hold its own type, through the definition of a type that it uses.
+bool MakeDefinitions(CircuitRec& circuit) {
     for (DeviceRec& device : DevicesOf(circuit)) {
         CircuitRec* own = device.subCircuit;
         if (!own || own->IsInstance() || !device.type->marks.Has(TypeMark::OlderEdition)) continue;
-        MakeDefinitions(*own);
+        if (!MakeDefinitions(*own) || CircuitRefersTo(device.type, own)) return false;
         DiscardDeviceSubCircuit(device);
     }
+    return true;
 }
 
 void RestartSimulation(CircuitRec& design) {
@@ -80,11 +83,11 @@ bool ConvertDesign(CircuitRec& design, bool withProgress) {
     ConvertAttributes(design);
     ResetTextFonts(design);
 
-    const bool converted = ConvertGroups(design, withProgress);
+    bool converted = ConvertGroups(design, withProgress);
     if (converted) {
         RepairConnections(design);
         if (withProgress) UTLPROGRESSPERCENT(85, 100);
-        MakeDefinitions(design);
+        converted = MakeDefinitions(design);
     }
     for (DeviceRec& device : DevicesOf(design)) device.conversion.reset();
     RestartSimulation(design);

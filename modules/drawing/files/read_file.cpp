@@ -90,6 +90,10 @@ void FileReader::LinkMasters() {
 }
 
 void FileReader::Report() {
+    const bool anything = in.Failed() || in.Warning() != ReadWarning::None || typesMissing ||
+                          !obsoleteFields_.Empty() || !mergedFields_.Empty();
+    // A message does not stand in front of the progress of a read that is over.
+    if (anything) Editor().SxmProgressClose();
     if (in.Error() == ReadError::BadCharacter)
         return IOErrorAlert(IOProblem::Format, kCodeBadFormat);
     if (in.Failed()) {

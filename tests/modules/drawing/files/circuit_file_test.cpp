@@ -386,6 +386,17 @@ TEST_F(CircuitFile, NestedOlderGroupsBecomeNestedSubCircuits) {
     RunStructureCheck(*read);
 }
 
+TEST_F(CircuitFile, AnOlderGroupThatWouldHoldItsOwnTypeIsRefused) {
+    std::string holder = TwoPinType("27", "2");
+    holder.insert(holder.size() - 1, "(E(<1(X27 1)))");
+    const std::string bytes = "(F101" + TwoPinType("27") + holder +
+                              "(E(<1(X27 1)(R2))(<2(G4000)(W578 0)(X27 2))"
+                              "(B1(@1(?(>(Y1 1))(>(Y2 1)))))))";
+    EXPECT_FALSE(Read(bytes));
+    EXPECT_EQ(dialogs.Take(), std::vector<int>{res::kAlertReadFailed});
+    EXPECT_EQ(dialogs.lastText, "3068");
+}
+
 TEST_F(CircuitFile, AFrameOfKindTwoIsAnchoredByItsSize) {
     CircuitRec* read = Read("(F102" + TwoPinType("0") +
                             "(E(<1(X0 1)(\x83(\x82"
