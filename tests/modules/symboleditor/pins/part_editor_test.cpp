@@ -324,4 +324,10 @@ TEST_F(WithoutTheEditor, ItsFunctionsAnswerNothing) {
     EXPECT_EQ(KzdCreateEditor("Gate", false), nullptr);
 }
 
+TEST_F(WithoutTheEditor, ItSaysWhatItNeedsWithoutTheDrawingModule) {
+    ExpectAlert("The Vorn modules Drawing (sxm.bqx) and LibIO (bkv.bqx) are required");
+    Start({.modules = std::vector<std::string>{"symboleditor", "libraries"}});
+    EXPECT_FALSE(KZDAVAILABLE());
+}
+
 }  // namespace
