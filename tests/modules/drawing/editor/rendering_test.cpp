@@ -10,6 +10,7 @@
 #include "modules/drawing/rendering/page_painter.h"
 #include "modules/drawing/rendering/text_macros.h"
 #include "modules/drawing/selection/selection.h"
+#include "modules/drawing/style/fonts.h"
 #include "tests/modules/drawing/support/editor_fixture.h"
 
 namespace drawing {
@@ -106,6 +107,40 @@ TEST_F(Rendering, AHexDisplayShowsTheKeyboardsDigitInEveryOrientation) {
         for (DeviceRec* device : {&keyboard, &display})
             SxmDeleteObj(device, RedrawMode::Invalidate);
     }
+}
+
+// The smallest part of the picture that holds everything but white.
+Pixels Ink(const Pixels& pixels) {
+    int top = pixels.size.height, left = pixels.size.width, bottom = 0, right = 0;
+    for (int y = 0; y < pixels.size.height; ++y) {
+        for (int x = 0; x < pixels.size.width; ++x) {
+            if (pixels.At({x, y}) == platform::kWhite) continue;
+            top = std::min(top, y), left = std::min(left, x);
+            bottom = std::max(bottom, y + 1), right = std::max(right, x + 1);
+        }
+    }
+    Pixels ink{.size = {std::max(right - left, 0), std::max(bottom - top, 0)}};
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) ink.colors.push_back(pixels.At({x, y}));
+    }
+    return ink;
+}
+
+TEST_F(Rendering, AHexDisplayFedElevenShowsTheLetterB) {
+    DeviceRec& keyboard = Place("Hex Keyboard", {0, 0});
+    DeviceRec& display = PlaceTouching("Hex Display", East, PinEnd(keyboard, 1));
+    CallEvlSetSignalRange(keyboard, 1, 4, 0xB);
+    Idle(5);
+    const LPNT at = display.position;
+    const Pixels digit = Grab({at.v + 210, at.h + 70, at.v + 350, at.h + 210});
+
+    const MiscTextRec* letter =
+        AddMiscText(Circuit(), 1, "B", {-2800, -2800}, GetCurrentFontInfo(TextKind::Symbol), {},
+                    RedrawMode::Invalidate);
+    ASSERT_TRUE(letter);
+    Idle();
+    EXPECT_GT(Ink(digit).colors.size(), 0u);
+    EXPECT_EQ(Ink(digit), Ink(Grab(letter->frame)));
 }
 
 TEST_F(Rendering, ALampLightsInItsColourOnlyWhenCurrentFlows) {
