@@ -107,6 +107,15 @@ TEST_F(Editors, AChangedPartStaysOpenWithoutALibraryToSaveItIn) {
     EXPECT_FALSE(editor.Exists());
 }
 
+class WithoutLibraries : public AppTest {};
+
+TEST_F(WithoutLibraries, TheEditorSaysWhatItNeedsAndStaysOff) {
+    ExpectAlert("The Vorn modules Drawing (sxm.bqx) and LibIO (bkv.bqx) are required");
+    ExpectAlert("The Vorn module LibIO (bkv.bqx) is required for Drawing to operate.");
+    Start({.modules = std::vector<std::string>{"drawing", "symboleditor"}});
+    EXPECT_FALSE(KZDAVAILABLE());
+}
+
 class EditorSettings : public AppTest {};
 
 TEST_F(EditorSettings, GiveTheGridsTheirColourAndNewTextItsFont) {
