@@ -107,6 +107,21 @@ TEST_F(Editors, AChangedPartStaysOpenWithoutALibraryToSaveItIn) {
     EXPECT_FALSE(editor.Exists());
 }
 
+TEST_F(Editors, TheSharedWindowsHideWhileAnotherModuleIsAtWork) {
+    TaskWindow().Menu("Tools/KzdEditor");
+    const UiWindow editor = FrontWindow();
+    editor.Menu("Options/Add Pins");
+    const UiWindow addPins = FindWindow("Add Pins");
+    ASSERT_TRUE(addPins.IsVisible());
+
+    const UiWindow design = FindWindow("Pg 1:");
+    design.Activate();
+    EXPECT_FALSE(addPins.IsVisible());
+    editor.Activate();
+    EXPECT_TRUE(addPins.IsVisible());
+    EXPECT_FALSE(FindWindow("Pin Information"));
+}
+
 class WithoutLibraries : public AppTest {};
 
 TEST_F(WithoutLibraries, TheEditorSaysWhatItNeedsAndStaysOff) {
