@@ -223,8 +223,13 @@ TEST_F(CircuitFile, RandomDesignsReadBackEqual) {
     RefreshObjectGeometry(bus);
     for (int round = 0; round < 20; ++round) {
         const int32_t v = 2100 * round;
-        DeviceRec& gate = Place(GateType(), {v, 0});
-        DeviceRec& next = Place(random() % 2 ? block : GateType(), {v + 700, 1400});
+        // Namesakes on both pages make name groups that span them.
+        const int page = 1 + static_cast<int>(random() % 2);
+        const auto place = [&](DevTypeRec& type, LPNT position) -> DeviceRec& {
+            return *AddDevice(*design, type, {.page = page, .position = position});
+        };
+        DeviceRec& gate = place(GateType(), {v, 0});
+        DeviceRec& next = place(random() % 2 ? block : GateType(), {v + 700, 1400});
         SignalRec& wire = Wire(gate, 3, next, 1);
         const std::string name = "N" + std::to_string(random() % 4);
         if (random() % 3) {
