@@ -362,6 +362,16 @@ TEST_F(SchematicDialogs, APartIsSavedToALibraryAndUpdatedFromIt) {
         const auto part = LibReadPart("AND-2", library);
         return part ? std::string(AttrGetObjValueByName(*part, "Value")) : "no part";
     };
+    // Without a name Save is off, and a double click does not save either.
+    SelectOnly(gate);
+    Command(res::kCmdSaveToLibrary, "Save To Library", [](UiWindow d) {
+        d.Control(res::kSaveName).Enter("");
+        EXPECT_FALSE(d.Control(res::kOk).IsEnabled());
+        d.Control(res::kSaveLibraries).DoubleClick("mine.clf");
+        ASSERT_TRUE(d.Exists());
+        d.Button("Cancel").Click();
+    });
+    EXPECT_FALSE(LibReadPart("AND-2", library));
     EXPECT_EQ(save("1", ""), "1");
     EXPECT_EQ(save("2", "Cancel"), "1");
     EXPECT_EQ(save("3", "OK"), "3");
