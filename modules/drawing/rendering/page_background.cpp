@@ -228,11 +228,13 @@ void DrawPrinterPages(DrawingWindow& window, const PageView& view, bool withDivi
             DrawLineBetween(window, {area.top, h}, {area.bottom, h});
         }
     }
+    // Clear of the division lines in the corner.
+    constexpr int32_t kNumberInset = 3 * kUnitsPerPixel;
     int number = grid.firstNumber;
     for (int32_t h = area.left; h < area.right; h += grid.paper.width) {
         for (int32_t v = area.top; v < area.bottom; v += grid.paper.height) {
-            window.WinDrawTextInRect({v, h}, EUTLANCHOR::TopLeft, TextBlockFlag::Transparent,
-                                     std::to_string(number++));
+            window.WinDrawTextInRect({v + kNumberInset, h + kNumberInset}, EUTLANCHOR::TopLeft,
+                                     TextBlockFlag::Transparent, std::to_string(number++));
         }
     }
 }
