@@ -16,6 +16,7 @@
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/circuits/pages.h"
 #include "modules/drawing/editing/construction.h"
+#include "modules/drawing/files/conversion.h"
 #include "modules/drawing/files/design_files.h"
 #include "modules/drawing/files/internal_file.h"
 #include "modules/drawing/hierarchy/push_into.h"
@@ -400,6 +401,37 @@ TEST_F(CircuitFile, AnOlderGroupThatWouldHoldItsOwnTypeIsRefused) {
     EXPECT_FALSE(Read(bytes));
     EXPECT_EQ(dialogs.Take(), std::vector<int>{res::kAlertReadFailed});
     EXPECT_EQ(dialogs.lastText, "3068");
+}
+
+TEST_F(CircuitFile, APortOfAnOlderGroupTakesItsTypeFromWhatDrivesItInside) {
+    DevTypeRec& input = MakeType("In", Function::Buffer, {{"A"}, {"Y", PinType::Output}});
+    DevTypeRec& tristate =
+        MakeType("Tri", Function::TristateBuffer, {{"A"}, {"Y", PinType::Output}});
+    DevTypeRec& clock = MakeType("Clk", Function::Clock, {{"Y", PinType::Input}});
+    DevTypeRec& pullup = MakeType("Up", Function::Pullup, {{"Y", PinType::Pullup}});
+    const struct {
+        std::vector<std::pair<DevTypeRec*, int>> pins;
+        PinType port;
+    } cases[] = {
+        {{{&input, 1}, {&input, 1}}, PinType::Input},
+        {{{&tristate, 2}, {&input, 1}}, PinType::Bidirectional},
+        {{{&clock, 1}, {&input, 1}}, PinType::Output},
+        {{{&pullup, 1}}, PinType::Output},
+        {{{&input, 2}, {&tristate, 2}}, PinType::Output},
+    };
+    int32_t row = 0;
+    for (const auto& c : cases) {
+        std::vector<DeviceRec*> devices;
+        row += 2800;
+        for (const auto& [type, pin] : c.pins) {
+            devices.push_back(&Place(*type, {row, 1400 * static_cast<int32_t>(devices.size())}));
+        }
+        for (size_t n = 1; n < devices.size(); ++n) {
+            Wire(*devices[0], c.pins[0].second, *devices[n], c.pins[n].second);
+        }
+        const SignalRec& signal = *devices[0]->Pin(c.pins[0].second)->signal;
+        EXPECT_EQ(PortTypeOfSignal(signal), c.port) << static_cast<int>(c.port);
+    }
 }
 
 TEST_F(CircuitFile, AFrameOfKindTwoIsAnchoredByItsSize) {
