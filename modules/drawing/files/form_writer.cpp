@@ -29,23 +29,23 @@ std::optional<int64_t> DefaultOf(Form form) {
     }
 }
 
-void AppendHex(std::string& bytes, uint64_t value) {
-    if (value >= 16) AppendHex(bytes, value / 16);
-    bytes += "0123456789ABCDEF"[value % 16];
-}
-
 }  // namespace
 
 FormWriter::Scope::Scope(FormWriter& writer, Form form) : writer_(writer) {
-    writer_.bytes_ += '(';
-    writer_.bytes_ += static_cast<char>(kFirstKeywordByte + static_cast<int>(form));
+    writer_.Put('(');
+    writer_.Put(static_cast<char>(kFirstKeywordByte + static_cast<int>(form)));
+}
+
+void FormWriter::PutHex(uint64_t value) {
+    if (value >= 16) PutHex(value / 16);
+    Put("0123456789ABCDEF"[value % 16]);
 }
 
 void FormWriter::Numbers(std::initializer_list<int64_t> values) {
     for (const int64_t& value : values) {
         if (&value != values.begin()) Blank();
-        if (value < 0) bytes_ += '-';
-        AppendHex(bytes_, static_cast<uint64_t>(value < 0 ? -value : value));
+        if (value < 0) Put('-');
+        PutHex(static_cast<uint64_t>(value < 0 ? -value : value));
     }
 }
 
@@ -61,8 +61,9 @@ void FormWriter::Value(Form form, int64_t value) {
 void FormWriter::Text(Form form, std::string_view text) {
     if (text.empty()) return;
     const auto scope = Open(form);
-    AppendHex(bytes_, text.size());
-    bytes_.append(" \"").append(text);
+    PutHex(text.size());
+    Put(" \"");
+    Put(text);
 }
 
 void FormWriter::Block(Form form, std::span<const uint8_t> bytes) {
@@ -73,9 +74,9 @@ void FormWriter::Block(Form form, std::span<const uint8_t> bytes) {
 
 void FormWriter::Binary(std::span<const uint8_t> bytes) {
     const auto form = Open(Form::Binary);
-    AppendHex(bytes_, bytes.size());
+    PutHex(bytes.size());
     Blank();
-    bytes_.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    Put({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 void FormWriter::Rect(Form form, const LRCT& rect) {

@@ -1,4 +1,4 @@
-// Puts together the nested forms of a circuit file, in memory.
+// Puts together the nested forms of a circuit file, in memory, or only counts their characters.
 #pragma once
 
 #include <cstdint>
@@ -15,11 +15,14 @@ namespace drawing {
 
 class FormWriter {
 public:
+    enum class Mode { Write, Count };
+    explicit FormWriter(Mode mode = Mode::Write) : counting_(mode == Mode::Count) {}
+
     // Closes its form at the end of a scope.
     class [[nodiscard]] Scope {
     public:
         Scope(FormWriter& writer, Form form);
-        ~Scope() { writer_.bytes_ += ')'; }
+        ~Scope() { writer_.Put(')'); }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
@@ -31,7 +34,7 @@ public:
     // Bare numbers with blanks between them, and a form of nothing else.
     void Numbers(std::initializer_list<int64_t> values);
     void Numbers(Form form, std::initializer_list<int64_t> values);
-    void Blank() { bytes_ += ' '; }
+    void Blank() { Put(' '); }
 
     // These are left out when they hold their form's default, or nothing.
     template <typename T>
@@ -52,9 +55,24 @@ public:
 
     void Point(Form form, LPNT point) { Numbers(form, {point.h, point.v}); }
 
+    // Empty when only counting.
     std::string Take() { return std::move(bytes_); }
+    // Of all that was put, whether stored or counted.
+    size_t Size() const { return size_; }
 
 private:
+    void Put(char c) {
+        ++size_;
+        if (!counting_) bytes_ += c;
+    }
+    void Put(std::string_view text) {
+        size_ += text.size();
+        if (!counting_) bytes_.append(text);
+    }
+    void PutHex(uint64_t value);
+
+    const bool counting_;
+    size_t size_ = 0;
     std::string bytes_;
 };
 

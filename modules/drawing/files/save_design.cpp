@@ -1,5 +1,6 @@
 // Saves, closes and reverts designs.
 #include <cerrno>
+#include <cstdint>
 
 #include "core/paths/file_path.h"
 #include "framework/tasks/task_manager.h"
@@ -86,7 +87,16 @@ bool WriteDesign(CircuitRec& design, const FilePath& path, bool fullSave) {
 }
 
 Owned<InternalFileSpec> WriteInternalDesign(CircuitRec& design, bool fullSave) {
-    return InternalFileSpec::Holding(Pack(design, fullSave));
+    SxmNotify(mSxmNotPACK, Kind::Circuit, &design, &design);
+    Editor().LayoutPageWindow(design, kAllPages);
+    // The file is made at its full size first, which for a large one means room on the disk.
+    const size_t size = CountCircuitFile(design, fullSave);
+    if (size > static_cast<size_t>(INT32_MAX)) return nullptr;
+    auto file = InternalFileSpec::Create(static_cast<int32_t>(size));
+    if (!file || !file->SetContents(WriteCircuitFile(design, fullSave)) || !file->Close()) {
+        return nullptr;
+    }
+    return file;
 }
 
 bool SaveDesign(CircuitRec& circuit) {

@@ -142,8 +142,9 @@ void WriteTypeId(FormWriter& out, Form form, const DevTypeRec& type) {
     out.Numbers(form, {static_cast<uint16_t>(type.function), static_cast<uint16_t>(type.serial)});
 }
 
-std::string WriteCircuitFile(CircuitRec& design, bool fullSave) {
-    FormWriter out;
+namespace {
+
+void WriteFile(FormWriter& out, CircuitRec& design, bool fullSave) {
     {
         const auto file = out.Open(Form::File);
         constexpr FileVersion kVersion;
@@ -155,7 +156,20 @@ std::string WriteCircuitFile(CircuitRec& design, bool fullSave) {
         WriteCircuit(out, design, {.details = fullSave, .windowNumbers = fullSave});
     }
     Editor().SxmProgressPercent(100, 100);
+}
+
+}  // namespace
+
+std::string WriteCircuitFile(CircuitRec& design, bool fullSave) {
+    FormWriter out;
+    WriteFile(out, design, fullSave);
     return out.Take();
+}
+
+size_t CountCircuitFile(CircuitRec& design, bool fullSave) {
+    FormWriter out(FormWriter::Mode::Count);
+    WriteFile(out, design, fullSave);
+    return out.Size();
 }
 
 }  // namespace drawing

@@ -245,7 +245,10 @@ TEST_F(CircuitFile, RandomDesignsReadBackEqual) {
             AttrListSetByNum(inner.attributes, kFieldInstName, name, AttrFlag::KeepWithInstance);
         }
         Idle();
-        CircuitRec* read = Read(WriteCircuitFile(*design, round % 2 == 0));
+        const bool fullSave = round % 2 == 0;
+        const std::string bytes = WriteCircuitFile(*design, fullSave);
+        ASSERT_EQ(CountCircuitFile(*design, fullSave), bytes.size());
+        CircuitRec* read = Read(bytes);
         ASSERT_TRUE(read);
         ASSERT_EQ(Describe(*read), Describe(*design));
         RunStructureCheck(*read);
