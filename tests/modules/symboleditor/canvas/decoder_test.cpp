@@ -66,5 +66,36 @@ TEST_F(Decoding, TextKeepsItsFontAndAPinsBubbleMakesNoShape) {
     EXPECT_EQ(text.Style().justification, EUTLANCHOR::RightMiddle);
 }
 
+TEST_F(Decoding, APictureIsCentredOrInsetAndWhatLiesFarOutsideItsFrameIsDropped) {
+    const auto picture = [](const LRCT& frame, const std::vector<LRCT>& rects) {
+        WinWindow window(nullptr, nullptr, EWINLAYER::Document, EWINNAVIGATE::None);
+        window.WinPictureCaptureStart(frame);
+        for (const LRCT& rect : rects) window.WinDrawRect(WithLastPixel(rect));
+        return window.WINPICTURECAPTURESTOP();
+    };
+    const LRCT client = Canvas().WINRECTCLIENTGET();
+    const Grids& grids = Canvas().GetGrids();
+
+    // Drawn with their last pixel, these reach within 140 units of the frame, or just that far;
+    // pictures count in 14 units.
+    const LRCT small = {0, 0, 700, 1400};
+    const std::vector<LRCT> kept = {
+        {70, 70, 630, 1330}, {-126, 70, 630, 1330}, {70, 70, 630, 1512}};
+    std::vector<LRCT> drawn = kept;
+    drawn.push_back({-140, 70, 630, 1330});
+    drawn.push_back({70, 70, 630, 1526});
+    const LPNT centred = DecodePicture(Canvas(), *picture(small, drawn), DecodeFor::Loading);
+    const LPNT spare = {client.Height() - small.Height(), client.Width() - small.Width()};
+    EXPECT_EQ(centred, grids.SnapToPins(client.TopLeft() + LPNT{spare.v / 2, spare.h / 2}));
+    std::vector<LRCT> expected;
+    for (const LRCT& rect : kept) expected.push_back(rect.Moved(centred));
+    EXPECT_EQ(AllBounds(), expected);
+
+    const LRCT large = {0, 0, client.Height() + 1400, client.Width() + 1400};
+    const LPNT inset =
+        DecodePicture(Canvas(), *picture(large, {{70, 70, 140, 140}}), DecodeFor::Loading);
+    EXPECT_EQ(inset, grids.SnapToPins(client.TopLeft() + LPNT{250, 250}));
+}
+
 }  // namespace
 }  // namespace symboleditor
