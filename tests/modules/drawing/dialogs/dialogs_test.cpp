@@ -690,6 +690,67 @@ TEST_F(SchematicDialogs, MakeUniqueGivesTheSubCircuitDeviceATypeOfItsOwn) {
     EXPECT_EQ(first.type->name, "Block");
 }
 
+// Keeping the internal circuit gives it to a type of the device's own, so that the devices that
+// already use the library's part, and those left with the old type, keep theirs.
+TEST_F(SchematicDialogs, AnUpdateFromTheLibraryCanKeepTheInternalCircuit) {
+    LibPartId library;
+    ASSERT_TRUE(
+        BkvCreateLib(FilePath(WorkFolder() + "/mine.clf"), library, BkvCreateMode::Replace));
+    Place("AND-2", {0, 0});
+    const std::string inner = WorkFolder() + "/inner.cct";
+    ASSERT_TRUE(WriteDesign(Circuit(), FilePath(inner), true));
+    DevTypeRec* block = NewDeviceType("Block", 0, Function::SubCircuit);
+    block->picture = std::move(LibLookTypeByName("AND-2")->picture);
+    DevTypeRec& type = *InstallUserType(&Circuit(), *block);
+    DeviceRec& kept = *PlaceDevice(Circuit(), type, {2800, 0});
+    DeviceRec& other = *PlaceDevice(Circuit(), type, {2800, 2800});
+    DeviceRec& early = *PlaceDevice(Circuit(), type, {2800, 5600});
+
+    AttrSetObjValue(kept, kFieldValue, "in library");
+    SelectOnly(kept);
+    Command(res::kCmdSaveToLibrary, "Save To Library", [](UiWindow d) {
+        d.Control(res::kSaveLibraries).Select("mine.clf");
+        Ok(d);
+    });
+    AttrRemoveObjField(kept, kFieldValue);
+    const auto update = [&](DeviceRec& device, int circuitChoice) {
+        SelectOnly(device);
+        Command(res::kCmdUpdateFromLibrary, "Update From Library", [&](UiWindow d) {
+            d.Button("Select new source").Click();
+            ExpectDialog("Select Library", [](UiWindow list) {
+                list.Control(res::kSelectLibraries).Select("mine.clf");
+                Ok(list);
+            });
+            d.Button("Update selected devices only").Click();
+            d.Control(circuitChoice).Click();
+            Ok(d);
+        });
+    };
+    update(early, res::kUpdateInternal);
+    DevTypeRec* part = early.type;
+    ASSERT_NE(part, &type);
+    ASSERT_FALSE(TypeGetSubCircuit(*part));
+
+    SelectOnly(kept);
+    Command(res::kCmdExternalSubCircuit, "Attach External", [&](UiWindow d) {
+        ExpectFileChooser(inner);
+        d.Button("Select Design File").Click();
+        Ok(d);
+    });
+    const CircuitRec* circuit = TypeGetSubCircuit(type);
+    ASSERT_TRUE(circuit);
+    update(kept, res::kKeepInternal);
+    EXPECT_EQ(AttrGetObjValueByNum(kept, kFieldValue), "in library");
+    ASSERT_NE(kept.type, part);
+    ASSERT_TRUE(TypeGetSubCircuit(*kept.type));
+    EXPECT_NE(TypeGetSubCircuit(*kept.type), circuit);
+    EXPECT_EQ(DevicesOf(*TypeGetSubCircuit(*kept.type)).Count(), DevicesOf(*circuit).Count());
+    EXPECT_EQ(early.type, part);
+    EXPECT_FALSE(TypeGetSubCircuit(*part));
+    EXPECT_EQ(other.type, &type);
+    EXPECT_EQ(TypeGetSubCircuit(type), circuit);
+}
+
 }  // namespace
 
 }  // namespace drawing
