@@ -152,6 +152,8 @@ TEST_F(WholeParts, EveryStarterPartIsSavedAsItWasOpened) {
         SCOPED_TRACE(original->name);
         TDEVICEEDITREC* editor = TKzdWin::OpenLibraryPart(BkvReadLibDev(id, true), id);
         ASSERT_NE(editor, nullptr);
+        EXPECT_FALSE(editor->canvas->Drawing().CanUndo()) << "Undo would erase the symbol";
+        EXPECT_FALSE(editor->IsChanged());
         const std::unique_ptr<DevTypeRec> type = KzdGetType(*editor);
         KzdFinished(*editor);
         ASSERT_NE(type, nullptr);
