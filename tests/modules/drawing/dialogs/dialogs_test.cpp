@@ -321,11 +321,16 @@ TEST_F(SchematicDialogs, AddedBusMembersAreJoinedInSequence) {
         d.Button("Join Sequential").Click();
         EXPECT_EQ(d.Control(res::kBusPinSignals).Items(),
                   (std::vector<std::string>{"D0", "A1", "A2", "A3", "D1", "D2", "D3"}));
+        d.Button("Show bus pin annotation").Click();
         Ok(d);
     });
     DoBusPinDialog(*breakout.Pin(1));
     EXPECT_EQ(SignalName(*breakout.Pin(3)->signal), "A1");
     EXPECT_EQ(SignalName(*breakout.Pin(5)->signal), "A3");
+    const AttrEntry* annotation = AttrFindEntryByNum(breakout.Pin(1)->attributes, kFieldBusInfo);
+    ASSERT_TRUE(annotation);
+    EXPECT_EQ(annotation->value, "D0 A1..A3");
+    EXPECT_TRUE(annotation->IsShown());
 }
 
 TEST_F(SchematicDialogs, RenamingAFieldToAnotherMergesTheirValues) {
