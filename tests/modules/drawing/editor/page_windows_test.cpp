@@ -1,5 +1,6 @@
 #include "modules/drawing/circuits/page_windows.h"
 
+#include "core/util/system_attributes.h"
 #include "modules/clients/drawing_interface.h"
 #include "modules/drawing/circuits/open_designs.h"
 #include "modules/drawing/queries/cursor_mode.h"
@@ -29,6 +30,16 @@ TEST_F(PageWindows, AFreshStartShowsAFocusedPageBesideThePalettes) {
     }
     EXPECT_EQ(Frame().MenuItems(""),
               (std::vector<std::string>{"File", "Edit", "Schematic", "Simulate", "Timing"}));
+}
+
+TEST_F(PageWindows, TheToolPaletteLeavesTheBarsOfAMaximisedPageFree) {
+    Page().controlWindow->WINSHOWSTATE(EWINSHOW::Maximized);
+    Idle();
+    const platform::Rect tools = FindWindow("Tools").OuterRect();
+    using enum EUTLATTR;
+    const int32_t bars = UTLATTRGET(TitleBarHeight) + UTLATTRGET(MenuBarHeight) +
+                         UTLATTRGET(HorizontalScrollBarHeight);
+    EXPECT_GE(tools.top, Frame().OuterRect().top + bars / kUnitsPerPixel);
 }
 
 class StartWithAFile : public EditorTest {
