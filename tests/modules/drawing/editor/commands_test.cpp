@@ -50,6 +50,7 @@ TEST_F(Commands, ItemsFollowTheDesignAndTheSelection) {
         EXPECT_TRUE(Enabled(path)) << path;
     }
     EXPECT_FALSE(Enabled("Schematic/Push Into"));
+    EXPECT_FALSE(Enabled("File/Revert")) << "a changed design without a file";
 
     Circuit().designFlags.Set(DesignFlag::Locked);
     EXPECT_FALSE(Enabled("Schematic/Attach Sub-circuit"));
