@@ -85,4 +85,41 @@ TEST_F(Alerts, AModulesAlertAnswersWithItsButtonAndCanBeShownAgain) {
     EXPECT_EQ(alert.ALTWAIT(), 0);
 }
 
+TEST_F(Alerts, AnInformationBoxRulesOffALineAndSetsOkUnderTheWidestLine) {
+    const std::vector<std::string> lines = {"Adder", "*", "A much wider line of text below"};
+    bool shown = false;
+    ExpectDialog("Facts", [&](UiWindow info) {
+        shown = true;
+        const platform::Rect ok = info.Button("OK").Native()->Bounds();
+        const Pixels pixels = info.Grab();
+        const auto isDark = [](platform::Color c) { return (c & 0xFF) < 0x80; };
+        // The rule is the only long run of black; text lies above and below it.
+        int ruleTop = -1, ruleBottom = -1, ruleRight = -1, firstInk = -1, lastInk = -1;
+        for (int y = 0; y < ok.top; ++y) {
+            int run = 0, inked = 0;
+            for (int x = ok.right / 4; x < pixels.size.width; ++x) {
+                const platform::Color c = pixels.At({x, y});
+                run = c == platform::kBlack ? run + 1 : 0;
+                if (run > 100) {
+                    if (ruleTop < 0) ruleTop = y;
+                    ruleBottom = y;
+                    ruleRight = std::max(ruleRight, x);
+                }
+                if (isDark(c)) ++inked;
+            }
+            if (inked == 0) continue;
+            if (firstInk < 0) firstInk = y;
+            lastInk = y;
+        }
+        ASSERT_GE(ruleTop, 0) << "no rule";
+        EXPECT_LT(firstInk, ruleTop);
+        EXPECT_GT(lastInk, ruleBottom);
+        EXPECT_LE(std::abs(ok.right - 1 - ruleRight), 1);
+        EXPECT_LT(lastInk, ok.top);
+        info.Button("OK").Click();
+    });
+    MSGINFO("Facts", lines);
+    EXPECT_TRUE(shown);
+}
+
 }  // namespace
