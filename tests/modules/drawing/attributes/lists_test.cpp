@@ -52,6 +52,17 @@ TEST(FieldTable, FieldsComeByBucketAndNewestFirst) {
     EXPECT_EQ(order, "TUA");
 }
 
+TEST(FieldTable, ANameWhoseHashIsTheLowestWordIsFoundAgain) {
+    // 6 + 'Z' + 16 * 'Z' + 256 * 'z' is 32768, which wraps to -32768.
+    std::unique_ptr<FieldTable> table;
+    const FieldNumber number = AttrAddFieldDef(table, "ZZaaaz", {});
+    ASSERT_GT(number, 0);
+    const FieldDef* found = AttrFindDefByName(table.get(), "ZZaaaz");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->number, number);
+    EXPECT_EQ(AttrFieldNameByNum(table.get(), number), "ZZaaaz");
+}
+
 TEST(FieldTable, NumbersLastThroughAddingAgainRenamingAndDeleting) {
     std::unique_ptr<FieldTable> table;
     const FieldNumber number = AttrAddFieldDef(table, "Cost", {Devices, 20});

@@ -1,12 +1,14 @@
 #include "modules/clients/drawing_attributes.h"
 #include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/attributes/attribute_setter.h"
+#include "modules/drawing/attributes/design_fields.h"
 #include "modules/drawing/attributes/field_table.h"
 #include "modules/drawing/attributes/frame_edits.h"
 #include "modules/drawing/attributes/object_attributes.h"
 #include "modules/drawing/attributes/object_lists.h"
 #include "modules/drawing/attributes/side_effects.h"
 #include "modules/drawing/attributes/signal_texts.h"
+#include "modules/drawing/records/error_state.h"
 #include "tests/modules/drawing/support/design_fixture.h"
 
 namespace drawing {
@@ -110,6 +112,73 @@ TEST_F(ObjectValues, TheUnitStandsBesideTheNameAndMovesWithIt) {
     AttrSetObjValue(gate, kFieldUnit, "a", {.frame = 0});
     AttrSetFramePos(gate, name, 0, {70, 70});
     EXPECT_EQ(AttrObjFindEntry(gate, kFieldUnit)->frames.at(0).anchor, (LPNT{70, 350}));
+}
+
+TEST_F(ObjectValues, InAnInstanceCircuitOnlyFieldsKeptWithTheInstanceMayChange) {
+    DeviceRec& cell = Place(MakeSubCircuitType("Cell"), {2800, 0});
+    ASSERT_TRUE(cell.subCircuit && cell.subCircuit->IsInstance());
+    InstanceDeviceRec& inner = *cell.subCircuit->instanceDevices.front();
+
+    EXPECT_TRUE(SxmAttrGetObjValueProtByNum(inner, kFieldName).isProtected);
+    EXPECT_FALSE(SxmAttrGetObjValueProtByNum(inner, kFieldInstName).isProtected);
+    EXPECT_FALSE(SxmAttrGetObjValueProtByNum(gate, kFieldName).isProtected);
+    EXPECT_EQ(SxmAttrSetObjValueCheckByNum(inner, kFieldName, Permission::StronglyRestricted, "X"),
+              ChangeClass::Refused);
+    EXPECT_NE(AttrGetObjValueByNum(inner, kFieldName), "X");
+    EXPECT_NE(
+        SxmAttrSetObjValueCheckByNum(inner, kFieldInstName, Permission::StronglyRestricted, "I7"),
+        ChangeClass::Refused);
+    EXPECT_EQ(AttrGetObjValueByNum(inner, kFieldInstName), "I7");
+
+    design->designFlags.Set(DesignFlag::Locked);
+    EXPECT_TRUE(SxmAttrGetObjValueProtByNum(gate, kFieldDescription).isProtected);
+    design->designFlags.Clear(DesignFlag::Locked);
+}
+
+TEST_F(ObjectValues, MovingTheShownNameShowsTheOtherFieldInItsPlace) {
+    AttrSetObjValue(gate, kFieldName, "U1", {.frame = 0});
+    const std::vector<TextFrame> frames = AttrObjFindEntry(gate, kFieldName)->frames;
+    ASSERT_EQ(frames.size(), 1u);
+
+    ASSERT_TRUE(AttrMoveShownField(*design, kFieldName, kFieldInstName));
+    const AttrEntry* moved = AttrObjFindEntry(gate, kFieldInstName);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->value, "U1");
+    ASSERT_EQ(moved->frames.size(), 1u);
+    EXPECT_EQ(moved->frames[0].anchor, frames[0].anchor);
+    EXPECT_EQ(AttrGetObjValueByNum(gate, kFieldName), "U1");
+    EXPECT_FALSE(AttrObjFindEntry(gate, kFieldName)->IsShown());
+
+    EXPECT_FALSE(AttrMoveShownField(*design, 5000, kFieldName));
+    EXPECT_EQ(PendingErrorCode(), 9000);
+    ErrorClear();
+}
+
+TEST_F(ObjectValues, ASubCircuitsOwnTableKeepsOnlyTheFieldsItUses) {
+    CircuitRec& inner = *MakeSubCircuitType("Cell").subCircuit;
+    DeviceRec* innerGate = nullptr;
+    for (DeviceRec& device : DevicesOf(inner)) {
+        if (device.type == &GateType()) innerGate = &device;
+    }
+    ASSERT_TRUE(innerGate);
+    SxmAttrSetObjValueByName(*innerGate, "Cost", "3");
+    SxmAttrSetObjValueByName(gate, "Weight", "5");
+
+    ASSERT_TRUE(AttrMakeCircuitTable(inner));
+    const auto live = [](const FieldTable* table, std::string_view name) {
+        const FieldDef* def = AttrFindDefByName(table, name);
+        return def && def->IsLive();
+    };
+    EXPECT_TRUE(live(inner.fieldTable.get(), "Cost"));
+    EXPECT_TRUE(live(inner.fieldTable.get(), "Name"));
+    EXPECT_FALSE(live(inner.fieldTable.get(), "Weight"));
+    EXPECT_TRUE(live(design->fieldTable.get(), "Weight"));
+    EXPECT_EQ(AttrFieldNumByName(inner.fieldTable.get(), "Cost"),
+              AttrFieldNumByName(design->fieldTable.get(), "Cost"));
+
+    const FieldTable* own = design->fieldTable.get();
+    EXPECT_TRUE(AttrMakeCircuitTable(*design));
+    EXPECT_EQ(design->fieldTable.get(), own);
 }
 
 TEST(SignalTexts, EachTextStaysWithTheHalfThatHasItsNearestSegment) {

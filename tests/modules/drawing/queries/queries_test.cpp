@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "modules/clients/drawing_queries.h"
 #include "modules/drawing/attributes/attribute_setter.h"
 #include "modules/drawing/attributes/object_attributes.h"
@@ -7,6 +9,7 @@
 #include "modules/drawing/queries/geometry.h"
 #include "modules/drawing/queries/notifications.h"
 #include "modules/drawing/queries/replace_type.h"
+#include "modules/drawing/records/error_state.h"
 #include "tests/modules/drawing/support/design_fixture.h"
 
 namespace drawing {
@@ -71,6 +74,73 @@ TEST_F(Queries, AnInfoListStopsAtTheFirstItemThatTheObjectLacks) {
     EXPECT_EQ(SxmPinInfo(&gate, 3, info::kName), "Y");
     EXPECT_EQ(SxmPinInfo(&gate, 4, info::kSignal), nullptr);
     EXPECT_EQ(SxmPageInfo(design, 2, info::kCircuit), nullptr);
+}
+
+TEST_F(Queries, AFreeTextTakesTheNextTextTokenAndWidensTheUsedArea) {
+    Idle();
+    design->flags.Clear(CircuitFlag::NeedsSave);
+    const int32_t before = design->lastToken.texts;
+    const MiscFlags flags{MiscFlag::Framed, MiscFlag::Selected, MiscFlag::Changed};
+    MiscTextRec* text =
+        AddMiscText(*design, 1, "Clock tree", {7000, 7000}, WinFont{}, flags, RedrawMode::None);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(design->firstText, text);
+    EXPECT_EQ(text->token, before + 1);
+    EXPECT_EQ(SxmInfo(text, info::kText), "Clock tree");
+    EXPECT_EQ(SxmInfo(text, info::kAlignment), EUTLANCHOR::TopLeft);
+    EXPECT_EQ(text->flags, MiscFlags{MiscFlag::Framed});
+    Idle();
+    EXPECT_TRUE(SxmInfo(design, info::kNeedsSave));
+
+    const LRCT used = design->Page(1)->usedArea;
+    for (const auto& [page, content, error] :
+         {std::tuple{1, "", 7187}, {2, "Clock", 7232}, {0, "Clock", 7232}}) {
+        EXPECT_FALSE(AddMiscText(*design, page, content, {}, WinFont{}, {}, RedrawMode::None));
+        EXPECT_EQ(PendingErrorCode(), error) << page;
+        ErrorClear();
+    }
+    EXPECT_EQ(design->firstText, text);
+    EXPECT_EQ(design->Page(1)->usedArea, used);
+}
+
+TEST_F(Queries, TheHierarchySettingsAreOneChoiceOfThree) {
+    SxmSetInfo(design, info::kPhysicalMode, true);
+    EXPECT_FALSE(SxmInfo(design, info::kFlatMode));
+    SxmSetInfo(design, info::kFlatMode, true);
+    SxmSetInfo(design, info::kPureMode, true);
+    EXPECT_FALSE(SxmInfo(design, info::kFlatMode));
+    EXPECT_TRUE(SxmInfo(design, info::kPureMode));
+    EXPECT_FALSE(SxmInfo(design, info::kPhysicalMode));
+    SxmSetInfo(design, info::kPureMode, false);
+    EXPECT_TRUE(SxmInfo(design, info::kPureMode));
+    SxmSetInfo(design, info::kPhysicalMode, true);
+    EXPECT_FALSE(SxmInfo(design, info::kPureMode));
+    EXPECT_TRUE(SxmInfo(design, info::kPhysicalMode));
+}
+
+TEST_F(Queries, AnUnnamedObjectKeepsTheAliasItWasGiven) {
+    DeviceRec& gate = Place(GateType(), {});
+    const std::string alias{SxmInfo(&gate, info::kNameOrAlias)};
+    EXPECT_FALSE(alias.empty());
+    EXPECT_EQ(AttrGetObjValueByNum(gate, kFieldAlias), alias);
+    EXPECT_EQ(SxmInfo(&gate, info::kDeviceNameOrAlias), alias);
+    EXPECT_EQ(SxmInfo(&gate, info::kName), "");
+
+    AttrSetObjValue(gate, kFieldName, "U7");
+    EXPECT_EQ(SxmInfo(&gate, info::kNameOrAlias), "U7");
+}
+
+TEST_F(Queries, ASignalIsBareUntilItIsWiredAndLooseUntilTwoPartsShareIt) {
+    DeviceRec& driver = Place(GateType(), {0, 0});
+    DeviceRec& gate = Place(GateType(), {0, 1400});
+    SignalRec& wire = Wire(driver, 3, gate, 1);
+    AnySignal* open = gate.Pin(2)->signal;
+    ASSERT_TRUE(open);
+    EXPECT_FALSE(SxmInfo(&wire, info::kIsBare));
+    EXPECT_FALSE(SxmInfo(&wire, info::kIsUnconnected));
+    EXPECT_TRUE(SxmInfo(open, info::kIsBare));
+    EXPECT_TRUE(SxmInfo(open, info::kIsUnconnected));
+    EXPECT_TRUE(SxmPinInfo(&gate, 2, info::kIsUnconnected));
 }
 
 TEST_F(Queries, WhatAReportSetsIsNoChangeOfTheDesign) {
