@@ -114,6 +114,33 @@ TEST_F(ObjectValues, TheUnitStandsBesideTheNameAndMovesWithIt) {
     EXPECT_EQ(AttrObjFindEntry(gate, kFieldUnit)->frames.at(0).anchor, (LPNT{70, 350}));
 }
 
+TEST_F(ObjectValues, ARestrictionIsOneOctalDigitAndAnythingElseOfOneCharacterRestrictsAll) {
+    using enum Restriction;
+    const struct {
+        const char* value;
+        bool asOne, packageAsOne, locked;
+    } cases[] = {
+        {"5", true, false, true}, {"2", false, true, false},   {"9", true, true, true},
+        {"x", true, true, true},  {"57", false, false, false}, {"", false, false, false},
+    };
+    for (const auto& c : cases) {
+        AttrSetObjValue(gate, kFieldRestrict, c.value);
+        EXPECT_EQ(AttrObjRestrictBit(gate, ReportAsOne), c.asOne) << c.value;
+        EXPECT_EQ(AttrObjRestrictBit(gate, PackageAsOne), c.packageAsOne) << c.value;
+        EXPECT_EQ(AttrObjRestrictBit(gate, Locked), c.locked) << c.value;
+    }
+}
+
+TEST_F(ObjectValues, APinNumberBeyondTheDeviceReachesNoList) {
+    EXPECT_EQ(SxmAttrGetObjList(gate, 3), &gate.Pin(3)->attributes);
+    EXPECT_EQ(SxmAttrGetObjList(*gate.type, 3), &gate.type->Pin(3)->attributes);
+    EXPECT_EQ(SxmAttrGetObjList(gate, 4), nullptr);
+    EXPECT_EQ(SxmAttrGetObjList(*gate.type, 4), nullptr);
+    AttrList list;
+    SxmAttrSetValueByNum(list, kFieldValue, "10k");
+    EXPECT_FALSE(SxmAttrSetObjList(gate, 4, std::move(list)));
+}
+
 TEST_F(ObjectValues, InAnInstanceCircuitOnlyFieldsKeptWithTheInstanceMayChange) {
     DeviceRec& cell = Place(MakeSubCircuitType("Cell"), {2800, 0});
     ASSERT_TRUE(cell.subCircuit && cell.subCircuit->IsInstance());
