@@ -1,8 +1,10 @@
 #include <tuple>
 
+#include "core/util/scope_guard.h"
 #include "modules/clients/drawing_queries.h"
 #include "modules/drawing/attributes/attribute_setter.h"
 #include "modules/drawing/attributes/object_attributes.h"
+#include "modules/drawing/circuits/open_designs.h"
 #include "modules/drawing/editing/deletion.h"
 #include "modules/drawing/queries/add_objects.h"
 #include "modules/drawing/queries/design_numbering.h"
@@ -141,6 +143,51 @@ TEST_F(Queries, ASignalIsBareUntilItIsWiredAndLooseUntilTwoPartsShareIt) {
     EXPECT_TRUE(SxmInfo(open, info::kIsBare));
     EXPECT_TRUE(SxmInfo(open, info::kIsUnconnected));
     EXPECT_TRUE(SxmPinInfo(&gate, 2, info::kIsUnconnected));
+}
+
+TEST_F(Queries, APinAnswersFromItselfItsDeviceAndItsTypePin) {
+    DeviceRec& gate = Place(GateType(), {700, 700});
+    AttrSetObjValue(gate, kFieldName, "U4");
+    PinRec& output = *gate.Pin(3);
+    EXPECT_EQ(SxmInfo(&output, info::kPinIndex), 3);
+    EXPECT_EQ(SxmInfo(&output, info::kPinType), PinType::Output);
+    EXPECT_EQ(SxmInfo(&output, info::kPinIsInput), 0);
+    EXPECT_EQ(SxmPinInfo(&gate, 1, info::kPinIsInput), 1);
+    EXPECT_EQ(SxmInfo(&output, info::kLength), 140);
+    EXPECT_EQ(SxmInfo(&output, info::kFunction), Function::Nand);
+    EXPECT_EQ(SxmInfo(&output, info::kDeviceName), "U4");
+    EXPECT_EQ(SxmInfo(&output, info::kName), "Y");
+    EXPECT_EQ(SxmInfo(&output, info::kConnectorPinName), "Y");
+    EXPECT_EQ(SxmInfo(&output, info::kConnectorBusName), "U4");
+    EXPECT_EQ(SxmPinInfo(&gate, 1, info::kConnectorPinName), "U4");
+    EXPECT_EQ(SxmPinInfo(&gate, 1, info::kConnectorBusName), "");
+    EXPECT_EQ(SxmInfo(&output, info::kParentDevice), &gate);
+    EXPECT_EQ(SxmInfo(&output, info::kBodyEnd), output.BodyEnd());
+    EXPECT_EQ(SxmInfo(&output, info::kWireEnd), output.WireEnd());
+    EXPECT_TRUE(SxmInfo(&output, info::kIsPin));
+    EXPECT_FALSE(SxmInfo(&output, info::kIsBus));
+
+    ASSERT_TRUE(SxmSetInfo(&output, info::kPinNumber, "12"));
+    EXPECT_EQ(SxmInfo(&output, info::kPinNumber), "12");
+
+    // The type's pin lies where the placed one would at the symbol's origin.
+    const LPNT origin = gate.position;
+    const LPNT typeEnd = SxmPinInfo(gate.type, 3, info::kWireEnd);
+    EXPECT_EQ((LPNT{typeEnd.v + origin.v, typeEnd.h + origin.h}), output.WireEnd());
+    EXPECT_EQ(SxmPinInfo(gate.type, 3, info::kLength), 140);
+    EXPECT_EQ(SxmPinInfo(gate.type, 3, info::kPinType), PinType::Output);
+}
+
+TEST_F(Queries, ChoosingAToolOtherThanThePointerClearsTheSelection) {
+    DeviceRec& gate = Place(GateType(), {});
+    // As when the design's window is the active one.
+    const ScopedValue active(Designs().activeCircuit, design);
+    SxmSetInfo(&gate, info::kSelected, true);
+    SxmSetInfo(nullptr, info::kTool, CursorMode::Point);
+    EXPECT_TRUE(SxmInfo(&gate, info::kSelected));
+    SxmSetInfo(nullptr, info::kTool, CursorMode::Zap);
+    EXPECT_FALSE(SxmInfo(&gate, info::kSelected));
+    EXPECT_EQ(SxmInfo(design, info::kSelectedCount), 0);
 }
 
 TEST_F(Queries, WhatAReportSetsIsNoChangeOfTheDesign) {
