@@ -30,7 +30,7 @@ namespace {
 class CircuitInfoDialog : public OkCancelDialog {
 public:
     explicit CircuitInfoDialog(CircuitRec& circuit)
-        : readOnly(circuit.design->designFlags.Has(DesignFlag::Locked)), circuit_(circuit) {}
+        : readOnly(circuit.designFlags.Has(DesignFlag::Locked)), circuit_(circuit) {}
 
     bool readOnly;
 
@@ -69,12 +69,11 @@ private:
                                                 ? StrFormat("Statistics for page %d of circuit %s",
                                                             circuit_.currentPage, title)
                                                 : scope.title + title);
-        // The box stays off where the parent circuit decides whether this one may be edited.
+        // A locked parent circuit locks this one too, and shows so.
         const DeviceRec* parent = As<DeviceRec>(circuit_.parentDevice);
         const bool parentLocked = parent && EditingLocked(*parent->circuit, true);
         CtlCheckedSet(res::kCircuitInfoReadOnly, parentLocked || readOnly);
-        CtlEnabledSet(res::kCircuitInfoReadOnly,
-                      !parentLocked && scope.radio != res::kScopeCircuit);
+        CtlEnabledSet(res::kCircuitInfoReadOnly, parentLocked || scope.radio == res::kScopeCircuit);
         CTLRADIOSET(scope.radio);
         CtlEnabledSet(res::kInfoAttributes,
                       parent ? !EditingLocked(*circuit_.design, true) : !readOnly);
@@ -196,7 +195,7 @@ void DoGetInfo(CircuitRec& circuit) {
     if (object) return RecordDialogError(DialogError::UnexpectedKind, object);
     CircuitInfoDialog dialog(circuit);
     if (!dialog.Ask(res::kCircuitInfoDialog)) return;
-    circuit.design->designFlags.Set(DesignFlag::Locked, dialog.readOnly);
+    circuit.designFlags.Set(DesignFlag::Locked, dialog.readOnly);
     UndoClear(circuit, UndoScope::Design);
 }
 
