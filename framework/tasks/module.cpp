@@ -21,10 +21,10 @@ TskVornModule::TskVornModule(std::string_view name, TskModuleOptions options)
 
 TskVornModule::~TskVornModule() { std::erase(Modules(), this); }
 
-bool TskVornModule::TSKINIT1() { return true; }
-bool TskVornModule::TSKINIT2() { return true; }
-bool TskVornModule::TSKINIT3() { return true; }
-bool TskVornModule::TSKINIT4() { return true; }
+int TskVornModule::TSKINIT1() { return 1; }
+int TskVornModule::TSKINIT2() { return 1; }
+int TskVornModule::TSKINIT3() { return 1; }
+int TskVornModule::TSKINIT4() { return 1; }
 void TskVornModule::TSKINITFILE(const FilePath&) {}
 void TskVornModule::TSKVORNSUSPEND() {}
 void TskVornModule::TSKVORNRESUME() {}

@@ -39,11 +39,12 @@ public:
     TskVornModule(const TskVornModule&) = delete;
     TskVornModule& operator=(const TskVornModule&) = delete;
 
-    // The start-up phases; false is failure.
-    virtual bool TSKINIT1();
-    virtual bool TSKINIT2();
-    virtual bool TSKINIT3();
-    virtual bool TSKINIT4();
+    // The start-up phases. The result is ANDed into the started flag: 1 is success, and so is any
+    // odd value; 0, 2 and any other even value are failure.
+    virtual int TSKINIT1();
+    virtual int TSKINIT2();
+    virtual int TSKINIT3();
+    virtual int TSKINIT4();
     // A file was named on a command line or dropped on the program. Every module is offered it.
     virtual void TSKINITFILE(const FilePath& file);
     // The focus left, or came to, the document windows of this module.

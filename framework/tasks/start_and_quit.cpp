@@ -94,7 +94,7 @@ void LoadModules(const DirPath& folder) {
 
 void RunPhases() {
     constexpr struct {
-        bool (TskVornModule::*run)();
+        int (TskVornModule::*run)();
         std::string_view progress;
     } kPhases[] = {
         {&TskVornModule::TSKINIT1, "Phase 1 initialization of %s"},
@@ -105,7 +105,7 @@ void RunPhases() {
     for (const auto& phase : kPhases) {
         ForEachStartedModule([&](TskVornModule& module) {
             UTLPROGRESSOPEN(phase.progress, module.TSKVORNNAME());
-            module.TskInitSuccessfulSet((module.*phase.run)());
+            module.TskInitSuccessfulSet(((module.*phase.run)() & 1) != 0);
         });
     }
 }

@@ -55,7 +55,7 @@ DrawingVornModule::~DrawingVornModule() {
     SetThisModule(nullptr);
 }
 
-bool DrawingVornModule::TSKINIT1() {
+int DrawingVornModule::TSKINIT1() {
     InstalledHooks().editor = &SchematicEditorHooks();
     InstalledHooks().dialogs = &WindowDialogHooks();
     InstalledHooks().files = &DesignFileHooks();
@@ -63,7 +63,7 @@ bool DrawingVornModule::TSKINIT1() {
     return true;
 }
 
-bool DrawingVornModule::TSKINIT2() {
+int DrawingVornModule::TSKINIT2() {
     if (!BKVAVAILABLE() && !Settings().trapBkv) {
         return ReportMissingModule(
             "The Vorn module LibIO (bkv.bqx) is required for Drawing to operate.");
@@ -76,12 +76,12 @@ bool DrawingVornModule::TSKINIT2() {
     return true;
 }
 
-bool DrawingVornModule::TSKINIT3() {
+int DrawingVornModule::TSKINIT3() {
     if (Settings().trapBkv && !BKVAVAILABLE()) return true;
     return BkvNotifyLib(kBkvPartChosen, nullptr, NOTIFYFROMBKV, true);
 }
 
-bool DrawingVornModule::TSKINIT4() {
+int DrawingVornModule::TSKINIT4() {
     if (!ToolPalCreate()) return false;
     ReadFontColourSettings();
     ErrorReset();

@@ -13,10 +13,10 @@ public:
     DrawingVornModule();
     ~DrawingVornModule() override;
 
-    bool TSKINIT1() override;
-    bool TSKINIT2() override;
-    bool TSKINIT3() override;
-    bool TSKINIT4() override;
+    int TSKINIT1() override;
+    int TSKINIT2() override;
+    int TSKINIT3() override;
+    int TSKINIT4() override;
     void TSKINITFILE(const FilePath& file) override;
     void TSKVORNSUSPEND() override;
     void TSKVORNRESUME() override;

@@ -79,9 +79,9 @@ LibIOModule::LibIOModule() : TskVornModule("LibIO", {.awaken = true, .userVisibl
 
 LibIOModule::~LibIOModule() { theModule = nullptr; }
 
-bool LibIOModule::TSKINIT2() { return SXMAVAILABLE(); }
+int LibIOModule::TSKINIT2() { return SXMAVAILABLE(); }
 
-bool LibIOModule::TSKINIT3() {
+int LibIOModule::TSKINIT3() {
     palette_ = std::make_unique<TPartsWin>();
     if (!palette_->Create()) return false;
     OpenLibrariesOfSettings();

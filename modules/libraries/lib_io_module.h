@@ -14,8 +14,8 @@ public:
     LibIOModule();
     ~LibIOModule() override;
 
-    bool TSKINIT2() override;
-    bool TSKINIT3() override;
+    int TSKINIT2() override;
+    int TSKINIT3() override;
     void TSKWAKEUP() override;
     void TSKQUITDO() override;
 

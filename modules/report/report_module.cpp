@@ -24,7 +24,7 @@ FilePath DefaultFormFile() {
 
 }  // namespace
 
-bool ReportModule::TSKINIT2() { return SXMAVAILABLE(); }
+int ReportModule::TSKINIT2() { return SXMAVAILABLE(); }
 
 void ReportModule::TSKWAKEUP() {
     CircuitRec* circuit = SxmInfo(nullptr, info::kCircuit);

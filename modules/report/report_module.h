@@ -10,7 +10,7 @@ class ReportModule : public TskVornModule {
 public:
     ReportModule() : TskVornModule("Report", {}) {}
 
-    bool TSKINIT2() override;
+    int TSKINIT2() override;
     void TSKWAKEUP() override;
 
 private:

@@ -53,8 +53,10 @@ protected:
         return status;
     }
 
-    static bool Eventually(const std::function<bool()>& condition) {
-        for (int waited = 0; waited < 60000 && !condition(); waited += 50) platform::SleepFor(50);
+    static bool Eventually(const std::function<bool()>& condition, int milliseconds = 60000) {
+        for (int waited = 0; waited < milliseconds && !condition(); waited += 50) {
+            platform::SleepFor(50);
+        }
         return condition();
     }
 
@@ -89,7 +91,8 @@ TEST_F(Processes, AfterACrashTheMonitorEndsAndTheProgramStartsAgain) {
 
     kill(first, SIGKILL);
     StatusOf(first);
-    EXPECT_TRUE(Eventually([&] { return Monitors() == 0; }));
+    // It looks every two seconds.
+    EXPECT_TRUE(Eventually([&] { return Monitors() == 0; }, 8000));
 
     Launch(folder.Path());
     EXPECT_TRUE(LogBecomes("started\nstarted\n"));

@@ -71,13 +71,13 @@ PlaPromModule::PlaPromModule()
 
 PlaPromModule::~PlaPromModule() { environment.module = nullptr; }
 
-bool PlaPromModule::TSKINIT1() {
+int PlaPromModule::TSKINIT1() {
     environment.primitivesLibrary =
         INIGETSTRING(EINIFILE::Main, "PLD", "Library", "MakePLD.clf", kMaxLibrarySetting);
     return true;
 }
 
-bool PlaPromModule::TSKINIT2() {
+int PlaPromModule::TSKINIT2() {
     environment.symbolEditorPresent = KZDAVAILABLE();
     environment.simulatorPresent = EVLAVAILABLE();
     environment.librariesPresent = BKVAVAILABLE();
@@ -90,7 +90,7 @@ bool PlaPromModule::TSKINIT2() {
     return false;
 }
 
-bool PlaPromModule::TSKINIT3() {
+int PlaPromModule::TSKINIT3() {
     if (!environment.simulatorPresent) return true;
     for (const auto& [function, model] : kModels) {
         EvlAddEvlNotify(EvlModelKey(function), Kind::FunctionCode, model, nullptr, mEvlNotMODEL);

@@ -10,9 +10,9 @@ public:
     PlaPromModule();
     ~PlaPromModule() override;
 
-    bool TSKINIT1() override;
-    bool TSKINIT2() override;
-    bool TSKINIT3() override;
+    int TSKINIT1() override;
+    int TSKINIT2() override;
+    int TSKINIT3() override;
     // Shows the contents of the selected programmable device, or else offers to make a part.
     void TSKWAKEUP() override;
 };

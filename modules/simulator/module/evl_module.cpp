@@ -18,7 +18,7 @@ EvlModule::EvlModule() : TskVornModule("Simulator", {.awaken = false, .userVisib
 
 EvlModule::~EvlModule() { theModule = nullptr; }
 
-bool EvlModule::TSKINIT2() {
+int EvlModule::TSKINIT2() {
     if (!SXMAVAILABLE()) {
         Inform("Simulator", "The Drawing module is required for the simulator to operate.");
         return false;
@@ -29,7 +29,7 @@ bool EvlModule::TSKINIT2() {
     return true;
 }
 
-bool EvlModule::TSKINIT3() {
+int EvlModule::TSKINIT3() {
     // The timing module may have failed its start-up since.
     timingPresent = WVXAVAILABLE();
     return AddMenusToDrawing();

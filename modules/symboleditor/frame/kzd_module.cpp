@@ -49,7 +49,7 @@ KzdModule::KzdModule() : TskVornModule("KzdEditor", {.awaken = false, .userVisib
 
 KzdModule::~KzdModule() { SetThisModule(nullptr); }
 
-bool KzdModule::TSKINIT2() {
+int KzdModule::TSKINIT2() {
     if (!BKVAVAILABLE() || !SXMAVAILABLE()) {
         MSGALERT(EMSGICON::Information, EMSGBUTTON::Ok, 1, "Required Modules",
                  "The Vorn modules Drawing (sxm.bqx) and LibIO (bkv.bqx) are required for the "

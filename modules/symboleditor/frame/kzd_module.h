@@ -10,7 +10,7 @@ public:
     KzdModule();
     ~KzdModule() override;
 
-    bool TSKINIT2() override;
+    int TSKINIT2() override;
     void TSKVORNSUSPEND() override;
     void TSKVORNRESUME() override;
     bool TskQuitRequest() override;

@@ -47,12 +47,12 @@ TimingVornModule::TimingVornModule()
 
 TimingVornModule::~TimingVornModule() { theModule = nullptr; }
 
-bool TimingVornModule::TSKINIT1() {
+int TimingVornModule::TSKINIT1() {
     ReadTimingSettings();
     return true;
 }
 
-bool TimingVornModule::TSKINIT2() {
+int TimingVornModule::TSKINIT2() {
     if (const char* text = MissingModulesText()) {
         MSGALERT(EMSGICON::Information, EMSGBUTTON::Ok, 0, "Required Modules", text);
         return false;
@@ -61,7 +61,7 @@ bool TimingVornModule::TSKINIT2() {
     return true;
 }
 
-bool TimingVornModule::TSKINIT3() {
+int TimingVornModule::TSKINIT3() {
     if (!AddMenusToDrawing()) return false;
     AttachCallbacks();
     return true;

@@ -14,9 +14,9 @@ public:
     TimingVornModule();
     ~TimingVornModule() override;
 
-    bool TSKINIT1() override;
-    bool TSKINIT2() override;
-    bool TSKINIT3() override;
+    int TSKINIT1() override;
+    int TSKINIT2() override;
+    int TSKINIT3() override;
     void TSKWAKEUP() override;
     void TSKQUITDO() override;
 

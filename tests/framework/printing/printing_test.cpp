@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "framework/dialogs/message_box.h"
 #include "framework/printing/print_control.h"
 #include "tests/framework/windows/recording_window.h"
 #include "tests/harness/harness.h"
@@ -132,6 +133,27 @@ TEST_F(Printing, ThePdfIsNamedForTheFileInTheTitle) {
         EXPECT_FALSE(window.PRTSTART(control, c.title));
         EXPECT_EQ(seen.name, c.name) << c.title;
     }
+}
+
+TEST_F(Printing, AnAlertDuringAJobLeavesIdleWorkOffUntilTheJobEnds) {
+    struct Asking final : RecordingWindow {
+        Asking() : RecordingWindow("Drawing") {}
+        bool PRTTHREAD() override {
+            MSGALERT(EMSGICON::Exclamation, EMSGBUTTON::Ok, 1, "Printing", "The page is wide.");
+            Idle(3);
+            stepsDuringJob = idleSteps;
+            return PRTPAGE({});
+        }
+        int stepsDuringJob = -1;
+    } window;
+    window.WinIdleStart();
+    PrtControl control = OnLetter();
+    ExpectFileChooser(WorkFolder() + "/out");
+    ExpectAlert("The page is wide.");
+    EXPECT_TRUE(window.PRTSTART(control, "Design"));
+    EXPECT_EQ(window.stepsDuringJob, 0);
+    Idle();
+    EXPECT_GT(window.idleSteps, 0);
 }
 
 TEST_F(Printing, ThePageGrowsAsTheScaleShrinks) {

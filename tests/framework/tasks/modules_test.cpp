@@ -18,15 +18,18 @@ TEST_F(Modules, OnlyAModuleThatStartedTakesPartButAllAreDeleted) {
     std::ofstream(text) << "This is no module.\n";
     AppOptions options = WithFiles({ModuleFile("Broken"), ModuleFile("Good"), text});
     options.arguments = {"sub/a.cct", "b c.cct"};
+    // The text file comes last, so both modules are loaded but not started when it is reported.
     ExpectDialog("System Error", [](UiWindow alert) {
         EXPECT_THAT(alert.Labels(), StartsWith("Error (11):"));
+        DropFiles({"/dropped.cct"});
         alert.Button("OK").Click();
     });
     Start(options);
 
     EXPECT_THAT(Calls(), ElementsAre("Broken 1", "Good 1", "Broken 2", "Good 2", "Good 3", "Good 4",
                                      "Good file " + WorkFolder() + "/sub/a.cct",
-                                     "Good file " + WorkFolder() + "/b c.cct", "Good wake"));
+                                     "Good file " + WorkFolder() + "/b c.cct",
+                                     "Good file /dropped.cct", "Good wake"));
     EXPECT_THAT(TaskWindow().MenuItems("Tools"), ElementsAre("Good"));
     EXPECT_FALSE(TSKVORNHANDLEGET("Broken"));
     EXPECT_THAT(Windows(), IsEmpty());
@@ -55,6 +58,15 @@ TEST_F(Modules, TheProgramRunsOnWithoutItsToolFolder) {
     EXPECT_THAT(Calls(), IsEmpty());
     TaskWindow().Menu("File/New Design");
     EXPECT_FALSE(HasQuit());
+}
+
+TEST_F(Modules, ADrawingModuleThatFailedToStartGetsNoCommands) {
+    std::ofstream(WorkFolder() + "/Drawing.fails");
+    Start(WithFiles({ModuleFile("Drawing")}));
+    EXPECT_THAT(Calls(), ElementsAre("Drawing 1", "Drawing 2"));
+    TaskWindow().Menu("File/New Design");
+    TaskWindow().Menu("File/Open Design");
+    EXPECT_THAT(Calls(), IsEmpty());
 }
 
 TEST_F(Modules, FunctionsAreBoundByNameAndFailuresReported) {

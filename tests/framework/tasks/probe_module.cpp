@@ -1,8 +1,10 @@
 // A module that takes its name from its file and writes what happens to it into "calls.log" in the
-// current directory. "Broken" fails phase 2, "Refusing" does not connect, and "Stubborn" refuses
-// the first quit.
+// current directory. "Broken", and a module whose name with ".fails" names a file of the current
+// directory, answer 2 to phase 2, which fails; every module answers 3 to phase 3, which succeeds.
+// "Refusing" does not connect, and "Stubborn" refuses the first quit.
 #include <dlfcn.h>
 
+#include <filesystem>
 #include <fstream>
 #include <utility>
 
@@ -24,10 +26,18 @@ public:
     Probe() : TskVornModule(OwnName(), {.awaken = true}) {}
     ~Probe() override { Log("deleted"); }
 
-    bool TSKINIT1() override { return Log("1"); }
-    bool TSKINIT2() override { return Log("2") && TSKVORNNAME() != "Broken"; }
-    bool TSKINIT3() override { return Log("3"); }
-    bool TSKINIT4() override { return Log("4"); }
+    int TSKINIT1() override { return Log("1"); }
+    int TSKINIT2() override {
+        const bool fails =
+            TSKVORNNAME() == "Broken" || std::filesystem::exists(TSKVORNNAME() + ".fails");
+        Log("2");
+        return fails ? 2 : 1;
+    }
+    int TSKINIT3() override {
+        Log("3");
+        return 3;
+    }
+    int TSKINIT4() override { return Log("4"); }
     void TSKWAKEUP() override { Log("wake"); }
     void TSKSUSPEND() override { Log("suspend"); }
     void TSKRESUME() override { Log("resume"); }
