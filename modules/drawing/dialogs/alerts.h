@@ -12,27 +12,11 @@ namespace drawing {
 // What went wrong in a dialog, as its code in the module's pending error.
 enum class DialogError : uint16_t {
     PinWithoutDevice = 1792,
-    RestrictNotStored = 1794,
     UnexpectedKind = 1824,
-    PortWithoutOwner = 1827,
-    NoConnectorSignal = 5432,
     NoPins = 5433,
     NotASignal = 5434,
     CountFailed = 5472,
-    BusPinWithoutType = 6160,
-    AnnotationNotStored = 6176,
-    AnnotationNotRemoved = 6177,
-    BreakoutNotMade = 6192,
-    TypeNotCopied = 10561,
-    AttributesNotCopied = 10564,
-    PinAttributesNotCopied = 10565,
-    InternalCircuitNotCopied = 10569,
-    DeviceNotUpdated = 10583,
-    InstancesOpen = 10587,
-    SubCircuitOpen = 10588,
     NoSelectionCount = 11297,
-    NotADevice = 11300,
-    FieldNotRestored = 11301,
 };
 // Records the error, for the structure check to report at idle time.
 void RecordDialogError(DialogError error, const Record* object = nullptr);
