@@ -47,6 +47,26 @@ TEST_F(Queries, PinGeometryAgreesWithTheStubsInEveryOrientation) {
     }
 }
 
+TEST_F(Queries, ADeviceNameGoesToASideWithoutPins) {
+    using enum EUTLANCHOR;
+    const DeviceRec* level = AddDevice(*design, GateType(), {1, {1400, 1400}, Orientation::East});
+    const DeviceRec* turned = AddDevice(*design, GateType(), {1, {1400, 4200}, Orientation::North});
+    ASSERT_TRUE(level && turned);
+
+    // Pins left and right: above the body, centred.
+    const LRCT a = GetDeviceFrame(*level, FramePart::WholeSymbol);
+    const TextAnchor above = GetObjectTextAnchor(*level);
+    EXPECT_EQ(above.point, (LPNT{a.top - kGridStep, a.left / 2 + a.right / 2}));
+    EXPECT_EQ(above.alignment, BottomCentre);
+
+    // Turned up, its pins lie above and below: to the right, written upwards.
+    const LRCT b = GetDeviceFrame(*turned, FramePart::WholeSymbol);
+    const TextAnchor right = GetObjectTextAnchor(*turned);
+    EXPECT_EQ(right.point, (LPNT{b.top / 2 + b.bottom / 2, b.right + kGridStep}));
+    EXPECT_EQ(right.alignment, TopCentre);
+    EXPECT_EQ(right.rotation, Orientation::North);
+}
+
 TEST_F(Queries, ZonesAreLetteredAcrossAndNumberedDown) {
     PageRec& page = *design->Page(1);
     page.sheet = {0, 0, 30000, 30000};
@@ -218,6 +238,42 @@ TEST_F(Queries, AnotherTypeWithOtherPinsNeedsARebuildThatKeepsNameAndWiring) {
     EXPECT_EQ(rebuilt->type, &inverter);
     EXPECT_EQ(AttrGetObjValueByNum(*rebuilt, kFieldName), "U2");
     EXPECT_EQ(rebuilt->Pin(1)->signal, driver.Pin(3)->signal);
+}
+
+TEST_F(Queries, AClientOfEveryObjectOfAKindHearsThemAllAndItsAnswerComesBack) {
+    struct Client {
+        std::vector<Record*> heard;
+        int answer = 0;
+    };
+    const NotifyCallback hear = [](void*, int32_t, void* data, uint32_t, void* sent) {
+        auto& client = *static_cast<Client*>(data);
+        auto& message = *static_cast<SxmNotifyMsg*>(sent);
+        client.heard.push_back(message.object);
+        message.result = client.answer;
+        return true;
+    };
+    DeviceRec& gate = Place(GateType(), {});
+    SignalRec* a = gate.Pin(1)->signal;
+    SignalRec* b = gate.Pin(2)->signal;
+    Client all{.answer = 7};
+    Client one{.answer = 7};
+    Client circuit;
+    SxmAddCctNotify(nullptr, Kind::Signal, hear, &all, mSxmNotENVIR);
+    SxmAddCctNotify(b, Kind::Signal, hear, &one, mSxmNotENVIR);
+    SxmAddCctNotify(design, Kind::Circuit, hear, &circuit, mSxmNotENVIR);
+
+    EXPECT_EQ(SxmNotify(mSxmNotENVIR, Kind::Signal, a, design), 7);
+    SxmNotify(mSxmNotENVIR, Kind::Signal, b, design);
+    SxmNotify(mSxmNotSELECT, Kind::Signal, a, design);
+    EXPECT_EQ(all.heard, (std::vector<Record*>{a, b}));
+    EXPECT_EQ(one.heard, (std::vector<Record*>{b}));
+
+    // A DISPOSE ends every registration of its object, whatever events it asked for.
+    EXPECT_EQ(SxmNotify(mSxmNotDISPOSE, Kind::Circuit, design, design), 0);
+    SxmNotify(mSxmNotENVIR, Kind::Circuit, design, design);
+    EXPECT_TRUE(circuit.heard.empty());
+    SxmDelCctNotify(nullptr, Kind::Signal, hear, &all, mSxmNotENVIR);
+    SxmDelCctNotify(b, Kind::Signal, hear, &one, mSxmNotENVIR);
 }
 
 TEST_F(Queries, DeletingADeviceEndsTheRegistrationsOnItsTypeButNotOnItsFunction) {
