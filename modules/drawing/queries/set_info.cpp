@@ -11,6 +11,7 @@
 #include "modules/drawing/queries/cursor_mode.h"
 #include "modules/drawing/queries/replace_type.h"
 #include "modules/drawing/queries/unsupported.h"
+#include "modules/drawing/records/error_state.h"
 #include "modules/drawing/selection/selection.h"
 #include "modules/drawing/text/text_frames.h"
 #include "modules/drawing/types/definitions.h"
@@ -18,6 +19,8 @@
 
 namespace drawing {
 namespace {
+
+constexpr ErrorCode kErrNoDesignForPackageName = 9236;
 
 using namespace info;
 
@@ -139,7 +142,12 @@ private:
             return Outcome::Done;
         }
         if (auto* name = Given(kPackageName)) {
-            const bool flat = device.circuit->design->designFlags.Has(DesignFlag::Flat);
+            const CircuitRec* design = device.circuit ? device.circuit->design : nullptr;
+            if (!design) {
+                ErrorSet(kErrNoDesignForPackageName, &device);
+                return Outcome::Done;
+            }
+            const bool flat = design->designFlags.Has(DesignFlag::Flat);
             return flat ? SetName(source, kFieldName, *name)
                         : SetName(device, kFieldInstName, *name);
         }

@@ -210,6 +210,23 @@ TEST_F(Queries, ChoosingAToolOtherThanThePointerClearsTheSelection) {
     EXPECT_EQ(SxmInfo(design, info::kSelectedCount), 0);
 }
 
+TEST_F(Queries, APackageNameGoesToTheFieldThatTheDesignShows) {
+    DeviceRec& gate = Place(GateType(), {});
+    SxmSetInfo(design, info::kFlatMode, true);
+    ASSERT_TRUE(SxmSetInfo(&gate, info::kPackageName, "U3"));
+    EXPECT_EQ(AttrGetObjValueByNum(gate, kFieldName), "U3");
+    SxmSetInfo(design, info::kPhysicalMode, true);
+    ASSERT_TRUE(SxmSetInfo(&gate, info::kPackageName, "U9"));
+    EXPECT_EQ(AttrGetObjValueByNum(gate, kFieldInstName), "U9");
+    EXPECT_EQ(SxmInfo(&gate, info::kPackageName), "U9");
+    EXPECT_EQ(AttrGetObjValueByNum(gate, kFieldName), "U3");
+
+    DeviceRec loose;
+    EXPECT_TRUE(SxmSetInfo(&loose, info::kPackageName, "U1"));
+    EXPECT_EQ(PendingErrorCode(), 9236);
+    ErrorClear();
+}
+
 TEST_F(Queries, WhatAReportSetsIsNoChangeOfTheDesign) {
     DeviceRec& gate = Place(GateType(), {});
     Idle();
