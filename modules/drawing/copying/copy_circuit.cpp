@@ -1,5 +1,8 @@
 #include "modules/drawing/copying/copy_circuit.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "modules/drawing/attributes/design_fields.h"
 #include "modules/drawing/circuits/circuit.h"
 #include "modules/drawing/circuits/pages.h"
@@ -31,6 +34,10 @@ bool MakesInstance(CopyMode mode) {
     return mode >= InstanceWithoutEvents && mode <= InstanceOfSource;
 }
 bool Unpacks(CopyMode mode) { return mode == UnpackAll || mode == UnpackData; }
+
+// The definitions whose copies are being built, outermost first. A definition that holds a use of
+// its own type would otherwise be expanded without end.
+std::vector<const CircuitRec*> expanding;
 
 CopyResult Invalid(ErrorCode code, const Record& object) {
     ErrorSet(code, &object);
@@ -169,12 +176,14 @@ bool CopySubCircuit(CircuitRec* source, Record& object, CopyMode mode) {
         if (type.subCircuit && mode != InstanceWithoutEvents) mode = Instance;
     }
     if (!source) return true;
+    if (std::find(expanding.begin(), expanding.end(), source) != expanding.end()) return false;
 
     CircuitRec* copy = device->subCircuit;
     const CopyOptions options = {.design = &home, .ownerDesign = home.ownerDesign};
-    if (CopyCircuitErr(*source, copy, SubCircuitMode(mode, type), options) != CopyResult::Done) {
-        return false;
-    }
+    expanding.push_back(source);
+    const CopyResult result = CopyCircuitErr(*source, copy, SubCircuitMode(mode, type), options);
+    expanding.pop_back();
+    if (result != CopyResult::Done) return false;
     device->subCircuit = copy;
     copy->design = home.design;
     copy->ownerDesign = home.ownerDesign;

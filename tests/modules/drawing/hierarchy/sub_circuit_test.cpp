@@ -5,11 +5,14 @@
 #include "modules/drawing/copying/copy_circuit.h"
 #include "modules/drawing/editing/deletion.h"
 #include "modules/drawing/hierarchy/push_into.h"
+#include "modules/drawing/hierarchy/redefinition.h"
 #include "modules/drawing/hierarchy/sub_circuit_commands.h"
 #include "modules/drawing/naming/lookup.h"
 #include "modules/drawing/naming/object_names.h"
+#include "modules/drawing/records/error_state.h"
 #include "modules/drawing/selection/contents.h"
 #include "modules/drawing/selection/selection.h"
+#include "modules/drawing/types/type_devices.h"
 #include "modules/drawing/types/type_list.h"
 #include "resources/drawing/ids.h"
 #include "tests/modules/drawing/support/design_fixture.h"
@@ -56,6 +59,7 @@ TEST_F(SubCircuits, AnEditThroughOneDeviceRedefinesThemAll) {
     PlaceTwo();
     const DevTypeRec* old = first->type;
     CircuitRec& inside = Push(*first);
+    EXPECT_TRUE(HasOpenWindows(inside));
     EXPECT_EQ(first->type->name, "Cell_1");
     AddGate(inside);
     Idle();
@@ -65,8 +69,10 @@ TEST_F(SubCircuits, AnEditThroughOneDeviceRedefinesThemAll) {
     EXPECT_EQ(first->type, second->type);
     EXPECT_EQ(first->type->name, "Cell");
     EXPECT_EQ(old->name, "Cell##");
+    EXPECT_EQ(DevicesOf(*first->type->subCircuit).Count(), 4);
     ExpectInstanceOfType(*first, 4);
     ExpectInstanceOfType(*second, 4);
+    EXPECT_NE(first->subCircuit, second->subCircuit);
 }
 
 TEST_F(SubCircuits, AnEditSurvivesClosingBeforeTheIdlePass) {
@@ -203,6 +209,56 @@ TEST_F(SubCircuits, DetachingAndAttachingMoveTheCircuitOutAndBack) {
     EXPECT_EQ(dialogs.Take(), std::vector{res::kAskDiscardSubCircuit});
     EXPECT_EQ(second->subCircuit, nullptr);
     EXPECT_EQ(second->type->subCircuit, nullptr);
+}
+
+TEST_F(SubCircuits, MakeUniqueGivesOneDeviceATypeAndCircuitOfItsOwn) {
+    PlaceTwo();
+    DevTypeRec& shared = *first->type;
+    dialogs.uniqueTypeName = "Mine";
+    DevMakeUniqueCommand(*first);
+
+    EXPECT_EQ(first->type->name, "Mine");
+    EXPECT_EQ(second->type, &shared);
+    EXPECT_EQ(TypeMaster(*first->type).name, "Mine");
+    ASSERT_NE(first->subCircuit, nullptr);
+    EXPECT_FALSE(first->subCircuit->IsInstance());
+    EXPECT_EQ(DevicesOf(*first->subCircuit).Count(), 3);
+    ExpectInstanceOfType(*second, 3);
+    EXPECT_TRUE(CircuitNeedsSave(*design) || design->changeRecord);
+
+    // Cancelling the name changes nothing.
+    dialogs.uniqueTypeName.reset();
+    DevMakeUniqueCommand(*second);
+    EXPECT_EQ(second->type, &shared);
+}
+
+TEST_F(SubCircuits, MakeUniqueInPureHierarchyCopiesTheDefinition) {
+    design->designFlags = DesignFlag::PureHierarchy;
+    DevTypeRec& shared = MakeSubCircuitType("Cell");
+    first = &Place(shared, {0, 0});
+    second = &Place(shared, {0, 1400});
+    ASSERT_TRUE(DevMakeTypeUnique(*first, {}));
+
+    EXPECT_EQ(first->type->name, "Cell_1");
+    ASSERT_NE(first->type->subCircuit, nullptr);
+    EXPECT_NE(first->type->subCircuit, shared.subCircuit);
+    EXPECT_EQ(first->type->subCircuit->owningType, first->type);
+    EXPECT_EQ(DevicesOf(*first->type->subCircuit).Count(), 3);
+    EXPECT_EQ(first->subCircuit, nullptr);
+}
+
+TEST_F(SubCircuits, AFailedRedefinitionLeavesTheEditWithItsDevice) {
+    DevTypeRec& other = MakeSubCircuitType("Other");
+    PlaceTwo();
+    DevTypeRec& shared = *first->type;
+    CircuitRec& inside = Push(*first);
+    // A use of the type inside its own definition cannot be expanded.
+    DevSetType(Place(inside, other, {2800, 0}), shared);
+    Idle();
+    EXPECT_FALSE(ApplyDeviceCircuitToType(*first));
+    EXPECT_EQ(first->subCircuit, &inside);
+    EXPECT_EQ(inside.parentDevice, first);
+    ErrorClear();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ public:
     bool PageHasWindow(const PageRec& page) override { return open_.contains(&page); }
     bool OpenPageWindow(CircuitRec& circuit, int page, bool show, std::string_view title) override;
     void DisposePageWindow(CircuitRec& circuit, int page) override;
+    LRCT FullSizeClientRect(PageRec&) override { return clientRect; }
+
+    // What every page window shows at full size, in drawing units.
+    LRCT clientRect = {0, 0, 7000, 9800};
 
 private:
     std::set<const PageRec*> open_;
@@ -34,6 +39,9 @@ public:
     void AlertText(std::string_view text) override { AlertResStr(0, text); }
     SignalNameChoice DoSelectSignalName(std::string_view, std::string_view) override;
     CircuitRec* DoCircuitSelect(CircuitRec&) override { return chosenDesign; }
+    std::optional<std::string> AskUniqueTypeName(CircuitRec&, std::string_view) override {
+        return uniqueTypeName;
+    }
 
     // The string ids of the alerts and questions since the last call.
     std::vector<int> Take() { return std::exchange(shown_, {}); }
@@ -43,6 +51,7 @@ public:
     SignalNameChoice nameChoice = SignalNameChoice::KeepFirst;
     int nameQuestions = 0;
     CircuitRec* chosenDesign = nullptr;
+    std::optional<std::string> uniqueTypeName;
 
 private:
     std::vector<int> shown_;
