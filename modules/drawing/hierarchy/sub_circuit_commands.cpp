@@ -67,6 +67,7 @@ void AbsorbDesignData(CircuitRec& design, CircuitRec& attached) {
 void MakeDesignOf(CircuitRec& circuit, const CircuitRec& parent, std::string_view title) {
     circuit.fieldTable = AttrCopyTable(parent.fieldTable.get());
     circuit.attributes = AttrCopyList(parent.attributes);
+    AttrRemoveEntryByNum(circuit.attributes, kFieldCctName);
     AttrRemoveEntryByNum(circuit.attributes, kFieldCctPath);
     circuit.designFlags = parent.designFlags;
     circuit.attributeFont = parent.attributeFont;

@@ -78,6 +78,7 @@ bool DoZoom(CircuitRec& circuit, int pageNumber, Zoom zoom, bool avoidCovering, 
     if (zoom == Zoom::GoToSelection || zoom == Zoom::DisplaySelection) {
         if (circuit.selectedCount == 0) return true;
         target = GetPageFrame(circuit, pageNumber, ObjectFilter::Selected);
+        if (target.IsEmpty()) return true;
     }
     if ((zoom == Zoom::DisplaySelection || zoom == Zoom::DisplayRect) &&
         Editor().CheckRectVisible(circuit, pageNumber, target)) {
