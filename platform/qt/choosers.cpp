@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QMessageBox>
 
 #include "platform/file_system.h"
@@ -106,6 +107,10 @@ std::optional<FontSpec> ChooseFont(const FontSpec& initial) {
     dialog.setWindowTitle("Font");
     dialog.setOption(QFontDialog::ScalableFonts);
     dialog.setCurrentFont(font);
+    // A font here has no underline or strikeout, so their boxes would change nothing.
+    for (QGroupBox* box : dialog.findChildren<QGroupBox*>()) {
+        if (box->title().remove('&') == "Effects") box->setEnabled(false);
+    }
     if (dialog.exec() != QDialog::Accepted) return {};
 
     font = dialog.selectedFont();
