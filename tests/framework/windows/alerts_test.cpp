@@ -64,6 +64,25 @@ TEST_F(Alerts, ATextIsShownWholeAndAsItIs) {
     Ask(EMSGBUTTON::Ok, 1, text);
 }
 
+TEST_F(Alerts, OnlyATextOfMoreThan180CharactersMakesTheBoxTaller) {
+    const auto heightFor = [](size_t length) {
+        std::string text;
+        while (text.size() < length) text += "abc ";
+        text.resize(length, 'x');
+        int height = 0;
+        ExpectDialog(text, [&](UiWindow alert) {
+            height = alert.ClientSize().height;
+            alert.Button("OK").Click();
+        });
+        Ask(EMSGBUTTON::Ok, 1, text);
+        return height;
+    };
+    const int shortText = heightFor(5);
+    EXPECT_GT(shortText, 0);
+    EXPECT_EQ(heightFor(180), shortText);
+    EXPECT_GE(heightFor(181), shortText + shortText / 5);
+}
+
 TEST_F(Alerts, AnAlertWithoutATitleNamesTheProduct) {
     for (const std::string_view title : {"", "Ask"}) {
         ExpectDialog("Saved.", [&](UiWindow alert) {
