@@ -312,6 +312,29 @@ TEST_F(Queries, DeletingADeviceEndsTheRegistrationsOnItsTypeButNotOnItsFunction)
     EXPECT_FALSE(SxmNotifyWanted(mSxmNotPUSH, inverter));
 }
 
+TEST_F(Queries, AScanStopsWhenItsProcedureSaysSoAndReportsANameGroupOnce) {
+    DeviceRec* gates[] = {&Place(GateType(), {}), &Place(GateType(), {0, 1400}),
+                          &Place(GateType(), {0, 2800}), &Place(GateType(), {0, 4200})};
+    int calls = 0;
+    EXPECT_FALSE(
+        SxmScanObjects(design, ScanKind::Devices, {}, [&](Record&) { return ++calls < 3; }));
+    EXPECT_EQ(calls, 3);
+
+    const int before = Found(*design, ScanKind::Signals, {});
+    for (DeviceRec* gate : {gates[0], gates[1], gates[2]}) {
+        AttrSetObjValue(*gate->Pin(1)->signal, kFieldName, "CLK", {.frame = 0});
+    }
+    EXPECT_EQ(Found(*design, ScanKind::Signals, {}), before - 2);
+    EXPECT_EQ(Found(*design, ScanKind::SignalPieces, {}), before);
+
+    gates[3]->refCon = 5;
+    calls = 0;
+    EXPECT_TRUE(SxmScanObjects(design, ScanKind::Devices, {.flags = ScanFlag::ClearRefCons},
+                               [&](Record&) { return ++calls > 0; }));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(gates[3]->refCon, 0);
+}
+
 TEST_F(Queries, ScansDescendAndFollowNetsThroughPorts) {
     DevTypeRec& block = MakeSubCircuitType("Block");
     DeviceRec& first = Place(block, {0, 0});
