@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "modules/clients/circuit_record.h"
+#include "modules/drawing/attributes/attr_frames.h"
 #include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/attributes/design_fields.h"
 #include "modules/drawing/attributes/field_table.h"
 #include "modules/drawing/attributes/placement.h"
+#include "modules/drawing/records/error_state.h"
 #include "tests/modules/drawing/support/design_fixture.h"
 
 namespace drawing {
@@ -102,6 +104,34 @@ TEST(AttrLists, AValueMayBeSetFromItself) {
     EXPECT_EQ(std::distance(list.begin(), list.end()), 2);
     EXPECT_EQ(AttrListGetByNum(list, 5), text);
     EXPECT_EQ(AttrListGetValueByName(list, "Note"), text);
+}
+
+TEST(AttrLists, AByNameEntryIsNumberedBelowEveryOtherEntry) {
+    AttrList list;
+    EXPECT_EQ(AttrListSetByName(list, "A", "1").number, -1);
+    EXPECT_EQ(AttrListSetByName(list, "B", "2").number, -2);
+    EXPECT_EQ(AttrListSetByName(list, "A", "3").number, -3);
+
+    AttrList numbered;
+    AttrListSetByNum(numbered, 3, "x");
+    AttrListSetByNum(numbered, 7, "y");
+    EXPECT_EQ(AttrListSetByName(numbered, "C", "z").number, -1);
+}
+
+TEST(AttrLists, AnEntryHoldsAtMostAHundredFrames) {
+    AttrList list;
+    AttrEntry& entry = AttrListSetByNum(list, kFieldValue, "10k");
+    EXPECT_TRUE(AttrSetFrameCount(entry, 100));
+    EXPECT_FALSE(AttrSetFrameCount(entry, 101));
+    EXPECT_EQ(PendingErrorCode(), 8712);
+    ErrorClear();
+    EXPECT_EQ(entry.frames.size(), 100u);
+    EXPECT_EQ(entry.frames.back().rect, (LRCT{-1, -1, -1, -1}));
+    EXPECT_EQ(entry.frames.back().alignment, EUTLANCHOR::TopLeft);
+    EXPECT_FALSE(AttrDelFieldFrame(entry, 100));
+    ErrorClear();
+    EXPECT_TRUE(AttrDelFieldFrame(entry, -1));
+    EXPECT_TRUE(entry.frames.empty());
 }
 
 TEST(AttrLists, EntriesGoToNamesAndBackAndCopiesLeaveOutTemporaryOnes) {
