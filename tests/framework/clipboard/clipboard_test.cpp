@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/util/geometry.h"
+#include "framework/clipboard/bitmap.h"
 #include "framework/pictures/picture.h"
 #include "platform/clipboard.h"
+#include "resources/core/ids.h"
 #include "tests/framework/windows/recording_window.h"
 #include "tests/harness/harness.h"
 
@@ -92,6 +95,33 @@ TEST_F(Clipboard, APictureComesBackAndOtherProgramsGetAnImageOfIt) {
     ASSERT_TRUE(copy);
     EXPECT_TRUE(std::ranges::equal(copy->PICBUFFERGET(),
                                    original->PICBUFFERGET().first(original->PICSIZE())));
+}
+
+TEST_F(Clipboard, ABitmapResourceKeepsItsSizeAndBecomesAnImageOfThatSize) {
+    BitBitmap bitmap;
+    LRCT rect{1, 1, 1, 1};
+    EXPECT_FALSE(bitmap.BITRECTGET(rect));
+    EXPECT_EQ(rect, LRCT{});
+    EXPECT_TRUE(bitmap.BitPictureMake().empty());
+
+    ASSERT_TRUE(bitmap.BITCREATERES(res::kSplashBitmap));
+    ASSERT_TRUE(bitmap.BITRECTGET(rect));
+    EXPECT_FALSE(bitmap.BITCREATERES(31000));
+    LRCT kept;
+    EXPECT_TRUE(bitmap.BITRECTGET(kept));
+    EXPECT_EQ(kept, rect);
+    EXPECT_EQ(rect.top, 0);
+    EXPECT_EQ(rect.left, 0);
+
+    // A PNG gives its width and height big-endian after its signature and header length.
+    const Bytes png = bitmap.BitPictureMake();
+    ASSERT_GE(png.size(), 24u);
+    const auto word = [&](size_t at) {
+        return png[at] << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
+    };
+    EXPECT_EQ(png[1], 'P');
+    EXPECT_EQ(word(16), rect.right);
+    EXPECT_EQ(word(20), rect.bottom);
 }
 
 TEST_F(Clipboard, LeavingTheProgramNeverOverwritesWhatAnotherHasPut) {
