@@ -335,6 +335,31 @@ TEST_F(Queries, AScanStopsWhenItsProcedureSaysSoAndReportsANameGroupOnce) {
     EXPECT_EQ(gates[3]->refCon, 0);
 }
 
+TEST_F(Queries, InstanceRecordsAreFoundBeyondSixteenBitNumbers) {
+    std::vector<PinSpec> pins(100);
+    for (size_t i = 0; i < pins.size(); ++i) pins[i].name = "P" + std::to_string(i + 1);
+    DevTypeRec& wide = MakeType("WIDE", Function::Buffer, pins);
+    DevTypeRec& cell = MakeSubCircuitType("Cell");
+    CircuitRec& definition = *cell.subCircuit;
+    // Each pin makes a signal of its own.
+    for (int i = 0; i < 330; ++i) {
+        Place(definition, wide, {15400 * (i / 30), 1400 + 1400 * (i % 30)});
+    }
+
+    const DeviceRec& device = Place(cell, {0, 0});
+    ASSERT_TRUE(device.subCircuit && device.subCircuit->IsInstance());
+    const CircuitRec& instance = *device.subCircuit;
+    ASSERT_GT(instance.instanceSignals.size(), 32768u);
+    for (const SignalRec& signal : NetsOf(definition)) {
+        if (signal.number < 32767) continue;
+        const InstanceSignalRec* copy = instance.InstanceSignal(signal.number);
+        ASSERT_TRUE(copy) << signal.number;
+        EXPECT_EQ(copy->source, &signal);
+    }
+    const DeviceRec& last = *definition.lastDevice;
+    EXPECT_EQ(instance.InstanceDevice(last.number)->source, &last);
+}
+
 TEST_F(Queries, ScansDescendAndFollowNetsThroughPorts) {
     DevTypeRec& block = MakeSubCircuitType("Block");
     DeviceRec& first = Place(block, {0, 0});
