@@ -79,6 +79,8 @@ void Host::changeEvent(QEvent* event) {
         wasMinimized_ = isMinimized();
         const HandlerScope scope;
         CurrentApplicationHandler().OnMinimized(wasMinimized_);
+        // The activation may have come while the frames were hidden, and could tell none of them.
+        if (!wasMinimized_ && wasActive_) focus::AnnounceAgain();
     }
 }
 

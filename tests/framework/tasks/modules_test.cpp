@@ -154,4 +154,24 @@ TEST_F(Modules, TheFocusOfDocumentsChoosesTheCurrentModule) {
     SetProgramActive(false);
 }
 
+TEST_F(Modules, ARestoredProgramMakesTheModuleOfItsTopDocumentCurrentAgain) {
+    Start(WithFiles({}));
+    std::string log;
+    SwitchedModule a("A", log);
+    WinWindow document(&a, nullptr, EWINLAYER::Document, EWINNAVIGATE::None);
+    ASSERT_EQ(document.WINCREATERES(4), EWINWINDOW::Created);
+    document.WINSHOWSTATE(EWINSHOW::Normal);
+    // The desktop may report the activation before or after the restored window.
+    for (const bool activatedFirst : {true, false}) {
+        log.clear();
+        SetHostMinimized(true);
+        SetProgramActive(false);
+        if (activatedFirst) SetProgramActive(true);
+        SetHostMinimized(false);
+        if (!activatedFirst) SetProgramActive(true);
+        EXPECT_EQ(log, "-A+A") << activatedFirst;
+        EXPECT_TRUE(UiWindow(document).HasFocus());
+    }
+}
+
 }  // namespace
