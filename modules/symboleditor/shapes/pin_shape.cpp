@@ -119,8 +119,10 @@ void TPinShape::Offset(LPNT by) {
 TPinShape::NumberPlace TPinShape::NumberAnchor() const {
     const LPNT before = InnerEnd() - LPNT{0, kNumberGap};
     const LPNT after = InnerEnd() + LPNT{0, kNumberGap};
+    // Beside the stub, never across it: an inverted south pin's number goes where a plain one's
+    // does.
     switch (form_.side) {
-        case Orientation::South: return {IsInverted() ? before : after, EUTLANCHOR::TopLeft};
+        case Orientation::South: return {after, EUTLANCHOR::TopLeft};
         case Orientation::West: return {before, EUTLANCHOR::BottomRight};
         default: return {after, EUTLANCHOR::BottomLeft};
     }

@@ -60,6 +60,8 @@ public:
     // On a canvas, use SymbolDrawing's SetPinLength and RefreshPin, which also repaint.
     void SetLength(int steps);
     void UpdateNumberRect(WinWindow& window);
+    // Where the number is written; empty when the pin shows none.
+    const LRCT& NumberRect() const { return numberRect_; }
 
     ShapeKind Kind() const override { return kKind; }
     // The copy remembers the same entry. That of a bus has the usual length.

@@ -82,6 +82,20 @@ TEST_F(Commands, APinKeepsItsEntryWhileThatIsFreeAndStillThere) {
     EXPECT_EQ(PinNames(), "PIN3* PIN4* PIN5*");
 }
 
+TEST_F(Commands, APinWhoseEntryIsDeletedLeavesNothingForUndo) {
+    DrawPin(ToolKind::WestPin, {700, 700});
+    Drag({700, 630}, {700, 770});
+    ASSERT_EQ(ShapeAs<TPinShape>(&Top())->InnerEnd(), (LPNT{700, 840}));
+
+    Frame().Child(res::kPinListWindow).DoubleClick({40, 5});
+    ExpectAlert("OK to delete pins.");
+    FindWindow("Pin Information").Button("Delete").Click();
+    EXPECT_TRUE(Drawing().Shapes().empty());
+    if (Frame().MenuState("Edit/Undo").enabled) Frame().Menu("Edit/Undo");
+    EXPECT_TRUE(Drawing().Shapes().empty());
+    EXPECT_EQ(PinNames(), "");
+}
+
 TEST_F(Commands, MoveToGridBringsAPinOntoACoarserPinGrid) {
     DrawPin(ToolKind::EastPin, {770, 910});
     Canvas().SetGrids({.pinSnapSize = 350});

@@ -94,6 +94,51 @@ TEST_F(Tools, PinsTakeTheUnplacedEntriesFromTheSelectedRowOn) {
     EXPECT_EQ(pin.OuterEnd(), (LPNT{140, 210}));
 }
 
+TEST_F(Tools, EachPinToolPlacesItsFormAndTheNumberStandsBesideTheStroke) {
+    Choose(ToolKind::NorthPin);
+    Pane().Click(Pixel({700, 700}));
+    EXPECT_TRUE(Drawing().Shapes().empty()) << "a click before the ghost shows";
+
+    const auto at = [](int tool) { return LPNT{700 + 560 * (tool / 4), 700 + 700 * (tool % 4)}; };
+    for (int tool = 0; tool < 12; ++tool) {
+        DrawPin(static_cast<ToolKind>(static_cast<int>(ToolKind::NorthPin) + tool), at(tool));
+    }
+    ASSERT_EQ(Pins().Entries().size(), 12u);
+    for (int tool = 0; tool < 12; ++tool) {
+        SCOPED_TRACE(tool);
+        TPinShape& pin = *Pins().Entries()[tool]->shape;
+        const PinForm form = {static_cast<PinFamily>(tool / 4), static_cast<Orientation>(tool % 4)};
+        EXPECT_EQ(pin.Form(), form);
+        EXPECT_EQ(pin.InnerEnd(), at(tool));
+        EXPECT_EQ(pin.Length(), form.family == PinFamily::Inverted ? 70 : 140);
+
+        Pins().Entries()[tool]->number = "17";
+        Drawing().RefreshPin(pin);
+        const LRCT number = pin.NumberRect();
+        const LPNT inner = pin.InnerEnd();
+        if (form.family == PinFamily::Bus) {
+            EXPECT_TRUE(number.IsEmpty());
+            continue;
+        }
+        ASSERT_FALSE(number.IsEmpty());
+        if (form.side == Orientation::West) {
+            EXPECT_EQ(number.right, inner.h - 15);
+        } else {
+            EXPECT_EQ(number.left, inner.h + 15);
+        }
+        EXPECT_EQ(form.side == Orientation::South ? number.top : number.bottom, inner.v);
+    }
+
+    const TPinShape& west = *Pins().Entries()[2]->shape;
+    const LRCT number = west.NumberRect();
+    Click({(number.top + number.bottom) / 2, (number.left + number.right) / 2});
+    EXPECT_FALSE(west.IsSelected()) << "the number is no part of the pin";
+    platform::Point besideTheStroke = Pixel(west.InnerEnd() - LPNT{0, 70});
+    besideTheStroke.y += 2;
+    Pane().Click(besideTheStroke);
+    EXPECT_TRUE(west.IsSelected());
+}
+
 TEST_F(Tools, FeedbackShowsWhileItLastsAndLeavesNoTrace) {
     const Pixels blank = Pane().Grab();
     Choose(ToolKind::EastBusPin);

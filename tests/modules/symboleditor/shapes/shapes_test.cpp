@@ -79,6 +79,63 @@ TEST(Shapes, ALinesDraggedEndFollowsTheMouse) {
     }
 }
 
+TEST(Shapes, APinRunsOutFromItsInnerEndAndMarksTheBodyBeyondItsBubble) {
+    const WinWindow window(nullptr, nullptr, EWINLAYER::Document, EWINNAVIGATE::None);
+    constexpr LPNT kInner = {1400, 700};
+    using enum Orientation;
+    const struct {
+        PinForm form;
+        LPNT outer;
+        std::optional<LRCT> bubble;
+        LRCT drawn;  // With the stroke that marks the body, and a pixel to spare.
+    } cases[] = {
+        {{PinFamily::Plain, North}, {1260, 700}, {}, {1246, 616, 1414, 784}},
+        {{PinFamily::Plain, South}, {1540, 700}, {}, {1386, 616, 1554, 784}},
+        {{PinFamily::Plain, West}, {1400, 560}, {}, {1316, 546, 1484, 714}},
+        {{PinFamily::Plain, East}, {1400, 840}, {}, {1316, 686, 1484, 854}},
+        {{PinFamily::Inverted, North},
+         {1330, 700},
+         LRCT{1400, 665, 1470, 735},
+         {1316, 616, 1484, 784}},
+        {{PinFamily::Inverted, South},
+         {1470, 700},
+         LRCT{1330, 665, 1400, 735},
+         {1316, 616, 1484, 784}},
+        {{PinFamily::Inverted, West},
+         {1400, 630},
+         LRCT{1365, 700, 1435, 770},
+         {1316, 616, 1484, 784}},
+        {{PinFamily::Inverted, East},
+         {1400, 770},
+         LRCT{1365, 630, 1435, 700},
+         {1316, 616, 1484, 784}},
+        {{PinFamily::Bus, North}, {1260, 700}, {}, {1246, 616, 1414, 784}},
+        {{PinFamily::Bus, East}, {1400, 840}, {}, {1316, 686, 1484, 854}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        TPinShape pin(c.form, kInner, c.form.UsualSteps(), {.penWidth = 4}, WinFont{});
+        EXPECT_EQ(pin.OuterEnd(), c.outer);
+        EXPECT_EQ(pin.Bounds(), LRCT::Spanning(kInner, c.outer));
+        EXPECT_EQ(pin.Frame().TopLeft(), kInner);
+        EXPECT_EQ(pin.ExportRect(window), c.bubble);
+        EXPECT_EQ(pin.DrawnRect(window), c.drawn);
+        EXPECT_EQ(pin.Tool().penWidth, 1);
+        EXPECT_FALSE(pin.HitResizeHandle(window, kInner));
+        pin.Resize(SizeChange::Dragging(HandleCorners(pin.Bounds(), Handle::BottomRight), {0, 0}));
+        EXPECT_EQ(pin.OuterEnd(), c.outer);
+    }
+}
+
+TEST(Shapes, ACopiedPinKeepsItsLengthUnlessItIsABus) {
+    for (const PinFamily family : {PinFamily::Plain, PinFamily::Inverted, PinFamily::Bus}) {
+        const TPinShape pin({family, Orientation::South}, {0, 0}, 5, {}, WinFont{});
+        const auto copy = pin.Clone();
+        EXPECT_EQ(ShapeAs<TPinShape>(copy.get())->Steps(), family == PinFamily::Bus ? 2 : 5);
+        EXPECT_EQ(ShapeAs<TPinShape>(copy.get())->Form(), pin.Form());
+    }
+}
+
 TEST(Shapes, AFillAndAnOutlineMergeUnlessTheyNeedDifferentColours) {
     const auto merges = [](BrushKind fill, Colour pen, const LRCT& outlined = kBox) {
         RectShape shape(kBox, {.penKind = PenKind::None, .brushKind = fill});
