@@ -7,6 +7,7 @@
 #include "modules/drawing/circuits/open_designs.h"
 #include "modules/drawing/editing/deletion.h"
 #include "modules/drawing/queries/add_objects.h"
+#include "modules/drawing/queries/cursor_mode.h"
 #include "modules/drawing/queries/design_numbering.h"
 #include "modules/drawing/queries/geometry.h"
 #include "modules/drawing/queries/notifications.h"
@@ -78,6 +79,16 @@ TEST_F(Queries, ZonesAreLetteredAcrossAndNumberedDown) {
     EXPECT_EQ(PageVerticalTick(*design, 1, -1), "");
     page.zoneStep.h = -1000;
     EXPECT_EQ(PageHorizontalTick(*design, 1, 29500), "A");
+}
+
+TEST_F(Queries, TheBusyCursorsLeaveTheToolAsItWas) {
+    SetCursorMode(CursorMode::Zap);
+    SetCursorMode(CursorMode::Wait);
+    EXPECT_EQ(SxmInfo(nullptr, info::kTool), CursorMode::Zap);
+    SetCursorMode(CursorMode::WaitOver);
+    EXPECT_EQ(SxmInfo(nullptr, info::kTool), CursorMode::Zap);
+    SetCursorMode(CursorMode::Point);
+    EXPECT_EQ(SxmInfo(nullptr, info::kTool), CursorMode::Point);
 }
 
 TEST_F(Queries, AnInfoListStopsAtTheFirstItemThatTheObjectLacks) {
