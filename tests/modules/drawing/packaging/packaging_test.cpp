@@ -93,5 +93,41 @@ TEST_F(Packaging, TheReportListsTheFreeUnitsOfEachPackage) {
     EXPECT_EQ(chooser.folder.Read("free.txt"), "U1\tNAND\tb c\r\nU5\tNAND\ta c");
 }
 
+TEST_F(Packaging, PartsGoInZoneOrderAndTheLaterOfTwoInOnePlaceFirst) {
+    DeviceRec& below = Gate(2);
+    DeviceRec& earlier = Gate(0);
+    DeviceRec& later = Gate(0);
+    std::vector<AnyDevice*> order;
+    PackagingPass::ForDesign(*design).PackagingWalkCircuit(*design, [&](AnyDevice& gate) {
+        order.push_back(&gate);
+        return true;
+    });
+    EXPECT_EQ(order, (std::vector<AnyDevice*>{&later, &earlier, &below}));
+}
+
+using ZoneKeys = DesignTest;
+
+TEST_F(ZoneKeys, CountFromTheEdgeWhereTheZonesStart) {
+    PageRec& page = *design->Page(1);
+    page.sheet = {0, 1400, 7000, 9800};
+    DeviceRec& device = Place(GateType(), {0, 0});
+    const struct {
+        LPNT step;
+        LPNT position;
+        int32_t key;
+    } cases[] = {
+        {{2100, 2100}, {700, 4200}, 20'000'710},   // 700 into the second zone
+        {{2100, 2100}, {700, 4270}, 20'000'711},   // one grid step further
+        {{2100, 2100}, {700, 700}, 20'000'690},    // left of the first zone
+        {{2100, -2100}, {700, 4270}, 20'000'719},  // zones from the right
+        {{-2100, 2100}, {700, 4200}, 20'006'310},  // and from the bottom
+    };
+    for (const auto& c : cases) {
+        page.zoneStep = c.step;
+        device.position = c.position;
+        EXPECT_EQ(DeviceZoneKey(device), c.key) << c.step.v << " " << c.step.h;
+    }
+}
+
 }  // namespace
 }  // namespace drawing
