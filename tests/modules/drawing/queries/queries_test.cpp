@@ -6,6 +6,7 @@
 #include "modules/drawing/attributes/object_attributes.h"
 #include "modules/drawing/circuits/open_designs.h"
 #include "modules/drawing/editing/deletion.h"
+#include "modules/drawing/naming/lookup.h"
 #include "modules/drawing/queries/add_objects.h"
 #include "modules/drawing/queries/cursor_mode.h"
 #include "modules/drawing/queries/design_numbering.h"
@@ -369,6 +370,26 @@ TEST_F(Queries, InstanceRecordsAreFoundBeyondSixteenBitNumbers) {
     }
     const DeviceRec& last = *definition.lastDevice;
     EXPECT_EQ(instance.InstanceDevice(last.number)->source, &last);
+}
+
+TEST_F(Queries, ASubCircuitPinKnowsItsPortInside) {
+    DevTypeRec& cell = MakeSubCircuitType("Cell");
+    DeviceRec& port = *LookupDeviceByName(*cell.subCircuit, "A");
+    AttrSetObjValue(*port.Pin(1)->signal, kFieldName, "IN");
+    DeviceRec& device = Place(cell, {0, 0});
+    ASSERT_TRUE(device.subCircuit);
+
+    AnyDevice* inside = SxmPinInfo(&device, 1, info::kPortDevice);
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(ObjectCircuit(inside), device.subCircuit);
+    EXPECT_EQ(&inside->Source(), &port);
+    EXPECT_EQ(SxmPinInfo(&device, 1, info::kPortPin), 1);
+    EXPECT_EQ(SxmPinInfo(&device, 1, info::kInnerSignalName), "IN");
+    EXPECT_EQ(SxmPinInfo(&device, 2, info::kInnerSignalName), "Y");
+
+    DeviceRec& gate = Place(GateType(), {0, 2800});
+    EXPECT_EQ(SxmPinInfo(&gate, 1, info::kPortDevice), nullptr);
+    EXPECT_EQ(SxmPinInfo(&gate, 1, info::kPortPin), 0);
 }
 
 TEST_F(Queries, ScansDescendAndFollowNetsThroughPorts) {
