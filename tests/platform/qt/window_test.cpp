@@ -8,9 +8,12 @@
 #include "platform/application.h"
 #include "platform/control.h"
 #include "platform/menu.h"
+#include "platform/qt/frame_widget.h"
+#include "platform/qt/qt_window.h"
 #include "platform/scroll_bar.h"
 #include "platform/surface.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/qt_input.h"
 
 namespace platform {
 namespace {
@@ -152,6 +155,31 @@ TEST_F(PlatformWindows, TheUserSizesAFrameAndMaximisingIsUndone) {
     window_->SetState(ShowState::Normal);
     EXPECT_EQ(window_->ClientRect(), (Rect{50, 80, 470, 340}));
     EXPECT_EQ(Seen(EventType::Size, &Event::size).size(), 3u);
+}
+
+TEST_F(PlatformWindows, NoIdleStepRunsWhileTheUserDragsAFrameByItsTitle) {
+    struct CountingSteps final : ApplicationHandler {
+        bool OnIdle() override {
+            ++steps;
+            return false;
+        }
+        int steps = 0;
+    } handler;
+    SetApplicationHandler(&handler);
+    FrameWidget& frame = static_cast<QtWindow&>(*window_).Widget();
+    const QPoint grip = frame.TitleRect().topLeft() + QPoint(20, frame.TitleRect().height() / 2);
+    const Rect before = ui_.OuterRect();
+
+    SendMouse(QEvent::MouseButtonPress, frame, grip, Qt::LeftButton, {});
+    SendMouse(QEvent::MouseMove, frame, grip + QPoint(30, 20), Qt::NoButton, {});
+    Idle(2);
+    EXPECT_EQ(handler.steps, 0);
+    SendMouse(QEvent::MouseButtonRelease, frame, grip + QPoint(30, 20), Qt::LeftButton, {});
+    Idle();
+    EXPECT_GT(handler.steps, 0);
+    EXPECT_EQ(ui_.OuterRect(),
+              (Rect{before.left + 30, before.top + 20, before.right + 30, before.bottom + 20}));
+    SetApplicationHandler(nullptr);
 }
 
 TEST_F(PlatformWindows, AWaitThatNobodyAnswersFailsTheTestAndEnds) {
