@@ -110,7 +110,7 @@ TEST_F(Queries, AnInfoListStopsAtTheFirstItemThatTheObjectLacks) {
     EXPECT_EQ(SxmPageInfo(design, 2, info::kCircuit), nullptr);
 }
 
-TEST_F(Queries, AFreeTextTakesTheNextTextTokenAndWidensTheUsedArea) {
+TEST_F(Queries, AFreeTextTakesTheNextTextTokenAndChangesTheDesign) {
     Idle();
     design->flags.Clear(CircuitFlag::NeedsSave);
     const int32_t before = design->lastToken.texts;
