@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/paths/file_path.h"
+#include "core/util/product.h"
 #include "framework/windows/window_state.h"
 #include "platform/host_window.h"
 #include "tests/framework/tasks/probe_fixture.h"
@@ -103,6 +104,17 @@ TEST_F(MainMenus, ACascadeHasFivePositionsWithTheTopDocumentDeepest) {
         const int corner = positions[i] * platform::metrics::kCascadeStep;
         EXPECT_EQ(UiWindow(*documents[i]).OuterRect(), (platform::Rect{corner, corner, w, h})) << i;
     }
+}
+
+TEST_F(MainMenus, TheSettingsAddToTheProductsNameAndToTheMainTitle) {
+    AppOptions options = WithoutModules();
+    options.settings = {{"System", "AppendName", "-Lab"},
+                        {"System", "AppendWindowTitle", "- Room 4"}};
+    Start(options);
+    EXPECT_EQ(UTLPRODUCTIDGET().name, "Quindarvel-Lab");
+    EXPECT_EQ(TaskWindow().Title(), "Quindarvel-Lab - Room 4");
+    ExpectAlert("About Quindarvel-Lab");
+    TaskWindow().Menu("Help/About Quindarvel-Lab");
 }
 
 TEST_F(MainMenus, TheAboutBoxClosesByItsButtonOrItsFrame) {
