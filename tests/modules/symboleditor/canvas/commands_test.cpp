@@ -96,6 +96,18 @@ TEST_F(Commands, APinWhoseEntryIsDeletedLeavesNothingForUndo) {
     EXPECT_EQ(PinNames(), "");
 }
 
+TEST_F(Commands, PinsAreAlignedByTheirInnerEnds) {
+    DrawPin(ToolKind::WestPin, {700, 1050});
+    DrawPin(ToolKind::EastPin, {1400, 700});
+    DrawPin(ToolKind::NorthInvertedPin, {2100, 1400});
+    Frame().Menu("Edit/Select All");
+    Frame().Menu("Objects/Align/Left");
+    Frame().Menu("Objects/Align/Bottom");
+    for (const auto& entry : Pins().Entries()) {
+        EXPECT_EQ(entry->shape->InnerEnd(), (LPNT{2100, 700})) << entry->name;
+    }
+}
+
 TEST_F(Commands, MoveToGridBringsAPinOntoACoarserPinGrid) {
     DrawPin(ToolKind::EastPin, {770, 910});
     Canvas().SetGrids({.pinSnapSize = 350});

@@ -143,7 +143,13 @@ TEST_F(Tools, FeedbackShowsWhileItLastsAndLeavesNoTrace) {
     const Pixels blank = Pane().Grab();
     Choose(ToolKind::EastBusPin);
     Pane().MouseMove(Pixel({770, 770}));
-    EXPECT_NE(Pane().Grab(), blank);
+    const Pixels ghost = Pane().Grab();
+    EXPECT_NE(ghost, blank);
+    Frame().MouseMove({5, 5});
+    Idle();
+    EXPECT_EQ(Pane().Grab(), blank) << "the ghost stays on the canvas while the mouse is away";
+    Pane().MouseMove(Pixel({780, 760}));
+    EXPECT_EQ(Pane().Grab(), ghost);
     Choose(ToolKind::Select);
     EXPECT_EQ(Pane().Grab(), blank);
 
