@@ -55,6 +55,23 @@ TEST_F(MainMenus, ALongStoredListOfRecentFilesStopsShortOfExit) {
     EXPECT_EQ(items.back(), "Exit");
 }
 
+TEST_F(MainMenus, TheMainWindowComesBackWhereItWasLeft) {
+    Start(WithoutModules());
+    const platform::HostPlacement placements[] = {{{100, 80, 900, 600}, false},
+                                                  {{40, 30, 700, 500}, true}};
+    for (const platform::HostPlacement& left : placements) {
+        platform::SetHostPlacement(left);
+        TskWindowRemove();
+        platform::SetHostPlacement({{0, 0, 500, 400}, !left.maximized});
+        TskCoreMenuMake();
+        const platform::HostPlacement restored = platform::GetHostPlacement();
+        EXPECT_EQ(restored.maximized, left.maximized);
+        if (!left.maximized) {
+            EXPECT_EQ(restored.normal, left.normal);
+        }
+    }
+}
+
 TEST_F(MainMenus, TheWindowMenuListsVisibleDocumentsByTitle) {
     Start(WithoutModules());
     RecordingWindow b("b\\100%");
