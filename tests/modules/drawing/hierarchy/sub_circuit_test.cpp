@@ -211,6 +211,23 @@ TEST_F(SubCircuits, DetachingAndAttachingMoveTheCircuitOutAndBack) {
     EXPECT_EQ(second->type->subCircuit, nullptr);
 }
 
+TEST_F(SubCircuits, ADeviceGivenAnotherTypeFollowsItsDefinitionOrLosesItsInstance) {
+    DevTypeRec& twin = MakeSubCircuitType("Twin");
+    DevTypeRec& empty = MakeType("Empty", Function::SubCircuit, {{"A"}, {"Y", PinType::Output}});
+    PlaceTwo();
+    CircuitRec* before = first->subCircuit;
+    DevSetType(*first, twin);
+    EXPECT_EQ(first->subCircuit, before);
+    ExpectInstanceOfType(*first, 3);
+    EXPECT_EQ(first->type, &twin);
+    EXPECT_EQ(twin.firstDevice, first);
+
+    DevSetType(*first, empty);
+    EXPECT_EQ(first->subCircuit, nullptr);
+    EXPECT_EQ(twin.firstDevice, nullptr);
+    ExpectInstanceOfType(*second, 3);
+}
+
 TEST_F(SubCircuits, MakeUniqueGivesOneDeviceATypeAndCircuitOfItsOwn) {
     PlaceTwo();
     DevTypeRec& shared = *first->type;

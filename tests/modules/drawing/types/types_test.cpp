@@ -60,6 +60,22 @@ TEST_F(Types, ThePurgeKeepsWhatIsUsedPinnedOrAMaster) {
     pinned.marks = {};
 }
 
+TEST_F(Types, DisposingOfAMasterFreesItsCopies) {
+    DevTypeRec& master = MakeType("Master", Function::Symbol, {});
+    DevTypeRec& older = *CopyType(master, 0, design, true);
+    DevTypeRec& newer = *CopyType(master, 0, design, true);
+    TypeSetMaster(older, &master);
+    TypeSetMaster(newer, &older);
+    EXPECT_EQ(&TypeMaster(newer), &master);
+
+    TypeDispose(&master);
+    EXPECT_EQ(InstalledTypes(), (std::vector{&newer, &older}));
+    for (const DevTypeRec* copy : {&older, &newer}) {
+        EXPECT_EQ(copy->master, nullptr);
+        EXPECT_EQ(copy->masterChain, nullptr);
+    }
+}
+
 TEST_F(Types, AChosenPartIsCentredAndBringsItsValidFields) {
     std::unique_ptr<DevTypeRec> part(NewType("Odd", Function::Symbol, {{"A"}, {"B"}}));
     AttrListSetByName(part->attributes, "Vendor", "x");
