@@ -63,7 +63,11 @@ AxisMarks MarkAxis(const Axis& axis, int subdivisions) {
         addMinor(at + step, step, subdivisions - 1);
     }
     addMinor(at, step, kToTheEdge);
-    if (inside(at + toLabel)) marks.labels.push_back(static_cast<int32_t>(at + toLabel));
+    // The far edge may cut the last zone short: its label goes in the middle of what is left, and
+    // so stays clear of the corner.
+    const int64_t farEdge = pitch < 0 ? axis.low : axis.high;
+    const int64_t last = marks.major.empty() ? at + toLabel : (marks.major.back() + farEdge) / 2;
+    if (inside(last)) marks.labels.push_back(static_cast<int32_t>(last));
     return marks;
 }
 
@@ -132,14 +136,15 @@ private:
         window_.WinDrawRect(inner);
     }
 
+    // From the sheet's last pixel inwards; a point on its edge would round to the pixel beyond.
     void DrawTicks() {
         for (const int32_t h : columns_.major) {
             Line({sheet_.top, h}, {sheet_.top + band_.v, h});
-            Line({sheet_.bottom - 1, h}, {sheet_.bottom - band_.v, h});
+            Line({sheet_.bottom - kPixel, h}, {sheet_.bottom - band_.v, h});
         }
         for (const int32_t v : rows_.major) {
             Line({v, sheet_.left}, {v, sheet_.left + band_.h});
-            Line({v, sheet_.right - 1}, {v, sheet_.right - band_.h});
+            Line({v, sheet_.right - kPixel}, {v, sheet_.right - band_.h});
         }
     }
 

@@ -11,6 +11,7 @@
 #include "modules/drawing/rendering/text_macros.h"
 #include "modules/drawing/selection/selection.h"
 #include "modules/drawing/style/fonts.h"
+#include "modules/drawing/windows/page_view.h"
 #include "tests/modules/drawing/support/editor_fixture.h"
 
 namespace drawing {
@@ -87,6 +88,40 @@ TEST_F(Rendering, AnyZoneValuesDrawAndAZeroPitchDrawsNoGrid) {
     Page().zoneStep.h = 0;
     Repaint();
     EXPECT_EQ(Pane().Grab(), blank);
+}
+
+TEST_F(Rendering, TheBorderStaysOnItsSheetAndLabelsAShortLastZoneInItsMiddle) {
+    constexpr int32_t kPixel = kUnitsPerPixel;
+    PageRec& page = Page();
+    page.flags.Set(PageFlag::ShowBorder);
+    const LRCT sheet = page.sheet;
+    const int32_t band = page.labelCell.v;
+    // Three whole columns; the edge leaves the fourth half a zone, the band and a little more, so
+    // that the middle of a whole fourth zone would lie just inside the band.
+    const int32_t pitch = (sheet.Width() - band - 3 * kPixel) * 2 / 7;
+    page.zoneOrigin = {};
+    page.zoneStep = {pitch, pitch};
+    const LPNT corner = sheet.BottomRight();
+    SetPageBounds(Circuit(), 1, &corner);
+    Repaint();
+
+    const platform::Color surround = 0xE4E7EC;
+    for (const LRCT& beyond :
+         {LRCT{sheet.bottom, corner.h - pitch, corner.v + 3 * kPixel, corner.h},
+          LRCT{corner.v - pitch, sheet.right, corner.v, corner.h + 3 * kPixel}}) {
+        const Pixels pixels = Grab(beyond);
+        EXPECT_EQ(pixels.Count(surround), pixels.colors.size());
+    }
+    const int32_t lastTick = sheet.left + 3 * pitch;
+    const int32_t innerRight = sheet.right - page.labelCell.h;
+    const int32_t top = sheet.bottom - band + 2 * kPixel;
+    const int32_t bottom = sheet.bottom - 3 * kPixel;
+    EXPECT_GT(
+        Grab({top, lastTick + 2 * kPixel, bottom, innerRight}).CountOtherThan(platform::kWhite),
+        0u);
+    EXPECT_EQ(
+        Grab({top, innerRight - 4 * kPixel, bottom, innerRight}).CountOtherThan(platform::kWhite),
+        0u);
 }
 
 TEST_F(Rendering, AHexDisplayShowsTheKeyboardsDigitInEveryOrientation) {
