@@ -239,7 +239,9 @@ public:
         const LPNT centre = Centre();
         Clear(LRCT{-175, -140, 175, 140}.Moved(centre));
         const int32_t code = CallEvlGetSignalRange(device_, 1, 8);
-        if (code < 0) return DrawDot(LRCT{}.Grown(35).Moved(centre), tool_.foreColour);
+        if (code < 0) {
+            return DrawDot(LRCT{}.Grown(35).Moved(centre), tool_.foreColour, tool_.foreColour);
+        }
 
         const bool control = code < ' ';
         const std::string text = control ? std::string{'^', static_cast<char>('@' + code)}
@@ -258,8 +260,8 @@ public:
         const LPNT centre = Centre();
         const Colour lit = tool_.foreColour;
         const Colour unknown = lit == Colour::LightGrey ? Colour::Grey : Colour::LightGrey;
-        const auto colourOf = [&](int pin) {
-            const int32_t state = CallEvlGetSignalRange(device_, pin, pin);
+        const auto stateOf = [&](int pin) { return CallEvlGetSignalRange(device_, pin, pin); };
+        const auto colourOf = [&](int32_t state) {
             if (state < 0) return unknown;
             return (state != 0) != inverted_ ? lit : style_.Background();
         };
@@ -268,12 +270,15 @@ public:
         for (const auto& [from, to] : Lying() ? kLyingDigit : kUprightDigit) {
             if (++pin > device_.PinCount()) return;
             const LPNT gap = from.h == to.h ? LPNT{kGap, 0} : LPNT{0, kGap};
-            window_.WINTOOLSET(style_.Pen(colourOf(pin), 3));
+            window_.WINTOOLSET(style_.Pen(colourOf(stateOf(pin)), 3));
             DrawLineBetween(window_, centre + from + gap, centre + to - gap);
         }
         if (device_.PinCount() != kPointPin) return;
-        DrawDot(Square(centre + (Lying() ? Offset{238, 112} : Offset{168, 182}), 56),
-                colourOf(kPointPin));
+        // An unlit point keeps its outline, so that one sees where it is.
+        const int32_t point = stateOf(kPointPin);
+        const Colour outline = point < 0 ? unknown : inverted_ ? style_.Background() : lit;
+        DrawDot(Square(centre + (Lying() ? Offset{238, 112} : Offset{168, 182}), 56), outline,
+                colourOf(point));
     }
 
     void DrawLed() {
@@ -321,9 +326,10 @@ private:
         DrawStroke(origin, {blade.pivot, atA ? blade.a : blade.b}, true);
     }
 
-    void DrawDot(const LRCT& rect, Colour colour) {
-        WINTOOL dot = style_.Pen(colour);
-        dot.brushKind = BrushKind::Solid;
+    void DrawDot(const LRCT& rect, Colour outline, Colour fill) {
+        WINTOOL dot = style_.Pen(outline);
+        dot.brushKind = BrushKind::Background;
+        dot.backColour = fill;
         window_.WINTOOLSET(dot);
         window_.WINDRAWOVAL(rect);
     }

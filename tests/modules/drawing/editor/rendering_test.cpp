@@ -187,6 +187,27 @@ TEST_F(Rendering, ALampLightsInItsColourOnlyWhenCurrentFlows) {
     EXPECT_GT(red(), outline);
 }
 
+TEST_F(Rendering, ADecimalPointShowsItsOutlineWhenOffAndIsFilledWhenOn) {
+    DeviceRec& display = Place("7-Segment Display", {0, 0});
+    DeviceRec& source = PlaceTouching("Switch", East, PinEnd(display, 8));
+    const LPNT centre = UTLRECTANCHORTOPNT(display.body, EUTLANCHOR::Centre);
+    const LRCT point = LRCT{0, 0, 56, 56}.Moved(centre + LPNT{182, 168});
+    const LRCT middle =
+        LRCT{0, 0, kUnitsPerPixel, kUnitsPerPixel}.Moved(point.TopLeft() + LPNT{28, 28});
+    const auto show = [&](int value) {
+        CallEvlSetSignalRange(source, 1, 1, value);
+        Idle(5);
+        EXPECT_EQ(CallEvlGetSignalRange(display, 8, 8), value);
+        return std::pair(Grab(point).Count(platform::kBlack), Grab(middle).Count(platform::kBlack));
+    };
+    const auto [off, offMiddle] = show(0);
+    const auto [on, onMiddle] = show(1);
+    EXPECT_GT(off, 0u);
+    EXPECT_EQ(offMiddle, 0u);
+    EXPECT_GT(on, off);
+    EXPECT_EQ(onMiddle, 1u);
+}
+
 TEST_F(Rendering, SelectingShowsAndDeselectingLeavesNothingBehind) {
     DeviceRec& gate = Place("NAND-2", {0, 0});
     AttrSetObjValue(gate, kFieldName, "U1", {.frame = 0});
