@@ -33,6 +33,9 @@ TEST(DrawingSettings, GoodValuesAreTakenAndBadOnesLeaveTheDefaults) {
     EXPECT_EQ(settings.pinTextOffset, (LPNT{-3, 2}));
     EXPECT_EQ(GetColourEntry(ColourEntry::Pin), Colour::Red);
     EXPECT_EQ(GetColourEntry(ColourEntry::Bus), Colour::Black);
+    // Keys that are not given leave their entries as they were.
+    EXPECT_EQ(GetColourEntry(ColourEntry::Page), Colour::White);
+    EXPECT_EQ(GetColourEntry(ColourEntry::PageOutline), Colour::Magenta);
     const WinFont font = GetCurrentFontInfo(TextKind::PinNumber);
     EXPECT_EQ(font.face, "Courier New");
     EXPECT_EQ(font.size, 12);
