@@ -68,6 +68,8 @@ bool NOTPROCCCT(void* object, int32_t, void*, uint32_t events, void* data) {
         if (isDesign && !circuit->IsInstance()) EvlSetUpCircuit(*circuit);
     } else if (circuit && events & mSxmNotDISPOSE) {
         DeleteTriggers(*circuit, 0);
+        // No page of a closed design is made current again, so nothing else would rename it.
+        ForgetPaletteDesign(*circuit);
         if (!EvlCurrentDesign() && !OtherDesignIsOpen(*circuit)) HidePalette();
     } else if (circuit && events & mSxmNotENVIR) {
         SetEvlPaletteName(circuit);

@@ -100,6 +100,8 @@ public:
         }
     }
 
+    bool IsTurnedTo(const CircuitRec& design) const { return design_ == &design; }
+
     void ShowTime() {
         CTLTITLESET(res::kPaletteTime, readout.time ? std::to_string(*readout.time) : "Idle");
     }
@@ -171,6 +173,10 @@ void SetEvlPaletteName(CircuitRec* circuit) {
     const std::string_view name = circuit ? SxmInfo(circuit, info::kName) : "";
     palette->WINTITLESET("%s [%s]", EvlResString(res::kSimulatorTitle),
                          name.substr(0, kMaxCircuitName));
+}
+
+void ForgetPaletteDesign(const CircuitRec& design) {
+    if (palette && palette->IsTurnedTo(design)) SetEvlPaletteName(nullptr);
 }
 
 void UpdatePaletteTime() {

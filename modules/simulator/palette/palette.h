@@ -16,6 +16,8 @@ void DestroyPalette();
 
 // Names it after the circuit, if that belongs to the current design, or after none.
 void SetEvlPaletteName(CircuitRec* circuit);
+// A design that goes leaves the palette named after none, if it was named after that design.
+void ForgetPaletteDesign(const CircuitRec& design);
 // From the readout.
 void UpdatePaletteTime();
 

@@ -223,8 +223,10 @@ TEST_F(SimulatorInProgram, ThePaletteFollowsTheDesignsAndLeavesWithTheLast) {
     EXPECT_EQ(Palette().Title(), "Simulator [running.cct]");
     const UiWindow first = Frame();
     TaskWindow().Menu("File/New Design");
-    EXPECT_NE(Palette().Title(), "Simulator [running.cct]");
+    const std::string second = Palette().Title();
+    EXPECT_NE(second, "Simulator [running.cct]");
     Frame().Close();
+    EXPECT_NE(Palette().Title(), second) << "named after a closed design";
     first.Activate();
     EXPECT_EQ(Palette().Title(), "Simulator [running.cct]");
     first.Close();
