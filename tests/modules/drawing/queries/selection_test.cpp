@@ -1,0 +1,136 @@
+#include "modules/drawing/selection/selection.h"
+
+#include "modules/drawing/circuits/open_designs.h"
+#include "modules/drawing/circuits/pages.h"
+#include "modules/drawing/hierarchy/push_into.h"
+#include "modules/drawing/queries/add_objects.h"
+#include "modules/drawing/records/error_state.h"
+#include "modules/drawing/selection/contents.h"
+#include "modules/drawing/selection/hierarchy_queries.h"
+#include "modules/drawing/selection/hit_tests.h"
+#include "resources/drawing/ids.h"
+#include "tests/modules/drawing/support/design_fixture.h"
+
+namespace drawing {
+namespace {
+
+using Selection = DesignTest;
+
+LPNT Centre(const LRCT& r) { return {(r.top + r.bottom) / 2, (r.left + r.right) / 2}; }
+
+TEST_F(Selection, HitTestTriesTheSelectionThenWalksTheDevicesOnce) {
+    DeviceRec& first = Place(GateType(), {0, 0});
+    DeviceRec& second = Place(GateType(), {2800, 0});
+    SelectDevice(second, true, RedrawMode::None);
+    ASSERT_EQ(design->lastSelected, &second);
+
+    EXPECT_EQ(FindDeviceAt(*design, 1, Centre(second.body), false).device, &second);
+    // A miss on the selection goes on to the other devices, and a miss on all of them ends.
+    EXPECT_EQ(FindDeviceAt(*design, 1, Centre(first.body), false).device, &first);
+    EXPECT_FALSE(FindDeviceAt(*design, 1, {20000, 20000}, false));
+    EXPECT_FALSE(FindDeviceAt(*design, 2, Centre(first.body), false));
+
+    first.flags.Set(DeviceFlag::Hidden, true);
+    EXPECT_FALSE(FindDeviceAt(*design, 1, Centre(first.body), false));
+}
+
+TEST_F(Selection, TheCountFollowsWhatIsSelectedOnEveryPage) {
+    ASSERT_TRUE(CctAddPage(*design));
+    DeviceRec& here = Place(GateType(), {0, 0});
+    DeviceRec* there = AddDevice(*design, GateType(), {2, {0, 0}, Orientation::East});
+    ASSERT_TRUE(there);
+    DeviceRec& other = Place(GateType(), {2800, 0});
+    SignalRec& wire = Wire(here, 3, other, 1);
+
+    SelectDevice(here, true, RedrawMode::None);
+    SelectDevice(*there, true, RedrawMode::None);
+    SelectSignal(wire, true, RedrawMode::None);
+    SelectDevice(here, true, RedrawMode::None);  // already selected: counted once
+    EXPECT_EQ(design->selectedCount, 3);
+
+    // Clearing page 1 keeps what page 2 has selected, and makes it the current selection.
+    ClearSelection(*design, 1, RedrawMode::None);
+    EXPECT_EQ(design->selectedCount, 1);
+    EXPECT_EQ(design->lastSelected, there);
+    EXPECT_FALSE(wire.flags.Has(SignalFlag::Selected));
+
+    // A hidden device is marked but not counted.
+    other.flags.Set(DeviceFlag::Hidden, true);
+    SelectDevice(other, true, RedrawMode::None);
+    EXPECT_EQ(design->selectedCount, 1);
+    EXPECT_EQ(design->lastSelected, there);
+
+    ClearSelection(*design, kAllPages, RedrawMode::None);
+    EXPECT_EQ(design->selectedCount, 0);
+    EXPECT_EQ(design->lastSelected, nullptr);
+}
+
+TEST_F(Selection, APinIsSelectedOnceAndGivesUpTheCurrentSelection) {
+    DeviceRec& from = Place(GateType(), {0, 0});
+    DeviceRec& to = Place(GateType(), {2800, 0});
+    Wire(from, 3, to, 1);
+    PinRec& pin = *from.Pin(3);
+
+    SelectPin(pin, false, RedrawMode::None);  // not selected: nothing changes
+    EXPECT_EQ(design->selectedCount, 0);
+    SelectDevice(to, true, RedrawMode::None);
+    SelectPin(pin, true, RedrawMode::None);
+    SelectPin(pin, true, RedrawMode::None);
+    EXPECT_EQ(design->selectedCount, 2);
+    EXPECT_EQ(design->lastSelected, &pin);
+    EXPECT_TRUE(pin.segFlags.Has(SegmentFlag::Selected));
+
+    SelectPin(pin, false, RedrawMode::None);
+    EXPECT_EQ(design->selectedCount, 1);
+    EXPECT_EQ(design->lastSelected, &to);
+    EXPECT_FALSE(pin.segFlags.Has(SegmentFlag::Selected));
+}
+
+TEST_F(Selection, AnEmptyPageHasAFrameRoundTheOrigin) {
+    EXPECT_EQ(GetPageFrame(*design, 1, ObjectFilter::All), (LRCT{-70, -70, 70, 70}));
+    const DeviceRec& device = Place(GateType(), {1400, 1400});
+    const LRCT frame = GetPageFrame(*design, 1, ObjectFilter::All);
+    EXPECT_EQ(UTLRECTUNION(frame, device.extent.Grown(70)), frame);
+    EXPECT_EQ(GetPageFrame(*design, 1, ObjectFilter::Selected), (LRCT{-70, -70, 70, 70}));
+}
+
+TEST_F(Selection, SelectingInAClosedCircuitAsksUntilCancelledThenUntilTheNextIdlePass) {
+    DeviceRec& device = Place(GateType(), {0, 0});
+    editor.DisposePageWindow(*design, 1);
+    dialogs.answerOk = false;
+    EXPECT_FALSE(SelectObject(device, RedrawMode::None));
+    EXPECT_EQ(dialogs.Take(), std::vector{res::kCannotSelectClosed});
+    EXPECT_FALSE(SelectObject(device, RedrawMode::None));
+    EXPECT_TRUE(dialogs.Take().empty());
+    ResumeSelectQuestion();
+    EXPECT_FALSE(SelectObject(device, RedrawMode::None));
+    EXPECT_EQ(dialogs.Take(), std::vector{res::kCannotSelectClosed});
+    EXPECT_FALSE(device.flags.Has(DeviceFlag::Selected));
+    ResumeSelectQuestion();
+}
+
+TEST_F(Selection, InstanceLookUpsRefuseAnOrdinaryCircuit) {
+    EXPECT_EQ(InstanceSignalByNumber(*design, 1), nullptr);
+    EXPECT_EQ(PendingErrorCode(), 4776);
+    ErrorClear();
+    EXPECT_EQ(InstanceDeviceByNumber(*design, 1), nullptr);
+    EXPECT_EQ(PendingErrorCode(), 4768);
+    ErrorClear();
+}
+
+TEST_F(Selection, ALockedDesignLocksTheCircuitsBelowIt) {
+    DeviceRec& device = Place(MakeSubCircuitType("Cell"), {0, 0});
+    Idle();
+    ASSERT_TRUE(PushIntoDevice(device));
+    Idle();
+    CircuitRec& inner = *CurrentCircuit();
+    ASSERT_NE(&inner, design);
+    EXPECT_FALSE(EditingLocked(inner, true));
+    design->designFlags.Set(DesignFlag::Locked, true);
+    EXPECT_FALSE(inner.designFlags.Has(DesignFlag::Locked));
+    EXPECT_TRUE(EditingLocked(inner, true));
+    design->designFlags.Set(DesignFlag::Locked, false);
+}
+
+}  // namespace
+}  // namespace drawing
