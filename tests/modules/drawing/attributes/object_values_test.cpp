@@ -80,6 +80,19 @@ TEST_F(ObjectValues, ARefusedLibraryReferenceLeavesTheTypeAlone) {
     EXPECT_EQ(AttrListGetValueByName(gate.type->attributes, "LibName"), "other");
 }
 
+TEST_F(ObjectValues, AskingTheClassOfAReferenceChangeWritesNothing) {
+    for (const FieldNumber field : {kFieldLibDate, kFieldLibName, kFieldLibPath, kFieldExtCctName,
+                                    kFieldExtCctPath, kFieldExtCctDate}) {
+        const std::string name(AttrGetObjFieldDef(gate, field)->name);
+        SetTypeValue(name, "kept");
+        EXPECT_EQ(AttrFieldSideEffects(gate, field, "other", SideEffectRun::DryRun, false),
+                  ChangeClass::StronglyRestricted)
+            << name;
+        EXPECT_EQ(AttrListGetValueByName(gate.type->attributes, name), "kept") << name;
+        EXPECT_EQ(AttrGetObjValueByNum(gate, field), "kept") << name;
+    }
+}
+
 TEST_F(ObjectValues, AListPutBackDropsWhatRepeatsTheTypeAndShowsWhatIsVisible) {
     SetTypeValue("Part", "7400");
     AttrList list;
