@@ -12,7 +12,9 @@ namespace drawing {
 // What went wrong in a dialog, as its code in the module's pending error.
 enum class DialogError : uint16_t {
     PinWithoutDevice = 1792,
+    RestrictNotWritten = 1794,
     UnexpectedKind = 1824,
+    PortWithoutOwner = 1827,
     NoPins = 5433,
     NotASignal = 5434,
     CountFailed = 5472,

@@ -53,9 +53,11 @@ void StoreOptions(DeviceRec& device, const DeviceOptions& options) {
     const bool nowChecked = old.packageLevel >= PackageLevel::Tolerated &&
                             options.packageLevel < PackageLevel::Tolerated;
     if (partsChange || nowChecked) ResetPackaging(*device.circuit);
-    if (RestrictDigit(options) != RestrictDigit(old))
-        AttrSetObjValueKeepVis(device, kFieldRestrict, std::to_string(RestrictDigit(options)));
-    if (options.packageLevel != old.packageLevel) SetPackageAttr(device, options.packageLevel);
+    // Both are written even when unchanged, so that a missing or unusual value becomes the digit
+    // that the dialog showed.
+    if (!AttrSetObjValueKeepVis(device, kFieldRestrict, std::to_string(RestrictDigit(options))))
+        RecordDialogError(DialogError::RestrictNotWritten, &device);
+    SetPackageAttr(device, options.packageLevel);
     device.flags.Set(DeviceFlag::OmitFromReports, options.omitFromReports);
 }
 

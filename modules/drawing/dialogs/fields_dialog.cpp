@@ -91,7 +91,12 @@ private:
             CTLLISTCLEAR(res::kFieldList);
             CtlListAdd(res::kFieldList, 0, names);
         }
-        const auto row = std::find(rows_.begin(), rows_.end(), current) - rows_.begin();
+        // A field that lists leave out cannot stay current.
+        auto row = std::find(rows_.begin(), rows_.end(), current) - rows_.begin();
+        if (static_cast<size_t>(row) == rows_.size()) {
+            row = 0;
+            current = kNoField;
+        }
         CTLLISTITEMSELECTEDSET(res::kFieldList, static_cast<int>(row));
     }
 
@@ -109,7 +114,8 @@ private:
         if (current == kFieldPart) CTLDISABLE(res::kFieldLinkToPart);
     }
 
-    // Writes the controls into the table. False when the user backs out of a merge.
+    // Writes the controls into the table. False when the user backs out of a merge, which keeps
+    // the dialog open on OK but lets any other control go on.
     bool Commit() {
         const std::string typed = EditText(res::kFieldNameEdit, kMaxNameLength);
         const bool proceed = typed == name_ || TakeName(typed);
@@ -197,7 +203,7 @@ private:
         if (id == res::kFieldLengthEdit) return ReadLength();
         const auto row = static_cast<size_t>(SelectedRow(res::kFieldList));
         const FieldNumber picked = row < rows_.size() ? rows_[row] : current;
-        if (!Commit()) return;
+        Commit();
         if (id == res::kFieldList && MayLeave()) Load(picked);
         if (id == res::kFieldDuplicate) Duplicate();
         if (id == res::kFieldDelete && Confirm(StrFormat("Delete: '%s'.", name_))) Remove(kNoField);

@@ -87,11 +87,15 @@ std::vector<DeviceRec*> DevicesLike(const DeviceRec& device) {
     return devices;
 }
 
-bool TypeInstancesBusy(const DeviceRec& device) {
-    for (const DeviceRec* other : DevicesLike(device)) {
-        const bool inClosedCircuit = !other->circuit->IsDesign() && other->circuit->owningType &&
-                                     !other->circuit->parentDevice;
-        if (inClosedCircuit || DeviceSubCircuitOpen(*other, false)) return true;
+// Every type made from the same master counts, in whatever design its devices lie.
+bool TypeInstancesBusy(DevTypeRec& type) {
+    for (DevTypeRec& member : MasterChainOf(type)) {
+        for (const DeviceRec& other : DevicesOfType(member)) {
+            if (IsScratchDesign(*other.circuit)) continue;
+            const bool inClosedCircuit = !other.circuit->IsDesign() && other.circuit->owningType &&
+                                         !other.circuit->parentDevice;
+            if (inClosedCircuit || DeviceSubCircuitOpen(other, false)) return true;
+        }
     }
     return false;
 }
@@ -135,7 +139,7 @@ void DoUpdateFromLibDialog(DeviceRec& device) {
     DevTypeRec* type = InstallLibraryPart(device, library, dialog.newCircuit);
     if (!type) return;
     if (type == device.type) return AlertRes(res::kTypeIdenticalToLibrary);
-    if (dialog.all && TypeInstancesBusy(device)) return AlertRes(res::kTypeInstancesBusy);
+    if (dialog.all && TypeInstancesBusy(*device.type)) return AlertRes(res::kTypeInstancesBusy);
     if (!dialog.newCircuit) type = WithCircuitOf(*device.type, *type, design);
     if (!type) return;
 

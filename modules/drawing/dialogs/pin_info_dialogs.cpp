@@ -103,7 +103,12 @@ private:
         const CircuitRec& circuit = *pin_->device->circuit;
         const DevTypeRec* owner =
             circuit.parentDevice ? &circuit.parentDevice->Type() : circuit.owningType;
-        const TypePinRec* parent = owner ? owner->Pin(pin_->portIndex) : nullptr;
+        if (!owner) {
+            // A design's own ports have no parent; a circuit below one must have an owner.
+            if (!circuit.IsDesign()) RecordDialogError(DialogError::PortWithoutOwner, pin_->device);
+            return "";
+        }
+        const TypePinRec* parent = owner->Pin(pin_->portIndex);
         return parent ? parent->name : "";
     }
 

@@ -18,6 +18,7 @@
 #include "modules/drawing/dialogs/device_option_dialogs.h"
 #include "modules/drawing/dialogs/external_dialogs.h"
 #include "modules/drawing/dialogs/fields_dialog.h"
+#include "modules/drawing/dialogs/library_update.h"
 #include "modules/drawing/dialogs/pin_info_dialogs.h"
 #include "modules/drawing/dialogs/settings_dialogs.h"
 #include "modules/drawing/dialogs/signal_list_text.h"
@@ -25,6 +26,7 @@
 #include "modules/drawing/dialogs/type_name_dialogs.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/files/design_files.h"
+#include "modules/drawing/hierarchy/push_into.h"
 #include "modules/drawing/links/simulator_link.h"
 #include "modules/drawing/selection/selection.h"
 #include "modules/drawing/signals/signal_names.h"
@@ -76,6 +78,9 @@ TEST(SignalLists, RangesExpandAndRunsContract) {
 
 TEST_F(SchematicDialogs, DeviceInfoStoresOnOkOnlyAndTheChangeIsSaved) {
     DeviceRec& gate = Place("AND-2", {0, 0});
+    // OK writes the digits that the dialog showed, for a missing and an unusual value too.
+    AttrSetObjValue(gate, kFieldPkgLevel, "xy");
+    AttrSetObjValue(gate, kFieldRestrict, "9");
     SelectOnly(gate);
     const std::function<void(UiWindow)> endings[] = {
         [](UiWindow d) { d.Button("Cancel").Click(); },
@@ -87,6 +92,9 @@ TEST_F(SchematicDialogs, DeviceInfoStoresOnOkOnlyAndTheChangeIsSaved) {
             d.Button("Show pin numbers").Click();
             end(d);
         });
+        const bool stored = gate.flags.Has(DeviceFlag::PinNumbersHidden);
+        EXPECT_EQ(AttrGetObjValueByNum(gate, kFieldPkgLevel), stored ? "1" : "xy");
+        EXPECT_EQ(AttrGetObjValueByNum(gate, kFieldRestrict), stored ? "7" : "9");
     }
     const FilePath file(WorkFolder() + "/a.cct");
     ASSERT_TRUE(WriteDesign(Circuit(), file, true));
@@ -340,6 +348,12 @@ TEST_F(SchematicDialogs, RenamingAFieldToAnotherMergesTheirValues) {
     AttrSetObjValue(gate, x, "kept");
     Command(res::kCmdDefineFields, "Field Attributes", [](UiWindow d) {
         d.Control(res::kFieldList).Select("X");
+        // Backing out of the merge puts the name back, and the box that was clicked still works.
+        d.Control(res::kFieldNameEdit).Enter("Y");
+        ExpectAlert("Merge: 'X' and 'Y'.", "Cancel");
+        d.Button("Signals").Click();
+        EXPECT_EQ(d.Control(res::kFieldNameEdit).Text(), "X");
+        EXPECT_TRUE(d.Control(res::kFieldSignals).IsChecked());
         d.Control(res::kFieldNameEdit).Enter("Y");
         ExpectAlert("Merge: 'X' and 'Y'.");
         Ok(d);
@@ -757,5 +771,41 @@ TEST_F(SchematicDialogs, AnUpdateFromTheLibraryCanKeepTheInternalCircuit) {
 }
 
 }  // namespace
+
+TEST_F(SchematicDialogs, UpdatingEveryDeviceWaitsWhileATypeMadeFromTheSameMasterIsOpen) {
+    LibPartId library;
+    ASSERT_TRUE(
+        BkvCreateLib(FilePath(WorkFolder() + "/mine.clf"), library, BkvCreateMode::Replace));
+    DevTypeRec* block = NewDeviceType("Block", 0, Function::SubCircuit);
+    block->picture = std::move(LibLookTypeByName("AND-2")->picture);
+    DevTypeRec& master = *InstallUserType(&Circuit(), *block);
+    DeviceRec& device = *PlaceDevice(Circuit(), master, {0, 0});
+    AttrSetObjValue(device, kFieldValue, "in library");
+    SelectOnly(device);
+    Command(res::kCmdSaveToLibrary, "Save To Library", [](UiWindow d) {
+        d.Control(res::kSaveLibraries).Select("mine.clf");
+        Ok(d);
+    });
+    AttrRemoveObjField(device, kFieldValue);
+
+    DevTypeRec& copy = *CopyType(master, 0, &Circuit(), true);
+    TypeSetMaster(copy, &master);
+    DeviceRec model;
+    model.type = &copy;
+    model.circuit = &Circuit();
+    ASSERT_TRUE(TypeSetSubCircuit(copy, NewDeviceInternalCircuit(model)));
+    ASSERT_TRUE(PushIntoDevice(*PlaceDevice(Circuit(), copy, {0, 2800})));
+    ExpectDialog("Update From Library", [](UiWindow d) {
+        d.Button("Select new source").Click();
+        ExpectDialog("Select Library", [](UiWindow list) {
+            list.Control(res::kSelectLibraries).Select("mine.clf");
+            Ok(list);
+        });
+        ExpectAlert("there are instances that are either open for editing");
+        Ok(d);
+    });
+    DoUpdateFromLibDialog(device);
+    EXPECT_EQ(device.type, &master);
+}
 
 }  // namespace drawing
