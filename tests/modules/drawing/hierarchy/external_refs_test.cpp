@@ -1,5 +1,6 @@
 #include "modules/drawing/hierarchy/external_refs.h"
 
+#include "modules/clients/drawing_queries.h"
 #include "modules/drawing/attributes/design_fields.h"
 #include "modules/drawing/circuits/circuit.h"
 #include "modules/drawing/circuits/pages.h"
@@ -57,6 +58,25 @@ TEST_F(ExternalRefs, AMissingFileLeavesTheDefinition) {
     EXPECT_EQ(dialogs.Take(), std::vector{res::kAskSkipMissingFiles});
     EXPECT_EQ(dialogs.lastText, "Cell");
     EXPECT_EQ(device.subCircuit->instanceDevices.size(), 3u);
+}
+
+TEST_F(ExternalRefs, UpdatingTheSelectionAsksAboutDevicesOfTheSameTypeThatAreNot) {
+    DeviceRec& other = Place(*device.type, {0, 2800});
+    SxmSetInfo(&other, info::kName, "U2");
+    device.flags.Set(DeviceFlag::Selected);
+    dialogs.answerOk = false;
+    const ScanOptions selection{.scope = ScanScope::Circuit, .flags = ScanFlag::SelectedOnly};
+    EXPECT_FALSE(SxmCctScanAction(*design, selection, 0, SxmScanAction::UpdateExternal,
+                                  SxmScanDialogs::Confirm));
+    EXPECT_EQ(dialogs.Take(), std::vector{res::kAskUpdateUnselected});
+    EXPECT_EQ(dialogs.lastText, "U2");
+    EXPECT_EQ(other.subCircuit->instanceDevices.size(), 3u);
+
+    dialogs.answerOk = true;
+    EXPECT_TRUE(SxmCctScanAction(*design, selection, 0, SxmScanAction::UpdateExternal,
+                                 SxmScanDialogs::Confirm));
+    EXPECT_EQ(dialogs.Take(), std::vector{res::kAskUpdateUnselected});
+    EXPECT_EQ(other.subCircuit->instanceDevices.size(), 1u);
 }
 
 }  // namespace
