@@ -132,5 +132,33 @@ TEST_F(Selection, ALockedDesignLocksTheCircuitsBelowIt) {
     design->designFlags.Set(DesignFlag::Locked, false);
 }
 
+TEST_F(Selection, AnOpenSubCircuitIsSeenFromAboveAndADeviceMayNotEnterItsOwnDefinition) {
+    DeviceRec& cell = Place(MakeSubCircuitType("Cell"), {0, 0});
+    DeviceRec& gate = Place(GateType(), {0, 2800});
+    Idle();
+    EXPECT_FALSE(DeviceSubCircuitOpen(cell, true));
+    ASSERT_TRUE(PushIntoDevice(cell));
+    Idle();
+    CircuitRec& inner = *CurrentCircuit();
+
+    EXPECT_TRUE(DeviceSubCircuitOpen(cell, true));
+    EXPECT_EQ(dialogs.Take(), std::vector{res::kDeviceIsOpen});
+    EXPECT_TRUE(SubCircuitHasOpenPages(*design, false, true));
+    EXPECT_EQ(dialogs.Take(), std::vector{res::kDevicesAreOpen});
+    EXPECT_FALSE(SubCircuitHasOpenPages(*design, true, true));
+    SelectDevice(cell, true, RedrawMode::None);
+    EXPECT_TRUE(SubCircuitHasOpenPages(*design, true, false));
+    EXPECT_TRUE(dialogs.Take().empty());
+
+    ASSERT_TRUE(inner.owningType);
+    EXPECT_TRUE(DeviceRefersTo(inner.owningType, cell));
+    EXPECT_FALSE(DeviceRefersTo(inner.owningType, gate));
+    EXPECT_TRUE(CircuitRefersTo(inner.owningType, design));
+    EXPECT_FALSE(CircuitRefersTo(inner.owningType, &inner));
+    EXPECT_FALSE(DeviceRefersTo(nullptr, cell));
+    EXPECT_EQ(ParentCircuit(inner), design);
+    EXPECT_EQ(ParentCircuit(*design), nullptr);
+}
+
 }  // namespace
 }  // namespace drawing
