@@ -1,5 +1,7 @@
 #include "modules/drawing/circuits/page_windows.h"
 
+#include <tuple>
+
 #include "core/util/system_attributes.h"
 #include "modules/clients/drawing_interface.h"
 #include "modules/drawing/circuits/open_designs.h"
@@ -70,6 +72,36 @@ TEST_F(PageWindows, TheFocusDecidesTheCurrentDesignAndClosingAllStartsTheNumbers
     TaskWindow().Menu("File/New Design");
     EXPECT_EQ(GetCircuitTitle(Circuit()), "Design1.cct");
     EXPECT_TRUE(FindWindow("Tools"));
+}
+
+TEST_F(PageWindows, NewDesignsShareTheTopOfTheScreenWithTheirTimingWindows) {
+    const platform::Rect first = Frame().OuterRect();
+    TaskWindow().Menu("File/New Design");
+    const platform::Rect second = Frame().OuterRect();
+    EXPECT_EQ(std::tie(second.left, second.top, second.right, second.bottom),
+              std::tie(first.left, first.top, first.right, first.bottom));
+    ASSERT_TRUE(FindWindow("Timing [Design2.cct]"));
+    EXPECT_FALSE(Overlap(FindWindow("Timing [Design2.cct]").OuterRect(), second));
+}
+
+// A timing window below each design keeps the designs at the top of the screen.
+class WithoutTimingWindows : public EditorTest {
+protected:
+    void SetUp() override { Start({.settings = {{"Timing", "WindowAtStartup", "No"}}}); }
+};
+
+TEST_F(WithoutTimingWindows, NewDesignsStepDownTenPlacesAndThenStartAgain) {
+    std::vector<platform::Rect> places = {Frame().OuterRect()};
+    for (int design = 2; design <= 11; ++design) {
+        TaskWindow().Menu("File/New Design");
+        places.push_back(Frame().OuterRect());
+    }
+    for (size_t i = 1; i < 10; ++i) {
+        EXPECT_GT(places[i].left, places[i - 1].left) << i;
+        EXPECT_GT(places[i].top, places[i - 1].top) << i;
+    }
+    EXPECT_EQ(places[10].left, places[0].left);
+    EXPECT_EQ(places[10].top, places[0].top);
 }
 
 TEST_F(PageWindows, AClosedPageComesBackWhereItWas) {
