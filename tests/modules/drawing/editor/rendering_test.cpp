@@ -208,6 +208,25 @@ TEST_F(Rendering, ADecimalPointShowsItsOutlineWhenOffAndIsFilledWhenOn) {
     EXPECT_EQ(onMiddle, 1u);
 }
 
+// The blade of a selected switch is drawn in the colours that its inverted symbol exchanged.
+TEST_F(Rendering, ASelectedSwitchLooksLikeItsInverseWithTheBladeInPlace) {
+    DeviceRec& source = Place("Switch", {0, 0});
+    const auto shown = [&](int level, bool selected) {
+        SelectDevice(source, selected, RedrawMode::Now);
+        CallEvlSetSignalRange(source, 1, 1, level);
+        Idle(5);
+        EXPECT_TRUE(ShowsFullRepaint());
+        // Without the last column, where the wire of the pin starts.
+        const LRCT& body = source.body;
+        return Grab(LRCT{body.top, body.left, body.bottom, body.right - kUnitsPerPixel});
+    };
+    for (const int level : {0, 1}) {
+        Pixels inverse = shown(level, false);
+        for (platform::Color& colour : inverse.colors) colour ^= 0xFFFFFF;
+        EXPECT_EQ(shown(level, true), inverse) << level;
+    }
+}
+
 TEST_F(Rendering, SelectingShowsAndDeselectingLeavesNothingBehind) {
     DeviceRec& gate = Place("NAND-2", {0, 0});
     AttrSetObjValue(gate, kFieldName, "U1", {.frame = 0});
