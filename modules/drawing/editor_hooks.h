@@ -191,9 +191,14 @@ public:
                                       const AttrDialogSeries&) {
         return false;
     }
-    // Edits a design's table, or (with null) one on its own. The caller applies the edits.
-    virtual bool DoAttrTableDialog(std::unique_ptr<FieldTable>&, CircuitRec* /*design*/) {
-        return false;
+    // Edits a design's table, or (with null) one on its own. The caller applies the edits when
+    // the table was changed.
+    struct TableEdit {
+        bool changed = false;
+        bool created = false;  // A field was made.
+    };
+    virtual TableEdit DoAttrTableDialog(std::unique_ptr<FieldTable>&, CircuitRec* /*design*/) {
+        return {};
     }
     virtual void SystemErrorAlert(std::string_view text) { AlertText(text); }
     virtual SaveChoice AskSaveChanges(std::string_view /*title*/) { return SaveChoice::Cancel; }

@@ -98,10 +98,12 @@ bool SxmAttrObjDialog(Record& object) { return Dialogs().DoAttrObjDialog(object)
 
 bool SxmAttrObjTableDialog(Record& object) {
     CircuitRec* design = ObjectDesign(&object);
-    if (!design || !Dialogs().DoAttrTableDialog(design->fieldTable, design)) return false;
+    if (!design) return false;
+    const DialogHooks::TableEdit edit = Dialogs().DoAttrTableDialog(design->fieldTable, design);
+    if (!edit.changed) return false;
     AttrApplyTableLinks(*design);
     MarkDesignChanged(*design, ChangeLevel::Structure);
-    return true;
+    return edit.created;
 }
 
 bool SxmAttrDoCallbackDialog(std::unique_ptr<FieldTable>* table, const AttrDialogOptions& options,
@@ -121,5 +123,6 @@ bool SxmAttrDoDialog(AttrList& list, std::unique_ptr<FieldTable>& table,
 }
 
 bool SxmAttrDoTableDialog(std::unique_ptr<FieldTable>& table) {
-    return Dialogs().DoAttrTableDialog(table, nullptr);
+    const DialogHooks::TableEdit edit = Dialogs().DoAttrTableDialog(table, nullptr);
+    return edit.changed && edit.created;
 }

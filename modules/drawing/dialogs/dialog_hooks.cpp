@@ -55,10 +55,10 @@ class WindowDialogs : public DialogHooks {
                               const AttrDialogSeries& series) override {
         return drawing::DoAttrCallbackDialog(table, options, series);
     }
-    bool DoAttrTableDialog(std::unique_ptr<FieldTable>& table, CircuitRec* design) override {
+    TableEdit DoAttrTableDialog(std::unique_ptr<FieldTable>& table, CircuitRec* design) override {
         const FieldsResult result = DoAttrFieldsDialog(
             table, AttrFlag::Primary, design ? FieldsMode::Full : FieldsMode::Restricted);
-        return design ? result.changed : result.created != kNoField;
+        return {.changed = result.changed, .created = result.created != kNoField};
     }
     void SystemErrorAlert(std::string_view text) override {
         MSGALERT(EMSGICON::Exclamation, EMSGBUTTON::Ok, 0, "System Error", text);

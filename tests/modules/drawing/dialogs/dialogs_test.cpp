@@ -362,6 +362,24 @@ TEST_F(SchematicDialogs, RenamingAFieldToAnotherMergesTheirValues) {
     EXPECT_EQ(AttrFieldNumByName(Circuit().fieldTable.get(), "X"), kNoField);
 }
 
+TEST_F(SchematicDialogs, DefiningFieldsAppliesEveryChangeButAnswersOnlyWhetherAFieldWasMade) {
+    AttrAddFieldDef(Circuit().fieldTable, "X", {.flags = AttrFlag::Devices});
+    ExpectDialog("Field Attributes", [](UiWindow d) {
+        d.Control(res::kFieldList).Select("X");
+        d.Control(res::kFieldNameEdit).Enter("Z");
+        Ok(d);
+    });
+    EXPECT_FALSE(SxmAttrObjTableDialog(Circuit()));
+    EXPECT_NE(AttrFieldNumByName(Circuit().fieldTable.get(), "Z"), kNoField);
+    ExpectDialog("Field Attributes", [](UiWindow d) {
+        d.Control(res::kFieldNameEdit).Enter("W");
+        d.Button("Devices").Click();
+        Ok(d);
+    });
+    EXPECT_TRUE(SxmAttrObjTableDialog(Circuit()));
+    EXPECT_NE(AttrFieldNumByName(Circuit().fieldTable.get(), "W"), kNoField);
+}
+
 TEST_F(SchematicDialogs, APartIsSavedToALibraryAndUpdatedFromIt) {
     LibPartId library;
     ASSERT_TRUE(
