@@ -1,0 +1,131 @@
+#include "modules/drawing/editing/deletion.h"
+
+#include "modules/drawing/circuits/port_table.h"
+#include "modules/drawing/editing/construction.h"
+#include "modules/drawing/mouse/rectangles.h"
+#include "modules/drawing/naming/lookup.h"
+#include "modules/drawing/queries/add_objects.h"
+#include "modules/drawing/records/error_state.h"
+#include "modules/drawing/records/factory.h"
+#include "modules/drawing/selection/contents.h"
+#include "modules/drawing/selection/selection.h"
+#include "modules/drawing/undo/delete_objects.h"
+#include "tests/modules/drawing/editing/edit_fixture.h"
+
+namespace drawing {
+namespace {
+
+using Deleting = EditTest;
+
+TEST_F(Deleting, AFreeTextOrPictureThatGoesIsNoLongerTheLastSelected) {
+    MiscTextRec* text = AddMiscText(*design, 1, "Note", {700, 700}, {}, {}, RedrawMode::None);
+    ASSERT_NE(text, nullptr);
+    auto& picture = *NewObject<MiscPictRec>();
+    picture.page = 1;
+    picture.frame = {0, 0, 140, 140};
+    design->firstPicture = &picture;
+
+    SelectMiscItem(*design, *text, true);
+    DeleteMiscText(*design, *text, RedrawMode::None);
+    EXPECT_EQ(design->lastSelected, nullptr);
+    SelectMiscItem(*design, picture, true);
+    DeleteMiscPicture(*design, picture, RedrawMode::None);
+    EXPECT_EQ(design->lastSelected, nullptr);
+    EXPECT_EQ(design->selectedCount, 0);
+    EXPECT_EQ(design->firstPicture, nullptr);
+}
+
+TEST_F(Deleting, APortConnectorLeavesNothingInThePortTable) {
+    DevTypeRec& port = MakeType("PORT", Function::PortConnector, {{"P"}});
+    DeviceRec& kept = Place(port, {0, 0});
+    DeviceRec& gone = Place(port, {1400, 0});
+    ASSERT_TRUE(BuildTopPortTable(*design));
+    ASSERT_EQ(design->ports.size(), 2U);
+
+    DeleteDevice(*design, gone, RedrawMode::None);
+    for (const PortTableEntry& entry : design->ports) {
+        EXPECT_NE(entry.device, static_cast<AnyDevice*>(&gone));
+    }
+    EXPECT_EQ(design->ports[0].device, static_cast<AnyDevice*>(&kept));
+    EXPECT_EQ(CheckReport(), "");
+}
+
+TEST_F(Deleting, APinAddedToAnotherSignalLeavesTheOldOne) {
+    DeviceRec& a = Place(GateType(), {0, 0});
+    DeviceRec& b = Place(GateType(), {700, 1400});
+    SignalRec& old = Wire(a, 3, b, 1);
+    SignalRec& other = *b.Pin(2)->signal;
+    PinRec& pin = *a.Pin(3);
+
+    AddPinToSignal(other, a, 3, "3");
+    EXPECT_EQ(pin.signal, &other);
+    for (const PinRec& p : PinsOfSignal(old)) EXPECT_NE(&p, &pin);
+    for (const SegmentNode& entry : SegmentsOf(old)) {
+        EXPECT_NE(&entry, static_cast<const SegmentNode*>(&pin));
+    }
+    EXPECT_EQ(other.lastPin, &pin);
+    EXPECT_EQ(PinsOfSignal(other).Count(), 2);
+    EXPECT_EQ(PendingErrorCode(), 0);
+}
+
+TEST_F(Deleting, ADeviceThatInstancesStillUseIsKept) {
+    DevTypeRec& cell = MakeSubCircuitType("Cell");
+    Place(cell, {0, 0});
+    Idle();
+    CircuitRec& definition = *cell.subCircuit;
+    DeviceRec* gate = nullptr;
+    for (DeviceRec& device : DevicesOf(definition)) {
+        if (device.firstInstance && device.type == &GateType()) gate = &device;
+    }
+    ASSERT_NE(gate, nullptr);
+    const int devices = DevicesOf(definition).Count();
+
+    ErrorClear();
+    DeleteDevice(definition, *gate, RedrawMode::None);
+    EXPECT_EQ(PendingErrorCode(), 8233);
+    EXPECT_EQ(DevicesOf(definition).Count(), devices);
+    EXPECT_NE(gate->Pin(1)->signal, nullptr);
+
+    // A delete of the selection takes the rest and passes over the device.
+    DeviceRec& added = Place(definition, GateType(), {2800, 0});
+    Wire(*gate, 3, added, 1);
+    ErrorClear();
+    SelectDevice(*gate, true, RedrawMode::None);
+    SelectDevice(added, true, RedrawMode::None);
+    EXPECT_TRUE(DeleteObjects(definition, 1, DeleteMode::Selected));
+    EXPECT_EQ(PendingErrorCode(), 8233);
+    EXPECT_EQ(DevicesOf(definition).Count(), devices);
+    EXPECT_EQ(gate->kind, Kind::Device);
+    ASSERT_NE(gate->Pin(3)->signal, nullptr);
+    EXPECT_EQ(PinsOfSignal(*gate->Pin(3)->signal).Count(), 2) << "the gate and the Y port";
+    ErrorClear();
+}
+
+TEST_F(Deleting, TheSelectedCountFollowsWhatIsLeft) {
+    DeviceRec& a = Place(GateType(), {0, 0});
+    DeviceRec& b = Place(GateType(), {700, 1400});
+    DeviceRec& c = Place(GateType(), {2800, 0});
+    SignalRec& wire = Wire(a, 3, b, 1);
+    Wire(b, 3, c, 1);
+    SelectDevice(a, true, RedrawMode::None);
+    SelectSignal(wire, true, RedrawMode::None);
+    SelectDevice(c, true, RedrawMode::None);
+    ASSERT_GT(design->selectedCount, 0);
+
+    ASSERT_TRUE(DeleteObjects(*design, 1, DeleteMode::Selected));
+    int selected = 0;
+    for (const DeviceRec& device : DevicesOf(*design)) {
+        selected += device.flags.Has(DeviceFlag::Selected);
+        for (const PinRec& pin : PinsOfDevice(device)) selected += pin.flags.Has(PinFlag::Selected);
+    }
+    for (const SignalRec& signal : SignalsOf(*design)) {
+        selected += signal.flags.Has(SignalFlag::Selected);
+    }
+    EXPECT_EQ(design->selectedCount, selected);
+    EXPECT_EQ(design->lastSelected, nullptr);
+    EXPECT_EQ(CheckReport(), "");
+    EXPECT_EQ(DevicesOf(*design).Count(), 1);
+}
+
+}  // namespace
+}  // namespace drawing
