@@ -2,12 +2,14 @@
 
 #include <tuple>
 
+#include "core/settings/settings.h"
 #include "core/util/system_attributes.h"
 #include "modules/clients/drawing_interface.h"
 #include "modules/drawing/circuits/open_designs.h"
 #include "modules/drawing/queries/cursor_mode.h"
 #include "modules/drawing/windows/page_view.h"
 #include "modules/drawing/windows/status_area.h"
+#include "modules/drawing/windows/tool_palette.h"
 #include "modules/drawing/windows/window_pairs.h"
 #include "platform/keys.h"
 #include "platform/scroll_bar.h"
@@ -42,6 +44,27 @@ TEST_F(PageWindows, TheToolPaletteLeavesTheBarsOfAMaximisedPageFree) {
     const int32_t bars = UTLATTRGET(TitleBarHeight) + UTLATTRGET(MenuBarHeight) +
                          UTLATTRGET(HorizontalScrollBarHeight);
     EXPECT_GE(tools.top, Frame().OuterRect().top + bars / kUnitsPerPixel);
+}
+
+// The palette's place is kept in the state file between sessions; its size is its own.
+TEST_F(PageWindows, TheToolPaletteComesBackWhereItWasLeft) {
+    const platform::Rect shown = FindWindow("Tools").OuterRect();
+    ToolPalDelete();
+    ASSERT_FALSE(FindWindow("Tools"));
+    const std::optional<LRCT> saved = INIGETRECT(EINIFILE::State, "Drawing", "SxmToolPalPos_Rect");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, (LRCT{shown.top, shown.left, shown.bottom, shown.right}));
+
+    const LRCT elsewhere = {shown.top + 30, shown.left - 40, shown.top + 35, shown.left - 35};
+    ASSERT_TRUE(INISETRECT(EINIFILE::State, "Drawing", "SxmToolPalPos_Rect", elsewhere));
+    ASSERT_TRUE(ToolPalCreate());
+    ToolPalShow();
+    Idle();
+    const platform::Rect restored = FindWindow("Tools").OuterRect();
+    EXPECT_EQ(restored.left, shown.left - 40);
+    EXPECT_EQ(restored.top, shown.top + 30);
+    EXPECT_EQ(restored.Width(), shown.Width());
+    EXPECT_EQ(restored.Height(), shown.Height());
 }
 
 class StartWithAFile : public EditorTest {

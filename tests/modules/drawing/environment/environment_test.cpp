@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/paths/file_path.h"
+#include "modules/clients/record_ranges.h"
+#include "modules/drawing/circuits/open_designs.h"
+#include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/environment/settings.h"
+#include "modules/drawing/environment/settings_section.h"
+#include "modules/drawing/files/design_files.h"
 #include "modules/drawing/records/error_state.h"
 #include "modules/drawing/records/factory.h"
 #include "modules/drawing/style/colours.h"
@@ -40,6 +46,37 @@ TEST(DrawingSettings, GoodValuesAreTakenAndBadOnesLeaveTheDefaults) {
     EXPECT_EQ(font.face, "Courier New");
     EXPECT_EQ(font.size, 12);
     EXPECT_EQ(font.style, FontStyles(FontStyle::Bold));
+}
+
+class StartupLines : public DesignTest {
+protected:
+    StartupLines() { InstalledHooks().files = &DesignFileHooks(); }
+};
+
+// Each CIRCUIT line opens its design from the folder of the last FOLDER line above it; a relative
+// FOLDER goes on from the one before. A file that is not there is reported and the rest still open.
+TEST_F(StartupLines, OpenDesignsInFileOrderFromTheFolderAboveThem) {
+    const ScratchFolder files;
+    files.Write("sub/.keep", "");
+    Place(GateType(), {1400, 1400});
+    ASSERT_TRUE(WriteDesign(*design, FilePath(files / "first.cct"), true));
+    ASSERT_TRUE(WriteDesign(*design, FilePath(files / "sub/second.cct"), true));
+    const SettingsFolder settings("[Drawing]\nFOLDER = " + files.Path() +
+                                  "\nCIRCUIT = first.cct\nDirectory = sub\n"
+                                  "design = missing.cct\nCIRCUIT = second.cct\n");
+    const size_t before = Designs().openDesigns.size();
+    More_Read_INI_File();
+    EXPECT_EQ(dialogs.Take().size(), 1u);  // missing.cct
+    dialogs.lastText.clear();
+
+    const auto& open = Designs().openDesigns;
+    ASSERT_EQ(open.size(), before + 2);
+    EXPECT_EQ(GetCircuitTitle(*open[before]), "first.cct");
+    EXPECT_EQ(GetCircuitTitle(*open[before + 1]), "second.cct");
+    for (const CircuitRec* opened : {open[before], open[before + 1]}) {
+        EXPECT_EQ(DevicesOf(*opened).Count(), 1);
+        EXPECT_TRUE(HasOpenWindows(*opened));
+    }
 }
 
 TEST(MemoryChecker, ReportsAnOverrunAndASecondRelease) {
