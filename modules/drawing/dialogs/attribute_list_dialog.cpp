@@ -10,6 +10,7 @@
 #include "modules/drawing/dialogs/fields_dialog.h"
 #include "modules/drawing/dialogs/ok_cancel_dialog.h"
 #include "modules/drawing/environment/module_resources.h"
+#include "modules/drawing/environment/settings.h"
 #include "modules/drawing/packaging/packaging_edits.h"
 #include "resources/drawing/ids.h"
 
@@ -104,6 +105,7 @@ private:
 
     void ShowSubject() {
         CTLTITLESET(res::kAttrTitle, subject_.title.substr(0, kMaxTypeNameLength));
+        if (Settings().trapAny) DebugBreak("TrapAny: filling the attribute list");
         CTLLISTCLEAR(res::kAttrFields);
         rows_.clear();
         int selected = -1;

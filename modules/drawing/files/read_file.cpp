@@ -3,6 +3,7 @@
 #include "modules/drawing/circuits/circuit.h"
 #include "modules/drawing/circuits/port_table.h"
 #include "modules/drawing/environment/module_resources.h"
+#include "modules/drawing/environment/settings.h"
 #include "modules/drawing/files/circuit_file.h"
 #include "modules/drawing/files/circuit_reader.h"
 #include "modules/drawing/files/conversion.h"
@@ -139,6 +140,7 @@ EvlValue ToLogicValue(int32_t number) {
 
 std::optional<FileVersion> ReadCircuitFile(CircuitRec& design, std::string_view bytes,
                                            OpenOptions options) {
+    if (Settings().trapIO) DebugBreak("TrapIO: reading a circuit file");
     FileReader reader(design, bytes, options);
     return reader.Read() ? std::optional(reader.in.Version()) : std::nullopt;
 }

@@ -5,6 +5,8 @@
 #include "core/containers/ram_array.h"
 #include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/attributes/field_table.h"
+#include "modules/drawing/environment/module_resources.h"
+#include "modules/drawing/environment/settings.h"
 #include "modules/drawing/files/circuit_file.h"
 #include "modules/drawing/files/write_parts.h"
 
@@ -161,6 +163,7 @@ void WriteFile(FormWriter& out, CircuitRec& design, bool fullSave) {
 }  // namespace
 
 std::string WriteCircuitFile(CircuitRec& design, bool fullSave) {
+    if (Settings().trapIO) DebugBreak("TrapIO: writing a circuit file");
     FormWriter out;
     WriteFile(out, design, fullSave);
     return out.Take();

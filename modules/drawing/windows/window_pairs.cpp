@@ -12,6 +12,7 @@
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/commands/added_menus.h"
 #include "modules/drawing/environment/module_resources.h"
+#include "modules/drawing/environment/settings.h"
 #include "modules/drawing/records/error_state.h"
 #include "modules/drawing/style/colours.h"
 #include "modules/drawing/windows/activation.h"
@@ -125,6 +126,7 @@ bool PageWindowVisible(const CircuitRec& circuit, int page) {
 bool AnyPageWindowOpen() { return !openPages.empty(); }
 
 bool OpenPageWindow(CircuitRec& circuit, int number, bool show, std::string_view title) {
+    if (Settings().trapWin) DebugBreak("TrapWin: opening a page window");
     PageRec* page = circuit.Page(number);
     if (!page) {
         ErrorSet(kErrOpenNoPage, &circuit);

@@ -6,7 +6,9 @@
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/environment/settings.h"
 #include "modules/drawing/environment/settings_section.h"
+#include "modules/drawing/files/circuit_file.h"
 #include "modules/drawing/files/design_files.h"
+#include "modules/drawing/files/internal_file.h"
 #include "modules/drawing/records/error_state.h"
 #include "modules/drawing/records/factory.h"
 #include "modules/drawing/style/colours.h"
@@ -77,6 +79,21 @@ TEST_F(StartupLines, OpenDesignsInFileOrderFromTheFolderAboveThem) {
         EXPECT_EQ(DevicesOf(*opened).Count(), 1);
         EXPECT_TRUE(HasOpenWindows(*opened));
     }
+}
+
+TEST_F(StartupLines, TrapIOBreaksAtEveryWriteAndReadOnlyWhenOn) {
+    for (const bool on : {false, true}) {
+        Settings().trapIO = on;
+        testing::internal::CaptureStderr();
+        const std::string bytes = WriteCircuitFile(*design, true);
+        CircuitRec* read = OpenInternalDesign(*InternalFileSpec::Holding(bytes), {});
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(read);
+        DisposeCircuitWithWindows(read);
+        EXPECT_EQ(said.find("TrapIO: writing") != std::string::npos, on) << said;
+        EXPECT_EQ(said.find("TrapIO: reading") != std::string::npos, on) << said;
+    }
+    Settings().trapIO = false;
 }
 
 TEST(MemoryChecker, ReportsAnOverrunAndASecondRelease) {
