@@ -101,6 +101,27 @@ TEST_F(Deleting, ADeviceThatInstancesStillUseIsKept) {
     ErrorClear();
 }
 
+TEST_F(Deleting, ASignalLeavesEachOfItsPinsOnASignalOfItsOwn) {
+    DeviceRec& a = Place(GateType(), {0, 0});
+    DeviceRec& b = Place(GateType(), {700, 1400});
+    SignalRec& wire = Wire(a, 3, b, 1);
+    NameStep(wire, "N1");
+    SignalRec* bare = NewSignal(*design, 1, false);
+    AddSignalLine(*design, bare, {2800, 2800}, {2800, 3500});
+    const int signals = SignalsOf(*design).Count();
+
+    DeleteSignal(*design, wire, RedrawMode::None);
+    DeleteSignal(*design, *bare, RedrawMode::None);
+    EXPECT_EQ(SignalsOf(*design).Count(), signals);  // one more pin signal, one bare signal less
+    ASSERT_NE(a.Pin(3)->signal, b.Pin(1)->signal);
+    for (const SignalRec* piece : {a.Pin(3)->signal, b.Pin(1)->signal}) {
+        EXPECT_EQ(PinsOfSignal(*piece).Count(), 1);
+        EXPECT_EQ(SegmentsOf(*piece).Count(), 1);  // the stub alone
+    }
+    EXPECT_EQ(LookupSignalByName(*design, "N1"), nullptr);
+    EXPECT_EQ(CheckReport(), "");
+}
+
 TEST_F(Deleting, TheSelectedCountFollowsWhatIsLeft) {
     DeviceRec& a = Place(GateType(), {0, 0});
     DeviceRec& b = Place(GateType(), {700, 1400});
