@@ -5,7 +5,9 @@
 #include "core/settings/settings.h"
 #include "core/util/system_attributes.h"
 #include "modules/clients/drawing_interface.h"
+#include "modules/clients/simulator_interface.h"
 #include "modules/drawing/circuits/open_designs.h"
+#include "modules/drawing/links/simulator_link.h"
 #include "modules/drawing/queries/cursor_mode.h"
 #include "modules/drawing/windows/page_view.h"
 #include "modules/drawing/windows/status_area.h"
@@ -225,6 +227,26 @@ TEST_F(PageWindows, ProgressShowsInTheStatusAreaAndOutlivesItsWindow) {
     Frame().Close();
     SxmProgressPercent(5, 0);
     SxmProgressClose();
+}
+
+// The simulator is optional: editing goes on, and live values read as unknown.
+class WithoutSimulator : public EditorTest {
+protected:
+    void SetUp() override {
+        Start({.modules = std::vector<std::string>{"drawing", "libraries", "pld"}});
+    }
+};
+
+TEST_F(WithoutSimulator, EditsWorkAndLiveValuesAreUnknown) {
+    ASSERT_FALSE(CallEvlAvailable());
+    DeviceRec& gate = Place("NAND-2", {1400, 1400});
+    EXPECT_EQ(CallEvlGetSignalRange(gate, 1, 3), kEvlUnknownBits);
+    Click(Centre(gate));
+    Frame().Menu("Edit/Clear");
+    EXPECT_EQ(Circuit().firstDevice, nullptr);
+    Frame().Menu("Edit/Undo Delete");
+    ASSERT_NE(Circuit().firstDevice, nullptr);
+    EXPECT_EQ(Circuit().firstDevice->type->name, "NAND-2");
 }
 
 class DrawingModule : public harness::AppTest {};
