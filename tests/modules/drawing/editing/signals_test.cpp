@@ -133,5 +133,34 @@ TEST_F(Signals, PageConnectorsJoinPagesAndListEachOther) {
     EXPECT_EQ(AttrListGetByNum(connectors[0]->attributes, kFieldPageRef), "p.2, p.3,\np.4");
 }
 
+TEST_F(Signals, ANameGoesAboveTheFirstLevelWireElseBesideTheLastUpright) {
+    const struct {
+        const char* shape;
+        std::vector<LRCT> lines;
+        LPNT point;
+        EUTLANCHOR alignment;
+    } cases[] = {
+        {"upright wires",
+         {{0, 0, 280, 0}, {700, 700, 1120, 700}},
+         {910, 714},
+         EUTLANCHOR::LeftMiddle},
+        {"level after upright",
+         {{0, 0, 280, 0}, {420, 140, 420, 560}},
+         {420, 350},
+         EUTLANCHOR::BottomCentre},
+        {"nothing", {}, {0, 0}, EUTLANCHOR::TopLeft},
+    };
+    for (const auto& c : cases) {
+        SignalRec* signal = NewSignal(*design, 1, false);
+        // New lines go to the head of the list, so the last drawn is walked first.
+        for (auto l = c.lines.rbegin(); l != c.lines.rend(); ++l) {
+            AddSignalLine(*design, signal, l->TopLeft(), l->BottomRight());
+        }
+        const SignalAnchor anchor = SignalTextAnchor(*signal);
+        EXPECT_EQ(anchor.point, c.point) << c.shape;
+        EXPECT_EQ(anchor.alignment, c.alignment) << c.shape;
+    }
+}
+
 }  // namespace
 }  // namespace drawing
