@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "core/settings/settings.h"
+#include "core/strings/bounded_string.h"
 #include "framework/drawing/font_manager.h"
 #include "tests/framework/drawing/canvas_test.h"
 
@@ -80,6 +84,58 @@ TEST_F(Text, TextBelowTheThresholdIsDrawnAsALineInItsColour) {
     const int length = window->WINTEXTWIDTH("small") / 14;
     EXPECT_EQ(Ink(), (platform::Rect{20, 80 - length, 21, 81}));
     EXPECT_EQ(Grab().At({20, 80}), RgbOf(Colour::Blue));
+}
+
+TEST_F(Text, ATranslationIsReadOnceAndKeptUntilTheEnd) {
+    Open({{"System Font Translations", "Geneva", "arial"}});
+    EXPECT_EQ(WinFontTranslate("Geneva"), "Arial");
+    ASSERT_TRUE(INISETSTRING(EINIFILE::Main, "System Font Translations", "Geneva", "Courier"));
+    ASSERT_TRUE(INISETSTRING(EINIFILE::Main, "System Font Translations", "Palatino", "Courier"));
+    EXPECT_EQ(WinFontTranslate("Geneva"), "Arial");
+    EXPECT_EQ(WinFontTranslate("Palatino"), "Courier");
+    EXPECT_EQ(WinFontTranslate(""), "");
+}
+
+TEST_F(Text, InstalledFamiliesAreSortedAndFoundWhateverTheirCase) {
+    Open();
+    const auto& families = WinInstalledFonts().Families();
+    EXPECT_TRUE(std::is_sorted(families.begin(), families.end(), [](const auto& a, const auto& b) {
+        return STRCOMPARE(a.name, b.name) < 0;
+    }));
+    const platform::FontFamily* arial = WinInstalledFonts().NAMEFIND("arial");
+    ASSERT_NE(arial, nullptr);
+    EXPECT_EQ(arial->name, "Arial");
+    EXPECT_TRUE(arial->regular && arial->bold);
+    EXPECT_EQ(WinInstalledFonts().NAMEFIND("No Such Family"), nullptr);
+    EXPECT_EQ(WINFONTDEFAULTGET(), (WinFont{.face = "Courier"}));
+}
+
+TEST_F(Text, TheCaretStandsOnTheBaselineTurnedWithTheFont) {
+    Open();
+    const LPNT at = {700, 700};
+    const struct {
+        int angle;
+        EUTLANCHOR anchor;
+    } cases[] = {{0, EUTLANCHOR::TopLeft},
+                 {0, EUTLANCHOR::BottomCentre},
+                 {45, EUTLANCHOR::TopLeft},
+                 {180, EUTLANCHOR::TopLeft}};
+    for (const auto& c : cases) {
+        window->WINFONTSET({.face = "Arial", .angle = c.angle});
+        const FontMetrics m = window->WINFONTMETRICS();
+        const LPNT caret = window->WINCARETTEXTINRECT(at, c.anchor);
+        LPNT expected = {at.v - m.leading - m.ascent, at.h - 1};
+        if (c.anchor == EUTLANCHOR::BottomCentre) expected = {at.v + m.descent, at.h};
+        if (c.angle == 180) expected = {at.v + m.leading + m.ascent, at.h + 1};
+        EXPECT_EQ(caret, expected) << c.angle;
+    }
+}
+
+TEST_F(Text, AnIconThatTheModuleLacksDrawsNothing) {
+    Open();
+    Wipe();
+    EXPECT_FALSE(window->WINDRAWICON(At(10, 10), 31999));
+    EXPECT_TRUE(Ink().IsEmpty());
 }
 
 }  // namespace
