@@ -198,13 +198,16 @@ void MenMenu::CopyItem(const MenMenuItem& item, Place place, int referenceId, in
     }
 }
 
+// A menu copied into itself would be walked while it grows, so that copy does nothing.
 void MenMenu::MENCOPYTOMENUBEFORE(int referenceId, MenMenu& target, int idOffset) const {
+    if (&target == this) return;
     for (const auto& root : Roots()) {
         target.CopyItem(AsItem(*root), Place::Before, referenceId, idOffset);
     }
 }
 
 void MenMenu::MENCOPYTOMENUAFTER(int referenceId, MenMenu& target, int idOffset) const {
+    if (&target == this) return;
     for (auto root = Roots().rbegin(); root != Roots().rend(); ++root) {
         target.CopyItem(AsItem(**root), Place::After, referenceId, idOffset);
     }

@@ -69,7 +69,8 @@ public:
     bool MENDELETESEPARATORBEFORE(int id);
     bool MENDELETESEPARATORAFTER(int id);
 
-    // Copies all items beside an item of another menu, adding `idOffset` to their ids.
+    // Copies all items beside an item of another menu, adding `idOffset` to their ids. A menu
+    // is not copied into itself.
     void MENCOPYTOMENUBEFORE(int referenceId, MenMenu& target, int idOffset) const;
     void MENCOPYTOMENUAFTER(int referenceId, MenMenu& target, int idOffset) const;
 

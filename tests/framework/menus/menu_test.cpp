@@ -50,6 +50,13 @@ TEST_F(Menus, ItemsAreInsertedAndDeletedById) {
     EXPECT_TRUE(menu->MENDELETESEPARATORBEFORE(kExit));
     EXPECT_TRUE(menu->MENDELETE(kOpen));
     EXPECT_EQ(FileMenu(), "31999 1102 - 2 1120");
+
+    // Titles are cut to 1023 characters, like those formatted for them.
+    const std::string longTitle(2000, 'x');
+    menu->MENITEMTEXTSET(kExit, longTitle);
+    menu->MENATTACHAFTER(kExit, 3, longTitle);
+    EXPECT_EQ(menu->MENITEMTEXTGET(kExit), longTitle.substr(0, 1023));
+    EXPECT_EQ(menu->MENITEMTEXTGET(3), longTitle.substr(0, 1023));
 }
 
 TEST_F(Menus, ACopyKeepsOrderAndStatesUnderShiftedIds) {
@@ -63,6 +70,11 @@ TEST_F(Menus, ACopyKeepsOrderAndStatesUnderShiftedIds) {
               "1102 2101(2102 2103 - 2120) 2200 2400(2403) 1103 - 1120");
     EXPECT_FALSE(target.MENISENABLED(kNew + 1000));
     EXPECT_TRUE(target.MENISCHECKED(kOpen + 1000));
+
+    const std::string before = Outline(menu->Roots());
+    menu->MENCOPYTOMENUBEFORE(kFile, *menu, 0);
+    menu->MENCOPYTOMENUAFTER(kFile, *menu, 1000);
+    EXPECT_EQ(Outline(menu->Roots()), before);
 }
 
 TEST_F(Menus, AWindowAdjustsItsMenuAsItOpensAndHearsTheChoice) {
