@@ -105,7 +105,7 @@ public:
     void Store() {
         CircuitRec& circuit = *pin_.device->circuit;
         for (size_t row = 0; row < pins_.size(); ++row)
-            Connect(circuit, *pins_[row], Member(signals_[row]));
+            Connect(circuit, *pins_[row], signals_[row]);
         if (annotated_) {
             AttrSetObjValue(pin_, kFieldBusInfo, BuildSignalListText(pin_),
                             {.frame = 0, .flags = AttrFlag::FrameLocked});
@@ -127,15 +127,21 @@ public:
 private:
     SignalRec& Bus() const { return *pin_.signal->groupHead; }
 
-    SignalRec* Member(std::string_view name) const {
-        for (SignalRec& member : MembersOf(Bus())) {
-            if (!name.empty() && SignalName(member) == name) return &member;
+    // Rows hold the member signals themselves, not their names: a member need not have a name,
+    // and two may show the same text.
+    bool IsMember(const SignalRec* signal) const {
+        for (const SignalRec& member : MembersOf(Bus())) {
+            if (&member == signal) return true;
         }
-        return nullptr;
+        return false;
     }
 
-    static void Connect(CircuitRec& circuit, PinRec& pin, SignalRec* signal) {
-        if (!signal || (pin.signal && pin.signal->groupHead == signal)) return;
+    static std::string NameOf(const SignalRec* signal) {
+        return signal ? SignalName(*signal) : std::string();
+    }
+
+    void Connect(CircuitRec& circuit, PinRec& pin, SignalRec* signal) const {
+        if (!IsMember(signal) || (pin.signal && pin.signal->groupHead == signal)) return;
         if (pin.signal) DetachPin(circuit, pin, false, RedrawMode::None);
         MovePinToSignal(pin, *signal);
     }
@@ -143,15 +149,14 @@ private:
     void ReadConnections() {
         signals_.clear();
         for (const PinRec* pin : pins_)
-            signals_.push_back(pin->signal ? SignalName(*pin->signal) : "");
+            signals_.push_back(pin->signal ? pin->signal->groupHead : nullptr);
         AddUnassigned();
     }
 
     void AddUnassigned() {
-        for (const SignalRec& member : MembersOf(Bus())) {
-            const std::string name = SignalName(member);
-            if (std::find(signals_.begin(), signals_.end(), name) == signals_.end())
-                signals_.push_back(name);
+        for (SignalRec& member : MembersOf(Bus())) {
+            if (std::find(signals_.begin(), signals_.end(), &member) == signals_.end())
+                signals_.push_back(&member);
         }
     }
 
@@ -165,8 +170,10 @@ private:
     void ShowSignals() {
         CTLLISTCLEAR(res::kBusPinSignals);
         int row = 0;
-        for (const std::string& name : signals_)
+        for (const SignalRec* signal : signals_) {
+            const std::string name = NameOf(signal);
             CTLLISTITEMADD(res::kBusPinSignals, row++, name.empty() ? "#unnamed" : name);
+        }
         if (const int pin = SelectedRow(res::kBusPinPins); pin >= 0)
             CTLLISTITEMSELECTEDSET(res::kBusPinSignals, pin);
     }
@@ -184,24 +191,35 @@ private:
     void JoinSequential(size_t pin, size_t signal) {
         // A name that fills its length can come round again.
         std::set<size_t> joined;
-        while (pin < pins_.size() && signal < signals_.size() && !signals_[signal].empty() &&
-               joined.insert(pin).second) {
+        while (pin < pins_.size() && signal < signals_.size() &&
+               !NameOf(signals_[signal]).empty() && joined.insert(pin).second) {
             std::swap(signals_[pin], signals_[signal]);
             const std::string pinName =
                 NextNumberedName(pins_[pin]->TypePin()->name, kMaxNameLength);
-            const std::string signalName = NextNumberedName(signals_[pin], kMaxNameLength);
+            const std::string signalName = NextNumberedName(NameOf(signals_[pin]), kMaxNameLength);
             const auto nextPin = std::find_if(pins_.begin(), pins_.end(), [&](const PinRec* p) {
                 return p->TypePin()->name == pinName;
             });
             pin = static_cast<size_t>(nextPin - pins_.begin());
-            signal = static_cast<size_t>(std::find(signals_.begin(), signals_.end(), signalName) -
-                                         signals_.begin());
+            const auto nextSignal =
+                std::find_if(signals_.begin(), signals_.end(),
+                             [&](const SignalRec* s) { return s && NameOf(s) == signalName; });
+            signal = static_cast<size_t>(nextSignal - signals_.begin());
         }
     }
 
-    void ShowSignalInfo(const std::string& name) {
-        if (SignalRec* member = Member(name)) DoSignalDialog(*member, false);
-        if (!Member(name)) ReadConnections();
+    void ShowSignalInfo(SignalRec* signal) {
+        if (!signal) return;
+        DoSignalDialog(*signal, false);
+        // The dialog may merge or remove signals; start again from the drawing if any row
+        // no longer names a live signal.
+        const bool stale = std::any_of(signals_.begin(), signals_.end(), [&](SignalRec* s) {
+            if (!s || IsMember(s)) return false;
+            return std::none_of(pins_.begin(), pins_.end(), [&](const PinRec* p) {
+                return p->signal && p->signal->groupHead == s;
+            });
+        });
+        if (stale) ReadConnections();
     }
 
     void Changed(int id, const ControlInfo&) override {
@@ -223,7 +241,7 @@ private:
 
     PinRec& pin_;
     std::vector<PinRec*> pins_;
-    std::vector<std::string> signals_;
+    std::vector<SignalRec*> signals_;
     bool annotated_ = false;
 };
 

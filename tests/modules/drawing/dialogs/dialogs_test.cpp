@@ -29,6 +29,7 @@
 #include "modules/drawing/hierarchy/push_into.h"
 #include "modules/drawing/links/simulator_link.h"
 #include "modules/drawing/selection/selection.h"
+#include "modules/drawing/signals/signal_lists.h"
 #include "modules/drawing/signals/signal_names.h"
 #include "modules/drawing/types/definitions.h"
 #include "modules/drawing/types/library_parts.h"
@@ -339,6 +340,28 @@ TEST_F(SchematicDialogs, AddedBusMembersAreJoinedInSequence) {
     ASSERT_TRUE(annotation);
     EXPECT_EQ(annotation->value, "D0 A1..A3");
     EXPECT_TRUE(annotation->IsShown());
+}
+
+TEST_F(SchematicDialogs, AnUnnamedBusMemberCanBeJoined) {
+    DeviceRec& breakout = *PlaceDevice(Circuit(), *MakeBreakoutType(Circuit(), "D0..1"), {0, 0});
+    DeviceRec& other = *PlaceDevice(Circuit(), *breakout.type, {0, 2100});
+    Drag(PinEnd(breakout, 1), PinEnd(other, 1));
+    SignalRec& unnamed = *NewSignal(Circuit(), 1, false);
+    AppendBusMember(*breakout.Pin(1)->signal, unnamed);
+    ExpectDialog("Bus Pin Info", [](UiWindow d) {
+        EXPECT_EQ(d.Control(res::kBusPinSignals).Items(),
+                  (std::vector<std::string>{"D0", "D1", "#unnamed"}));
+        d.Control(res::kBusPinPins).Select("D1");
+        d.Control(res::kBusPinSignals).Select("#unnamed");
+        d.Button("Join").Click();
+        EXPECT_EQ(d.Control(res::kBusPinSignals).Items(),
+                  (std::vector<std::string>{"D0", "#unnamed", "D1"}));
+        Ok(d);
+    });
+    DoBusPinDialog(*breakout.Pin(1));
+    ASSERT_TRUE(breakout.Pin(3)->signal);
+    EXPECT_EQ(breakout.Pin(3)->signal->groupHead, &unnamed);
+    EXPECT_NE(breakout.Pin(2)->signal->groupHead, &unnamed);
 }
 
 TEST_F(SchematicDialogs, RenamingAFieldToAnotherMergesTheirValues) {
