@@ -10,6 +10,7 @@
 #include "modules/drawing/dialogs/ok_cancel_dialog.h"
 #include "modules/drawing/dialogs/type_name_dialogs.h"
 #include "modules/drawing/queries/replace_type.h"
+#include "modules/drawing/records/error_state.h"
 #include "modules/drawing/selection/hierarchy_queries.h"
 #include "modules/drawing/types/definitions.h"
 #include "modules/drawing/types/library_parts.h"
@@ -112,6 +113,10 @@ DevTypeRec* WithCircuitOf(DevTypeRec& oldType, DevTypeRec& type, CircuitRec& des
     return nullptr;
 }
 
+constexpr ErrorCode kErrReplaceFailed = 10583;
+constexpr ErrorCode kErrListDeviceOpen = 10587;
+constexpr ErrorCode kErrDeviceOpen = 10588;
+
 void ReplaceTypeInList(DeviceRec& first, const std::vector<DeviceRec*>& others, DevTypeRec& type,
                        bool newCircuit) {
     ReplaceOptions options = {.newSubCircuit = newCircuit, .redraw = RedrawMode::Invalidate};
@@ -121,14 +126,23 @@ void ReplaceTypeInList(DeviceRec& first, const std::vector<DeviceRec*>& others, 
         if (!AskRes(res::kAskPinsDiffer) || !ReplaceDeviceType(first, type, options)) return;
     }
     const ScopedProgress progress(&circuit, res::kUpdatingFields);
-    for (DeviceRec* device : others) ReplaceDeviceType(*device, type, options);
+    for (const DeviceRec* device : others) {
+        if (DeviceSubCircuitOpen(*device, false)) {
+            ErrorSet(kErrListDeviceOpen, device);
+            SetCircuitUpdate(circuit, kUpdateEveryView, {});
+            return;
+        }
+    }
+    for (DeviceRec* device : others) {
+        if (!ReplaceDeviceType(*device, type, options)) ErrorSet(kErrReplaceFailed, device);
+    }
     SetCircuitUpdate(circuit, kUpdateEveryView, {});
 }
 
 }  // namespace
 
 void DoUpdateFromLibDialog(DeviceRec& device) {
-    if (DeviceSubCircuitOpen(device, true)) return;
+    if (DeviceSubCircuitOpen(device, false)) return ErrorSet(kErrDeviceOpen, &device);
     TUpdateFromLibDialog dialog(device);
     if (!dialog.Ask(res::kUpdateFromLibraryDialog)) return;
     CircuitRec& design = *device.circuit->design;

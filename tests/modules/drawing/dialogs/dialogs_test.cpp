@@ -28,6 +28,7 @@
 #include "modules/drawing/files/design_files.h"
 #include "modules/drawing/hierarchy/push_into.h"
 #include "modules/drawing/links/simulator_link.h"
+#include "modules/drawing/records/error_state.h"
 #include "modules/drawing/selection/selection.h"
 #include "modules/drawing/signals/signal_lists.h"
 #include "modules/drawing/signals/signal_names.h"
@@ -835,7 +836,13 @@ TEST_F(SchematicDialogs, UpdatingEveryDeviceWaitsWhileATypeMadeFromTheSameMaster
     model.type = &copy;
     model.circuit = &Circuit();
     ASSERT_TRUE(TypeSetSubCircuit(copy, NewDeviceInternalCircuit(model)));
-    ASSERT_TRUE(PushIntoDevice(*PlaceDevice(Circuit(), copy, {0, 2800})));
+    DeviceRec& open = *PlaceDevice(Circuit(), copy, {0, 2800});
+    ASSERT_TRUE(PushIntoDevice(open));
+    ErrorClear();
+    DoUpdateFromLibDialog(open);
+    EXPECT_EQ(PendingErrorCode(), 10588);
+    ErrorClear();
+    EXPECT_EQ(open.type, &copy);
     ExpectDialog("Update From Library", [](UiWindow d) {
         d.Button("Select new source").Click();
         ExpectDialog("Select Library", [](UiWindow list) {
