@@ -230,6 +230,11 @@ public:
 
     bool CTLCREATE(int id, E_WIN_TYPE type, const LRCT& rect, ControlStyles styles = {},
                    std::string_view title = {});
+    template <typename Arg, typename... Args>
+    bool CTLCREATE(int id, E_WIN_TYPE type, const LRCT& rect, ControlStyles styles,
+                   std::string_view format, const Arg& arg, const Args&... args) {
+        return CTLCREATE(id, type, rect, styles, StrFormat(format, arg, args...));
+    }
     void CTLDESTROY(int id);
     int CTLCOUNTGET() const;
     bool CTLEXISTS(int id) const;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/controls/cursors.h"
+#include "framework/windows/window_state.h"
 #include "platform/clock.h"
 #include "tests/framework/drawing/canvas_test.h"
 
@@ -20,6 +21,9 @@ TEST_F(Controls, AreCreatedMovedAndDestroyedByTheirIds) {
     EXPECT_EQ(window->CTLCOUNTGET(), 1);
     EXPECT_EQ(window->CTLTYPE(7), EditField);
     EXPECT_EQ(window->CTLTITLEGET(7), "5%");
+    ASSERT_TRUE(window->CTLCREATE(8, StaticText, Box(0, 0, 9, 9), {}, "Page %d of 9", 3));
+    EXPECT_EQ(window->CTLTITLEGET(8), "Page 3 of 9");
+    window->CTLDESTROY(8);
     EXPECT_FALSE(window->CTLISENABLED(7));
 
     window->CTLTITLESET(7, "%s", std::string(5000, 'x'));
@@ -63,6 +67,50 @@ TEST_F(Controls, ListsKeepTheOrderOfWhatIsAddedAndReportTheirSelection) {
     window->CTLLISTITEMDELETE(1, 0);
     EXPECT_THAT(window->CTLLISTSELECTEDGET(1), ElementsAre("b", "d"));
     EXPECT_EQ(window->CTLLISTSELECTEDFIRSTINDEX(1), 0);
+}
+
+TEST_F(Controls, ScrollBarsKeepTheirPositionsInsideTheirRanges) {
+    window->CTLCREATE(300, HorizontalScrollBar, Box(80, 0, 96, 80));
+    window->CTLCREATE(301, VerticalScrollBar, Box(0, 80, 80, 96));
+    window->CTLCREATE(5, PushButton, Box(0, 0, 20, 40));
+    window->CTLSCROLLRANGESET(300, 10, 50);
+    const struct {
+        int asked, kept;
+    } positions[] = {{30, 30}, {80, 50}, {-5, 10}};
+    for (const auto& p : positions) {
+        window->CTLSCROLLPOSSET(300, p.asked);
+        EXPECT_EQ(window->CTLSCROLLPOSGET(300), p.kept) << p.asked;
+    }
+    window->CTLSCROLLPOSSET(300, 45);
+    window->CTLSCROLLRANGESET(300, 0, 40);
+    EXPECT_EQ(window->CTLSCROLLPOSGET(300), 40);
+    window->CTLSCROLLRANGESET(300, 20, 5);
+    EXPECT_EQ(window->CTLSCROLLRANGEGET(300).maximum, 20);
+    EXPECT_EQ(window->CTLSCROLLPOSGET(300), 20);
+
+    // Each bar is its own, and what is not a bar answers neutrally.
+    EXPECT_EQ(window->CTLSCROLLRANGEGET(301).maximum, 100);
+    EXPECT_EQ(window->CTLSCROLLPOSGET(301), 0);
+    for (const int id : {5, 9}) {
+        window->CTLSCROLLRANGESET(id, 3, 7);
+        window->CTLSCROLLPOSSET(id, 4);
+        EXPECT_EQ(window->CTLSCROLLPOSGET(id), 0);
+        EXPECT_EQ(window->CTLSCROLLRANGEGET(id).maximum, 0);
+    }
+}
+
+TEST_F(Controls, AWindowsOwnScrollBarsAreSeparateAndMayBeAbsent) {
+    window->WINSCROLLRANGESET(ScrollBar::Vertical, 0, 9);
+    window->WINSCROLLPOSSET(ScrollBar::Vertical, 4);
+    EXPECT_EQ(window->WINSCROLLPOSGET(ScrollBar::Vertical), 0);
+
+    window->State().native->SetScrollBars(true, true);
+    window->WINSCROLLRANGESET(ScrollBar::Vertical, 0, 9);
+    window->WINSCROLLPOSSET(ScrollBar::Vertical, 12);
+    window->WINSCROLLPOSSET(ScrollBar::Horizontal, 60);
+    EXPECT_EQ(window->WINSCROLLPOSGET(ScrollBar::Vertical), 9);
+    EXPECT_EQ(window->WINSCROLLPOSGET(ScrollBar::Horizontal), 60);
+    EXPECT_EQ(window->WINSCROLLRANGEGET(ScrollBar::Horizontal).maximum, 100);
 }
 
 TEST_F(Controls, TheBusyCursorStepsAtMostTenTimesASecond) {

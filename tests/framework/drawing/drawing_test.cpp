@@ -46,6 +46,30 @@ TEST_F(Drawing, InvertingTurnsWhiteBlackAndTwiceRestoresEveryPixel) {
     EXPECT_EQ(window->WINTOOLGET(), WINTOOLSYSTEMGET());
 }
 
+TEST_F(Drawing, ScrollingMovesOnlyThePixelsInsideTheRectangle) {
+    Open();
+    const struct {
+        int zoom;
+        int32_t dh;  // Logical units.
+    } cases[] = {{1, 5 * kUnitsPerPixel}, {2, 35}, {1, 7}};
+    for (const auto& c : cases) {
+        Wipe();
+        window->WINSCALESET(1, 1);
+        window->WINRECTINVERT(Box(10, 10, 20, 20));
+        window->WINRECTINVERT(Box(30, 40, 40, 50));  // Partly pushed out of the rectangle.
+        window->WINRECTINVERT(Box(10, 60, 20, 70));  // Outside it.
+        window->WINSCALESET(c.zoom, 1);
+        window->WINRECTSCROLL(Box(0, 0, 50 / c.zoom, 50 / c.zoom), c.dh, 0);
+        const int moved = c.dh == 7 ? 1 : 5;
+        const Pixels pixels = Grab();
+        EXPECT_EQ(pixels.Count(kBlack), 100u + 10u * (10u - moved) + 100u) << c.dh;
+        EXPECT_EQ(pixels.At({10 + moved, 10}), kBlack) << c.dh;
+        EXPECT_EQ(pixels.At({50, 30}), kWhite) << c.dh;
+        EXPECT_EQ(pixels.At({60, 10}), kBlack) << c.dh;
+    }
+    window->WINSCALESET(1, 1);
+}
+
 TEST_F(Drawing, APicturePlaysBackToTheSamePixelsInEitherByteOrder) {
     Open();
     const Pixels blank = Grab();
