@@ -1,3 +1,6 @@
+#include <utility>
+
+#include "core/util/system_attributes.h"
 #include "framework/clipboard/bitmap.h"
 #include "framework/drawing/drawing_state.h"
 #include "framework/drawing/realisation.h"
@@ -175,6 +178,39 @@ TEST_F(Drawing, ABitmapCaptureTakesTheDrawingOffTheScreen) {
     EXPECT_TRUE(window->WINDRAWBITMAP(Box(0, 0, 11, 21), *bitmap));
     EXPECT_EQ(Ink(), (Rect{3, 2, 7, 5}));
     EXPECT_FALSE(window->WINDRAWBITMAP(Box(0, 0, 11, 21), BitBitmap()));
+}
+
+TEST_F(Drawing, SymbolicColoursTakeTheSystemColoursOfTheWindowsLayer) {
+    Open();
+    WinWindow palette(nullptr, nullptr, EWINLAYER::Palette, EWINNAVIGATE::None);
+    const auto system = [](EUTLATTR attribute) {
+        return static_cast<platform::Color>(UTLATTRGET(attribute));
+    };
+    for (const WinWindow* w :
+         {static_cast<const WinWindow*>(window.get()), &std::as_const(palette)}) {
+        EXPECT_EQ(WinColorResolve(*w, Colour::Foreground), system(EUTLATTR::WindowTextColor));
+        EXPECT_EQ(WinColorResolve(*w, Colour::Blue), RgbOf(Colour::Blue));
+    }
+    EXPECT_EQ(WinColorResolve(*window, Colour::Background), system(EUTLATTR::DocumentBackground));
+    EXPECT_EQ(WinColorResolve(palette, Colour::Background), system(EUTLATTR::WindowColor));
+}
+
+TEST_F(Drawing, AnArcIsFilledOnlyWithABrush) {
+    Open();
+    size_t inked[2] = {};
+    for (const BrushKind brush : {BrushKind::None, BrushKind::Solid}) {
+        Wipe();
+        window->WINTOOLSET({.brushKind = brush});
+        window->WinDrawArc(Box(10, 10, 90, 90), At(50, 90), At(50, 10));  // The upper half.
+        const Rect ink = Ink();
+        EXPECT_EQ(ink.top, 10);
+        EXPECT_LE(ink.bottom, 52);
+        inked[brush == BrushKind::Solid] = Grab().Count(kBlack);
+    }
+    EXPECT_LT(inked[0], 200u);
+    EXPECT_GT(inked[1], 2000u);
+    window->WINTOOLSET({});
+    EXPECT_FALSE(window->WINPICTURECOMMENT(998, {}));
 }
 
 TEST_F(Drawing, ThePrinterSettingsScaleWideLinesAndTurnColoursBlack) {
