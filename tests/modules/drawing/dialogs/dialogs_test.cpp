@@ -61,6 +61,26 @@ protected:
         EXPECT_TRUE(reopened);
         return *reopened;
     }
+    // A sub-circuit type that is drawn as an AND gate.
+    static DevTypeRec& InstallBlockType() {
+        DevTypeRec* block = NewDeviceType("Block", 0, Function::SubCircuit);
+        block->picture = std::move(LibLookTypeByName("AND-2")->picture);
+        return *InstallUserType(&Circuit(), *block);
+    }
+    // Saves the device's part, with the value "in library", into a new library mine.clf; the
+    // device itself keeps no value.
+    static void SaveToNewLibrary(DeviceRec& device) {
+        LibPartId library;
+        ASSERT_TRUE(
+            BkvCreateLib(FilePath(WorkFolder() + "/mine.clf"), library, BkvCreateMode::Replace));
+        AttrSetObjValue(device, kFieldValue, "in library");
+        SelectOnly(device);
+        Command(res::kCmdSaveToLibrary, "Save To Library", [](UiWindow d) {
+            d.Control(res::kSaveLibraries).Select("mine.clf");
+            Ok(d);
+        });
+        AttrRemoveObjField(device, kFieldValue);
+    }
     static inline int saves_ = 0;
 };
 
@@ -731,9 +751,7 @@ TEST_F(SchematicDialogs, OptionAndQuestionDialogsAnswerAsChosen) {
 }
 
 TEST_F(SchematicDialogs, MakeUniqueGivesTheSubCircuitDeviceATypeOfItsOwn) {
-    DevTypeRec* block = NewDeviceType("Block", 0, Function::SubCircuit);
-    block->picture = std::move(LibLookTypeByName("AND-2")->picture);
-    DevTypeRec& type = *InstallUserType(&Circuit(), *block);
+    DevTypeRec& type = InstallBlockType();
     DeviceRec& first = *PlaceDevice(Circuit(), type, {0, 0});
     DeviceRec& second = *PlaceDevice(Circuit(), type, {0, 2800});
     SelectOnly(second);
@@ -754,26 +772,15 @@ TEST_F(SchematicDialogs, MakeUniqueGivesTheSubCircuitDeviceATypeOfItsOwn) {
 // Keeping the internal circuit gives it to a type of the device's own, so that the devices that
 // already use the library's part, and those left with the old type, keep theirs.
 TEST_F(SchematicDialogs, AnUpdateFromTheLibraryCanKeepTheInternalCircuit) {
-    LibPartId library;
-    ASSERT_TRUE(
-        BkvCreateLib(FilePath(WorkFolder() + "/mine.clf"), library, BkvCreateMode::Replace));
     Place("AND-2", {0, 0});
     const std::string inner = WorkFolder() + "/inner.cct";
     ASSERT_TRUE(WriteDesign(Circuit(), FilePath(inner), true));
-    DevTypeRec* block = NewDeviceType("Block", 0, Function::SubCircuit);
-    block->picture = std::move(LibLookTypeByName("AND-2")->picture);
-    DevTypeRec& type = *InstallUserType(&Circuit(), *block);
+    DevTypeRec& type = InstallBlockType();
     DeviceRec& kept = *PlaceDevice(Circuit(), type, {2800, 0});
     DeviceRec& other = *PlaceDevice(Circuit(), type, {2800, 2800});
     DeviceRec& early = *PlaceDevice(Circuit(), type, {2800, 5600});
 
-    AttrSetObjValue(kept, kFieldValue, "in library");
-    SelectOnly(kept);
-    Command(res::kCmdSaveToLibrary, "Save To Library", [](UiWindow d) {
-        d.Control(res::kSaveLibraries).Select("mine.clf");
-        Ok(d);
-    });
-    AttrRemoveObjField(kept, kFieldValue);
+    SaveToNewLibrary(kept);
     const auto update = [&](DeviceRec& device, int circuitChoice) {
         SelectOnly(device);
         Command(res::kCmdUpdateFromLibrary, "Update From Library", [&](UiWindow d) {
@@ -812,23 +819,10 @@ TEST_F(SchematicDialogs, AnUpdateFromTheLibraryCanKeepTheInternalCircuit) {
     EXPECT_EQ(TypeGetSubCircuit(type), circuit);
 }
 
-}  // namespace
-
 TEST_F(SchematicDialogs, UpdatingEveryDeviceWaitsWhileATypeMadeFromTheSameMasterIsOpen) {
-    LibPartId library;
-    ASSERT_TRUE(
-        BkvCreateLib(FilePath(WorkFolder() + "/mine.clf"), library, BkvCreateMode::Replace));
-    DevTypeRec* block = NewDeviceType("Block", 0, Function::SubCircuit);
-    block->picture = std::move(LibLookTypeByName("AND-2")->picture);
-    DevTypeRec& master = *InstallUserType(&Circuit(), *block);
+    DevTypeRec& master = InstallBlockType();
     DeviceRec& device = *PlaceDevice(Circuit(), master, {0, 0});
-    AttrSetObjValue(device, kFieldValue, "in library");
-    SelectOnly(device);
-    Command(res::kCmdSaveToLibrary, "Save To Library", [](UiWindow d) {
-        d.Control(res::kSaveLibraries).Select("mine.clf");
-        Ok(d);
-    });
-    AttrRemoveObjField(device, kFieldValue);
+    SaveToNewLibrary(device);
 
     DevTypeRec& copy = *CopyType(master, 0, &Circuit(), true);
     TypeSetMaster(copy, &master);
@@ -856,4 +850,5 @@ TEST_F(SchematicDialogs, UpdatingEveryDeviceWaitsWhileATypeMadeFromTheSameMaster
     EXPECT_EQ(device.type, &master);
 }
 
+}  // namespace
 }  // namespace drawing
