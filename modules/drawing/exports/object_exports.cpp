@@ -127,8 +127,11 @@ void SxmAddDevMiscData() { Dialogs().AlertWarning("SxmAddDevMiscData() not suppo
 void SxmDelDevMiscData() { Dialogs().AlertWarning("SxmDelDevMiscData() not supported yet!"); }
 
 bool SxmJoinSigToSig(Record* kept, Record* other, SxmJoinOptions options) {
-    if (SignalRec* signal = PinToSignal(kept)) UndoClear(*signal->circuit);
-    return Join(PinToSignal(kept), PinToSignal(other), options);
+    SignalRec* signal = PinToSignal(kept);
+    SignalRec* joined = PinToSignal(other);
+    // A call that joins nothing leaves the user's history alone.
+    if (signal && joined && signal->circuit == joined->circuit) UndoClear(*signal->circuit);
+    return Join(signal, joined, options);
 }
 
 bool SxmJoinSigToDevPin(Record* kept, DeviceRec* device, int pin, SxmJoinOptions options) {

@@ -2,6 +2,7 @@
 #include "modules/clients/drawing_interface.h"
 #include "modules/drawing/selection/contents.h"
 #include "modules/drawing/text/text_frames.h"
+#include "modules/drawing/undo/undo.h"
 #include "tests/modules/drawing/support/design_fixture.h"
 
 namespace drawing {
@@ -40,9 +41,15 @@ TEST_F(Exports, APinStandsForItsSignalAndAMissingPinJoinsNothing) {
     ASSERT_NE(SxmAddLine(driver.Pin(3), end, {end.v, end.h + 700}, false), nullptr);
     EXPECT_NE(driver.Pin(3)->signal->segments, nullptr);
 
+    UndoOpen(*design, 1, UndoOperation::Edit);
+    MarkObjChanged(*design, load);
+    ASSERT_TRUE(UndoCommit(*design));
+    UndoClearOpen(*design);
+
     EXPECT_FALSE(SxmJoinSigToDevPin(driver.Pin(3), &load, 9, {}));
     EXPECT_FALSE(SxmJoinDevPinToDevPin(&driver, 0, &load, 1, {}));
     EXPECT_FALSE(SxmJoinSigToSig(driver.Pin(3), nullptr, {}));
+    EXPECT_NE(design->undo, nullptr) << "a join of nothing kept the history";
     ASSERT_TRUE(SxmJoinSigToDevPin(driver.Pin(3), &load, 1, {}));
     EXPECT_EQ(load.Pin(1)->signal->groupHead, driver.Pin(3)->signal->groupHead);
 }
