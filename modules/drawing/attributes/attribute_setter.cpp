@@ -161,6 +161,16 @@ void ApplyChange(Record& object, const Change& change) {
     if (sideEffects && isDesign) RedrawDesignTexts(*change.design);
 }
 
+// A request names the frames as they are, one that exists, or a new one while there is room.
+bool NamesAFrame(const AttrList& list, const Change& change) {
+    const int frame = change.options.frame;
+    if (frame == kKeepFrames) return true;
+    if (frame < kKeepFrames) return false;
+    const AttrEntry* entry = AttrFindEntryByNum(list, change.number);
+    const int count = entry ? static_cast<int>(entry->frames.size()) : 0;
+    return !change.value || frame < count || count < kMaxTextFrames;
+}
+
 SetOptions Quiet(SetOptions options) {
     options.group = false;
     options.sideEffects = false;
@@ -194,6 +204,7 @@ bool AttrSetObjAttribute(Record& given, FieldRef field, std::optional<std::strin
         const bool show = flags.Has(AttrFlag::Visible) && !object.as<AnySignal>();
         change.options.frame = show ? 0 : kKeepFrames;
     }
+    if (!NamesAFrame(*list, change)) return false;
 
     ApplyChange(object, change);
     if (!flags.Has(AttrFlag::Temporary)) {

@@ -1,4 +1,5 @@
 #include "modules/clients/drawing_attributes.h"
+#include "modules/drawing/attributes/attr_frames.h"
 #include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/attributes/attribute_setter.h"
 #include "modules/drawing/attributes/design_fields.h"
@@ -125,6 +126,21 @@ TEST_F(ObjectValues, TheUnitStandsBesideTheNameAndMovesWithIt) {
     AttrSetObjValue(gate, kFieldUnit, "a", {.frame = 0});
     AttrSetFramePos(gate, name, 0, {70, 70});
     EXPECT_EQ(AttrObjFindEntry(gate, kFieldUnit)->frames.at(0).anchor, (LPNT{70, 350}));
+}
+
+TEST_F(ObjectValues, ARequestForAFrameThatCannotBeChangesNothing) {
+    ASSERT_TRUE(AttrSetObjValue(gate, kFieldValue, "10k", {.frame = 0}));
+    AttrEntry& entry = *AttrFindEntryByNum(gate.attributes, kFieldValue);
+    AttrSetObjValue(gate, kFieldValue, "22k", {.frame = -3});
+    EXPECT_EQ(entry.value, "10k");
+
+    ASSERT_TRUE(AttrSetFrameCount(entry, kMaxTextFrames));
+    AttrSetObjValue(gate, kFieldValue, "47k", {.frame = kNewFrame});
+    EXPECT_EQ(entry.value, "10k");
+    EXPECT_EQ(entry.frames.size(), size_t{kMaxTextFrames});
+    // A frame that exists may still be moved.
+    ASSERT_TRUE(AttrSetObjValue(gate, kFieldValue, "47k", {.frame = 99, .anchor = LPNT{0, 0}}));
+    EXPECT_EQ(entry.value, "47k");
 }
 
 TEST_F(ObjectValues, ARestrictionIsOneOctalDigitAndAnythingElseOfOneCharacterRestrictsAll) {
