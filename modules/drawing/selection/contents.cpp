@@ -44,15 +44,16 @@ size_t TypeSize(const DeviceRec& device) {
 }  // namespace
 
 bool ObjectInFilter(const Record& object, ObjectFilter filter, int page) {
+    const auto* item = object.as<MiscItem>();
+    if (!object.as<SignalRec>() && !object.as<DeviceRec>() && !item) {
+        if (filter != ObjectFilter::All || page != kAllPages) ErrorSet(kErrFilterKind, &object);
+        return page == kAllPages;
+    }
     if (page != kAllPages && ObjectPageNumber(&object) != page) return false;
     if (const auto* signal = object.as<SignalRec>()) return FlagsPass(signal->flags, filter);
     if (const auto* device = object.as<DeviceRec>()) return FlagsPass(device->flags, filter);
-    if (const auto* item = object.as<MiscItem>()) {
-        return filter == ObjectFilter::NoDecoration ? !item->flags.Has(MiscFlag::BorderItem)
-                                                    : FlagsPass(item->flags, filter);
-    }
-    if (filter != ObjectFilter::All || page != kAllPages) ErrorSet(kErrFilterKind, &object);
-    return page == kAllPages;
+    return filter == ObjectFilter::NoDecoration ? !item->flags.Has(MiscFlag::BorderItem)
+                                                : FlagsPass(item->flags, filter);
 }
 
 LRCT GetPageFrame(CircuitRec& circuit, int page, ObjectFilter filter) {

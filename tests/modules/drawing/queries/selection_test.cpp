@@ -86,6 +86,17 @@ TEST_F(Selection, APinIsSelectedOnceAndGivesUpTheCurrentSelection) {
     EXPECT_FALSE(pin.segFlags.Has(SegmentFlag::Selected));
 }
 
+TEST_F(Selection, AFilterPassesOtherKindsOfObjectOnEveryPageOnly) {
+    const PinRec& pin = *Place(GateType(), {0, 0}).Pin(1);
+    EXPECT_TRUE(ObjectInFilter(pin, ObjectFilter::All, kAllPages));
+    EXPECT_EQ(PendingErrorCode(), 0);
+    for (const int page : {1, 2}) {
+        EXPECT_FALSE(ObjectInFilter(pin, ObjectFilter::All, page)) << page;
+        EXPECT_EQ(PendingErrorCode(), 4688) << page;
+        ErrorClear();
+    }
+}
+
 TEST_F(Selection, AnEmptyPageHasAFrameRoundTheOrigin) {
     EXPECT_EQ(GetPageFrame(*design, 1, ObjectFilter::All), (LRCT{-70, -70, 70, 70}));
     const DeviceRec& device = Place(GateType(), {1400, 1400});
