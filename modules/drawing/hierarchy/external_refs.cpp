@@ -36,6 +36,7 @@ constexpr ErrorCode kErrDeviceNotRenewed = 11299;
 constexpr ErrorCode kErrSelectionWithLevels = 11306;
 constexpr ErrorCode kErrUnknownFlags = 11307;
 constexpr ErrorCode kErrUnknownScope = 11308;
+constexpr ErrorCode kErrDeviceFieldsNotRemoved = 11312;
 
 constexpr size_t kMaxListLength = 64;
 constexpr uint32_t kUnreadableDate = 1;
@@ -165,7 +166,7 @@ void RenewDevice(DeviceRec& device, Redefinition& change) {
     // The device takes the type's values from now on.
     for (const FieldNumber field :
          {kFieldExtCctName, kFieldExtCctPath, kFieldExtCctDate, kFieldExtCctOs}) {
-        AttrRemoveObjFieldQuiet(device, field);
+        if (!AttrRemoveObjFieldQuiet(device, field)) ErrorSet(kErrDeviceFieldsNotRemoved, &device);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "modules/drawing/hierarchy/instance_circuits.h"
 #include "modules/drawing/hierarchy/push_into.h"
 #include "modules/drawing/hierarchy/redefinition.h"
+#include "modules/drawing/links/simulator_link.h"
 #include "modules/drawing/packaging/packaging_edits.h"
 #include "modules/drawing/packaging/packaging_state.h"
 #include "modules/drawing/records/error_state.h"
@@ -80,6 +81,14 @@ void MakeDesignOf(CircuitRec& circuit, const CircuitRec& parent, std::string_vie
     MarkDesignChanged(circuit, ChangeLevel::Structure);
 }
 
+// The nets on the pins of the device no longer lead anywhere inside it.
+void TellSimulatorOfPortNets(const DeviceRec& device, const CircuitRec& circuit) {
+    for (int port = 1; port <= circuit.PortCount(); ++port) {
+        const PinRec* pin = device.Pin(port);
+        if (pin && pin->signal) CallEvlDeviceChanged(pin->signal);
+    }
+}
+
 void DropPortTable(CircuitRec& circuit) {
     for (const PortTableEntry& port : std::exchange(circuit.ports, {})) {
         const auto* connector = As<DeviceRec>(port.device);
@@ -139,6 +148,7 @@ void DetachSubCircuit(CircuitRec& circuit) {
     ReleaseKeptInstance(circuit);
     MakeDesignOf(circuit, design, title);
     MarkDesignChanged(device ? *device->circuit : design, ChangeLevel::Structure);
+    if (!pure) TellSimulatorOfPortNets(*device, circuit);
     DropPortTable(circuit);
     if (!pure) {
         ResetPackaging(circuit);

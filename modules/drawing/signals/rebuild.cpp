@@ -137,7 +137,7 @@ public:
             if (!stopped_) Count(arriving_[parallel]);
         } else if (!parallel && SegmentRect(entry).Touches(point_)) {
             arms_ += 2;
-            unsplitWire_ = !IsPinStub(entry);
+            unsplitWire_ |= !IsPinStub(entry);
         }
     }
 
