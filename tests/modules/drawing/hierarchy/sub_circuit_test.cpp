@@ -4,6 +4,9 @@
 #include "modules/drawing/circuits/port_table.h"
 #include "modules/drawing/copying/copy_circuit.h"
 #include "modules/drawing/editing/deletion.h"
+#include "modules/drawing/files/circuit_file.h"
+#include "modules/drawing/files/design_files.h"
+#include "modules/drawing/files/internal_file.h"
 #include "modules/drawing/hierarchy/push_into.h"
 #include "modules/drawing/hierarchy/redefinition.h"
 #include "modules/drawing/hierarchy/sub_circuit_commands.h"
@@ -209,6 +212,35 @@ TEST_F(SubCircuits, DetachingAndAttachingMoveTheCircuitOutAndBack) {
     EXPECT_EQ(dialogs.Take(), std::vector{res::kAskDiscardSubCircuit});
     EXPECT_EQ(second->subCircuit, nullptr);
     EXPECT_EQ(second->type->subCircuit, nullptr);
+}
+
+// A part that only equals the device's type is another type: the design is no recursion, and the
+// definition gets a new stamp when it is closed, so the two stay apart in the file too.
+TEST_F(SubCircuits, ADesignWithAnEqualPartIsAttachedAndReadsBack) {
+    DevTypeRec& type = MakeType("Box", Function::SubCircuit, {{"A"}, {"Y", PinType::Output}});
+    DeviceRec& box = Place(type, {0, 0});
+    SelectDevice(box, true, RedrawMode::None);
+    ASSERT_TRUE(CopyCircuitMsg(*design, ScrapDesign(), CopyMode::Selection));
+    CircuitRec& other = *NewDesign(true);
+    ASSERT_TRUE(CopyCircuitMsg(ScrapDesign(), other, CopyMode::Paste));
+    ASSERT_NE(other.firstDevice->type, &type);
+
+    dialogs.chosenDesign = &other;
+    AttachSubCircuitFile(box);
+    ASSERT_EQ(CurrentCircuit(), &other);
+    ASSERT_TRUE(CloseSubCircuitEdit(other));
+    Idle();
+    EXPECT_NE(other.firstDevice->type->stamp, type.stamp);
+
+    CircuitRec* read =
+        OpenInternalDesign(*InternalFileSpec::Holding(WriteCircuitFile(*design, true)), {});
+    ASSERT_NE(read, nullptr);
+    const DeviceRec& copy = *read->firstDevice;
+    // The only device of its type keeps the circuit itself.
+    ASSERT_NE(copy.subCircuit, nullptr);
+    ASSERT_NE(copy.subCircuit->firstDevice, nullptr);
+    EXPECT_NE(copy.subCircuit->firstDevice->type, copy.type);
+    DisposeCircuitWithWindows(read);
 }
 
 TEST_F(SubCircuits, ADeviceGivenAnotherTypeFollowsItsDefinitionOrLosesItsInstance) {
