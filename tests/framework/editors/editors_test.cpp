@@ -5,6 +5,7 @@
 #include "framework/editors/edit_state.h"
 #include "framework/editors/in_place_editor.h"
 #include "framework/editors/text_edit.h"
+#include "platform/clock.h"
 #include "resources/core/ids.h"
 #include "tests/harness/harness.h"
 
@@ -136,6 +137,30 @@ TEST_F(Editors, TheViewFollowsTheCaretAndTheScrollBar) {
     EXPECT_GT(edit.Grab().CountOtherThan(platform::kWhite), 0u);
     edit.ScrollVertically(platform::ScrollAction::ThumbReleased, 0);
     EXPECT_EQ(edit.Grab(), atTop);
+}
+
+TEST_F(Editors, DraggingBelowTheTextScrollsARowAtATimeFasterWhenFarAway) {
+    std::string lines;
+    for (int i = 0; i < 40; ++i) lines += "a\n";
+    const UiWindow edit = AddTextEdit(lines);
+    const int bottom = edit.ClientSize().height;
+    const auto rowAtCaret = [&] { return host->TXTSELECTIONGET(kEdit).last / 2; };
+
+    platform::HoldClock(true);
+    edit.MouseDown({5, 5});
+    const auto dragTo = [&](int y, uint32_t after) {
+        platform::AdvanceClock(after);
+        edit.MouseMove({5, y});
+        return rowAtCaret();
+    };
+    const int first = dragTo(bottom - 2, 0);
+    EXPECT_EQ(dragTo(bottom - 2, 249), first);
+    EXPECT_EQ(dragTo(bottom - 2, 1), first + 1);
+    EXPECT_EQ(dragTo(bottom + 20, 250), first + 2);
+    EXPECT_EQ(dragTo(bottom + 20, 99), first + 2);
+    EXPECT_EQ(dragTo(bottom + 20, 1), first + 3);
+    edit.MouseUp({5, bottom + 20});
+    platform::HoldClock(false);
 }
 
 TEST_F(Editors, TabLeavesATextEditAndItsWindowMayDestroyItOnAKey) {

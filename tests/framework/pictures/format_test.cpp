@@ -46,6 +46,20 @@ TEST(PictureFormat, TheFirstTextRecordsTheWholeFont) {
                                     "28 0100 0200 01 78  28 0300 0400 01 79"));
 }
 
+TEST(PictureFormat, ATextRunStopsAtItsNulAndAfter255Characters) {
+    const struct {
+        std::string drawn, recorded;
+    } cases[] = {
+        {std::string("ab\0cd", 5), "ab"},
+        {std::string(300, 'x'), std::string(255, 'x')},
+    };
+    for (const auto& c : cases) {
+        const auto picture = Record([&](WinWindow& window) { window.WinDrawText({}, c.drawn); });
+        EXPECT_EQ(CallsOf(*picture), std::vector<std::string>{"text " + c.recorded + " 0,0"})
+            << c.recorded.size();
+    }
+}
+
 TEST(PictureFormat, ACaptureFailsBeyondTheSizeLimit) {
     const auto withComment = [](size_t size) {
         return Record([&](WinWindow& window) { window.WINPICTURECOMMENT(1, Bytes(size)); });

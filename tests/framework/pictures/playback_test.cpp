@@ -32,6 +32,15 @@ TEST(Playback, OpcodesBecomeDrawingCalls) {
     for (const auto& c : cases) EXPECT_EQ(CallsOf(*PictureOf(c.opcodes)), c.calls) << c.opcodes;
 }
 
+TEST(Playback, AFontNameIsCutToItsRoomAndPassedOverWhole) {
+    std::string name;
+    for (int i = 0; i < 70; ++i) name += i < 63 ? "41" : "42";
+    CallLog log;
+    log.WinDrawPicture({}, *PictureOf("2C 0049 0000 46" + name + "28 0001 0002 01 78"));
+    EXPECT_THAT(log.calls, ElementsAre("text x 1,2"));
+    EXPECT_EQ(log.fonts[0].face, std::string(63, 'A'));
+}
+
 TEST(Playback, TheFramesCornerLandsOnThePoint) {
     const auto picture = Record(
         [](WinWindow& window) {
