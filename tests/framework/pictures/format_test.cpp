@@ -17,6 +17,17 @@ TEST(PictureFormat, AnEmptyCaptureHoldsItsFrameAndClip) {
               Hex("0000 0100 0200 0300 0400 1101 01 0A00 0100 0200 0300 0400 FF"));
 }
 
+TEST(PictureFormat, APolygonWithoutPointsRecordsNothing) {
+    const Bytes empty = BytesOf(*Record([](WinWindow&) {}));
+    EXPECT_EQ(BytesOf(*Record([](WinWindow& window) { window.WINDRAWPOLYGON({}); })), empty);
+
+    const WINTOOL tool = {.brushKind = BrushKind::Solid};
+    const WinFont font;
+    PicRecorder recorder({0, 0, 20, 40}, tool, font);
+    recorder.PicCapturePolygon({});
+    EXPECT_EQ(BytesOf(*recorder.PicCaptureEnd(nullptr)), empty);
+}
+
 TEST(PictureFormat, OnlyWhatChangesIsRecorded) {
     const auto picture = Record([](WinWindow& window) {
         window.WinDrawRect(Box(1, 2, 3, 4));
