@@ -54,4 +54,18 @@ TEST(Profiler, ChargesTheInnermostSectionThatFitsTheStack) {
     EXPECT_THAT(report, testing::Not(HasSubstr("Unstacked")));
 }
 
+TEST(Profiler, HoursInOneSectionStillCountAsAllTheTime) {
+    const SettingsFolder folder("[prf]\n");
+    INISETSTRING(EINIFILE::Main, "prf", "file", folder / "report");
+    PrfInit();
+    platform::HoldClock(true);
+    PRFININTERNAL("Long");
+    platform::AdvanceClock(30'000'000);
+    PRFOUTINTERNAL();
+    PrfExit();
+    platform::HoldClock(false);
+    EXPECT_THAT(folder.Read("report"),
+                HasSubstr("    Long............................      1       100%       100%"));
+}
+
 }  // namespace
