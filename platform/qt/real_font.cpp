@@ -85,19 +85,27 @@ RealFont::RealFont(const FontSpec& spec, int pixelSize) {
     for (int byte = 0; byte < 256; ++byte) {
         characters += QChar(byte < ' ' ? u' ' : UnicodeOfByte(static_cast<char>(byte)));
     }
-    // Design widths grow in step with the size, so a label keeps its proportions at any zoom.
     const QList<quint32> glyphs = font_.glyphIndexesForString(characters);
-    const QList<QPointF> advances =
-        font_.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
-    for (qsizetype byte = 0; byte < qMin<qsizetype>(advances.size(), 256); ++byte) {
+    for (qsizetype byte = 0; byte < qMin<qsizetype>(glyphs.size(), 256); ++byte) {
         glyphs_[byte] = glyphs[byte];
-        advances_[byte] = byte < ' ' && byte != '\t' ? 0 : advances[byte].x();
     }
+}
+
+qreal RealFont::Advance(unsigned char byte) const {
+    if (known_[byte]) return advances_[byte];
+    known_[byte] = true;
+    if (byte < ' ' && byte != '\t') return advances_[byte] = 0;
+    // Design widths grow in step with the size, so a label keeps its proportions at any zoom.
+    QPointF advance;
+    if (!font_.advancesForGlyphIndexes(&glyphs_[byte], &advance, 1, QRawFont::UseDesignMetrics)) {
+        advance = {};
+    }
+    return advances_[byte] = advance.x();
 }
 
 int RealFont::Width(std::string_view text) const {
     qreal width = 0;
-    for (const unsigned char byte : text) width += advances_[byte];
+    for (const unsigned char byte : text) width += Advance(byte);
     return qRound(qMin(width, 1e9));
 }
 
@@ -108,7 +116,7 @@ void RealFont::Draw(QPainter& painter, QPointF baseline, std::string_view text) 
     for (const unsigned char byte : text) {
         glyphs.append(glyphs_[byte]);
         positions.append({x, 0});
-        x += advances_[byte];
+        x += Advance(byte);
     }
     QGlyphRun run;
     run.setRawFont(font_);

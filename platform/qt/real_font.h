@@ -5,6 +5,7 @@
 #include <QRawFont>
 #include <QString>
 #include <array>
+#include <bitset>
 #include <string_view>
 
 #include "platform/font.h"
@@ -26,10 +27,15 @@ public:
     void Draw(QPainter& painter, QPointF baseline, std::string_view text) const;
 
 private:
+    // A width costs the glyph's outline, and most fonts only ever show a few dozen characters, so
+    // each is looked up when first needed.
+    qreal Advance(unsigned char byte) const;
+
     QRawFont font_;
     FontMetrics metrics_;
     std::array<quint32, 256> glyphs_{};
-    std::array<qreal, 256> advances_{};
+    mutable std::array<qreal, 256> advances_{};
+    mutable std::bitset<256> known_;
 };
 
 // The family that draws a face.
