@@ -25,6 +25,20 @@ struct FileStatus {
 };
 std::optional<FileStatus> StatusOf(std::string_view path);
 
+// Which version of a file is there: any change to its contents, in place or by replacing it, gives
+// another stamp, unless it happens within the time stamps' resolution of the stamp's own change.
+struct FileStamp {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t modifiedNanoseconds = 0;
+    int64_t changedNanoseconds = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+// Null when the file is missing, or changed so recently that a further change could keep the
+// stamp: some file systems keep times to two seconds only.
+std::optional<FileStamp> SettledStampOf(std::string_view path);
+
 // A regular file, or a link to one.
 bool FileExists(std::string_view path);
 bool DirectoryExists(std::string_view path);

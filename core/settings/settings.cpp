@@ -28,15 +28,41 @@ constexpr struct {
 std::string mainPath;
 std::string statePath;
 
+// The start-up alone reads about a hundred settings, so each file's text is kept while its stamp
+// shows that nobody, this program or another, has changed it since.
+struct ReadText {
+    platform::FileStamp stamp;
+    std::string text;
+};
+std::optional<ReadText> mainText;
+std::optional<ReadText> stateText;
+
 const std::string& PathOf(EINIFILE file) { return file == EINIFILE::Main ? mainPath : statePath; }
 
 std::optional<std::string> Load(EINIFILE file) {
-    return platform::ReadWholeFile(PathOf(file), platform::FileMode::Text);
+    std::optional<ReadText>& kept = file == EINIFILE::Main ? mainText : stateText;
+    // Taken before reading: a change while the file is read gives the next look another stamp.
+    const std::optional<platform::FileStamp> stamp = platform::SettledStampOf(PathOf(file));
+    if (stamp && kept && kept->stamp == *stamp) return kept->text;
+    std::optional<std::string> text =
+        platform::ReadWholeFile(PathOf(file), platform::FileMode::Text);
+    if (stamp && text) {
+        kept = ReadText{*stamp, *text};
+    } else {
+        kept.reset();
+    }
+    return text;
+}
+
+void ForgetTexts() {
+    mainText.reset();
+    stateText.reset();
 }
 
 }  // namespace
 
 bool IniInit() {
+    ForgetTexts();
     DirPath directory;
     directory.DIRINITEXECUTABLE();
     mainPath = platform::ResolvePath(FilePath(directory, "QX", "INI").FILESTRINGGET());
@@ -46,6 +72,7 @@ bool IniInit() {
 }
 
 void IniExit() {
+    ForgetTexts();
     mainPath.clear();
     statePath.clear();
 }

@@ -138,8 +138,16 @@ size_t File::Read(void* bytes, size_t count) {
     char* const out = static_cast<char*>(bytes);
     size_t done = 0;
     if (s.mode == FileMode::Text) {
-        for (int byte = 0; done < count && (byte = ReadByte()) != kEnd;) {
-            out[done++] = static_cast<char>(byte);
+        // Runs without a CR are copied whole; ReadByte joins a CR with the LF after it.
+        while (done < count && s.Fill()) {
+            const char* const from = s.buffer + s.cursor;
+            const size_t available = std::min(count - done, s.filled - s.cursor);
+            const auto* const cr = static_cast<const char*>(std::memchr(from, '\r', available));
+            const size_t run = cr ? static_cast<size_t>(cr - from) : available;
+            std::memcpy(out + done, from, run);
+            s.cursor += run;
+            done += run;
+            if (cr) out[done++] = static_cast<char>(ReadByte());
         }
         return done;
     }

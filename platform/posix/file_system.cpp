@@ -7,12 +7,20 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace platform {
 namespace {
 
 constexpr mode_t kNewDirectoryMode = 0777;  // Less the user's mask.
 constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
+constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
+// The coarsest time stamps in use, with room for a clock that is a little behind.
+constexpr int64_t kSettlingNanoseconds = 3 * kNanosecondsPerSecond;
+
+int64_t Nanoseconds(const struct timespec& time) {
+    return int64_t{time.tv_sec} * kNanosecondsPerSecond + time.tv_nsec;
+}
 
 char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -83,6 +91,21 @@ std::optional<FileStatus> StatusOf(std::string_view path) {
                       .size = static_cast<int64_t>(status.stx_size),
                       .created = created.tv_sec,
                       .modified = status.stx_mtime.tv_sec};
+}
+
+std::optional<FileStamp> SettledStampOf(std::string_view path) {
+    struct timespec now = {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const std::optional<struct stat> status = Examine(path);
+    if (!status || !S_ISREG(status->st_mode)) return std::nullopt;
+    const FileStamp stamp{.device = status->st_dev,
+                          .inode = status->st_ino,
+                          .size = status->st_size,
+                          .modifiedNanoseconds = Nanoseconds(status->st_mtim),
+                          .changedNanoseconds = Nanoseconds(status->st_ctim)};
+    const int64_t latest = std::max(stamp.modifiedNanoseconds, stamp.changedNanoseconds);
+    if (Nanoseconds(now) - latest < kSettlingNanoseconds) return std::nullopt;
+    return stamp;
 }
 
 bool FileExists(std::string_view path) {

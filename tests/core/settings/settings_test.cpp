@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <thread>
 
 #include "core/settings/mru.h"
 #include "framework/drawing/font_settings.h"
@@ -92,6 +95,28 @@ TEST(Settings, AFailedOrKilledWriteLeavesAWholeFile) {
         EXPECT_TRUE(INISETSTRING(Main, "S", "k", "4")) << n;
     }
     EXPECT_GE(failures, 5);
+}
+
+// Same sizes, so that only the file's stamp can tell the versions apart.
+TEST(Settings, EveryReadSeesWhatAnotherProgramWrote) {
+    const SettingsFolder folder("[S]\nk=1\n");
+    EXPECT_EQ(INIGETSTRING(Main, "S", "k"), "1");
+    folder.Write("QX.INI", "[S]\nk=2\n");
+    EXPECT_EQ(INIGETSTRING(Main, "S", "k"), "2");
+
+    // Long enough for the text to be kept between reads.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+    EXPECT_EQ(INIGETSTRING(Main, "S", "k"), "2");
+    EXPECT_EQ(INIGETSTRING(Main, "S", "k"), "2");
+    folder.Write("QX.INI", "[S]\nk=3\n");
+    EXPECT_EQ(INIGETSTRING(Main, "S", "k"), "3");
+    folder.Write("new.ini", "[S]\nk=4\n");
+    std::filesystem::rename(folder / "new.ini", folder / "QX.INI");
+    EXPECT_EQ(INIGETSTRING(Main, "S", "k"), "4");
+    ASSERT_TRUE(INISETSTRING(Main, "S", "k", "5"));
+    EXPECT_EQ(INIGETSTRING(Main, "S", "k"), "5");
+    std::filesystem::remove(folder / "QX.INI");
+    EXPECT_EQ(INIGETSTRING(Main, "S", "k", "gone"), "gone");
 }
 
 TEST(Settings, TheStateFileCanLiveInTheUsersFolder) {

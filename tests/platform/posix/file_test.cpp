@@ -28,6 +28,17 @@ TEST(File, TextIsReadWithEitherLineEndAndWrittenWithBoth) {
     ASSERT_TRUE(WriteWholeFile(folder / "a", text, FileMode::Text));
     EXPECT_EQ(folder.Read("a"), onDisk);
 
+    // Long lines too, so that line ends fall anywhere in a buffer and in a read.
+    std::string longOnDisk;
+    std::string longText;
+    for (int line = 1; line < 60; ++line) {
+        const std::string words(line * 97 % 1700, static_cast<char>('a' + line % 26));
+        const bool lone = line % 7 == 0;
+        longOnDisk += words + (lone ? "\r" : "\r\n");
+        longText += words + (lone ? "\r" : "\n");
+    }
+    EXPECT_EQ(ReadWholeFile(folder.Write("a", longOnDisk), FileMode::Text), longText);
+
     File file = File::Open(folder.Write("b", "one\r\n\ntwo"), FileAccess::Read);
     std::vector<std::string> lines;
     for (std::string line; file.ReadLine(line);) lines.push_back(line);
