@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -151,6 +152,10 @@ Desktop::Desktop() {
     fs::permissions(root_ + "/runtime", fs::perms::owner_all);
     fs::copy(::AppFolder(), root_ + "/app", fs::copy_options::recursive);
 
+    // Servers that start together may pick the same free display.
+    const int starting = open((fs::temp_directory_path() / "qx-journey-displays.lock").c_str(),
+                              O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    flock(starting, LOCK_EX);
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0) Fail("No pipe");
     server_ = Spawn({"Xvfb", "-displayfd", std::to_string(pipe_ends[1]), "-screen", "0",
@@ -161,6 +166,7 @@ Desktop::Desktop() {
     char c = 0;
     while (read(pipe_ends[0], &c, 1) == 1 && c != '\n') number += c;
     close(pipe_ends[0]);
+    close(starting);
     if (number.empty()) Fail("Xvfb did not start");
     display_ = ":" + number;
 
@@ -170,18 +176,10 @@ Desktop::Desktop() {
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("QT_QPA_PLATFORM");
     unsetenv("QT_SCALE_FACTOR");
-
-    windowManager_ = Spawn({"openbox"}, root_);
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (Run({"xdotool", "get_num_desktops"}).empty()) {
-        if (std::chrono::steady_clock::now() > deadline) Fail("The window manager did not start");
-        Pause(50ms);
-    }
 }
 
 Desktop::~Desktop() {
     Stop(program_);
-    Stop(windowManager_);
     Stop(server_);
     std::error_code ignored;
     if (!std::getenv("QX_JOURNEY_KEEP")) fs::remove_all(root_, ignored);
@@ -359,13 +357,15 @@ void Desktop::WaitForWindow(std::string_view title) {
         const std::string ids = Run({"xdotool", "search", "--onlyvisible", "--name", pattern});
         if (!ids.empty()) {
             const std::string id = ids.substr(0, ids.find('\n'));
-            Run({"xdotool", "windowactivate", "--sync", id});
+            Run({"xdotool", "windowraise", id});
+            Run({"xdotool", "windowfocus", "--sync", id});
             Pause(200ms);
             return;
         }
         if (!Running()) Fail("The program ended while waiting for " + std::string(title));
         if (std::chrono::steady_clock::now() > deadline) {
-            Fail("No window " + std::string(title));
+            const std::string names = Run({"xdotool", "search", "--onlyvisible", "--name", "."});
+            Fail("No window " + std::string(title) + " among " + names);
         }
         Pause(100ms);
     }

@@ -72,8 +72,9 @@ private:
 
 constexpr QRgb kWhite = 0xFFFFFF;
 
-// A private X display with a window manager, the program's app folder copied into a scratch
-// folder, and a configuration folder of its own. Everything ends with the object.
+// A private X display, the program's app folder copied into a scratch folder, and a configuration
+// folder of its own. Everything ends with the object. The program needs no window manager: its
+// frames are its own.
 class Desktop {
 public:
     Desktop();
@@ -108,7 +109,7 @@ public:
     void WaitForFile(const std::string& path);
 
     // Waits for a top-level window whose whole title matches the pattern, such as a file chooser,
-    // and brings it forward.
+    // and gives it the keyboard.
     void WaitForWindow(std::string_view title);
     void WaitForNoWindow(std::string_view title);
     // Answers a file chooser with a path, and waits for it to close.
@@ -128,7 +129,6 @@ private:
     std::string root_;
     std::string display_;
     pid_t server_ = 0;
-    pid_t windowManager_ = 0;
     pid_t program_ = 0;
 };
 

@@ -1,7 +1,9 @@
 // Whole tasks done in the shipped program, from its first window to the files it writes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/journeys/desktop.h"
 
@@ -57,12 +59,17 @@ protected:
     }
 
     // Chooses a part in the palette, places it at the point and answers what it covers.
-    Box Place(std::string_view library, std::string_view part, Point at) {
+    void ChooseLibrary(std::string_view library) {
         const Frame parts = Palette("Parts");
-        const int middle = parts.title.Width() / 2;
-        desktop.Click(parts.Inside(middle, 16));
+        desktop.Click(parts.Inside(parts.title.Width() / 2, 16));
         desktop.Type(library);
         desktop.Key("Return");
+    }
+
+    Box Place(std::string_view library, std::string_view part, Point at) {
+        ChooseLibrary(library);
+        const Frame parts = Palette("Parts");
+        const int middle = parts.title.Width() / 2;
         const Shot shot = desktop.Take();
         const auto field = shot.FirstBelow(parts.Inside(middle, 30), kWhite, 60);
         EXPECT_TRUE(field) << "No filter field";
@@ -79,6 +86,26 @@ protected:
         return placed.value_or(around);
     }
 
+    // The end of the pin that sticks out of a placed part's left or right side.
+    Point PinEnd(Box part, bool left) const {
+        const Shot shot = desktop.Take();
+        const int x = left ? part.left : part.right - 1;
+        for (int y = part.top; y < part.bottom; ++y) {
+            if (qGray(shot.Pixel({x, y})) < 100) return {x, y};
+        }
+        ADD_FAILURE() << "No pin at the side of " << part.left << "," << part.top;
+        return part.Centre();
+    }
+
+    void Wire(Box from, Box to) { desktop.Drag(PinEnd(from, false), PinEnd(to, true)); }
+
+    // Picks an item of the main window's Tools menu, which lists the modules by name.
+    void Tool(int position) {
+        desktop.Click(HostMenu(60));
+        for (int down = 0; down < position; ++down) desktop.Key("Down");
+        desktop.Key("Return");
+    }
+
     void NameSignal(Point on, std::string_view name) {
         desktop.Key("ctrl+n");
         desktop.Click(on);
@@ -87,22 +114,26 @@ protected:
     }
 
     void Save(const std::string& path) {
-        desktop.Click(page.Inside(page.title.Width() - 40, 60));
+        ActivatePage();
         desktop.Key("ctrl+s");
         desktop.Choose("Save Design", path);
         desktop.WaitForFile(path);
     }
 
     std::string Netlist(const std::string& path) {
-        desktop.Click(HostMenu(60));
-        desktop.Key("Down Down Down Down Down Return");
-        const Frame report = desktop.WaitForFrameOtherThan(page, "the report dialog");
+        Tool(kReport);
+        desktop.WaitForFrameOtherThan(page, "the report dialog");
         desktop.Key("Return");
         desktop.Choose("Enter Report File Name", path);
         desktop.WaitForFile(path);
-        (void)report;
         return ReadFile(path);
     }
+
+    void ActivatePage() { desktop.Click(page.Inside(page.title.Width() - 40, 60)); }
+
+    static constexpr int kSymbolEditor = 2;
+    static constexpr int kProgrammable = 4;
+    static constexpr int kReport = 5;
 
     Desktop desktop;
     Frame page;
@@ -113,10 +144,8 @@ TEST_F(Journey, ACircuitDrawnRunsShowsItsWaveformsAndComesBackFromItsFile) {
     const Point sheet = Sheet();
     const Box clock = Place("Input", "Clock", sheet + Point{100, 100});
     const Box probe = Place("Input", "Probe", sheet + Point{250, 100});
-    const Point from{clock.right - 1, clock.top + 10};
-    const Point to{probe.left, probe.top + 10};
-    desktop.Drag(from, to);
-    NameSignal({(from.x + to.x) / 2, from.y}, "CLK");
+    Wire(clock, probe);
+    NameSignal({(clock.right + probe.left) / 2, PinEnd(probe, true).y}, "CLK");
     const Shot drawn = desktop.Take();
     desktop.Picture("draw", drawn,
                     {page.title.left - 1, page.title.top - 1, page.title.right + 1, sheet.y + 200});
@@ -147,7 +176,7 @@ TEST_F(Journey, ACircuitDrawnRunsShowsItsWaveformsAndComesBackFromItsFile) {
         EXPECT_NE(saved.find(text), std::string::npos) << text;
     }
 
-    desktop.Click(page.Inside(page.title.Width() - 40, 60));
+    ActivatePage();
     desktop.Menu("fc");
     desktop.WaitFor("the page to close", [&](const Shot& shot) {
         for (const Frame& frame : shot.Frames()) {
@@ -164,6 +193,138 @@ TEST_F(Journey, ACircuitDrawnRunsShowsItsWaveformsAndComesBackFromItsFile) {
     page = *desktop.Take().ActiveFrame();
     const std::string netlist = Netlist(desktop.Scratch("clock.net"));
     EXPECT_EQ(netlist.substr(0, netlist.find_first_of("\r\n")), "CLK D00001-1 D00002-1");
+}
+
+// Make a part in a new library with the symbol editor, use it, and print the page.
+TEST_F(Journey, APartMadeInTheSymbolEditorIsPlacedWiredAndPrinted) {
+    const Frame parts = Palette("Parts");
+    desktop.Click(parts.Inside(parts.title.Width() / 2, 120), 3);
+    desktop.Key("n");
+    const std::string library = desktop.Scratch("Mine.clf");
+    desktop.Choose("Save Library As", library);
+    desktop.WaitForFile(library);
+
+    Tool(kSymbolEditor);
+    const Frame editor = desktop.WaitForFrameOtherThan(page, "the symbol editor");
+    desktop.Menu("oc");
+    desktop.WaitForFrameOtherThan(editor, "the symbol dialog");
+    desktop.Type("BUF");
+    desktop.Key("Tab");
+    desktop.Type("A");
+    desktop.Key("Tab");
+    desktop.Type("Y");
+    desktop.Key("shift+Tab shift+Tab Return");
+    const Shot symbol = desktop.WaitFor("the symbol", [&](const Shot& shot) {
+        return shot.ActiveFrame() && shot.ActiveFrame()->title.left == editor.title.left;
+    });
+    desktop.Picture("symbol", symbol,
+                    {editor.title.left - 1, editor.title.top - 1, editor.title.right + 1,
+                     editor.title.bottom + 420});
+    desktop.Key("ctrl+b");
+    desktop.WaitForFrameOtherThan(editor, "the library chooser");
+    desktop.Key("Return");
+    desktop.WaitFor("the part in the palette", [&](const Shot& shot) {
+        return shot.CountOtherThan(kWhite, {parts.title.left + 8, parts.title.bottom + 60,
+                                            parts.title.left + 60, parts.title.bottom + 75}) > 10;
+    });
+    EXPECT_NE(ReadFile(library).find("\"BUF"), std::string::npos);
+    desktop.Click(editor.title.At(editor.title.Width() - 9, 8));
+    desktop.WaitFor("the editor to close", [&](const Shot& shot) {
+        return !shot.ActiveFrame() || shot.ActiveFrame()->title.left != editor.title.left;
+    });
+
+    ActivatePage();
+    const Point sheet = Sheet();
+    const Box in = Place("Input", "Switch", sheet + Point{100, 100});
+    const Box buffer = Place("Mine", "BUF", sheet + Point{250, 100});
+    Wire(in, buffer);
+    NameSignal({(in.right + buffer.left) / 2, PinEnd(buffer, true).y}, "IN");
+    const std::string netlist = Netlist(desktop.Scratch("buffer.net"));
+    EXPECT_EQ(netlist.substr(0, netlist.find_first_of("\r\n")), "IN D00001-1 D00002-1");
+
+    ActivatePage();
+    desktop.Menu("fp");
+    desktop.WaitForWindow("Print");
+    desktop.Key("Return");
+    const std::string pdf = desktop.Scratch("page.pdf");
+    desktop.Choose("Print to PDF", pdf);
+    desktop.WaitForFile(pdf);
+    const std::string command = "pdfinfo " + pdf + " | grep -q '^Pages: *1$' && pdftotext " + pdf +
+                                " " + desktop.Scratch("page.txt");
+    ASSERT_EQ(std::system(command.c_str()), 0) << "Not a page of PDF";
+    const std::string text = ReadFile(desktop.Scratch("page.txt"));
+    for (const char* word : {"BUF", "IN"}) EXPECT_NE(text.find(word), std::string::npos) << word;
+}
+
+// The words of a PROM as its type's data block holds them: a plane of value bits for each output,
+// then one of undetermined bits, address 0 in the lowest bit.
+std::vector<int> PromWords(const std::string& file) {
+    const std::string header("\0\1\x80\0", 4);
+    const size_t at = file.find(header);
+    if (at == std::string::npos || at + 8 > file.size()) return {};
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(file[i]); };
+    const size_t length =
+        byte(at + 4) << 24 | byte(at + 5) << 16 | byte(at + 6) << 8 | byte(at + 7);
+    constexpr int kAddresses = 16;
+    constexpr size_t kPlane = kAddresses / 8;
+    const size_t outputs = length / (2 * kPlane);
+    std::vector<int> words(kAddresses);
+    for (size_t output = 0; output < outputs; ++output) {
+        const size_t plane = at + 8 + output * 2 * kPlane;
+        for (int address = 0; address < kAddresses; ++address) {
+            if (byte(plane + address / 8) >> (address % 8) & 1) words[address] |= 1 << output;
+        }
+    }
+    return words;
+}
+
+// Build a PROM from a HEX file, place it and look at what it holds.
+TEST_F(Journey, APromBuiltFromAHexFileHoldsItsWords) {
+    const std::string hex = desktop.Scratch("digits.hex");
+    std::filesystem::copy_file(desktop.AppFolder() + "/examples/seven_segment.hex", hex);
+    const std::vector<int> digits{0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07,
+                                  0x7F, 0x6F, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71};
+
+    ChooseLibrary("Input");
+    Tool(kProgrammable);
+    const Frame kinds = desktop.WaitForFrameOtherThan(page, "the kinds of part");
+    desktop.Key("Return");
+    const Frame synthesizer = desktop.WaitForFrameOtherThan(kinds, "the PROM dialog");
+    desktop.Key("End shift+Home");
+    desktop.Type("4");
+    desktop.Key("Tab End shift+Home");
+    desktop.Type("7");
+    desktop.Key("Tab");
+    desktop.Type("SEG7");
+    desktop.Click(synthesizer.title.At(89, 287));
+    desktop.Choose("Select Hex File", hex);
+    const Shot ready = desktop.Settled();
+    desktop.Picture("prom", ready,
+                    {synthesizer.title.left - 1, synthesizer.title.top - 1,
+                     synthesizer.title.right + 1, synthesizer.title.top + 363});
+    desktop.Click(synthesizer.title.At(313, 337));
+    const std::string library = desktop.AppFolder() + "/libraries/Input and Output.clf";
+    desktop.WaitFor("the PROM in its library",
+                    [&](const Shot&) { return PromWords(ReadFile(library)) == digits; });
+
+    const Point sheet = Sheet();
+    const Box prom = Place("Input", "SEG7", sheet + Point{200, 150});
+    desktop.Click(prom.Centre());
+    Tool(kProgrammable);
+    const Frame viewer = desktop.WaitForFrameOtherThan(page, "the PROM viewer");
+    const Box sheetArea{viewer.title.left + 20, viewer.title.bottom + 100, viewer.title.left + 300,
+                        viewer.title.bottom + 330};
+    const Shot shown = desktop.WaitFor("the PROM's words", [&](const Shot& shot) {
+        return shot.CountOtherThan(kWhite, sheetArea) > 500;
+    });
+    desktop.Picture("prom-viewer", shown,
+                    {viewer.title.left - 1, viewer.title.top - 1, viewer.title.right + 1,
+                     viewer.title.top + 463});
+
+    const std::string design = desktop.Scratch("prom.cct");
+    desktop.Click(viewer.title.At(531, 436));
+    Save(design);
+    EXPECT_EQ(PromWords(ReadFile(design)), digits) << "The design keeps the PROM's words";
 }
 
 }  // namespace
