@@ -1,0 +1,358 @@
+#include "tests/examples/example_builder.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "core/paths/file_path.h"
+#include "modules/clients/drawing_interface.h"
+#include "modules/clients/libraries_interface.h"
+#include "modules/clients/record_ranges.h"
+#include "modules/clients/simulator_interface.h"
+#include "modules/drawing/attributes/attr_list.h"
+#include "modules/drawing/circuits/circuit.h"
+#include "modules/drawing/circuits/open_designs.h"
+#include "modules/drawing/circuits/pages.h"
+#include "modules/drawing/dialogs/breakout_type.h"
+#include "modules/drawing/editing/construction.h"
+#include "modules/drawing/hierarchy/port_connectors.h"
+#include "modules/drawing/naming/lookup.h"
+#include "modules/drawing/queries/add_objects.h"
+#include "modules/drawing/selection/selection.h"
+#include "modules/drawing/signals/joining.h"
+#include "modules/drawing/signals/segments.h"
+#include "modules/drawing/types/definitions.h"
+#include "modules/drawing/types/library_parts.h"
+#include "modules/drawing/types/type_list.h"
+#include "modules/drawing/types/type_placing.h"
+#include "platform/file.h"
+#include "platform/folders.h"
+#include "tests/harness/harness.h"
+#include "tools/library_builder/part_source.h"
+#include "tools/resource_compiler/statements.h"
+
+namespace examples {
+namespace {
+
+using resources::Statement;
+using resources::StatementReader;
+
+constexpr std::pair<std::string_view, Orientation> kFacings[] = {
+    {"east", Orientation::East},         {"west", Orientation::West},
+    {"north", Orientation::North},       {"south", Orientation::South},
+    {"mirrored", Orientation::WestFlip},
+};
+
+std::string RequiredText(StatementReader& reader) {
+    const auto text = reader.Text();
+    if (!text) reader.Fail("a text in quotes is expected");
+    return *text;
+}
+
+std::string RequiredWord(StatementReader& reader) {
+    const auto word = reader.Word();
+    if (!word) reader.Fail("a name is expected");
+    return *word;
+}
+
+// Grid steps, X before Y, as on the page.
+LPNT ReadPoint(StatementReader& reader) {
+    const auto x = reader.Integer();
+    const auto y = reader.Integer();
+    if (!x || !y) reader.Fail("a point is two numbers of grid steps");
+    return {static_cast<int32_t>(*y * kGridStep), static_cast<int32_t>(*x * kGridStep)};
+}
+
+Orientation ReadFacing(StatementReader& reader) {
+    const std::string facing = reader.Option("facing").value_or("east");
+    for (const auto& [word, orientation] : kFacings) {
+        if (facing == word) return orientation;
+    }
+    reader.Fail("'" + facing + "' is no facing");
+}
+
+// One of the open libraries, by its name without ".clf".
+LibPartId FindLibrary(const Statement& statement, std::string_view name) {
+    const std::string fileName = std::string(name) + ".clf";
+    LibPartId library;
+    for (BkvWalk step = BkvWalk::FirstLibrary;
+         BkvWalkLibDev(library, step) && library != LibPartId{}; step = BkvWalk::NextLibrary) {
+        FilePath path;
+        BkvConvertLibDev(library, &path, nullptr, BkvConvert::LibraryToPath);
+        if (path.FILEFULLNAMEGET() == fileName) return library;
+    }
+    statement.Fail("no library '" + std::string(name) + "' is open");
+}
+
+// The folder of the starter libraries is recorded as the program's own, wherever it is installed.
+void RecordLibraryFolder(CircuitRec& design, DevTypeRec& type) {
+    const std::string folder = platform::ProgramDirectory() + "/libraries";
+    if (drawing::AttrListGetValueByName(type.attributes, "LibPath") == folder) {
+        drawing::TypeSetFieldText(design, type, kFieldLibPath, "libraries");
+    }
+}
+
+// Builds the statements of one circuit: the design's first page, or a sub-circuit's definition.
+class CircuitBuilder {
+public:
+    explicit CircuitBuilder(CircuitRec& circuit) : circuit_(circuit) {
+        for (DeviceRec& device : DevicesOf(circuit)) devices_[NameOf(device)] = &device;
+    }
+
+    void Build(const std::vector<Statement>& statements) {
+        for (const Statement& statement : statements) {
+            StatementReader reader(statement);
+            if (statement.keyword == "library") {
+                Library(statement, reader);
+            } else if (statement.keyword == "place") {
+                Place(statement, reader);
+            } else if (statement.keyword == "breakout") {
+                Breakout(statement, reader);
+            } else if (statement.keyword == "wire") {
+                Wire(reader);
+            } else if (statement.keyword == "text") {
+                Text(reader);
+            } else if (statement.keyword == "timing") {
+                Timing(reader);
+            } else if (statement.keyword != "port") {
+                statement.Fail("'" + statement.keyword + "' means nothing in a circuit");
+            }
+            if (statement.keyword != "port") reader.Finish();
+        }
+    }
+
+private:
+    static std::string NameOf(const DeviceRec& device) {
+        return std::string(drawing::AttrGetName(device.attributes));
+    }
+
+    void Add(const Statement& statement, StatementReader& reader, const std::string& name,
+             DevTypeRec& type) {
+        const LPNT at = ReadPoint(reader);
+        DeviceRec* device = drawing::AddDevice(
+            circuit_, type, {.position = at, .orientation = ReadFacing(reader), .autoName = false});
+        if (!device) statement.Fail("the part cannot be placed here");
+        if (!SxmSetDevName(*device, name, {.show = reader.Flag("labelled")})) {
+            statement.Fail("the name cannot be given");
+        }
+        devices_[name] = device;
+    }
+
+    // library "NAME": where the parts placed after it come from.
+    void Library(const Statement& statement, StatementReader& reader) {
+        library_ = FindLibrary(statement, RequiredText(reader));
+    }
+
+    // place NAME "PART" X Y [facing=...] [labelled]: a part that the source has drawn, or one of
+    // the library.
+    void Place(const Statement& statement, StatementReader& reader) {
+        const std::string name = RequiredWord(reader);
+        const std::string partName = RequiredText(reader);
+        DevTypeRec* type = FindDrawn(partName);
+        if (!type) {
+            if (library_ == LibPartId{}) statement.Fail("a library is chosen first");
+            const LibPartId part = drawing::LibFindPart(partName, library_);
+            std::unique_ptr<DevTypeRec> record = drawing::LibReadPart(partName, part);
+            if (!record) statement.Fail("the library has no part '" + partName + "'");
+            type = drawing::TypeInstallExpand(circuit_.design, *record, part);
+            if (type == record.get()) {
+                drawing::TypeSetLibRef(*circuit_.design, *record.release(), part);
+                RecordLibraryFolder(*circuit_.design, *type);
+            }
+            drawing::TypeMergeFields(*circuit_.design, *circuit_.design, *type);
+        }
+        Add(statement, reader, name, *type);
+    }
+
+    // breakout NAME "MEMBERS" X Y [facing=...]
+    void Breakout(const Statement& statement, StatementReader& reader) {
+        const std::string name = RequiredWord(reader);
+        DevTypeRec* type = drawing::MakeBreakoutType(circuit_, RequiredText(reader));
+        if (!type) statement.Fail("a breakout needs a list of signal names");
+        Add(statement, reader, name, *type);
+    }
+
+    PinRec& FindPin(StatementReader& reader) {
+        const std::string reference = RequiredWord(reader);
+        const size_t dot = reference.rfind('.');
+        const auto device = devices_.find(reference.substr(0, dot));
+        if (dot == std::string::npos || device == devices_.end()) {
+            reader.Fail("'" + reference + "' is no DEVICE.PIN of a part placed before");
+        }
+        const std::string pinName = reference.substr(dot + 1);
+        for (int index = 1; index <= device->second->PinCount(); ++index) {
+            if (device->second->type->Pin(index)->name == pinName)
+                return *device->second->Pin(index);
+        }
+        reader.Fail("'" + reference + "' names no pin of that part");
+    }
+
+    // wire FROM TO [via=X | across=Y] [name=NAME [label=X,Y]]: the wire runs from pin to pin,
+    // with a turn at the column or row given, or halfway. The name's top left corner is at the
+    // label's point, or where the program puts it.
+    void Wire(StatementReader& reader) {
+        PinRec& from = FindPin(reader);
+        PinRec& to = FindPin(reader);
+        const LPNT start = from.WireEnd();
+        const LPNT end = to.WireEnd();
+        std::vector<LPNT> corners = {start};
+        const auto row = reader.IntegerOption("across");
+        const auto via = reader.IntegerOption("via");
+        if (row) {
+            const int32_t v = *row * kGridStep;
+            corners.insert(corners.end(), {{v, start.h}, {v, end.h}});
+        } else if (start.v != end.v) {
+            const int32_t middle = (start.h + end.h) / (2 * kGridStep) * kGridStep;
+            const int32_t h = via ? *via * kGridStep : middle;
+            corners.insert(corners.end(), {{start.v, h}, {end.v, h}});
+        }
+        corners.push_back(end);
+
+        SignalRec* signal = from.signal;
+        for (size_t i = 1; i < corners.size(); ++i) {
+            if (corners[i - 1] != corners[i]) {
+                drawing::AddSignalLine(circuit_, signal, corners[i - 1], corners[i]);
+            }
+        }
+        SignalRec* other = to.signal;
+        if (other->groupHead != signal->groupHead &&
+            !drawing::JoinSignals(circuit_, signal, other)) {
+            reader.Fail("the two pins cannot be joined");
+        }
+        drawing::RebuildSignalSegments(circuit_, *signal);
+        const std::vector<int> label = reader.Numbers("label", ',', 2);
+        if (const auto name = reader.Option("name")) {
+            const SxmNameOptions options = {
+                .show = true,
+                .placeByDefault = label.empty(),
+                .position =
+                    label.empty() ? LPNT{} : LPNT{label[1] * kGridStep, label[0] * kGridStep}};
+            if (!SxmSetSigName(signal, *name, options)) reader.Fail("the name is refused");
+        }
+    }
+
+    // text X Y "TEXT" [size=POINTS] [bold]: its top left corner at the point.
+    void Text(StatementReader& reader) {
+        const LPNT at = ReadPoint(reader);
+        const std::string text = RequiredText(reader);
+        WinFont font = SxmGetDefaultFontInfo(TextKind::MiscText);
+        font.size = reader.IntegerOption("size").value_or(font.size);
+        if (reader.Flag("bold")) font.style.Set(FontStyle::Bold);
+        if (!drawing::AddMiscText(circuit_, 1, text, at, font, {}, RedrawMode::None)) {
+            reader.Fail("the text cannot be added");
+        }
+    }
+
+    // timing "NAMES" [group]: rows of the timing window for the named signals, one each or, as a
+    // group, one that shows them as a number.
+    void Timing(StatementReader& reader) {
+        std::istringstream names(RequiredText(reader));
+        const bool group = reader.Flag("group");
+        bool first = true;
+        for (std::string name; names >> name; first = false) {
+            SignalRec* signal = drawing::LookupSignalByName(circuit_, name);
+            if (!signal) reader.Fail("no signal is named '" + name + "'");
+            SxmSelectObj(signal->groupHead, RedrawMode::None, {.alone = first});
+        }
+        Page().Menu(group ? "Timing/Add as Group" : "Timing/Add to Timing");
+        drawing::ClearSelection(circuit_, kAllPages, RedrawMode::None);
+    }
+
+    // A sub-circuit part of the source's own.
+    static DevTypeRec* FindDrawn(std::string_view name) {
+        for (DevTypeRec* type : drawing::InstalledTypes()) {
+            if (type->name == name && type->function == Function::SubCircuit) return type;
+        }
+        return nullptr;
+    }
+
+    UiWindow Page() const { return UiWindow(*circuit_.Page(1)->controlWindow); }
+
+    CircuitRec& circuit_;
+    std::map<std::string, DeviceRec*, std::less<>> devices_;
+    LibPartId library_;
+};
+
+// definition "PART" { port PIN X Y ... and the statements of a circuit }: the definition of a part
+// that the source has drawn, whose ports are listed in the order of its pins.
+void Define(CircuitRec& design, const Statement& statement) {
+    StatementReader reader(statement);
+    const std::string name = RequiredText(reader);
+    reader.Finish();
+    DevTypeRec* type = nullptr;
+    for (DevTypeRec* installed : drawing::InstalledTypes()) {
+        if (installed->name == name && installed->function == Function::SubCircuit)
+            type = installed;
+    }
+    if (!type) statement.Fail("no sub-circuit part '" + name + "' is drawn before");
+
+    std::vector<LPNT> ports;
+    for (const Statement& inner : statement.block) {
+        if (inner.keyword != "port") continue;
+        StatementReader port(inner);
+        RequiredWord(port);
+        ports.push_back(ReadPoint(port));
+        port.Finish();
+    }
+    CircuitRec* circuit = drawing::NewCircuit();
+    drawing::CctAddPage(*circuit);
+    drawing::CctSetDesign(*circuit, design.ownerDesign, design.design);
+    circuit->owningType = type;
+    size_t next = 0;
+    const bool made = drawing::MakePortConnectors(*circuit, [&](LPNT& position) {
+        if (next < ports.size()) position = ports[next];
+        ++next;
+    });
+    if (!made || next != ports.size()) {
+        drawing::DisposeCircuit(circuit);
+        statement.Fail("a definition lists a port for each pin, in the order of the pins");
+    }
+    drawing::SetCircuitName(*circuit, name);
+    CircuitBuilder(*circuit).Build(statement.block);
+    drawing::TypeSetSubCircuit(*type, circuit);
+}
+
+}  // namespace
+
+CircuitRec& BuildExample(const std::string& sourcePath) {
+    const auto text = platform::ReadWholeFile(sourcePath);
+    if (!text) throw resources::SourceError(sourcePath + ": cannot be read");
+    const std::vector<Statement> source = resources::ParseStatements(sourcePath, *text);
+
+    CircuitRec* design = SxmNewDesign(true);
+    if (!design) throw resources::SourceError(sourcePath + ": no new design");
+    // Nothing runs while the design is built, so that the same source gives the same file.
+    const EvlSpeed speed = EvlGetSpeed(design);
+    EvlSetSpeed(design, EvlSpeed::Stop);
+    library_builder::PartReader parts;
+    std::vector<Statement> circuit;
+    for (const Statement& statement : source) {
+        if (statement.keyword == "part") {
+            for (library_builder::Part& part : parts.Read({statement})) {
+                DevTypeRec* type = SxmInstallType(design, *part.type);
+                if (type == part.type.get()) static_cast<void>(part.type.release());
+            }
+        } else if (statement.keyword == "definition") {
+            Define(*design, statement);
+        } else {
+            circuit.push_back(statement);
+        }
+    }
+    // The timing window shows what the source asks for, and then again whatever is named.
+    const UiWindow page(*design->Page(1)->controlWindow);
+    page.Menu("Timing/Add Automatically");
+    CircuitBuilder(*design).Build(circuit);
+    page.Menu("Timing/Add Automatically");
+    SxmCentrePage(*design, 1);
+    SxmNormalSize(*design, 1);
+    harness::Idle();
+
+    // It starts at time 0, with every signal known.
+    EvlClear(design, 0, EvlClearMode::Reset);
+    EvlClearUnknowns(design);
+    EvlSetSpeed(design, speed);
+    return *design;
+}
+
+}  // namespace examples

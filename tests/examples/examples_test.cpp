@@ -1,0 +1,158 @@
+// The example designs shipped beside the program. Each is rebuilt from its source in
+// examples/sources and must come out as the shipped file; each opens without an alert, passes the
+// structure check, and does what the text on its page says.
+//
+// After a change to a source, or to what the program saves, write the files anew:
+//
+//     QX_EXAMPLES_OUTPUT=$PWD/examples build/test/bin/examples_test
+#include <cstdlib>
+#include <regex>
+
+#include "core/paths/file_path.h"
+#include "modules/clients/drawing_interface.h"
+#include "modules/clients/simulator_interface.h"
+#include "modules/drawing/attributes/field_table.h"
+#include "modules/drawing/attributes/object_attributes.h"
+#include "modules/drawing/check/structure_check.h"
+#include "modules/drawing/circuits/open_designs.h"
+#include "modules/drawing/naming/lookup.h"
+#include "platform/clock.h"
+#include "platform/file.h"
+#include "tests/examples/example_builder.h"
+#include "tests/modules/drawing/support/editor_fixture.h"
+#include "tests/support/folders.h"
+
+namespace examples {
+namespace {
+
+constexpr std::string_view kLevels = "01XZC";
+constexpr int kStepLimit = 1000;
+constexpr int64_t kBuildDate = 1'796'083'200;  // 1 December 2026
+
+// The date of the library that a part came from changes with every build of the libraries.
+std::string WithoutLibraryDates(std::string bytes) {
+    static const std::regex date(R"(LibDate\)\)\(G8000\)\(g[0-9A-F]+ "[0-9]+\))");
+    return std::regex_replace(bytes, date, "LibDate");
+}
+
+class Examples : public drawing::EditorTest {
+protected:
+    // Builds the example from its source and saves it under its own name, where
+    // QX_EXAMPLES_OUTPUT says or in the work folder, and expects it to equal the shipped file.
+    // False when there is nothing more to test: the file was only written, or a step failed.
+    bool RebuiltAsShipped(const std::string& name) {
+        const char* output = std::getenv("QX_EXAMPLES_OUTPUT");
+        const std::string folder = output ? output : WorkFolder();
+        // Parts are stamped with the date on which they were placed.
+        platform::SetCalendarTime(kBuildDate);
+        CircuitRec& design = BuildExample(SourceFolder() + "/examples/sources/" + name + ".txt");
+        platform::SetCalendarTime(std::nullopt);
+        const FilePath file(folder + "/" + name + ".cct");
+        if (!SxmSaveDesignAs(design, &file, true)) {
+            ADD_FAILURE() << name << " is not saved";
+            return false;
+        }
+        if (output) return false;
+        const auto built = platform::ReadWholeFile(file.FILEFULLNAMEGET());
+        const auto shipped = platform::ReadWholeFile(ShippedPath(name));
+        EXPECT_TRUE(built && shipped &&
+                    WithoutLibraryDates(*built) == WithoutLibraryDates(*shipped))
+            << "examples/" << name << ".cct is not what its source builds";
+        SxmCloseDesign(design);
+        return true;
+    }
+
+    static std::string ShippedPath(const std::string& name) {
+        return ProgramFolder() + "/examples/" + name + ".cct";
+    }
+
+    // Opens the shipped file as a user would, and runs the structure check over it.
+    CircuitRec& Open(const std::string& name) {
+        const FilePath file(ShippedPath(name));
+        CircuitRec* design = SxmOpenNamedDesign(&file, true);
+        if (!design) throw std::runtime_error(name + " does not open");
+        Idle();
+        drawing::RunStructureCheck(*design);
+        return *design;
+    }
+
+    static DeviceRec& Device(CircuitRec& circuit, std::string_view name) {
+        DeviceRec* device = drawing::LookupDeviceByName(circuit, name);
+        if (!device) throw std::runtime_error("no device " + std::string(name));
+        return *device;
+    }
+
+    static char Level(const DeviceRec& device, int pin = 1) {
+        return kLevels.at(static_cast<size_t>(EvlGetSignalNewValue(device.Pin(pin)->signal)));
+    }
+
+    // Runs the stopped simulation on, one time step after another, until the condition holds.
+    static bool StepUntil(CircuitRec& design, const std::function<bool()>& condition) {
+        for (int step = 0; step < kStepLimit && !condition(); ++step) {
+            EvlRunStep(&design, EvlStepMode::Advance);
+        }
+        return condition();
+    }
+
+    // Clicks the switch until it gives the level, and lets the circuit settle.
+    static void SetSwitch(DeviceRec& device, char level) {
+        if (Level(device) != level) Click(Centre(device));
+        ASSERT_TRUE(IdleUntil([&] { return Level(device) == level; })) << "a switch stays put";
+        Idle(5);
+    }
+};
+
+TEST_F(Examples, TheFullAdderAddsItsThreeInputs) {
+    if (!RebuiltAsShipped("full_adder")) return;
+    CircuitRec& design = Open("full_adder");
+    DeviceRec& sum = Device(design, "SUM");
+    DeviceRec& carry = Device(design, "COUT");
+    for (int inputs = 0; inputs < 8; ++inputs) {
+        const char a = '0' + (inputs & 1), b = '0' + (inputs >> 1 & 1), cin = '0' + (inputs >> 2);
+        ASSERT_NO_FATAL_FAILURE(SetSwitch(Device(design, "A"), a));
+        ASSERT_NO_FATAL_FAILURE(SetSwitch(Device(design, "B"), b));
+        ASSERT_NO_FATAL_FAILURE(SetSwitch(Device(design, "CIN"), cin));
+        const int total = (a - '0') + (b - '0') + (cin - '0');
+        EXPECT_EQ(Level(sum), '0' + total % 2) << a << b << cin;
+        EXPECT_EQ(Level(carry), '0' + total / 2) << a << b << cin;
+    }
+}
+
+TEST_F(Examples, TheCounterCountsOnItsHexDisplayAndKeepsItsTimingSetup) {
+    if (!RebuiltAsShipped("counter")) return;
+    CircuitRec& design = Open("counter");
+    DeviceRec& counter = Device(design, "COUNT");
+    DeviceRec& display = Device(design, "HEX");
+    const auto count = [&] { return EvlGetSignalRange(&counter, 1, 4); };
+    const auto shown = [&] { return EvlGetSignalRange(&display, 1, 4); };
+    DeviceRec& full = Device(design, "FULL");
+    EvlSetSpeed(&design, EvlSpeed::Stop);
+    for (const int32_t wanted : {5, 15}) {
+        EXPECT_TRUE(StepUntil(design, [&] { return count() == wanted; })) << wanted;
+        EXPECT_EQ(shown(), wanted);
+    }
+    EXPECT_TRUE(StepUntil(design, [&] { return Level(full) == '1'; }));
+    EXPECT_EQ(count(), 15);
+    EXPECT_TRUE(StepUntil(design, [&] { return count() == 0; }));
+
+    Click(Centre(Device(design, "CLEAR")));
+    EXPECT_TRUE(StepUntil(design, [&] { return count() == 0 && Level(full) == '0'; }));
+    StepUntil(design, [] { return false; });
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(shown(), 0);
+
+    // The timing module writes back the setup that it was given, group and all.
+    const auto setup = [&] {
+        const FieldNumber field =
+            drawing::AttrFieldNumByName(design.fieldTable.get(), "Timing.Save");
+        return std::string(drawing::AttrGetObjValueByNum(design, field));
+    };
+    const std::string shipped = setup();
+    EXPECT_NE(shipped.find("\"Q)"), std::string::npos) << shipped;
+    const FilePath copy(WorkFolder() + "/copy.cct");
+    ASSERT_TRUE(SxmSaveDesignAs(design, &copy, true));
+    EXPECT_EQ(setup(), shipped);
+}
+
+}  // namespace
+}  // namespace examples
