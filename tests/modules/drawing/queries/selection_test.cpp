@@ -1,5 +1,6 @@
 #include "modules/drawing/selection/selection.h"
 
+#include "modules/drawing/attributes/attribute_setter.h"
 #include "modules/drawing/circuits/open_designs.h"
 #include "modules/drawing/circuits/pages.h"
 #include "modules/drawing/hierarchy/push_into.h"
@@ -61,6 +62,22 @@ TEST_F(Selection, TheCountFollowsWhatIsSelectedOnEveryPage) {
     EXPECT_EQ(design->lastSelected, there);
 
     ClearSelection(*design, kAllPages, RedrawMode::None);
+    EXPECT_EQ(design->selectedCount, 0);
+    EXPECT_EQ(design->lastSelected, nullptr);
+}
+
+TEST_F(Selection, DeselectingOneRecordOfANameGroupDeselectsAndUncountsThemAll) {
+    DeviceRec& gate = Place(GateType(), {0, 0});
+    SignalRec& a = *gate.Pin(1)->signal;
+    SignalRec& b = *gate.Pin(2)->signal;
+    for (SignalRec* signal : {&a, &b}) AttrSetObjValue(*signal, kFieldName, "CLK", {.frame = 0});
+    ASSERT_EQ(a.groupHead, b.groupHead);
+
+    SelectSignal(a, true, RedrawMode::None);
+    SelectSignal(b, true, RedrawMode::None);
+    EXPECT_EQ(design->selectedCount, 2);
+    SelectSignal(b, false, RedrawMode::None);
+    EXPECT_FALSE(a.flags.Has(SignalFlag::Selected));
     EXPECT_EQ(design->selectedCount, 0);
     EXPECT_EQ(design->lastSelected, nullptr);
 }
