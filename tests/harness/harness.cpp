@@ -28,8 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kScreen[] = R"({"screens": [{"name": "test", "width": 1366, "height": 768}]})";
-
 constexpr struct {
     std::string_view folder;
     std::string_view file;
@@ -42,6 +40,20 @@ constexpr struct {
 std::unique_ptr<ScratchFolder> scratch;
 std::unique_ptr<platform::Application> application;
 bool programStarted = false;
+
+// Both are read when the application is made.
+void SetScreen(platform::Size screen, int scale) {
+    const std::string config =
+        "{\"screens\": [{\"name\": \"test\", \"width\": " + std::to_string(screen.width) +
+        ", \"height\": " + std::to_string(screen.height) + "}]}";
+    setenv("QT_QPA_PLATFORM",
+           ("offscreen:configfile=" + scratch->Write("screen.json", config)).c_str(), 1);
+    if (scale == 1) {
+        unsetenv("QT_SCALE_FACTOR");
+    } else {
+        setenv("QT_SCALE_FACTOR", std::to_string(scale).c_str(), 1);
+    }
+}
 
 // A test that is built into a module runs from that module's file.
 fs::path ModuleFile(std::string_view name) {
@@ -105,8 +117,7 @@ AppTest::AppTest() {
     platform::SetProgramPath(ProgramFolder() + "/QXRUN");
     setenv("XDG_CONFIG_HOME", ConfigFolder().c_str(), 1);
     setenv("XDG_RUNTIME_DIR", scratch->Path().c_str(), 1);
-    setenv("QT_QPA_PLATFORM",
-           ("offscreen:configfile=" + scratch->Write("screen.json", kScreen)).c_str(), 1);
+    SetScreen(AppOptions().screen, AppOptions().scale);
     setenv("QT_NO_GLIB", "1", 1);
     setenv("QT_LOGGING_RULES", "default.warning=false", 0);
     setenv("LC_ALL", "C.UTF-8", 1);
@@ -131,6 +142,7 @@ void AppTest::StartPlatform() {
 void AppTest::Start(const AppOptions& options) {
     FillToolFolder(options);
     ApplySettings(options.settings);
+    if (!application) SetScreen(options.screen, options.scale);
     StartPlatform();
     std::vector<std::string> files;
     for (const std::string& name : options.arguments) files.push_back(fs::absolute(name));

@@ -48,6 +48,9 @@ struct AppOptions {
     std::vector<Setting> settings{};
     // The command line.
     std::vector<std::string> arguments{};
+    // The display in device pixels, and how many of them make one pixel of the program.
+    platform::Size screen{1366, 768};
+    int scale = 1;
 };
 
 // The program alone, for tests of the framework.
