@@ -63,6 +63,8 @@ void ShowWhatIsDrawn() {
     const Host* host = HostIfAny();
     if (!host || !host->isVisible()) return;
     if (!host->windowHandle()->isExposed()) ProcessDisplayEvents();
+    // A widget that has just been shown asks for its first paint later than a changed one does.
+    QApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <functional>
 
 #include "platform/application.h"
@@ -180,6 +181,26 @@ TEST_F(PlatformWindows, NoIdleStepRunsWhileTheUserDragsAFrameByItsTitle) {
     EXPECT_EQ(ui_.OuterRect(),
               (Rect{before.left + 30, before.top + 20, before.right + 30, before.bottom + 20}));
     SetApplicationHandler(nullptr);
+}
+
+// Long work runs no event loop, so a box that it opens must reach the screen frame and all.
+TEST_F(PlatformWindows, AFrameShownDuringLongWorkIsDrawnWithoutTheEventLoop) {
+    struct PaintCounter final : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+        int paints = 0;
+    } counter;
+    const auto box =
+        Window::Create({.kind = WindowKind::DoubleBorder, .client = {300, 200, 500, 260}}, *this);
+    box->Open();
+    FrameWidget& frame = static_cast<QtWindow&>(*box).Widget();
+    frame.installEventFilter(&counter);
+    box->SetVisible(true);
+    ShowWhatIsDrawn();
+    EXPECT_GT(counter.paints, 0);
+    frame.removeEventFilter(&counter);
 }
 
 TEST_F(PlatformWindows, AWaitThatNobodyAnswersFailsTheTestAndEnds) {
