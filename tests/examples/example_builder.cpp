@@ -14,9 +14,9 @@
 #include "modules/drawing/circuits/circuit.h"
 #include "modules/drawing/circuits/open_designs.h"
 #include "modules/drawing/circuits/pages.h"
+#include "modules/drawing/circuits/port_table.h"
 #include "modules/drawing/dialogs/breakout_type.h"
 #include "modules/drawing/editing/construction.h"
-#include "modules/drawing/hierarchy/port_connectors.h"
 #include "modules/drawing/naming/lookup.h"
 #include "modules/drawing/queries/add_objects.h"
 #include "modules/drawing/selection/selection.h"
@@ -115,10 +115,10 @@ public:
                 Text(reader);
             } else if (statement.keyword == "timing") {
                 Timing(reader);
-            } else if (statement.keyword != "port") {
+            } else {
                 statement.Fail("'" + statement.keyword + "' means nothing in a circuit");
             }
-            if (statement.keyword != "port") reader.Finish();
+            reader.Finish();
         }
     }
 
@@ -274,8 +274,8 @@ private:
     LibPartId library_;
 };
 
-// definition "PART" { port PIN X Y ... and the statements of a circuit }: the definition of a part
-// that the source has drawn, whose ports are listed in the order of its pins.
+// definition "PART" { ... }: the definition of a sub-circuit part that the source has drawn, with
+// a port connector named for each of its pins.
 void Define(CircuitRec& design, const Statement& statement) {
     StatementReader reader(statement);
     const std::string name = RequiredText(reader);
@@ -287,30 +287,16 @@ void Define(CircuitRec& design, const Statement& statement) {
     }
     if (!type) statement.Fail("no sub-circuit part '" + name + "' is drawn before");
 
-    std::vector<LPNT> ports;
-    for (const Statement& inner : statement.block) {
-        if (inner.keyword != "port") continue;
-        StatementReader port(inner);
-        RequiredWord(port);
-        ports.push_back(ReadPoint(port));
-        port.Finish();
-    }
     CircuitRec* circuit = drawing::NewCircuit();
     drawing::CctAddPage(*circuit);
     drawing::CctSetDesign(*circuit, design.ownerDesign, design.design);
     circuit->owningType = type;
-    size_t next = 0;
-    const bool made = drawing::MakePortConnectors(*circuit, [&](LPNT& position) {
-        if (next < ports.size()) position = ports[next];
-        ++next;
-    });
-    if (!made || next != ports.size()) {
-        drawing::DisposeCircuit(circuit);
-        statement.Fail("a definition lists a port for each pin, in the order of the pins");
-    }
     drawing::SetCircuitName(*circuit, name);
     CircuitBuilder(*circuit).Build(statement.block);
-    drawing::TypeSetSubCircuit(*type, circuit);
+    if (!drawing::BuildPortTable(*circuit) || !drawing::TypeSetSubCircuit(*type, circuit)) {
+        drawing::DisposeCircuit(circuit);
+        statement.Fail("the ports do not match the part's pins");
+    }
 }
 
 }  // namespace

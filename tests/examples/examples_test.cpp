@@ -86,6 +86,13 @@ protected:
         return kLevels.at(static_cast<size_t>(EvlGetSignalNewValue(device.Pin(pin)->signal)));
     }
 
+    // Clicks the key of a hex keyboard, whose keys lie four to a row in cells of 10 by 10 pixels.
+    static void PressKey(const DeviceRec& keyboard, int key) {
+        constexpr int32_t kCell = 10 * kUnitsPerPixel;
+        Click(keyboard.body.TopLeft() +
+              LPNT{key / 4 * kCell + kCell / 2, key % 4 * kCell + kCell / 2});
+    }
+
     // Runs the stopped simulation on, one time step after another, until the condition holds.
     static bool StepUntil(CircuitRec& design, const std::function<bool()>& condition) {
         for (int step = 0; step < kStepLimit && !condition(); ++step) {
@@ -152,6 +159,26 @@ TEST_F(Examples, TheCounterCountsOnItsHexDisplayAndKeepsItsTimingSetup) {
     const FilePath copy(WorkFolder() + "/copy.cct");
     ASSERT_TRUE(SxmSaveDesignAs(design, &copy, true));
     EXPECT_EQ(setup(), shipped);
+}
+
+TEST_F(Examples, TheFourBitAdderSumsWhatItsKeyboardsGive) {
+    if (!RebuiltAsShipped("adder4")) return;
+    CircuitRec& design = Open("adder4");
+    DeviceRec& display = Device(design, "SUM");
+    DeviceRec& carry = Device(design, "COUT");
+    const struct {
+        int a, b;
+    } cases[] = {{3, 4}, {9, 8}, {15, 15}, {7, 9}, {0, 0}};
+    for (const auto& [a, b] : cases) {
+        PressKey(Device(design, "KA"), a);
+        PressKey(Device(design, "KB"), b);
+        const int32_t sum = (a + b) % 16;
+        const char out = (a + b) > 15 ? '1' : '0';
+        EXPECT_TRUE(IdleUntil([&] {
+            return EvlGetSignalRange(&display, 1, 4) == sum && Level(carry) == out;
+        })) << a
+            << " + " << b;
+    }
 }
 
 }  // namespace
