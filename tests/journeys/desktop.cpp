@@ -143,11 +143,11 @@ std::optional<Point> Shot::FirstBelow(Point from, QRgb colour, int limit) const 
 // The desktop
 
 Desktop::Desktop() {
-    std::string pattern = (fs::temp_directory_path() / "qx-journey-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / "quindarvel-XXXXXX").string();
     if (!mkdtemp(pattern.data())) Fail("No scratch folder");
     root_ = pattern;
     fs::create_directories(root_ + "/config");
-    fs::create_directories(root_ + "/work");
+    fs::create_directories(root_ + "/designs");
     fs::create_directory(root_ + "/runtime");
     fs::permissions(root_ + "/runtime", fs::perms::owner_all);
     fs::copy(::AppFolder(), root_ + "/app", fs::copy_options::recursive);
@@ -228,7 +228,7 @@ void Desktop::Start(const std::vector<std::string>& arguments) {
 bool Desktop::Running() { return program_ > 0 && waitpid(program_, nullptr, WNOHANG) == 0; }
 
 std::string Desktop::Scratch(std::string_view name) const {
-    return name.empty() ? root_ + "/work" : root_ + "/work/" + std::string(name);
+    return name.empty() ? root_ + "/designs" : root_ + "/designs/" + std::string(name);
 }
 
 std::string Desktop::AppFolder() const { return root_ + "/app"; }

@@ -13,8 +13,16 @@ namespace {
 class Journey : public testing::Test {
 protected:
     void SetUp() override {
-        desktop.Start();
+        const std::string example = desktop.AppFolder() + "/examples/counter.cct";
+        std::filesystem::copy_file(example, desktop.Scratch("counter.cct"));
+        desktop.Start(StartsWithTheExample() ? std::vector<std::string>{"counter.cct"}
+                                             : std::vector<std::string>{});
         page = *desktop.Take().ActiveFrame();
+    }
+
+    static bool StartsWithTheExample() {
+        return std::string_view(testing::UnitTest::GetInstance()->current_test_info()->name())
+            .starts_with("TheExample");
     }
 
     void TearDown() override { EXPECT_TRUE(desktop.Running()) << "The program has ended"; }
@@ -139,6 +147,21 @@ protected:
     Frame page;
 };
 
+// The example that the README shows, started as it says.
+TEST_F(Journey, TheExampleCounterCountsAndShowsItsWaveforms) {
+    desktop.Key("ctrl+shift+e");
+    const Frame timing = Timing();
+    const Box waves{timing.title.left + 45, timing.title.bottom + 40, timing.title.right - 30,
+                    timing.title.bottom + 140};
+    const Shot running = desktop.WaitFor("the counter's waveforms", [&](const Shot& shot) {
+        return shot.CountOtherThan(kWhite, waves) > 1000;
+    });
+    desktop.Picture("quindarvel", running, {0, 0, running.Width(), running.Height()});
+    desktop.Picture("waveforms", running,
+                    {timing.title.left - 1, timing.title.top - 1, timing.title.right + 1,
+                     timing.title.bottom + 190});
+}
+
 // Draw, simulate, see waveforms, save and reopen.
 TEST_F(Journey, ACircuitDrawnRunsShowsItsWaveformsAndComesBackFromItsFile) {
     const Point sheet = Sheet();
@@ -148,16 +171,13 @@ TEST_F(Journey, ACircuitDrawnRunsShowsItsWaveformsAndComesBackFromItsFile) {
     NameSignal({(clock.right + probe.left) / 2, PinEnd(probe, true).y}, "CLK");
     const Shot drawn = desktop.Take();
     desktop.Picture("draw", drawn,
-                    {page.title.left - 1, page.title.top - 1, page.title.right + 1, sheet.y + 200});
+                    {page.title.left - 1, page.title.top - 1, sheet.x + 450, sheet.y + 200});
 
     const Frame timing = Timing();
     const Box waves{timing.title.left + 45, timing.title.bottom + 40, timing.title.right - 30,
                     timing.title.bottom + 140};
-    const Shot running = desktop.WaitFor(
-        "waveforms", [&](const Shot& shot) { return shot.CountOtherThan(kWhite, waves) > 100; });
-    desktop.Picture("waveforms", running,
-                    {timing.title.left - 1, timing.title.top - 1, timing.title.right + 1,
-                     timing.title.bottom + 200});
+    desktop.WaitFor("waveforms",
+                    [&](const Shot& shot) { return shot.CountOtherThan(kWhite, waves) > 100; });
 
     desktop.Click(timing.title.At(100, 8));
     desktop.Menu("fe");
