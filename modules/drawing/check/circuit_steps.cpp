@@ -14,9 +14,26 @@ using enum Problem;
 
 constexpr int32_t kHighestToken = 0x0FFFFFFF;
 
+// One walk, without a list of the tokens: the counter bounds the tokens of a sound circuit, so the
+// bitmap rarely needs to grow. An invalid token anywhere outweighs a duplicate.
+template <typename Range>
+Finding FindBadToken(const Range& objects, int32_t counter, Problem invalid, Problem duplicate) {
+    std::vector<bool> seen(static_cast<size_t>(std::max(counter, 0)) + 1);
+    Finding found;
+    for (auto& object : objects) {
+        if (object.token < 0 || object.token > kHighestToken) return {invalid, &object};
+        const auto token = static_cast<size_t>(object.token);
+        if (token >= seen.size()) seen.resize(std::max(token + 1, 2 * seen.size()));
+        if (seen[token] && !found) found = {duplicate, &object};
+        seen[token] = true;
+    }
+    return found;
+}
+
 template <typename Range>
 Finding CheckTokens(const Range& objects, int32_t& counter, Problem invalid, Problem duplicate,
                     bool repair) {
+    if (!repair) return FindBadToken(objects, counter, invalid, duplicate);
     int32_t highest = 0;
     std::vector<std::pair<int32_t, typename Range::Element*>> tokens;
     for (auto& object : objects) {

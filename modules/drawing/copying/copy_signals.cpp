@@ -73,10 +73,10 @@ void ObjectCopier::CopySignals() {
     if (mode_ == CopyMode::Decoration) return;
     if (Restores()) {
         for (DeviceRec& device : DevicesOf(destination_)) {
-            devicesByToken_.try_emplace(device.token, &device);
+            devicesByToken_.TryEmplace(device.token, &device);
         }
         for (SignalRec& signal : SignalsOf(destination_)) {
-            signalsByToken_.try_emplace(signal.token, &signal);
+            signalsByToken_.TryEmplace(signal.token, &signal);
         }
     }
     const bool keepsOrder = !Edits() && !IsPartial() && !destination_.firstSignal;
@@ -95,7 +95,7 @@ void ObjectCopier::CopySignals() {
     if (keepsOrder) RestoreSignalOrder(destination_);
 
     for (const DeviceRec* device : devices_) {
-        const DeviceRec& copy = *deviceCopies_.at(device);
+        const DeviceRec& copy = *deviceCopies_.Find(device);
         for (const PinRec& pin : PinsOfDevice(*device)) {
             if (pin.signal && !copy.Pin(pin.index)->signal) CopyStubSignal(pin);
         }
@@ -143,7 +143,7 @@ void ObjectCopier::CopySignalGroup(SignalRec& head, SignalRec* busCopy) {
         LinkSignalAfter(destination_, destination_.lastSignal, first);
         if (bus) AppendBusMember(*bus, first);
     }
-    if (source_.sim.next) netCopies_.emplace(&head, copies.front());
+    if (source_.sim.next) netCopies_.TryEmplace(&head, copies.front());
     for (SignalRec* copy : copies) FinishSignal(*copy);
     if (!GivesNewTokens()) return;
     UpdateSignalConnectors(destination_, *copies.front(), RedrawMode::Invalidate);
@@ -232,9 +232,8 @@ void ObjectCopier::AttachPin(PinRec& pinCopy, SignalRec& copy) const {
 }
 
 SignalRec* ObjectCopier::OtherWithToken(const SignalRec& copy, int32_t token) const {
-    const auto found = signalsByToken_.find(token);
-    if (found == signalsByToken_.end()) return nullptr;
-    return found->second != &copy && found->second->token == token ? found->second : nullptr;
+    SignalRec* found = signalsByToken_.Find(token);
+    return found && found != &copy && found->token == token ? found : nullptr;
 }
 
 void ObjectCopier::GiveTarget(SignalRec& copy, SignalRec& target) {
@@ -251,16 +250,16 @@ void ObjectCopier::ResolvePinInTransit(const PinRec& pin, SignalRec& copy) {
         return;
     }
 
-    const auto device = devicesByToken_.find(pin.transitToken);
-    if (device == devicesByToken_.end()) return ErrorSetCode(kErrTransitDeviceMissing);
-    PinRec* placed = device->second->Pin(pin.index);
-    if (!placed || !placed->signal) return ErrorSet(kErrTransitPinUnjoined, device->second);
+    DeviceRec* device = devicesByToken_.Find(pin.transitToken);
+    if (!device) return ErrorSetCode(kErrTransitDeviceMissing);
+    PinRec* placed = device->Pin(pin.index);
+    if (!placed || !placed->signal) return ErrorSet(kErrTransitPinUnjoined, device);
 
     // Stubs that touch stay one signal when its wires are deleted, even if they were two before.
     SignalRec* target = placed->signal;
-    if (claims_.try_emplace(target, &copy).first->second != &copy) {
+    if (claims_.TryEmplace(target, &copy) != &copy) {
         target = &SplitOffPin(destination_, *placed);
-        claims_.try_emplace(target, &copy);
+        claims_.TryEmplace(target, &copy);
     }
     target->token = copy.token;
     GiveTarget(copy, *target);
@@ -301,7 +300,7 @@ void ObjectCopier::CopyStubSignal(const PinRec& pin) {
 void ObjectCopier::FinishSignal(SignalRec& copy) {
     signalCopies_.push_back(&copy);
     if (GivesNewTokens()) NameSignal(destination_, copy);
-    if (Restores() && !OtherWithToken(copy, copy.token)) signalsByToken_[copy.token] = &copy;
+    if (Restores() && !OtherWithToken(copy, copy.token)) signalsByToken_.Set(copy.token, &copy);
     if (JoinsEnds()) CollectLooseEnds(copy, {.ends = true, .byName = true}, looseEnds_);
     if (Edits() && !copy.flags.Has(SignalFlag::Hidden)) CallEvlDeviceChanged(&copy);
 }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "core/containers/ram_array.h"
 #include "modules/clients/simulator_events.h"
@@ -41,12 +39,12 @@ constexpr size_t kMostDevicesWithoutWaitCursor = 20;
 
 // A stub that was left over from a deleted signal may still carry the token of one now restored.
 void MakeTokensUnique(CircuitRec& circuit, const std::vector<SignalRec*>& restored) {
-    std::unordered_map<int32_t, const SignalRec*> owners;
+    RecordMap<int32_t, const SignalRec> owners;
     owners.reserve(restored.size());
-    for (const SignalRec* signal : restored) owners.try_emplace(signal->token, signal);
+    for (const SignalRec* signal : restored) owners.TryEmplace(signal->token, signal);
     for (SignalRec& signal : SignalsOf(circuit)) {
-        const auto owner = owners.find(signal.token);
-        if (owner != owners.end() && owner->second != &signal) {
+        const SignalRec* owner = owners.Find(signal.token);
+        if (owner && owner != &signal) {
             signal.token = ++circuit.lastToken.signals;
         }
     }
@@ -68,7 +66,7 @@ CopyResult ObjectCopier::Run() {
     deviceCopies_.reserve(devices_.size());
     for (DeviceRec* device : devices_) complete &= CopyDevice(*device);
     CopySignals();
-    for (const DeviceRec* device : devices_) FinishDevice(*deviceCopies_.at(device));
+    for (const DeviceRec* device : devices_) FinishDevice(*deviceCopies_.Find(device));
     if (mode_ != CopyMode::Definition) CopyPendingEvents();
     if (JoinsEnds()) JoinWithDestination();
     if (Restores()) RestoreConnections();
@@ -119,8 +117,8 @@ void ObjectCopier::RecordForUndo(Record& copy) const {
 }
 
 PinRec* ObjectCopier::CopyOf(const PinRec& pin) const {
-    const auto copy = deviceCopies_.find(pin.device);
-    return copy == deviceCopies_.end() ? nullptr : copy->second->Pin(pin.index);
+    const DeviceRec* copy = deviceCopies_.Find(pin.device);
+    return copy ? copy->Pin(pin.index) : nullptr;
 }
 
 CopyResult ObjectCopier::ChooseDevices() {
@@ -137,7 +135,7 @@ bool ObjectCopier::CopyDevice(DeviceRec& device) {
     SxmNotifyDevice(mSxmNotPACK, device, &source_);
     DeviceRec& copy = *NewObject<DeviceRec>(device.PinCount());
     copy.number = IsPaste() ? kUnnumbered : static_cast<int32_t>(deviceCopies_.size());
-    deviceCopies_.emplace(&device, &copy);
+    deviceCopies_.TryEmplace(&device, &copy);
     copy.type = device.type;
     copy.flags = device.flags & kDeviceCopiedFlags;
     copy.delay1 = device.delay1;
@@ -207,14 +205,10 @@ void ObjectCopier::FinishDevice(DeviceRec& copy) {
 
 // An event goes along when its device, and the net that it is for, both do.
 void ObjectCopier::CopyPendingEvents() {
-    const auto find = [](const auto& copies, const auto* original) {
-        const auto copy = copies.find(original);
-        return copy == copies.end() ? nullptr : copy->second;
-    };
     const SimTime now = CurrentSimTime(source_);
     for (const EvlEvent* event = source_.sim.next; event; event = event->later) {
-        DeviceRec* device = find(deviceCopies_, event->device);
-        SignalRec* target = find(netCopies_, event->target);
+        DeviceRec* device = deviceCopies_.Find(event->device);
+        SignalRec* target = netCopies_.Find(event->target);
         if (const PinRec* pin = device && event->target ? device->Pin(event->pin) : nullptr) {
             target = pin->signal;
         }
@@ -228,11 +222,14 @@ void ObjectCopier::JoinWithDestination() {
                           {.byName = true});
     if (mode_ == CopyMode::Paste && UndoAwaitsCommit(destination_)) {
         // Pasted signals may touch each other, but were not there before the step.
-        std::unordered_set<const SignalRec*> pasted;
+        RecordMap<const SignalRec*, const SignalRec> pasted;
         for (const Reconnect& end : looseEnds_) {
             if (end.kind != Reconnect::Kind::LooseEnd || !end.target) continue;
-            if (pasted.empty()) pasted.insert(signalCopies_.begin(), signalCopies_.end());
-            if (!pasted.contains(end.target)) MarkObjChanged(destination_, *end.target);
+            if (pasted.empty()) {
+                pasted.reserve(signalCopies_.size());
+                for (const SignalRec* copy : signalCopies_) pasted.TryEmplace(copy, copy);
+            }
+            if (!pasted.Find(end.target)) MarkObjChanged(destination_, *end.target);
         }
         UndoCommit(destination_);
     }

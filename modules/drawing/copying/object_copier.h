@@ -2,11 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "modules/clients/records.h"
 #include "modules/drawing/copying/copy_circuit.h"
+#include "modules/drawing/records/record_map.h"
 #include "modules/drawing/signals/reconnecting.h"
 
 namespace drawing {
@@ -80,16 +80,16 @@ private:
     const CopyOptions options_;
 
     std::vector<DeviceRec*> devices_;  // of the source
-    std::unordered_map<const AnyDevice*, DeviceRec*> deviceCopies_;
-    std::unordered_map<const AnySignal*, SignalRec*> netCopies_;  // by the source's group head
+    RecordMap<const AnyDevice*, DeviceRec> deviceCopies_;
+    RecordMap<const AnySignal*, SignalRec> netCopies_;  // by the source's group head
     std::vector<SignalRec*> signalCopies_;
     ReconnectList looseEnds_;
     bool copiedPort_ = false;
 
     // Only while restoring: the destination by token, and the copy that is to join each signal.
-    std::unordered_map<int32_t, DeviceRec*> devicesByToken_;
-    std::unordered_map<int32_t, SignalRec*> signalsByToken_;
-    std::unordered_map<const SignalRec*, const SignalRec*> claims_;
+    RecordMap<int32_t, DeviceRec> devicesByToken_;
+    RecordMap<int32_t, SignalRec> signalsByToken_;
+    RecordMap<const SignalRec*, const SignalRec> claims_;
 };
 
 }  // namespace drawing

@@ -1,3 +1,4 @@
+#include "modules/drawing/check/findings.h"
 #include "modules/drawing/check/structure_check.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/environment/module_resources.h"
@@ -48,6 +49,29 @@ TEST_F(Check, RepairMendsWhatItOffersTo) {
         EXPECT_EQ(reports[0].message, GetResString(c.message));
         EXPECT_EQ(box.Take(), std::vector{2210});
         EXPECT_TRUE(Run().empty()) << c.message;
+    }
+}
+
+TEST_F(Check, TheTokenCheckNamesTheFirstFaultInListOrderAndAnInvalidTokenFirstOfAll) {
+    const struct {
+        std::vector<int32_t> tokens;  // of three devices, in list order
+        Problem problem;
+        int device;  // from 0; -1 for none
+    } cases[] = {
+        {{1, 2, 3}, Problem::None, -1},
+        {{1, 50000, 3}, Problem::None, -1},  // beyond the counter, but unique
+        {{7, 50000, 50000}, Problem::DuplicateDeviceToken, 2},
+        {{2, 2, 2}, Problem::DuplicateDeviceToken, 1},
+        {{2, 2, -1}, Problem::BadDeviceToken, 2},
+        {{0x10000000, 1, 1}, Problem::BadDeviceToken, 0},
+    };
+    std::vector<DeviceRec*> gates;
+    for (int i = 0; i < 3; ++i) gates.push_back(&Place(GateType(), {0, 10 * i * kGridStep}));
+    for (const auto& c : cases) {
+        for (size_t i = 0; i < gates.size(); ++i) gates[i]->token = c.tokens[i];
+        const Finding finding = DoTokenCheck(*design, Tokens::OfDevices, false);
+        EXPECT_EQ(finding.problem, c.problem) << c.tokens[1];
+        EXPECT_EQ(finding.object, c.device < 0 ? nullptr : gates[static_cast<size_t>(c.device)]);
     }
 }
 
