@@ -263,12 +263,6 @@ void Desktop::Click(Point at, int button) {
     Pause(150ms);
 }
 
-void Desktop::DoubleClick(Point at) {
-    Move(at);
-    Run({"xdotool", "click", "--repeat", "2", "--delay", "80", "1"});
-    Pause(150ms);
-}
-
 void Desktop::Drag(Point from, Point to) {
     Move(from);
     Run({"xdotool", "mousedown", "1"});

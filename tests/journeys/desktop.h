@@ -93,7 +93,6 @@ public:
     void Key(std::string_view keys);
     void Type(std::string_view text);
     void Click(Point at, int button = 1);
-    void DoubleClick(Point at);
     void Drag(Point from, Point to);
     void Move(Point to);
 

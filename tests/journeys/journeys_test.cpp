@@ -13,17 +13,11 @@ namespace {
 class Journey : public testing::Test {
 protected:
     void SetUp() override {
-        const std::string example = desktop.AppFolder() + "/examples/counter.cct";
-        std::filesystem::copy_file(example, desktop.Scratch("counter.cct"));
-        desktop.Start(StartsWithTheExample() ? std::vector<std::string>{"counter.cct"}
-                                             : std::vector<std::string>{});
+        desktop.Start(Arguments());
         page = *desktop.Take().ActiveFrame();
     }
 
-    static bool StartsWithTheExample() {
-        return std::string_view(testing::UnitTest::GetInstance()->current_test_info()->name())
-            .starts_with("TheExample");
-    }
+    virtual std::vector<std::string> Arguments() { return {}; }
 
     void TearDown() override { EXPECT_TRUE(desktop.Running()) << "The program has ended"; }
 
@@ -43,16 +37,16 @@ protected:
         return {middle.x - 250, top.value_or(middle).y};
     }
 
-    Frame Palette(std::string_view which) const {
+    // The small frame with a white list in it.
+    Frame PartsPalette() const {
         const Shot shot = desktop.Take();
         for (const Frame& frame : shot.Frames()) {
             const bool small = frame.title.Width() < 300;
-            const bool tall = shot.Pixel(frame.Inside(frame.title.Width() / 2, 100)) == kWhite;
-            if (small && tall == (which == "Parts")) {
-                if (which != "Tools" || frame.title.top < page.title.bottom + 200) return frame;
+            if (small && shot.Pixel(frame.Inside(frame.title.Width() / 2, 100)) == kWhite) {
+                return frame;
             }
         }
-        ADD_FAILURE() << "No palette " << which;
+        ADD_FAILURE() << "No parts palette";
         return {};
     }
 
@@ -66,17 +60,17 @@ protected:
         return {};
     }
 
-    // Chooses a part in the palette, places it at the point and answers what it covers.
     void ChooseLibrary(std::string_view library) {
-        const Frame parts = Palette("Parts");
+        const Frame parts = PartsPalette();
         desktop.Click(parts.Inside(parts.title.Width() / 2, 16));
         desktop.Type(library);
         desktop.Key("Return");
     }
 
+    // Chooses a part in the palette, places it at the point and answers what it covers.
     Box Place(std::string_view library, std::string_view part, Point at) {
         ChooseLibrary(library);
-        const Frame parts = Palette("Parts");
+        const Frame parts = PartsPalette();
         const int middle = parts.title.Width() / 2;
         const Shot shot = desktop.Take();
         const auto field = shot.FirstBelow(parts.Inside(middle, 30), kWhite, 60);
@@ -147,8 +141,17 @@ protected:
     Frame page;
 };
 
+class ExampleJourney : public Journey {
+protected:
+    std::vector<std::string> Arguments() override {
+        std::filesystem::copy_file(desktop.AppFolder() + "/examples/counter.cct",
+                                   desktop.Scratch("counter.cct"));
+        return {"counter.cct"};
+    }
+};
+
 // The example that the README shows, started as it says.
-TEST_F(Journey, TheExampleCounterCountsAndShowsItsWaveforms) {
+TEST_F(ExampleJourney, TheCounterCountsAndShowsItsWaveforms) {
     desktop.Key("ctrl+shift+e");
     const Frame timing = Timing();
     const Box waves{timing.title.left + 45, timing.title.bottom + 40, timing.title.right - 30,
@@ -217,7 +220,7 @@ TEST_F(Journey, ACircuitDrawnRunsShowsItsWaveformsAndComesBackFromItsFile) {
 
 // Make a part in a new library with the symbol editor, use it, and print the page.
 TEST_F(Journey, APartMadeInTheSymbolEditorIsPlacedWiredAndPrinted) {
-    const Frame parts = Palette("Parts");
+    const Frame parts = PartsPalette();
     desktop.Click(parts.Inside(parts.title.Width() / 2, 120), 3);
     desktop.Key("n");
     const std::string library = desktop.Scratch("Mine.clf");
