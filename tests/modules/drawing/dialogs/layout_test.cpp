@@ -6,6 +6,7 @@
 #include "framework/windows/win_window.h"
 #include "modules/drawing/environment/module_resources.h"
 #include "platform/control.h"
+#include "platform/host_window.h"
 #include "resources/drawing/ids.h"
 #include "tests/modules/drawing/support/editor_fixture.h"
 
@@ -63,6 +64,10 @@ TEST_F(Layouts, NoControlOverlapsLeavesItsWindowOrClipsItsText) {
             WinWindow window(module, nullptr, EWINLAYER::Modal, EWINNAVIGATE::All);
             ASSERT_EQ(window.WINCREATERES(id), EWINWINDOW::Created);
             CheckLayout(window, definition);
+            // The test's screen is the smallest a user may have.
+            const platform::Rect outer = UiWindow(window).OuterRect();
+            EXPECT_LE(outer.Width(), platform::ScreenSize().width);
+            EXPECT_LE(outer.Height(), platform::ScreenSize().height);
             ++opened;
             if (const char* folder = std::getenv("QX_SCREENSHOTS")) {
                 window.WINSHOW();
