@@ -1,5 +1,6 @@
 #include "platform/qt/raster_surface.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -18,24 +19,41 @@ constexpr QSize kLargestImage(8192, 8192);
 RasterSurface::RasterSurface(Size size, Color blank)
     : PainterSurface({kScreenDotsPerInch, ScreenPixelRatio(), true}), size_(size), blank_(blank) {}
 
-QImage RasterSurface::BlankImage() const {
-    QImage image(ToQt(size_).boundedTo(kLargestImage) * PixelRatio(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(PixelRatio());
-    image.fill(ColorToQt(blank_));
-    return image;
+void RasterSurface::Allocate() const {
+    const QSize size = ToQt(size_).boundedTo(kLargestImage);
+    image_ = QImage(size * PixelRatio(), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(PixelRatio());
+    blankRows_.assign(image_.isNull() ? 0 : size.height(), true);
+}
+
+void RasterSurface::FillBlankRows(int top, int bottom) const {
+    const int ratio = PixelRatio();
+    const QRgb blank = ColorToQt(blank_).rgb();
+    const auto width = static_cast<size_t>(image_.width());
+    for (int row = qMax(top, 0); row < qMin<qsizetype>(bottom, blankRows_.size()); ++row) {
+        if (!blankRows_[row]) continue;
+        blankRows_[row] = false;
+        for (int line = row * ratio; line < (row + 1) * ratio; ++line) {
+            std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(line)), width, blank);
+        }
+    }
 }
 
 const QImage& RasterSurface::Pixels() const {
-    if (image_.isNull()) image_ = BlankImage();
+    if (image_.isNull()) Allocate();
+    FillBlankRows(0, static_cast<int>(blankRows_.size()));
     return image_;
 }
 
 QPainter* RasterSurface::PainterFor(const QRect& area) {
+    if (image_.isNull()) Allocate();
     if (!painter_.isActive()) {
-        if (Pixels().isNull() || !painter_.begin(&image_)) return nullptr;
+        if (image_.isNull() || !painter_.begin(&image_)) return nullptr;
         painter_.setRenderHint(QPainter::SmoothPixmapTransform);
         ForgetPainterState();
     }
+    // The area already holds what any drawing can reach; a row more on each side is cheap.
+    FillBlankRows(area.top() - 1, area.bottom() + 2);
     NoteChange(area);
     return &painter_;
 }
@@ -50,8 +68,11 @@ QRect RasterSurface::TakeChanges() { return std::exchange(changes_, {}); }
 
 Color RasterSurface::PixelAt(Point point) const {
     if (!QRect({}, ToQt(size_)).contains(ToQt(point))) return kBlack;
+    if (image_.isNull() || (point.y < std::ssize(blankRows_) && blankRows_[point.y])) {
+        return blank_;
+    }
     const QPoint real = ToQt(point) * PixelRatio();
-    return Pixels().valid(real) ? image_.pixel(real) & kWhite : kBlack;
+    return image_.valid(real) ? image_.pixel(real) & kWhite : kBlack;
 }
 
 void RasterSurface::Resize(Size size) {
@@ -59,12 +80,17 @@ void RasterSurface::Resize(Size size) {
     size_ = size;
     if (painter_.isActive()) painter_.end();
     if (image_.isNull()) return;
-    const QImage old = std::exchange(image_, BlankImage());
-    if (!image_.isNull()) QPainter(&image_).drawImage(0, 0, old);
+    Pixels();
+    const QImage old = std::exchange(image_, {});
+    Allocate();
+    if (image_.isNull()) return;
+    FillBlankRows(0, static_cast<int>(blankRows_.size()));
+    QPainter(&image_).drawImage(0, 0, old);
 }
 
 void RasterSurface::Scroll(const QRect& area, QPoint distance) {
     if (image_.isNull()) return;
+    FillBlankRows(area.top(), area.bottom() + 1);
     const int ratio = PixelRatio();
     const QRect within = QRect(area.topLeft() * ratio, area.size() * ratio) & image_.rect();
     const QPoint shift = distance * ratio;
@@ -81,13 +107,27 @@ void RasterSurface::Scroll(const QRect& area, QPoint distance) {
 }
 
 void RasterSurface::CopyTo(QPainter& painter, const QRect& area) const {
+    const QColor blank = ColorToQt(blank_);
     if (image_.isNull()) {
-        painter.fillRect(area, ColorToQt(blank_));
+        painter.fillRect(area, blank);
         return;
     }
     const int ratio = PixelRatio();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(area, image_, QRect(area.topLeft() * ratio, area.size() * ratio));
+    // Bands of rows that are all blank or all drawn on.
+    const int end = qMin<int>(area.bottom() + 1, static_cast<int>(blankRows_.size()));
+    for (int top = qMax(area.top(), 0); top < end;) {
+        const bool blankBand = blankRows_[top];
+        int bottom = top + 1;
+        while (bottom < end && blankRows_[bottom] == blankBand) ++bottom;
+        const QRect band(area.left(), top, area.width(), bottom - top);
+        if (blankBand) {
+            painter.fillRect(band, blank);
+        } else {
+            painter.drawImage(band, image_, QRect(band.topLeft() * ratio, band.size() * ratio));
+        }
+        top = bottom;
+    }
 }
 
 }  // namespace platform

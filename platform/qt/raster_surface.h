@@ -1,8 +1,11 @@
-// A surface of pixels in memory, with a painter kept open. The pixels are allocated on first use.
+// A surface of pixels in memory, with a painter kept open. The pixels are allocated on first use,
+// and rows take the blank colour only when first drawn on or read: a window that its children
+// cover costs no memory there, and a new one is not written twice.
 #pragma once
 
 #include <QImage>
 #include <functional>
+#include <vector>
 
 #include "platform/qt/painter_surface.h"
 
@@ -19,6 +22,7 @@ public:
     void Resize(Size size);
     void Scroll(const QRect& area, QPoint distance);
 
+    // Every row filled.
     const QImage& Pixels() const;
     // Copies an area to the same place of another painter.
     void CopyTo(QPainter& painter, const QRect& area) const;
@@ -29,12 +33,15 @@ public:
 
 private:
     QPainter* PainterFor(const QRect& area) override;
-    QImage BlankImage() const;
+    void Allocate() const;
+    // In rows of the surface, from `top` to before `bottom`; limited to the image.
+    void FillBlankRows(int top, int bottom) const;
     void NoteChange(const QRect& area);
 
     Size size_;
     Color blank_;
     mutable QImage image_;
+    mutable std::vector<bool> blankRows_;
     QPainter painter_;
     QRect changes_;
     std::function<void()> listener_;
