@@ -82,6 +82,22 @@ TEST_P(Surfaces, InvertingTwiceRestoresEveryPixel) {
               Rect{});
 }
 
+// An image's rows are filled as they are first drawn on; the others must still read as blank.
+TEST_P(Surfaces, RowsNotYetDrawnOnAreBlankHoweverTheyAreUsed) {
+    const auto image = Image::Create({100, 100});
+    Surface& surface = image->Canvas();
+    surface.SetPen({});
+    surface.SetBrush({BrushStyle::Solid, kBlack});
+    surface.DrawRect({10, 40, 90, 50});
+    EXPECT_EQ(surface.PixelAt({50, 20}), kWhite);
+    EXPECT_EQ(surface.PixelAt({50, 45}), kBlack);
+    surface.SetDrawMode(DrawMode::Xor);
+    surface.DrawRect({10, 70, 90, 80});
+    EXPECT_EQ(surface.PixelAt({50, 75}), kBlack);
+    EXPECT_EQ(Inked([&](Surface& copy) { copy.DrawImage({0, 0, 100, 100}, *image); }),
+              (Rect{10, 40, 90, 80}));
+}
+
 TEST_P(Surfaces, TextTurnsAboutTheStartOfItsBaseline) {
     const FontSpec font{.face = "Arial", .angle = 90};
     const Rect inked = Inked([&](Surface& s) {
