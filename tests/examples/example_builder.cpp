@@ -1,5 +1,6 @@
 #include "tests/examples/example_builder.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,6 +38,9 @@ namespace {
 
 using resources::Statement;
 using resources::StatementReader;
+
+constexpr std::string_view kExampleParts = "Example Parts";
+constexpr int kPldLibraryList = 5;  // In the dialog that builds a PLA.
 
 constexpr std::pair<std::string_view, Orientation> kFacings[] = {
     {"east", Orientation::East},         {"west", Orientation::West},
@@ -188,9 +192,9 @@ private:
         reader.Fail("'" + reference + "' names no pin of that part");
     }
 
-    // wire FROM TO [via=X | across=Y] [name=NAME [label=X,Y]]: the wire runs from pin to pin,
-    // with a turn at the column or row given, or halfway. The name's top left corner is at the
-    // label's point, or where the program puts it.
+    // wire FROM TO [via=X | across=Y] [name=NAME [label=X,Y | hidden]]: the wire runs from pin
+    // to pin, with a turn at the column or row given, or halfway. The name's top left corner is at
+    // the label's point, or where the program puts it.
     void Wire(StatementReader& reader) {
         PinRec& from = FindPin(reader);
         PinRec& to = FindPin(reader);
@@ -224,7 +228,7 @@ private:
         const std::vector<int> label = reader.Numbers("label", ',', 2);
         if (const auto name = reader.Option("name")) {
             const SxmNameOptions options = {
-                .show = true,
+                .show = !reader.Flag("hidden"),
                 .placeByDefault = label.empty(),
                 .position =
                     label.empty() ? LPNT{} : LPNT{label[1] * kGridStep, label[0] * kGridStep}};
@@ -293,10 +297,46 @@ void Define(CircuitRec& design, const Statement& statement) {
     circuit->owningType = type;
     drawing::SetCircuitName(*circuit, name);
     CircuitBuilder(*circuit).Build(statement.block);
+    SxmCentrePage(*circuit, kAllPages);
     if (!drawing::BuildPortTable(*circuit) || !drawing::TypeSetSubCircuit(*type, circuit)) {
         drawing::DisposeCircuit(circuit);
         statement.Fail("the ports do not match the part's pins");
     }
+}
+
+// Where the parts that a source has built are kept: a library of the program's own folder, which
+// the designs then refer to as the starter libraries are.
+LibPartId ExampleParts() {
+    const FilePath path(platform::ProgramDirectory() + "/libraries/" + std::string(kExampleParts) +
+                        ".clf");
+    LibPartId library;
+    if (!BkvCreateLib(path, library, BkvCreateMode::KeepExisting)) library = {};
+    return library;
+}
+
+void ChooseExampleParts(const UiControl& list) {
+    for (const std::string& item : list.Items()) {
+        if (item.ends_with(std::string(kExampleParts) + ".clf")) list.Select(item);
+    }
+}
+
+// build pla "FILE": a PLA part, from the compiler's output, through the program's own dialog.
+void BuildPart(const std::string& folder, const Statement& statement) {
+    StatementReader reader(statement);
+    const std::string kind = RequiredWord(reader);
+    const std::string file = folder + "/" + RequiredText(reader);
+    reader.Finish();
+    if (ExampleParts() == LibPartId{})
+        statement.Fail("the library of example parts cannot be made");
+    if (kind != "pla") statement.Fail("'" + kind + "' is no kind of part that can be built");
+    ExpectAlert("Part Type", "PLD from BQL");
+    ExpectDialog("Synthesizer", [&](UiWindow dialog) {
+        ExpectFileChooser(file);
+        dialog.Button("Browse...").Click();
+        ChooseExampleParts(dialog.Control(kPldLibraryList));
+        dialog.Button("Build").Click();
+    });
+    TaskWindow().Menu("Tools/Prom/Pld/Ram");
 }
 
 }  // namespace
@@ -319,6 +359,8 @@ CircuitRec& BuildExample(const std::string& sourcePath) {
                 DevTypeRec* type = SxmInstallType(design, *part.type);
                 if (type == part.type.get()) static_cast<void>(part.type.release());
             }
+        } else if (statement.keyword == "build") {
+            BuildPart(std::filesystem::path(sourcePath).parent_path(), statement);
         } else if (statement.keyword == "definition") {
             Define(*design, statement);
         } else {

@@ -29,10 +29,12 @@ constexpr std::string_view kLevels = "01XZC";
 constexpr int kStepLimit = 1000;
 constexpr int64_t kBuildDate = 1'796'083'200;  // 1 December 2026
 
-// The date of the library that a part came from changes with every build of the libraries.
-std::string WithoutLibraryDates(std::string bytes) {
+// The date of the library that a part came from changes with every build of the libraries, and the
+// stamp of a part that the program builds with the time since it started.
+std::string WithoutBuildTimes(const std::string& bytes) {
     static const std::regex date(R"(LibDate\)\)\(G8000\)\(g[0-9A-F]+ "[0-9]+\))");
-    return std::regex_replace(bytes, date, "LibDate");
+    static const std::regex stamp(R"((\(8(\(G[0-9A-F]+\))?\(l)-?[0-9A-F]+\))");
+    return std::regex_replace(std::regex_replace(bytes, date, "LibDate"), stamp, "$1)");
 }
 
 class Examples : public drawing::EditorTest {
@@ -55,8 +57,7 @@ protected:
         if (output) return false;
         const auto built = platform::ReadWholeFile(file.FILEFULLNAMEGET());
         const auto shipped = platform::ReadWholeFile(ShippedPath(name));
-        EXPECT_TRUE(built && shipped &&
-                    WithoutLibraryDates(*built) == WithoutLibraryDates(*shipped))
+        EXPECT_TRUE(built && shipped && WithoutBuildTimes(*built) == WithoutBuildTimes(*shipped))
             << "examples/" << name << ".cct is not what its source builds";
         SxmCloseDesign(design);
         return true;
@@ -179,6 +180,37 @@ TEST_F(Examples, TheFourBitAdderSumsWhatItsKeyboardsGive) {
         })) << a
             << " + " << b;
     }
+}
+
+TEST_F(Examples, TheTrafficLightWalksThroughItsStatesWhileGoIsHigh) {
+    if (!RebuiltAsShipped("traffic_light")) return;
+    CircuitRec& design = Open("traffic_light");
+    const auto lights = [&] {
+        std::string lit;
+        for (const std::string_view lamp : {"LR", "LY", "LG"}) {
+            if (Level(Device(design, lamp)) == '1') lit += lamp.substr(1);
+        }
+        return lit;
+    };
+    EvlSetSpeed(&design, EvlSpeed::Stop);
+    StepUntil(design, [] { return false; });
+    EXPECT_EQ(lights(), "G");
+
+    // Between the clock's edges, once the gates have settled.
+    Click(Centre(Device(design, "GO")));
+    DeviceRec& clock = Device(design, "CLOCK");
+    std::vector<std::string> seen = {lights()};
+    char before = Level(clock);
+    StepUntil(design, [&] {
+        const char now = Level(clock);
+        if (before == '0' && now == '1' && lights() != seen.back()) seen.push_back(lights());
+        before = now;
+        return seen.size() == 6;
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"G", "Y", "R", "RY", "G", "Y"}));
+
+    Click(Centre(Device(design, "GO")));
+    EXPECT_TRUE(StepUntil(design, [&] { return lights() == "G"; }));
 }
 
 }  // namespace
