@@ -45,6 +45,23 @@ TEST(FieldTable, ADesignHasTheStandardFieldsAndThenTheExtraOnesNewestFirst) {
     EXPECT_EQ(AttrListGetByNum(design.attributes, kFieldPageRefFormat), "P-XY");
 }
 
+TEST(FieldTable, ADeclarationWithoutANameDefinesNothingAndAnUnknownLetterIsReported) {
+    CircuitRec design;
+    EXPECT_FALSE(AttrParseFieldSpec(design, "/DS"));
+    EXPECT_EQ(design.fieldTable, nullptr);
+
+    EXPECT_TRUE(AttrParseFieldSpec(design, "Odd/xq"));
+    EXPECT_EQ(PendingErrorCode(), 9072);
+    ErrorClear();
+    const FieldDef* odd = AttrFindDefByName(design.fieldTable.get(), "Odd");
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->flags.Bits(), AttrFlags(Devices).Bits());
+    EXPECT_EQ(odd->maxLength, 32000);
+    // A name the table has already keeps its definition.
+    EXPECT_TRUE(AttrParseFieldSpec(design, "Odd/8S&"));
+    EXPECT_EQ(odd->maxLength, 32000);
+}
+
 TEST(FieldTable, FieldsComeByBucketAndNewestFirst) {
     std::unique_ptr<FieldTable> table;
     // One letter lands in bucket (1 + letter) % 20: 6, 5 and 6.
