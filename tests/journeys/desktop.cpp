@@ -276,9 +276,23 @@ void Desktop::Drag(Point from, Point to) {
 }
 
 void Desktop::Menu(std::string_view mnemonics) {
+    const Shot before = Take();
+    const auto frame = before.ActiveFrame();
+    if (!frame) Fail("No window in front for its menu");
     Key(std::string("alt+") + mnemonics.front());
-    Pause(150ms);
+    const Box dropped{frame->title.left, frame->title.bottom + 25, frame->title.left + 300,
+                      frame->title.bottom + 120};
+    WaitFor("the menu",
+            [&](const Shot& shot) { return shot.ChangedWithin(before, dropped).has_value(); });
     for (const char c : mnemonics.substr(1)) Key(std::string(1, c));
+}
+
+void Desktop::OpenMenuAt(Point title) {
+    const Shot before = Take();
+    Click(title);
+    const Box dropped{title.x - 20, title.y + 12, title.x + 150, title.y + 100};
+    WaitFor("the menu",
+            [&](const Shot& shot) { return shot.ChangedWithin(before, dropped).has_value(); });
 }
 
 // Looking

@@ -117,6 +117,8 @@ public:
     // Picks an item of the active frame's menu bar by its mnemonics, such as "fp" for File >
     // Print Design.
     void Menu(std::string_view mnemonics);
+    // Clicks a menu's title, such as one of the main window's, and waits for the menu to drop.
+    void OpenMenuAt(Point title);
 
     // With QX_SCREENSHOT_FOLDER set, keeps this part of the screen as NAME.png there.
     void Picture(std::string_view name, const Shot& shot, Box area) const;

@@ -78,9 +78,14 @@ protected:
         desktop.Click(*field + Point{0, 6});
         desktop.Key("End shift+Home");
         desktop.Type(part);
-        desktop.Key("Return");
         const Box around{at.x - 60, at.y - 40, at.x + 60, at.y + 60};
         const Shot before = desktop.Settled(around);
+        desktop.Key("Return");
+        // The part follows the pointer once the palette has chosen it.
+        desktop.Move(at);
+        desktop.WaitFor("the part at the pointer", [&](const Shot& shot) {
+            return shot.ChangedWithin(before, around).has_value();
+        });
         desktop.Click(at);
         desktop.Key("Escape");
         const auto placed = desktop.Settled(around).ChangedWithin(before, around);
@@ -103,7 +108,7 @@ protected:
 
     // Picks an item of the main window's Tools menu, which lists the modules by name.
     void Tool(int position) {
-        desktop.Click(HostMenu(60));
+        desktop.OpenMenuAt(HostMenu(60));
         for (int down = 0; down < position; ++down) desktop.Key("Down");
         desktop.Key("Return");
     }
@@ -208,7 +213,7 @@ TEST_F(Journey, ACircuitDrawnRunsShowsItsWaveformsAndComesBackFromItsFile) {
         }
         return true;
     });
-    desktop.Click(HostMenu(20));
+    desktop.OpenMenuAt(HostMenu(20));
     desktop.Key("Down Down Return");
     desktop.Choose("Open Design", design);
     desktop.WaitFor("the design to open",
