@@ -186,17 +186,21 @@ Desktop::~Desktop() {
 }
 
 pid_t Desktop::Spawn(const std::vector<std::string>& command, const std::string& folder) {
+    // Between fork and exec the child only makes calls that allocate nothing.
+    std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid < 0) Fail("Cannot start " + command.front());
     if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (chdir(folder.c_str()) != 0) _exit(126);
         const int log = open("output.log", O_WRONLY | O_CREAT | O_APPEND, 0600);
-        dup2(log, STDOUT_FILENO);
-        dup2(log, STDERR_FILENO);
-        std::vector<char*> argv;
-        for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
-        argv.push_back(nullptr);
+        if (log >= 0) {
+            dup2(log, STDOUT_FILENO);
+            dup2(log, STDERR_FILENO);
+        }
         execvp(argv.front(), argv.data());
         _exit(127);
     }
