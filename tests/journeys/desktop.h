@@ -31,9 +31,6 @@ struct Box {
     int Height() const { return bottom - top; }
     Point Centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
     Point At(int dx, int dy) const { return {left + dx, top + dy}; }
-    bool Contains(Point p) const {
-        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
-    }
 };
 
 // A frame inside the program's window, known by its title bar.
