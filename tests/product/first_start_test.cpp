@@ -1,6 +1,8 @@
 // What a new user sees at the first start, on small, large and doubled screens.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -58,5 +60,38 @@ INSTANTIATE_TEST_SUITE_P(Displays, FirstStart,
                                          Display{"Large", {1920, 1080}, 1},
                                          Display{"Doubled", {2732, 1536}, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+using DoubledScreen = AppTest;
+
+// Drawn at the program's pixels and then enlarged, the black lines of the time scale would come out
+// in shades of grey.
+TEST_F(DoubledScreen, WindowsDrawTheirOwnContentsInTheScreensPixels) {
+    Start({.screen = {2732, 1536}, .scale = 2});
+    const std::vector<UiWindow> panes = FindWindow("Timing [Design1.cct]").Children();
+    ASSERT_FALSE(panes.empty());
+    const UiWindow waves = *std::ranges::max_element(
+        panes, {}, [](const UiWindow& pane) { return pane.ClientSize().width; });
+    const std::string path = WorkFolder() + "/waves.png";
+    waves.Screenshot(path);
+    const QImage shot(QString::fromStdString(path));
+    ASSERT_EQ(shot.width(), 2 * waves.ClientSize().width);
+    int black = 0;
+    int grey = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb pixel = shot.pixel(x, y) & 0xFFFFFF;
+            if (pixel == 0) {
+                ++black;
+            } else if (pixel != 0xFFFFFF) {
+                ++grey;
+            }
+        }
+    }
+    EXPECT_GT(black, 4 * grey);
+}
 
 }  // namespace
