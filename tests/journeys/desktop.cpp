@@ -153,7 +153,7 @@ Desktop::Desktop() {
     fs::copy(::AppFolder(), root_ + "/app", fs::copy_options::recursive);
 
     // Servers that start together may pick the same free display.
-    const int starting = open((fs::temp_directory_path() / "qx-journey-displays.lock").c_str(),
+    const int starting = open((fs::temp_directory_path() / "quindarvel-displays.lock").c_str(),
                               O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     flock(starting, LOCK_EX);
     int pipe_ends[2];
