@@ -30,11 +30,19 @@ void RasterSurface::FillBlankRows(int top, int bottom) const {
     const int ratio = PixelRatio();
     const QRgb blank = ColorToQt(blank_).rgb();
     const auto width = static_cast<size_t>(image_.width());
+    const uchar* filledLine = nullptr;
     for (int row = qMax(top, 0); row < qMin<qsizetype>(bottom, blankRows_.size()); ++row) {
         if (!blankRows_[row]) continue;
         blankRows_[row] = false;
         for (int line = row * ratio; line < (row + 1) * ratio; ++line) {
-            std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(line)), width, blank);
+            uchar* const pixels = image_.scanLine(line);
+            // Copying a line is several times quicker than filling one pixel by pixel.
+            if (filledLine) {
+                std::memcpy(pixels, filledLine, width * sizeof(QRgb));
+            } else {
+                std::fill_n(reinterpret_cast<QRgb*>(pixels), width, blank);
+                filledLine = pixels;
+            }
         }
     }
 }
