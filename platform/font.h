@@ -38,6 +38,8 @@ struct FontFamily {
 // The scalable families, in no particular order. Arial, Helv, MS Sans Serif, Courier, Courier New
 // and Times New Roman are always among them, and are drawn with the Liberation faces.
 std::vector<FontFamily> InstalledFontFamilies();
+// Their names alone, which are far quicker to find than their styles.
+std::vector<std::string> InstalledFontFamilyNames();
 
 bool HasScalableFonts();
 

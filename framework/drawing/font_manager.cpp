@@ -12,20 +12,39 @@
 
 namespace {
 
-std::string_view DefaultFamily(const WinFontProperties& installed) {
+// What NAMEFIND of the installed fonts would give, without describing every family's styles,
+// which only the font dialog needs.
+std::optional<std::string> InstalledFamilyName(const std::vector<std::string>& names,
+                                               std::string_view name) {
+    std::optional<std::string> first;
+    for (const std::string& family : names) {
+        if (EqualIgnoringCase(family, name) && (!first || STRCOMPARE(family, *first) < 0)) {
+            first = family;
+        }
+    }
+    return first;
+}
+
+std::string_view DefaultFamily(const std::vector<std::string>& names) {
     for (const std::string_view family : {"Brantoquile", "Courier", "Courier New"}) {
-        if (installed.NAMEFIND(family)) return family;
+        if (InstalledFamilyName(names, family)) return family;
     }
     return "NoCourier";
 }
 
 struct FontManager {
     FontManager() {
-        defaultFont.face = DefaultFamily(installed);
+        defaultFont.face = DefaultFamily(familyNames);
         defaultFont = INIGETFONT(EINIFILE::Main, "System", "Font", defaultFont);
     }
 
-    WinFontProperties installed;
+    const WinFontProperties& Installed() {
+        if (!installed) installed.emplace();
+        return *installed;
+    }
+
+    std::vector<std::string> familyNames = platform::InstalledFontFamilyNames();
+    std::optional<WinFontProperties> installed;
     WinFont defaultFont;
     std::unordered_map<std::string, std::string> translations;
 };
@@ -56,7 +75,7 @@ bool WinFontInit() {
 
 void WinFontExit() { manager.reset(); }
 
-const WinFontProperties& WinInstalledFonts() { return Manager().installed; }
+const WinFontProperties& WinInstalledFonts() { return Manager().Installed(); }
 
 const WinFont& WINFONTDEFAULTGET() { return Manager().defaultFont; }
 
@@ -64,9 +83,10 @@ const std::string& WinFontTranslate(const std::string& face) {
     FontManager& fonts = Manager();
     const auto [entry, isNew] = fonts.translations.try_emplace(face);
     if (isNew && !face.empty()) {
-        const platform::FontFamily* family = fonts.installed.NAMEFIND(INIGETSTRING(
-            EINIFILE::Main, "System Font Translations", face, face, kMaxFontFaceLength));
-        entry->second = family ? family->name : fonts.defaultFont.face;
+        const std::optional<std::string> family = InstalledFamilyName(
+            fonts.familyNames, INIGETSTRING(EINIFILE::Main, "System Font Translations", face, face,
+                                            kMaxFontFaceLength));
+        entry->second = family.value_or(fonts.defaultFont.face);
     }
     return entry->second;
 }

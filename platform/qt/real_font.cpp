@@ -145,6 +145,17 @@ std::vector<FontFamily> InstalledFontFamilies() {
     return families;
 }
 
+std::vector<std::string> InstalledFontFamilyNames() {
+    std::vector<std::string> names;
+    for (const auto& standard : kStandardFaces) names.emplace_back(standard.face);
+    for (const QString& name : QFontDatabase::families(QFontDatabase::Latin)) {
+        if (!StandardFamily(name) && QFontDatabase::isScalable(name)) {
+            names.push_back(TextFromQt(name));
+        }
+    }
+    return names;
+}
+
 bool HasScalableFonts() {
     const QStringList names = QFontDatabase::families();
     return std::any_of(names.begin(), names.end(),
