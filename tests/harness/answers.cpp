@@ -93,6 +93,16 @@ Wait CurrentWait() {
     return {nullptr, frames.empty() ? UiWindow() : frames.front()};
 }
 
+ChooserView ViewOf(QFileDialog& dialog) {
+    ChooserView view{dialog.windowTitle().toStdString(),
+                     dialog.directory().path().toStdString(),
+                     dialog.findChild<QLineEdit*>("fileNameEdit")->text().toStdString(),
+                     {},
+                     dialog.acceptMode() == QFileDialog::AcceptSave};
+    for (const QString& type : dialog.nameFilters()) view.types.push_back(type.toStdString());
+    return view;
+}
+
 void EnterFileNames(QFileDialog& dialog, const QString& names) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.findChild<QLineEdit*>("fileNameEdit")->setText(names);
@@ -115,7 +125,7 @@ void ImproviseAnswer(const Wait& wait) {
     }
     if (auto* chooser = qobject_cast<QFileDialog*>(wait.widget)) {
         // A chooser that refuses the name stays open, and is asked again.
-        const std::string path = improviser.chooseFile();
+        const std::string path = improviser.chooseFile(ViewOf(*chooser));
         if (!path.empty()) return EnterFileNames(*chooser, platform::PathToQt(path));
     }
     if (!wait.frame || !improviser.act(wait.frame)) Dismiss(wait);
@@ -214,14 +224,7 @@ void ExpectPopup(std::string_view path, std::vector<std::string>* items) {
 void ExpectFileChooser(std::string_view path, ChooserView* seen) {
     const QString name = platform::PathToQt(path);
     ExpectWidget<QFileDialog>("a file chooser", [name, seen](QFileDialog& dialog) {
-        if (seen) {
-            *seen = {dialog.windowTitle().toStdString(),
-                     dialog.directory().path().toStdString(),
-                     dialog.findChild<QLineEdit*>("fileNameEdit")->text().toStdString(),
-                     {}};
-            for (const QString& type : dialog.nameFilters())
-                seen->types.push_back(type.toStdString());
-        }
+        if (seen) *seen = ViewOf(dialog);
         if (name.isEmpty()) return dialog.reject();
         EnterFileNames(dialog, name);
     });

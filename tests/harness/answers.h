@@ -28,6 +28,7 @@ struct ChooserView {
     std::string directory;
     std::string name;
     std::vector<std::string> types;  // Such as "Text Files (*.txt)".
+    bool saves = false;              // It asks where to write a file.
 };
 
 // A chooser of a file or folder, also the one that asks where a print job's PDF goes. An empty path
@@ -65,7 +66,7 @@ struct Improviser {
     std::function<bool(UiWindow dialog)> act;
     // The item of a pop-up menu, or the file for a chooser. An empty text cancels.
     std::function<std::string(const std::vector<std::string>& items)> chooseItem;
-    std::function<std::string()> chooseFile;
+    std::function<std::string(const ChooserView& chooser)> chooseFile;
 };
 // An empty one ends it.
 void Improvise(Improviser improviser);

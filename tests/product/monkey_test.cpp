@@ -1,4 +1,5 @@
-// Random clicks, drags, keys and menu picks on the whole program.
+// Random clicks, drags, keys and menu picks on the whole program, with the simulation running.
+// Its choosers stay in the work folder, and what it saved there must open again.
 //
 // QX_MONKEY_SEED and QX_MONKEY_STEPS choose another or a longer run; QX_MONKEY_LOG prints each
 // step.
@@ -7,18 +8,29 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <random>
 
+#include "core/paths/file_path.h"
+#include "modules/clients/circuit_record.h"
+#include "modules/clients/libraries_interface.h"
+#include "modules/drawing/check/structure_check.h"
+#include "modules/drawing/circuits/open_designs.h"
 #include "tests/harness/harness.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using Texts = std::vector<std::string>;
 
 constexpr int kHighestControl = 120;
 constexpr int kMostStepsInADialog = 12;
 constexpr size_t kMostWindows = 14;
+
+// What the program shows when it has found a fault of its own.
+constexpr std::string_view kSignsOfAFault[] = {"nternal error", "nternal structure error",
+                                               "Structure Check"};
 
 int NumberFromEnvironment(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -36,14 +48,18 @@ protected:
         front.Activate();
         const int kind = Below(20);
         if (kind < 5 || frames.empty()) return PickFromMenu(front);
-        if (kind < 6) return PickFromMenu(Any(frames));
+        // The task window's menu holds the tools of the modules.
+        if (kind < 6) return PickFromMenu(Below(2) ? Any(frames) : TaskWindow());
         if (kind < 8) return PlacePart(frames, front);
         if (kind < 10) return PressKey();
         UseMouse(kind < 14 ? Any(frames) : front);
     }
 
     bool ActInDialog(const UiWindow& dialog) {
-        EXPECT_EQ(dialog.Labels().find("nternal error"), std::string::npos) << dialog.Labels();
+        const std::string shown = dialog.Title() + "\n" + dialog.Labels();
+        for (const std::string_view sign : kSignsOfAFault) {
+            EXPECT_EQ(shown.find(sign), std::string::npos) << shown;
+        }
         Log("in " + dialog.Title() + ": " + dialog.Labels().substr(0, 80));
         if (Below(kMostStepsInADialog) == 0) return false;
         std::vector<UiControl> controls;
@@ -64,9 +80,28 @@ protected:
         return true;
     }
 
-    std::string ChooseFile() {
+    // Saves go to a few names, with the extension that the chooser proposes, so that files are
+    // written over; opening offers what is there, of whatever kind, and a name that is not.
+    std::string ChooseFile(const ChooserView& chooser) {
+        Log("chooser " + chooser.title);
         if (Below(4) == 0) return "";
-        return WorkFolder() + Any(Texts{"/a.cct", "/b.cct", "/c.txt", "/d.clf"});
+        if (chooser.saves) {
+            return WorkFolder() + "/" + Any(Texts{"a", "b"}) + "." +
+                   ExtensionOf(chooser.types.empty() ? "" : chooser.types.front());
+        }
+        Texts names{"missing.cct"};
+        for (const fs::directory_entry& file : fs::directory_iterator(WorkFolder())) {
+            names.push_back(file.path().filename());
+        }
+        return WorkFolder() + "/" + Any(names);
+    }
+
+    // "Library Files (*.clf)" gives "clf".
+    static std::string ExtensionOf(const std::string& type) {
+        const size_t dot = type.find("(*.");
+        const size_t end = type.find(')', dot);
+        if (dot == type.npos || end == type.npos) return "dat";
+        return type.substr(dot + 3, end - dot - 3);
     }
 
     int Below(size_t limit) { return static_cast<int>(random() % limit); }
@@ -86,7 +121,7 @@ private:
         std::string path;
         for (Texts items = window.MenuItems(""); !items.empty(); items = window.MenuItems(path)) {
             const std::string item = Any(items);
-            if (item == "-" || item == "Exit" || item.find('/') != item.npos) return;
+            if (item == "-" || item == "Exit") return;
             path += (path.empty() ? "" : "/") + item;
             if (!window.MenuState(path).enabled) return;
         }
@@ -138,14 +173,71 @@ private:
     }
 };
 
-TEST_F(Monkey, BreaksNothing) {
+// Closes every design without saving it.
+void CloseDesigns() {
+    Improvise({[](const UiWindow& dialog) {
+                   if (!dialog.Button("No").Exists()) return false;
+                   dialog.Button("No").Click();
+                   return true;
+               },
+               [](const Texts&) { return std::string(); }, [](const ChooserView&) { return ""; }});
+    for (UiWindow design = FindWindow(".cct"); design; design = FindWindow(".cct")) {
+        if (!design.MenuState("File/Close Design").enabled) break;
+        design.Menu("File/Close Design");
+    }
+    Improvise({});
+}
+
+// Opens without an alert, and passes the structure check.
+void ExpectDesignReopens(const std::string& path) {
+    SCOPED_TRACE(path);
+    ExpectFileChooser(path);
+    TaskWindow().Menu("File/Open Design");
+    CircuitRec* design = drawing::CurrentCircuit();
+    ASSERT_TRUE(design);
+    EXPECT_TRUE(design->filePath->FILECOMPARE(FilePath(path)));
+    drawing::RunStructureCheck(*design);
+    Idle();
+}
+
+// Opens without an alert, and each of its parts reads back whole.
+void ExpectLibraryReopens(const std::string& path) {
+    SCOPED_TRACE(path);
+    FilePath file(path);
+    LibPartId library;
+    ASSERT_TRUE(BkvConvertLibDev(library, &file, nullptr, BkvConvert::PathToLibrary));
+    if (library) {
+        ASSERT_TRUE(BkvCloseLib(library));
+    }
+    ASSERT_TRUE(BkvOpenLib(file, library, BkvOpenMode::AtPath));
+    LibPartId part = library;
+    for (BkvWalkLibDev(part, BkvWalk::FirstPart); part.part;
+         BkvWalkLibDev(part, BkvWalk::NextPart)) {
+        EXPECT_TRUE(BkvReadLibDev(part, true));
+    }
+}
+
+TEST_F(Monkey, BreaksNothingAndWhatItSavesOpensAgain) {
     Start();
     Improvise({[this](UiWindow dialog) { return ActInDialog(dialog); },
                [this](const Texts& items) { return items.empty() ? "" : Any(items); },
-               [this] { return ChooseFile(); }});
+               [this](const ChooserView& chooser) { return ChooseFile(chooser); }});
     const int steps = NumberFromEnvironment("QX_MONKEY_STEPS", 600);
     for (int i = 0; i < steps && !HasQuit() && !HasFatalFailure(); ++i) Step();
     Improvise({});
+    if (HasQuit() || HasFatalFailure()) return;
+
+    for (CircuitRec* design : drawing::Designs().openDesigns) drawing::RunStructureCheck(*design);
+    CloseDesigns();
+    std::vector<fs::path> saved;
+    for (const fs::directory_entry& file : fs::directory_iterator(WorkFolder())) {
+        saved.push_back(file.path());
+    }
+    std::ranges::sort(saved);
+    for (const fs::path& file : saved) {
+        if (file.extension() == ".cct") ExpectDesignReopens(file);
+        if (file.extension() == ".clf") ExpectLibraryReopens(file);
+    }
 }
 
 }  // namespace
