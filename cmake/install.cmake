@@ -6,12 +6,8 @@ install(DIRECTORY ${QX_APP_DIR}/ DESTINATION ${install_folder} USE_SOURCE_PERMIS
     PATTERN *.bak EXCLUDE)
 install(FILES data/desktop/quindarvel.svg DESTINATION share/icons/hicolor/scalable/apps)
 
-# The prefix is only known when installing, since --prefix may change it.
 install(CODE "
-    cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE OUTPUT_VARIABLE prefix)
-    set(root \"\$ENV{DESTDIR}\${prefix}\")
-    file(MAKE_DIRECTORY \"\${root}/bin\")
-    file(CREATE_LINK ../${install_folder}/QXRUN \"\${root}/bin/quindarvel\" SYMBOLIC)
-    configure_file(\"${PROJECT_SOURCE_DIR}/data/desktop/quindarvel.desktop.in\"
-        \"\${root}/share/applications/quindarvel.desktop\" @ONLY)
+    set(entry_template \"${PROJECT_SOURCE_DIR}/data/desktop/quindarvel.desktop.in\")
+    set(program ${install_folder}/QXRUN)
 ")
+install(SCRIPT cmake/install_desktop_entry.cmake)
