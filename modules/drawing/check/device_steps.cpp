@@ -50,6 +50,13 @@ Problem CheckBreakoutPin(CircuitRec& circuit, PinRec& pin) {
     return BreakoutMemberOffBus;
 }
 
+// A member pin belongs to the bus pin that heads its run of members. One that follows no bus pin
+// is placed as a signal of its own, as a part from a library may have it.
+bool FollowsBusPin(const DevTypeRec& type, int index) {
+    while (index > 1 && type.Pin(index)->direction == Orientation::BusMember) --index;
+    return type.Pin(index)->pinType == PinType::Bus;
+}
+
 Problem CheckPin(CircuitRec& circuit, DeviceRec& device, int index) {
     PinRec* pin = device.Pin(index);
     if (!pin) return EmptyPinSlot;
@@ -68,7 +75,8 @@ Problem CheckPin(CircuitRec& circuit, DeviceRec& device, int index) {
             return BadPortIndex;
         }
     }
-    if (device.type->Pin(index)->direction == Orientation::BusMember && !signal->bus) {
+    if (device.type->Pin(index)->direction == Orientation::BusMember && !signal->bus &&
+        FollowsBusPin(*device.type, index)) {
         return InnerPinOffBus;
     }
     return listed ? None : PinNotListed;

@@ -90,6 +90,23 @@ TEST_F(Check, AProblemWithoutRepairIsReportedOnceAndItsEndToo) {
     EXPECT_EQ(box.Take(), std::vector{2203});
 }
 
+TEST_F(Check, OnlyAMemberPinOfABusPinMustBeOnItsBus) {
+    DevTypeRec& type = MakeType("Members", Function::Symbol,
+                                {{"L0", PinType::Input, true},
+                                 {"D", PinType::Bus},
+                                 {"D0", PinType::Input, true},
+                                 {"P"},
+                                 {"L1", PinType::Input, true}});
+    DeviceRec& device = Place(type, {0, 0});
+    EXPECT_TRUE(Run().empty());
+
+    // A member of the bus pin D that has lost its bus is still found.
+    device.Pin(3)->signal->bus = nullptr;
+    const auto reports = Run();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports[0].code.substr(0, 4), "  57");
+}
+
 TEST_F(Check, APendingErrorCodeIsShownByTheNextStep) {
     ErrorSetCode(4907);
     StructureCheck(design);
