@@ -1,6 +1,8 @@
 #include "tests/examples/example_builder.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,7 +42,10 @@ using resources::Statement;
 using resources::StatementReader;
 
 constexpr std::string_view kExampleParts = "Example Parts";
-constexpr int kPldLibraryList = 5;  // In the dialog that builds a PLA.
+// Controls of the dialogs that build programmable parts.
+constexpr int kPldLibraryList = 5;
+enum PromControl { kPromInputs = 5, kPromOutputs = 7, kPromName = 9, kPromLibraryList = 11 };
+enum RamControl { kRamName = 3, kRamLibraryList = 5, kRamAddressLines = 9, kRamWordBits = 11 };
 
 constexpr std::pair<std::string_view, Orientation> kFacings[] = {
     {"east", Orientation::East},         {"west", Orientation::West},
@@ -76,8 +81,8 @@ Orientation ReadFacing(StatementReader& reader) {
     reader.Fail("'" + facing + "' is no facing");
 }
 
-// One of the open libraries, by its name without ".clf".
-LibPartId FindLibrary(const Statement& statement, std::string_view name) {
+// One of the open libraries, by its name without ".clf"; null when none is.
+LibPartId OpenLibrary(std::string_view name) {
     const std::string fileName = std::string(name) + ".clf";
     LibPartId library;
     for (BkvWalk step = BkvWalk::FirstLibrary;
@@ -86,7 +91,7 @@ LibPartId FindLibrary(const Statement& statement, std::string_view name) {
         BkvConvertLibDev(library, &path, nullptr, BkvConvert::LibraryToPath);
         if (path.FILEFULLNAMEGET() == fileName) return library;
     }
-    statement.Fail("no library '" + std::string(name) + "' is open");
+    return {};
 }
 
 // The folder of the starter libraries is recorded as the program's own, wherever it is installed.
@@ -115,6 +120,8 @@ public:
                 Breakout(statement, reader);
             } else if (statement.keyword == "wire") {
                 Wire(reader);
+            } else if (statement.keyword == "stub") {
+                Stub(reader);
             } else if (statement.keyword == "text") {
                 Text(reader);
             } else if (statement.keyword == "timing") {
@@ -145,7 +152,9 @@ private:
 
     // library "NAME": where the parts placed after it come from.
     void Library(const Statement& statement, StatementReader& reader) {
-        library_ = FindLibrary(statement, RequiredText(reader));
+        const std::string name = RequiredText(reader);
+        library_ = OpenLibrary(name);
+        if (library_ == LibPartId{}) statement.Fail("no library '" + name + "' is open");
     }
 
     // place NAME "PART" X Y [facing=...] [labelled]: a part that the source has drawn, or one of
@@ -192,9 +201,10 @@ private:
         reader.Fail("'" + reference + "' names no pin of that part");
     }
 
-    // wire FROM TO [via=X | across=Y] [name=NAME [label=X,Y | hidden]]: the wire runs from pin
-    // to pin, with a turn at the column or row given, or halfway. The name's top left corner is at
-    // the label's point, or where the program puts it.
+    // wire FROM TO [via=X | across=Y | through=X,Y,...] [name=NAME [label=X,Y | hidden]]: the
+    // wire runs from pin to pin, with a turn at the column or row given, or halfway, or by way of
+    // the corners listed. The name's top left corner is at the label's point, or where the program
+    // puts it.
     void Wire(StatementReader& reader) {
         PinRec& from = FindPin(reader);
         PinRec& to = FindPin(reader);
@@ -203,7 +213,16 @@ private:
         std::vector<LPNT> corners = {start};
         const auto row = reader.IntegerOption("across");
         const auto via = reader.IntegerOption("via");
-        if (row) {
+        if (const auto through = reader.Option("through")) {
+            const std::vector<int> numbers = resources::SplitNumbers(
+                *through, ',',
+                static_cast<size_t>(std::count(through->begin(), through->end(), ',')) + 1);
+            if (numbers.empty() || numbers.size() % 2 != 0)
+                reader.Fail("through= takes points X,Y,...");
+            for (size_t i = 0; i < numbers.size(); i += 2) {
+                corners.push_back({numbers[i + 1] * kGridStep, numbers[i] * kGridStep});
+            }
+        } else if (row) {
             const int32_t v = *row * kGridStep;
             corners.insert(corners.end(), {{v, start.h}, {v, end.h}});
         } else if (start.v != end.v) {
@@ -234,6 +253,31 @@ private:
                     label.empty() ? LPNT{} : LPNT{label[1] * kGridStep, label[0] * kGridStep}};
             if (!SxmSetSigName(signal, *name, options)) reader.Fail("the name is refused");
         }
+    }
+
+    // stub DEVICE.PIN STEPS name=NAME: a short wire, straight on from the pin, whose signal joins
+    // the others of its name.
+    void Stub(StatementReader& reader) {
+        PinRec& pin = FindPin(reader);
+        const auto steps = reader.Integer();
+        const auto name = reader.Option("name");
+        if (!steps || !name) reader.Fail("a stub has a length and a name=");
+        const LPNT end = pin.WireEnd();
+        const LRCT& body = pin.device->body;
+        const int32_t length = static_cast<int32_t>(*steps) * kGridStep;
+        LPNT to = end;
+        if (end.h <= body.left)
+            to.h -= length;
+        else if (end.h >= body.right)
+            to.h += length;
+        else if (end.v <= body.top)
+            to.v -= length;
+        else
+            to.v += length;
+        SignalRec* signal = pin.signal;
+        drawing::AddSignalLine(circuit_, signal, end, to);
+        drawing::RebuildSignalSegments(circuit_, *signal);
+        if (!SxmSetSigName(signal, *name, {.show = true})) reader.Fail("the name is refused");
     }
 
     // text X Y "TEXT" [size=POINTS] [bold]: its top left corner at the point.
@@ -307,10 +351,11 @@ void Define(CircuitRec& design, const Statement& statement) {
 // Where the parts that a source has built are kept: a library of the program's own folder, which
 // the designs then refer to as the starter libraries are.
 LibPartId ExampleParts() {
+    if (const LibPartId open = OpenLibrary(kExampleParts); open != LibPartId{}) return open;
     const FilePath path(platform::ProgramDirectory() + "/libraries/" + std::string(kExampleParts) +
                         ".clf");
     LibPartId library;
-    if (!BkvCreateLib(path, library, BkvCreateMode::KeepExisting)) library = {};
+    if (!BkvCreateLib(path, library, BkvCreateMode::Replace)) library = {};
     return library;
 }
 
@@ -320,22 +365,58 @@ void ChooseExampleParts(const UiControl& list) {
     }
 }
 
-// build pla "FILE": a PLA part, from the compiler's output, through the program's own dialog.
+// build pla "FILE" | build prom "FILE" inputs=N outputs=N name=NAME | build ram address=N bits=N
+// name=NAME: a part of the compiler output or the HEX file beside the source, or an empty RAM, made
+// with the program's own dialogs.
 void BuildPart(const std::string& folder, const Statement& statement) {
     StatementReader reader(statement);
     const std::string kind = RequiredWord(reader);
-    const std::string file = folder + "/" + RequiredText(reader);
+    const std::string file = kind == "ram" ? "" : folder + "/" + RequiredText(reader);
+    const auto option = [&](std::string_view name) {
+        const auto value = reader.Option(name);
+        if (!value) reader.Fail(std::string(name) + "= is missing");
+        return *value;
+    };
+    std::function<void(UiWindow)> fill;
+    std::string dialogKind;
+    if (kind == "pla") {
+        dialogKind = "PLD from BQL";
+        fill = [=](UiWindow dialog) {
+            ExpectFileChooser(file);
+            dialog.Button("Browse...").Click();
+            ChooseExampleParts(dialog.Control(kPldLibraryList));
+            dialog.Button("Build").Click();
+        };
+    } else if (kind == "prom") {
+        dialogKind = "Prom";
+        fill = [=, inputs = option("inputs"), outputs = option("outputs"),
+                name = option("name")](UiWindow dialog) {
+            dialog.Control(kPromInputs).Enter(inputs);
+            dialog.Control(kPromOutputs).Enter(outputs);
+            ChooseExampleParts(dialog.Control(kPromLibraryList));
+            ExpectFileChooser(file);
+            dialog.Button("Select HEX File...").Click();
+            dialog.Control(kPromName).Enter(name);
+            dialog.Button("Build PROM").Click();
+        };
+    } else if (kind == "ram") {
+        dialogKind = "Ram";
+        fill = [address = option("address"), bits = option("bits"),
+                name = option("name")](UiWindow dialog) {
+            dialog.Control(kRamName).Enter(name);
+            ChooseExampleParts(dialog.Control(kRamLibraryList));
+            dialog.Control(kRamWordBits).Enter(bits);
+            dialog.Control(kRamAddressLines).Enter(address);
+            dialog.Button("Build RAM").Click();
+        };
+    } else {
+        statement.Fail("'" + kind + "' is no kind of part that can be built");
+    }
     reader.Finish();
     if (ExampleParts() == LibPartId{})
         statement.Fail("the library of example parts cannot be made");
-    if (kind != "pla") statement.Fail("'" + kind + "' is no kind of part that can be built");
-    ExpectAlert("Part Type", "PLD from BQL");
-    ExpectDialog("Synthesizer", [&](UiWindow dialog) {
-        ExpectFileChooser(file);
-        dialog.Button("Browse...").Click();
-        ChooseExampleParts(dialog.Control(kPldLibraryList));
-        dialog.Button("Build").Click();
-    });
+    ExpectAlert("Part Type", dialogKind);
+    ExpectDialog("Synthesizer", fill);
     TaskWindow().Menu("Tools/Prom/Pld/Ram");
 }
 
@@ -376,8 +457,10 @@ CircuitRec& BuildExample(const std::string& sourcePath) {
     SxmNormalSize(*design, 1);
     harness::Idle();
 
-    // It starts at time 0, with every signal known.
+    // It starts at time 0, with every signal known but the outputs of a RAM, which the design has
+    // yet to write.
     EvlClear(design, 0, EvlClearMode::Reset);
+    ExpectOptionalAlert("Some unknown values could not be cleared");
     EvlClearUnknowns(design);
     EvlSetSpeed(design, speed);
     return *design;

@@ -11,8 +11,9 @@
 namespace examples {
 
 // Reads the source and builds it into a new design, shown in its own window, with the simulation at
-// time 0 and every signal known. Faults in the source throw resources::SourceError, which names the
-// line; a part that the libraries lack is one. Save it before the next idle pass lets it run.
+// time 0 and every signal known that can be. Faults in the source throw resources::SourceError,
+// which names the line; a part that the libraries lack is one. Save it before the next idle pass
+// lets it run.
 CircuitRec& BuildExample(const std::string& sourcePath);
 
 }  // namespace examples

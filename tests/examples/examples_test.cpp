@@ -9,6 +9,8 @@
 #include <regex>
 
 #include "core/paths/file_path.h"
+#include "framework/sheet/sheet.h"
+#include "framework/windows/layers.h"
 #include "modules/clients/drawing_interface.h"
 #include "modules/clients/simulator_interface.h"
 #include "modules/drawing/attributes/field_table.h"
@@ -92,6 +94,30 @@ protected:
         constexpr int32_t kCell = 10 * kUnitsPerPixel;
         Click(keyboard.body.TopLeft() +
               LPNT{key / 4 * kCell + kCell / 2, key % 4 * kCell + kCell / 2});
+    }
+
+    // The words of a memory as its viewer shows them: "address:bits", the highest bit first.
+    static std::vector<std::string> MemoryRows(DeviceRec& memory) {
+        SxmSelectObj(&memory, RedrawMode::Invalidate, {.alone = true});
+        std::vector<std::string> rows;
+        ExpectDialog("Viewer", [&](UiWindow viewer) {
+            for (WinWindow* window : WinLayerTopToBottom()) {
+                if (UiWindow(*window) != viewer) continue;
+                for (WinWindow* child : window->WinChildren()) {
+                    const auto* sheet = dynamic_cast<ShtSheet*>(child);
+                    for (int row = 0; sheet && row < sheet->SHTSHEETSIZEGET().rows; ++row) {
+                        std::string text = sheet->SHTROWHEADINGGET(row).text + ':';
+                        for (int column = 0; column < sheet->SHTSHEETSIZEGET().columns; ++column)
+                            text += sheet->SHTCELLGET(row, column).text;
+                        std::erase(text, ' ');
+                        rows.push_back(text);
+                    }
+                }
+            }
+            viewer.Button("Done").Click();
+        });
+        TaskWindow().Menu("Tools/Prom/Pld/Ram");
+        return rows;
     }
 
     // Runs the stopped simulation on, one time step after another, until the condition holds.
@@ -180,6 +206,22 @@ TEST_F(Examples, TheFourBitAdderSumsWhatItsKeyboardsGive) {
         })) << a
             << " + " << b;
     }
+}
+
+TEST_F(Examples, TheProcessorRunsItsProgramIntoTheRam) {
+    if (!RebuiltAsShipped("processor")) return;
+    CircuitRec& design = Open("processor");
+    DeviceRec& accumulator = Device(design, "ACCSHOWN");
+    DeviceRec& data = Device(design, "DATA");
+    DeviceRec& counter = Device(design, "PC");
+    EvlSetSpeed(&design, EvlSpeed::Stop);
+    EXPECT_TRUE(StepUntil(design, [&] { return EvlGetSignalRange(&counter, 1, 4) == 4; }));
+    StepUntil(design, [] { return false; });
+    EXPECT_EQ(EvlGetSignalRange(&counter, 1, 4), 4) << "the program stops at its fifth word";
+    EXPECT_EQ(EvlGetSignalRange(&accumulator, 1, 4), 10);
+    EXPECT_EQ(EvlGetSignalRange(&data, 1, 4), 10);
+    EXPECT_EQ(MemoryRows(Device(design, "RAM")),
+              (std::vector<std::string>{"0:0001", "1:0011", "2:0110", "3:1010"}));
 }
 
 TEST_F(Examples, TheTrafficLightWalksThroughItsStatesWhileGoIsHigh) {

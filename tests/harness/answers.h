@@ -13,6 +13,8 @@ namespace harness {
 
 // A modal window whose title or labels contain `text`: presses the button.
 void ExpectAlert(std::string_view text, std::string_view button = "OK");
+// An alert that is answered with OK whenever it comes, and need not come.
+void ExpectOptionalAlert(std::string_view text);
 
 // A modal window whose title or labels contain `text`, which may be empty. The script must close
 // it.

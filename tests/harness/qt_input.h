@@ -47,7 +47,5 @@ void DeclineQuestions();
 void FailLeftOverAnswers();
 // The harness is running, so nothing is waiting for the user.
 void NoteNoWait();
-// An alert that is answered with OK whenever it comes, and need not come.
-void ExpectOptionalAlert(std::string_view text);
 
 }  // namespace harness
