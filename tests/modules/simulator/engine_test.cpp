@@ -1,6 +1,7 @@
 #include "modules/simulator/dialogs/scope_dialog.h"
 #include "modules/simulator/engine/clear.h"
 #include "modules/simulator/engine/internal_error.h"
+#include "modules/simulator/engine/logic_values.h"
 #include "modules/simulator/engine/time_step.h"
 #include "tests/modules/simulator/support/simulator_world.h"
 
@@ -13,6 +14,69 @@ void AddDivider(Netlist& netlist, const std::string& clock, const std::string& q
     DeviceRec& flipFlop = netlist.Add(DFlipFlop, "iioo", "nq " + clock + " " + q + " nq");
     SxmAttrSetObjValueByNum(*flipFlop.Pin(3), kFieldInitialPin, "0");
     SxmAttrSetObjValueByNum(*flipFlop.Pin(4), kFieldInitialPin, "1");
+}
+
+// Folds the drivers of a net in the order given, from undriven.
+EvlValue Resolved(std::initializer_list<int> drivers) {
+    EvlValue sum = kHighZ;
+    for (const int driver : drivers) sum = EvlCombine(sum, static_cast<EvlValue>(driver));
+    return sum;
+}
+
+TEST(LogicValues, StrongDriversWinAndDisagreementsConflict) {
+    const struct {
+        std::initializer_list<int> drivers;
+        int resolved;
+    } cases[] = {
+        {{0, 1}, 4},
+        {{0, 8}, 0},
+        {{7, 8}, 10},
+        {{5, 1}, 4},
+        {{5, 7}, 0},
+        {{6, 8}, 1},
+        {{11, 12}, 10},
+        {{9, 3}, 9},
+        {{4, 7}, 4},
+        {{8, 4}, 4},
+        // Not associative: the order of the pins matters.
+        {{5, 7, 8}, 0},
+        {{7, 8, 5}, 5},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(static_cast<int>(Resolved(c.drivers)), c.resolved)
+            << testing::PrintToString(std::vector<int>(c.drivers));
+    }
+    for (int a = 0; a < kEvlValueCount; ++a) {
+        const auto value = static_cast<EvlValue>(a);
+        EXPECT_EQ(EvlCombine(kHighZ, value), value) << a;
+        EXPECT_EQ(EvlCombine(EvlValue::Conflict, value), EvlValue::Conflict) << a;
+        for (int b = 0; b < kEvlValueCount; ++b) {
+            const auto other = static_cast<EvlValue>(b);
+            EXPECT_EQ(EvlCombine(value, other), EvlCombine(other, value)) << a << " " << b;
+        }
+    }
+}
+
+TEST(LogicValues, APinTypeDecidesWhatReachesTheNet) {
+    const struct {
+        PinType type;
+        const char* driven;  // For the values 0 to 12 in turn.
+    } cases[] = {
+        {PinType::OpenCollector, "0 3 5 3 4 5 3 7 3 11 10 11 3"},
+        {PinType::OpenEmitter, "3 1 6 3 4 3 6 3 8 12 10 3 12"},
+        {PinType::Low, "0 0 0 0 0 0 0 0 0 0 0 0 0"},
+        {PinType::ClockInput, "3 3 3 3 3 3 3 3 3 3 3 3 3"},
+        {PinType::ThreeState, "0 1 2 3 4 5 6 7 8 9 10 11 12"},
+    };
+    for (const auto& c : cases) {
+        std::string driven;
+        for (int v = 0; v < kEvlValueCount; ++v) {
+            if (v > 0) driven += ' ';
+            driven += std::to_string(
+                static_cast<int>(OutputMap[static_cast<size_t>(c.type)][static_cast<EvlValue>(v)]));
+        }
+        EXPECT_EQ(driven, c.driven) << static_cast<int>(c.type);
+    }
 }
 
 using Engine = SimulatorTest;

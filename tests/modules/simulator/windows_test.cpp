@@ -2,7 +2,9 @@
 
 #include "core/settings/settings.h"
 #include "framework/tasks/idle.h"
+#include "modules/simulator/dialogs/scope_dialog.h"
 #include "modules/simulator/engine/internal_error.h"
+#include "modules/simulator/engine/structure.h"
 #include "modules/simulator/engine/time_step.h"
 #include "modules/simulator/triggers/saved_triggers.h"
 #include "resources/simulator/ids.h"
@@ -136,6 +138,25 @@ TEST_F(SimulatorWindows, DelaysShiftTogetherOrBecomeEqual) {
     EXPECT_EQ(change("4/10", "1"), Words("1 1 1"));
 }
 
+TEST_F(SimulatorWindows, TheDelayValueStaysWithinItsRange) {
+    DeviceRec& gate = world->Add(Not, "io", "", "1");
+    Select(gate);
+    ExpectDialog("Device or Pin Delay", [](UiWindow dialog) {
+        const UiControl summary = dialog.Control(res::kDelaySummary);
+        dialog.Button("-").Click();
+        dialog.Button("-").Click();
+        EXPECT_TRUE(summary.Text().ends_with("0/0")) << summary.Text();
+        dialog.Control(res::kDelayValue).Enter("32767");
+        dialog.Button("Devices").Click();
+        EXPECT_TRUE(summary.Text().ends_with("0/0")) << summary.Text();
+        EXPECT_EQ(dialog.Control(res::kDelayValue).Text(), "0");
+        dialog.Control(res::kDelayValue).Enter("32766");
+        dialog.Button("OK").Click();
+    });
+    palette.Menu("Options/Parameters");
+    EXPECT_EQ(SxmAttrGetObjValueByNum(gate, kFieldDelayKzd), "32766");
+}
+
 TEST_F(SimulatorWindows, AClockKeepsATimeThatIsOfNoUse) {
     DeviceRec& clock = world->Add(Clock, "o", "clock", "10,20");
     Select(clock);
@@ -176,6 +197,23 @@ TEST_F(SimulatorWindows, TheScopeDialogOffersWhatAppliesToTheSelectedDevice) {
         EXPECT_EQ(block.subCircuit->flags.Has(CircuitFlag::OutOfScope),
                   offered == res::kScopeDisableInner);
     }
+}
+
+TEST_F(SimulatorWindows, TheLevelsAboveACircuitGoOutOfScopeAndComeBack) {
+    DevTypeRec& type = world->SubCircuitType(
+        "io", {"in", "out"}, [](Netlist& inner) { inner.Add(Not, "io", "in out"); });
+    CircuitRec& inner = *world->Add(type, {"in", "out"}).subCircuit;
+    const auto choose = [&](CircuitRec& circuit, int expected) {
+        ExpectDialog("Simulation Scope", [=](UiWindow dialog) {
+            EXPECT_TRUE(dialog.Control(expected).IsChecked());
+            EXPECT_FALSE(dialog.Control(res::kScopeDisableInner).IsEnabled());
+            dialog.Button("OK").Click();
+        });
+        ScopeCommand(circuit);
+        return std::pair(InScope(*design), InScope(inner));
+    };
+    EXPECT_EQ(choose(inner, res::kScopeDisableAbove), std::pair(false, true));
+    EXPECT_EQ(choose(*design, res::kScopeEnableAll), std::pair(true, true));
 }
 
 TEST_F(SimulatorWindows, WhatCannotBeDoneIsSaid) {
