@@ -237,6 +237,17 @@ TEST_F(Examples, TheTrafficLightWalksThroughItsStatesWhileGoIsHigh) {
     EvlSetSpeed(&design, EvlSpeed::Stop);
     StepUntil(design, [] { return false; });
     EXPECT_EQ(lights(), "G");
+    // Inside the part lies the array, whose terms its viewer shows.
+    Click(Centre(Device(design, "PLA")));
+    Frame().Menu("Schematic/Push Into");
+    ASSERT_NE(&Circuit(), &design);
+    for (DeviceRec& inner : DevicesOf(Circuit())) {
+        if (inner.type->function == Function::Pla) Click(Centre(inner));
+    }
+    ExpectDialog("Viewer", [](UiWindow viewer) { viewer.Button("Done").Click(); });
+    TaskWindow().Menu("Tools/Prom/Pld/Ram");
+    Frame().Menu("Schematic/Pop Up");
+    ASSERT_EQ(&Circuit(), &design);
 
     // Between the clock's edges, once the gates have settled.
     Click(Centre(Device(design, "GO")));
