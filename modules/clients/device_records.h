@@ -45,16 +45,21 @@ struct PinState {
     std::string numberText;
 };
 
-// The SegmentNode in it is its stub.
-struct PinRec : SegmentNode, PinState {
-    static constexpr bool Is(Kind k) { return k == Kind::Pin; }
-    PinRec() : SegmentNode(Kind::Pin) {}
-
+// What the walks along a signal's lists read of a pin, besides its stub. They come first, so
+// that such a walk touches one cache line of a pin, or two neighbouring ones.
+struct PinLinks {
     DeviceRec* device = nullptr;
     SignalRec* signal = nullptr;
     PinRec* nextPin = nullptr;  // On the same signal.
     int portIndex = 0;          // Of a port connector's pin: its entry in the port table, from 1.
-    int32_t transitToken = 0;   // In transit: the token of the device or signal that it lacks.
+};
+
+// The SegmentNode in it is its stub.
+struct PinRec : SegmentNode, PinLinks, PinState {
+    static constexpr bool Is(Kind k) { return k == Kind::Pin; }
+    PinRec() : SegmentNode(Kind::Pin) {}
+
+    int32_t transitToken = 0;      // In transit: the token of the device or signal that it lacks.
     bool transitBySignal = false;  // That token is a signal's.
     Orientation orientation = Orientation::East;
     EUTLANCHOR numberAlignment = EUTLANCHOR::BottomLeft;
@@ -148,6 +153,9 @@ struct DeviceRec : AnyDevice {
     explicit DeviceRec(int pinCount = 0)
         : AnyDevice(Kind::Device), pins(static_cast<size_t>(pinCount > 0 ? pinCount : 0)) {}
 
+    // The links of the walks over a circuit's devices come first, where those walks read.
+    DeviceRec* next = nullptr;
+    DeviceRec* prev = nullptr;
     DevTypeRec* type = nullptr;
     std::vector<PinRec*> pins;  // One slot for each pin of the type; the pins go with the device.
     int16_t delay1 = 1;
@@ -159,8 +167,6 @@ struct DeviceRec : AnyDevice {
     LPNT position = {};  // The symbol's top-left corner.
     LRCT body = {};
     LRCT extent = {};  // Body, texts and stubs, and a grid step all round.
-    DeviceRec* next = nullptr;
-    DeviceRec* prev = nullptr;
     DeviceRec* nextOfType = nullptr;
     DeviceRec* prevOfType = nullptr;
     InstanceDeviceRec* firstInstance = nullptr;  // Newest first.

@@ -90,9 +90,10 @@ inline auto MembersOf(const SignalRec& bus) {
 inline auto SegmentsOf(const SignalRec& signal) {
     return LinkedChain<SegmentNode, &SegmentNode::next>(signal.segments);
 }
+inline PinRec* NextPinOfSignal(const PinRec& pin) { return pin.nextPin; }
 // Of this one record; in a copy, some may be in transit.
 inline auto PinsOfSignal(const SignalRec& signal) {
-    return LinkedChain<PinRec, &PinRec::nextPin>(signal.firstPin);
+    return Chain<PinRec, NextPinOfSignal>(signal.firstPin);
 }
 
 inline PinRec* FirstPinFrom(const SignalRec* signal) {

@@ -135,20 +135,21 @@ struct SignalRec : AnySignal {
     static constexpr bool Is(Kind k) { return k == Kind::Signal; }
     SignalRec() : AnySignal(Kind::Signal) {}
 
+    // The links that walks over signals follow come first, together.
     SignalRec* groupHead = this;
     SignalRec* groupNext = nullptr;
-    PinRec* firstPin = nullptr;
-    PinRec* lastPin = nullptr;
-    int32_t number = 0;  // Within the circuit, from 0; finds its instance records.
-    int32_t token = 0;   // Identifies it in its circuit across edits and undo.
-    int page = 1;
-    uint8_t width = 1;
-    SegmentNode* segments = nullptr;  // Owns the wires; the stubs belong to their devices.
-    LRCT frame = {};
     SignalRec* next = nullptr;
     SignalRec* prev = nullptr;
-    SignalRec* bus = nullptr;      // The bus that it is a member of.
-    SignalRec* members = nullptr;  // In a bus its first member, in a member the next one.
+    PinRec* firstPin = nullptr;
+    PinRec* lastPin = nullptr;
+    SegmentNode* segments = nullptr;  // Owns the wires; the stubs belong to their devices.
+    SignalRec* bus = nullptr;         // The bus that it is a member of.
+    SignalRec* members = nullptr;     // In a bus its first member, in a member the next one.
+    int32_t number = 0;               // Within the circuit, from 0; finds its instance records.
+    int32_t token = 0;                // Identifies it in its circuit across edits and undo.
+    int page = 1;
+    uint8_t width = 1;
+    LRCT frame = {};
     Owned<drawing::TQXConvRec> conversion;
 
     bool IsBus() const { return flags.Has(SignalFlag::Bus); }

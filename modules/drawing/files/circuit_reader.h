@@ -3,10 +3,10 @@
 #pragma once
 
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "modules/drawing/files/file_reader.h"
+#include "modules/drawing/records/record_map.h"
 
 namespace drawing {
 
@@ -72,8 +72,8 @@ private:
     const CircuitRole role_;
     Expansion expansion_;
     // By their numbers in the file, which count from 1.
-    std::unordered_map<int32_t, DeviceRec*> devices_;
-    std::unordered_map<int32_t, SignalRec*> signals_;
+    RecordMap<int32_t, DeviceRec> devices_;
+    RecordMap<int32_t, SignalRec> signals_;
     std::vector<PendingEvent> events_;
     MiscTextRec* lastText_ = nullptr;
 };

@@ -195,8 +195,7 @@ CircuitReader::PendingEvent CircuitReader::ReadEvent() {
 
 AnyDevice* CircuitReader::FindDevice(int32_t number) const {
     if (circuit_.IsInstance()) return number > 0 ? circuit_.InstanceDevice(number - 1) : nullptr;
-    const auto found = devices_.find(number);
-    return found == devices_.end() ? nullptr : found->second;
+    return devices_.Find(number);
 }
 
 void CircuitReader::PostEvents() {

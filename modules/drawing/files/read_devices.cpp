@@ -117,7 +117,7 @@ void CircuitReader::ReadDevice() {
     device->delay1 = delays->first;
     device->delay2 = delays->second;
     DeviceRec& placed = *device.release();
-    devices_[number] = &placed;
+    devices_.Set(number, &placed);
     AppendDevice(circuit_, placed);
     DevSetupFromType(placed);
     FinishDevice(placed, number, contents);
@@ -125,7 +125,7 @@ void CircuitReader::ReadDevice() {
 
 bool CircuitReader::AdmitDevice(int32_t number, const FileType& type) {
     if (number < 1) in_.Fail(ReadError::NoDeviceNumber);
-    if (devices_.contains(number)) in_.Fail(ReadError::RepeatedDeviceNumber);
+    if (devices_.Find(number)) in_.Fail(ReadError::RepeatedDeviceNumber);
     for (const DevTypeRec* outer : file_.enclosingTypes) {
         if (outer == type.installed || TypeRefersTo(outer, *type.installed)) {
             in_.Fail(ReadError::TypeContainsItself);

@@ -94,7 +94,7 @@ void CircuitReader::ReadSignal() {
             default: in_.Skip(form, ReadWarning::InSignal);
         }
     }
-    signals_.emplace(net.number, &net);
+    signals_.TryEmplace(net.number, &net);
 }
 
 void CircuitReader::ReadInstanceSignal() {
@@ -133,9 +133,9 @@ void CircuitReader::ReadBusMembers(SignalRec& bus) {
             in_.Skip(form, ReadWarning::InBusMembers);
             continue;
         }
-        const auto found = signals_.find(in_.LastNumber());
-        if (found == signals_.end()) return in_.Fail(ReadError::NoSuchBusMember);
-        SignalRec& member = *found->second;
+        SignalRec* found = signals_.Find(in_.LastNumber());
+        if (!found) return in_.Fail(ReadError::NoSuchBusMember);
+        SignalRec& member = *found;
         if (member.bus) return in_.Fail(ReadError::BadBusMember);
         SetGroupBus(member, &bus);
         *link = &member;
