@@ -456,6 +456,12 @@ CircuitRec& BuildExample(const std::string& sourcePath) {
     SxmCentrePage(*design, 1);
     SxmNormalSize(*design, 1);
     harness::Idle();
+    // A built PLA remembers the folder of its source, which is the builder's own and means nothing
+    // beside the shipped file.
+    for (DevTypeRec* type : drawing::InstalledTypes()) {
+        const auto folder = SxmAttrGetObjValueByName(*type, "BQLSrcPath");
+        if (folder && !folder->empty()) SxmAttrSetObjValueByName(*type, "BQLSrcPath", "");
+    }
 
     // It starts at time 0, with every signal known but the outputs of a RAM, which the design has
     // yet to write.
