@@ -185,6 +185,10 @@ TEST_F(TwoWay, ATransmissionGateFollowsItsControl) {
     Set("control", 'X');
     Sides("Z0");
     EXPECT_EQ(Net("a").values.resolved, EvlValue::LowOrZ);
+    // A known control again makes it conduct fully, not with the doubt it had.
+    Set("control", '1');
+    Sides("Z0");
+    EXPECT_EQ(Net("a").values.resolved, EvlValue::Low);
 }
 
 TEST_F(TwoWay, AResistorGivesWayToADriver) {
