@@ -14,6 +14,7 @@
 #include "modules/clients/record_ranges.h"
 #include "modules/clients/simulator_interface.h"
 #include "modules/drawing/attributes/attr_list.h"
+#include "modules/drawing/attributes/attribute_setter.h"
 #include "modules/drawing/circuits/circuit.h"
 #include "modules/drawing/circuits/open_designs.h"
 #include "modules/drawing/circuits/pages.h"
@@ -94,11 +95,19 @@ LibPartId OpenLibrary(std::string_view name) {
     return {};
 }
 
-// The folder of the starter libraries is recorded as the program's own, wherever it is installed.
-void RecordLibraryFolder(CircuitRec& design, DevTypeRec& type) {
-    const std::string folder = platform::ProgramDirectory() + "/libraries";
-    if (drawing::AttrListGetValueByName(type.attributes, "LibPath") == folder) {
-        drawing::TypeSetFieldText(design, type, kFieldLibPath, "libraries");
+// Parts remember the folders that they came from. Those of the program's libraries and of the
+// sources are recorded as the folders beside the program, wherever it is installed.
+void RecordFoldersBesideTheProgram(const std::string& sourceFolder) {
+    const std::pair<std::string_view, std::string> kFolders[] = {
+        {"LibPath", platform::ProgramDirectory() + "/libraries"},
+        {"BQLSrcPath", sourceFolder},
+    };
+    for (DevTypeRec* type : drawing::InstalledTypes()) {
+        for (const auto& [field, folder] : kFolders) {
+            if (drawing::AttrListGetValueByName(type->attributes, field) != folder) continue;
+            drawing::AttrSetObjValueKeepVis(*type, field,
+                                            field == "LibPath" ? "libraries" : "examples");
+        }
     }
 }
 
@@ -171,7 +180,6 @@ private:
             type = drawing::TypeInstallExpand(circuit_.design, *record, part);
             if (type == record.get()) {
                 drawing::TypeSetLibRef(*circuit_.design, *record.release(), part);
-                RecordLibraryFolder(*circuit_.design, *type);
             }
             drawing::TypeMergeFields(*circuit_.design, *circuit_.design, *type);
         }
@@ -377,11 +385,11 @@ void BuildPart(const std::string& folder, const Statement& statement) {
         if (!value) reader.Fail(std::string(name) + "= is missing");
         return *value;
     };
-    std::function<void(UiWindow)> fill;
+    std::function<void(const UiWindow&)> fill;
     std::string dialogKind;
     if (kind == "pla") {
         dialogKind = "PLD from BQL";
-        fill = [=](UiWindow dialog) {
+        fill = [=](const UiWindow& dialog) {
             ExpectFileChooser(file);
             dialog.Button("Browse...").Click();
             ChooseExampleParts(dialog.Control(kPldLibraryList));
@@ -390,7 +398,7 @@ void BuildPart(const std::string& folder, const Statement& statement) {
     } else if (kind == "prom") {
         dialogKind = "Prom";
         fill = [=, inputs = option("inputs"), outputs = option("outputs"),
-                name = option("name")](UiWindow dialog) {
+                name = option("name")](const UiWindow& dialog) {
             dialog.Control(kPromInputs).Enter(inputs);
             dialog.Control(kPromOutputs).Enter(outputs);
             ChooseExampleParts(dialog.Control(kPromLibraryList));
@@ -402,7 +410,7 @@ void BuildPart(const std::string& folder, const Statement& statement) {
     } else if (kind == "ram") {
         dialogKind = "Ram";
         fill = [address = option("address"), bits = option("bits"),
-                name = option("name")](UiWindow dialog) {
+                name = option("name")](const UiWindow& dialog) {
             dialog.Control(kRamName).Enter(name);
             ChooseExampleParts(dialog.Control(kRamLibraryList));
             dialog.Control(kRamWordBits).Enter(bits);
@@ -432,16 +440,19 @@ CircuitRec& BuildExample(const std::string& sourcePath) {
     // Nothing runs while the design is built, so that the same source gives the same file.
     const EvlSpeed speed = EvlGetSpeed(design);
     EvlSetSpeed(design, EvlSpeed::Stop);
+    const std::string folder = std::filesystem::path(sourcePath).parent_path();
     library_builder::PartReader parts;
     std::vector<Statement> circuit;
     for (const Statement& statement : source) {
         if (statement.keyword == "part") {
             for (library_builder::Part& part : parts.Read({statement})) {
                 DevTypeRec* type = SxmInstallType(design, *part.type);
-                if (type == part.type.get()) static_cast<void>(part.type.release());
+                if (type == part.type.get()) {
+                    [[maybe_unused]] DevTypeRec* installed = part.type.release();  // the design's
+                }
             }
         } else if (statement.keyword == "build") {
-            BuildPart(std::filesystem::path(sourcePath).parent_path(), statement);
+            BuildPart(folder, statement);
         } else if (statement.keyword == "definition") {
             Define(*design, statement);
         } else {
@@ -453,15 +464,10 @@ CircuitRec& BuildExample(const std::string& sourcePath) {
     page.Menu("Timing/Add Automatically");
     CircuitBuilder(*design).Build(circuit);
     page.Menu("Timing/Add Automatically");
+    RecordFoldersBesideTheProgram(folder);
     SxmCentrePage(*design, 1);
     SxmNormalSize(*design, 1);
     harness::Idle();
-    // A built PLA remembers the folder of its source, which is the builder's own and means nothing
-    // beside the shipped file.
-    for (DevTypeRec* type : drawing::InstalledTypes()) {
-        const auto folder = SxmAttrGetObjValueByName(*type, "BQLSrcPath");
-        if (folder && !folder->empty()) SxmAttrSetObjValueByName(*type, "BQLSrcPath", "");
-    }
 
     // It starts at time 0, with every signal known but the outputs of a RAM, which the design has
     // yet to write.

@@ -100,7 +100,7 @@ protected:
     static std::vector<std::string> MemoryRows(DeviceRec& memory) {
         SxmSelectObj(&memory, RedrawMode::Invalidate, {.alone = true});
         std::vector<std::string> rows;
-        ExpectDialog("Viewer", [&](UiWindow viewer) {
+        ExpectDialog("Viewer", [&](const UiWindow& viewer) {
             for (WinWindow* window : WinLayerTopToBottom()) {
                 if (UiWindow(*window) != viewer) continue;
                 for (WinWindow* child : window->WinChildren()) {
@@ -222,6 +222,13 @@ TEST_F(Examples, TheProcessorRunsItsProgramIntoTheRam) {
     EXPECT_EQ(EvlGetSignalRange(&data, 1, 4), 10);
     EXPECT_EQ(MemoryRows(Device(design, "RAM")),
               (std::vector<std::string>{"0:0001", "1:0011", "2:0110", "3:1010"}));
+
+    DeviceRec& reset = Device(design, "RESET");
+    Click(Centre(reset));
+    EXPECT_TRUE(StepUntil(design, [&] { return EvlGetSignalRange(&accumulator, 1, 4) == 0; }));
+    Click(Centre(reset));
+    EXPECT_TRUE(StepUntil(design, [&] { return EvlGetSignalRange(&accumulator, 1, 4) == 6; }))
+        << "the program runs again";
 }
 
 TEST_F(Examples, TheTrafficLightWalksThroughItsStatesWhileGoIsHigh) {
@@ -244,7 +251,7 @@ TEST_F(Examples, TheTrafficLightWalksThroughItsStatesWhileGoIsHigh) {
     for (DeviceRec& inner : DevicesOf(Circuit())) {
         if (inner.type->function == Function::Pla) Click(Centre(inner));
     }
-    ExpectDialog("Viewer", [](UiWindow viewer) { viewer.Button("Done").Click(); });
+    ExpectDialog("Viewer", [](const UiWindow& viewer) { viewer.Button("Done").Click(); });
     TaskWindow().Menu("Tools/Prom/Pld/Ram");
     Frame().Menu("Schematic/Pop Up");
     ASSERT_EQ(&Circuit(), &design);
