@@ -1,6 +1,7 @@
 #include "modules/libraries/windows/part_list.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/strings/ascii.h"
 
@@ -32,6 +33,18 @@ void PartList::Refresh() {
         }
     }
     selected_ = std::move(stillSelected);
+}
+
+int PartList::Refresh(int row) {
+    const std::vector<PartNumber> before(rows_.begin() + std::clamp(row, 0, RowCount()),
+                                         rows_.end());
+    Refresh();
+    std::unordered_map<PartNumber, int> rowOf;
+    for (int now = 0; now < RowCount(); ++now) rowOf.emplace(rows_[now], now);
+    for (const PartNumber part : before) {
+        if (const auto found = rowOf.find(part); found != rowOf.end()) return found->second;
+    }
+    return RowCount();
 }
 
 const LibIndexEntry* PartList::EntryAt(int row) const {

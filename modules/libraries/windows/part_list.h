@@ -16,6 +16,9 @@ public:
     void SetFilter(std::string_view text);
     // After the library's parts have changed.
     void Refresh();
+    // The same, and gives the new row of the part that was at `row`, or else of the first part
+    // after it that is still listed; RowCount() when there is none.
+    int Refresh(int row);
 
     int RowCount() const { return static_cast<int>(rows_.size()); }
     // Null when there is no such row.

@@ -58,5 +58,24 @@ TEST_F(PartLists, ShiftExtendsTheSelectionToTheNearerSelectedRow) {
     }
 }
 
+TEST_F(PartLists, TheTopLineKeepsItsPartWhenOthersGo) {
+    LibRecord library = Created({{"a", ""}, {"b", ""}, {"c", ""}, {"d", ""}, {"e", ""}});
+    PartList list;
+    list.ShowLibrary(&library);
+    const auto drop = [&](const char* name) { library.DeletePart(*library.Parts().Find(name)); };
+
+    drop("a");
+    int top = list.Refresh(2);
+    EXPECT_EQ(list.EntryAt(top)->name, "c");
+    drop("c");
+    top = list.Refresh(top);
+    EXPECT_EQ(list.EntryAt(top)->name, "d");
+    drop("d");
+    drop("e");
+    top = list.Refresh(top);
+    EXPECT_EQ(top, 1);
+    EXPECT_EQ(list.RowCount(), 1);
+}
+
 }  // namespace
 }  // namespace libraries
