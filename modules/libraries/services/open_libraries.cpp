@@ -95,6 +95,10 @@ LibRecord* OpenLibrary(const FilePath& path) {
         std::optional<TRecoverDialog> dialog;
         record->Open([&](std::string_view text) {
             if (!dialog) dialog.emplace();
+            // Without its window the library is not opened, as when memory runs out.
+            if (!dialog->WinIsCreated()) {
+                throw LibFailure{LibError::NoMemory, Location::RebuildIndex};
+            }
             dialog->ShowProgress(text);
         });
     });
