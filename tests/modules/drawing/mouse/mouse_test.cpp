@@ -462,6 +462,36 @@ TEST_F(Mouse, NamesComeInSeriesAndAJoinAsksWhichToKeep) {
     EXPECT_EQ(NetCount(), 2);
 }
 
+TEST_F(Mouse, AnEmptyNameEndsTheSeriesAndAnEmptiedTextStaysAsItWas) {
+    for (const int32_t v : {0, 280, 560, 840}) DrawSignal({v, 0}, {v, 700});
+    const auto nameAt = [](int32_t v) {
+        for (const SignalRec& signal : SignalsOf(Circuit())) {
+            if ((*SegmentsOf(signal).begin()).end1.v == v) return SignalName(signal);
+        }
+        return std::string("?");
+    };
+    Frame().Menu("Edit/Name");
+    Name({0, 350}, "A1");
+    Name({280, 350}, "", kShiftControl);
+    EXPECT_EQ(nameAt(280), "A0");
+    Name({560, 350}, "\b", kControl);
+    Name({840, 350}, "", kControl);
+    EXPECT_EQ(nameAt(560), "");
+    EXPECT_EQ(nameAt(840), "");
+
+    Click({1400, 0});
+    Type("Hello");
+    Click({2100, 2100});
+    Idle();
+    Click({1400, 0});
+    for (const int key : {platform::key::kLineEnd, platform::key::kBackspace}) Press(key);
+    for (int i = 0; i < 4; ++i) Press(platform::key::kBackspace);
+    Click({2100, 2100});
+    Idle();
+    ASSERT_EQ(TextsOf(Circuit()).Count(), 1);
+    EXPECT_EQ(Circuit().firstText->text, "Hello");
+}
+
 TEST_F(Mouse, ANameBesideAnUprightWireKeepsClearOfIt) {
     DrawSignal({0, 0}, {700, 0});
     Frame().Menu("Edit/Name");
