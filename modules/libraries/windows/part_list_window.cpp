@@ -36,8 +36,12 @@ void PartListWindow::ShowLibrary(LibRecord* library) {
     RedrawFromTop();
 }
 
-// The first line keeps its part, as when parts are moved, deleted or renamed.
 void PartListWindow::Refresh() {
+    list_.Refresh();
+    Redraw();
+}
+
+void PartListWindow::RefreshKeepingTopPart() {
     topRow_ = list_.Refresh(topRow_);
     Redraw();
 }

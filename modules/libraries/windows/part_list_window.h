@@ -22,8 +22,11 @@ public:
     // After a change of the list.
     void Redraw();
     void RedrawFromTop();
-    // After a change of the library.
+    // After a change of the library. The lines stay where they are, so that a part moved up or
+    // down stays in view.
     void Refresh();
+    // The same, but the first line keeps its part, or passes to the next one still listed.
+    void RefreshKeepingTopPart();
 
     void WinUpdate(const LRCT& area) override;
     void WinSize(int32_t height, int32_t width) override;

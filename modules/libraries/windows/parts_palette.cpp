@@ -99,7 +99,7 @@ void TPartsWin::LibraryClosed(const LibRecord& library) {
 }
 
 void TPartsWin::PartsChanged(const LibRecord& library) {
-    if (ShownLibrary() == &library) parts_.Refresh();
+    if (ShownLibrary() == &library) parts_.RefreshKeepingTopPart();
 }
 
 BkvChoice TPartsWin::CurrentChoice() const {

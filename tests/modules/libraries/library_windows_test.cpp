@@ -101,6 +101,25 @@ TEST_F(Libraries, OnlyADoubleClickOrEnterOnASinglePartChoosesIt) {
     EXPECT_THAT(chosen, ElementsAre("Nand3", "AND2", "OR2"));
 }
 
+TEST_F(Libraries, ThePaletteKeepsItsFirstLineWhenAPartAboveItIsDeleted) {
+    StartAlone();
+    std::vector<std::string> names;
+    for (int i = 10; i < 99; ++i) names.push_back("P" + std::to_string(i));
+    LibPartId first = NewLibrary("mine.clf", names);
+    const UiWindow list = Palette().Child(kPartList);
+    list.ScrollVertically(platform::ScrollAction::PageForward);
+    const auto topLine = [&] {
+        list.Click(Row(0));
+        return BkvPromptLibDev().partName;
+    };
+    const std::string top = topLine();
+    ASSERT_NE(top, "P10");
+
+    BkvWalkLibDev(first, BkvWalk::FirstPart);
+    ASSERT_TRUE(BkvDeleteLibDev(first));
+    EXPECT_EQ(topLine(), top);
+}
+
 TEST_F(Libraries, DeletingSortingAndCompactingLeaveNoDeadRecords) {
     StartAlone();
     NewLibrary("target.clf");
