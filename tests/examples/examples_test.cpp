@@ -244,8 +244,13 @@ TEST_F(Examples, TheTrafficLightWalksThroughItsStatesWhileGoIsHigh) {
     EvlSetSpeed(&design, EvlSpeed::Stop);
     StepUntil(design, [] { return false; });
     EXPECT_EQ(lights(), "G");
-    // Inside the part lies the array, whose terms its viewer shows.
-    Click(Centre(Device(design, "PLA")));
+
+    // The part that the program built from compiler output shows its selection like any other, and
+    // inside it lies the array, whose terms its viewer shows.
+    DeviceRec& part = Device(design, "PLA");
+    const Pixels unselected = Grab(part.body);
+    Click(Centre(part));
+    EXPECT_NE(Grab(part.body), unselected) << "the selected part is not shown inverted";
     Frame().Menu("Schematic/Push Into");
     ASSERT_NE(&Circuit(), &design);
     for (DeviceRec& inner : DevicesOf(Circuit())) {

@@ -93,7 +93,7 @@ std::unique_ptr<DevTypeRec> BuildTypeRecord(TDEVICEEDITREC& part) {
     LRCT frame;
     spec.picture->PICRECTGET(frame);
     const LPNT origin = frame.TopLeft();
-    spec.symbolRect = frame.Moved(-origin);
+    spec.symbolRect = frame;
 
     if (part.internalDesign) {
         spec.internalFile = SxmInternalDuplicate(*part.internalDesign);
