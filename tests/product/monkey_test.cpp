@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <iostream>
 #include <random>
+#include <set>
 
 #include "core/paths/file_path.h"
 #include "modules/clients/circuit_record.h"
@@ -93,8 +94,14 @@ protected:
         for (const fs::directory_entry& file : fs::directory_iterator(WorkFolder())) {
             names.push_back(file.path().filename());
         }
-        return WorkFolder() + "/" + Any(names);
+        const std::string path = WorkFolder() + "/" + Any(names);
+        const std::string proposed = chooser.types.empty() ? "" : chooser.types.front();
+        if (fs::path(path).extension() != "." + ExtensionOf(proposed)) foreignOpens.insert(path);
+        return path;
     }
+
+    // Files opened as another kind, which a save may have turned into that kind.
+    std::set<std::string> foreignOpens;
 
     // "Library Files (*.clf)" gives "clf".
     static std::string ExtensionOf(const std::string& type) {
@@ -235,6 +242,7 @@ TEST_F(Monkey, BreaksNothingAndWhatItSavesOpensAgain) {
     }
     std::ranges::sort(saved);
     for (const fs::path& file : saved) {
+        if (foreignOpens.contains(file)) continue;
         if (file.extension() == ".cct") ExpectDesignReopens(file);
         if (file.extension() == ".clf") ExpectLibraryReopens(file);
     }
