@@ -41,12 +41,14 @@ int NumberFromEnvironment(const char* name, int fallback) {
 class Monkey : public AppTest {
 protected:
     void Step() {
-        const std::vector<UiWindow> frames = Windows();
+        std::vector<UiWindow> frames = Windows();
         if (frames.size() > kMostWindows) return Any(frames).Close();
         const auto document = std::ranges::find_if(
             frames, [](const UiWindow& frame) { return frame.MenuState("File").exists; });
         const UiWindow front = document != frames.end() ? *document : TaskWindow();
         front.Activate();
+        // Activating a design hides the palettes of another.
+        frames = Windows();
         const int kind = Below(20);
         if (kind < 5 || frames.empty()) return PickFromMenu(front);
         // The task window's menu holds the tools of the modules.
