@@ -462,14 +462,15 @@ TEST_F(Mouse, NamesComeInSeriesAndAJoinAsksWhichToKeep) {
     EXPECT_EQ(NetCount(), 2);
 }
 
-TEST_F(Mouse, AnEmptyNameEndsTheSeriesAndAnEmptiedTextStaysAsItWas) {
+TEST_F(Mouse, AnEmptyNameEndsTheSeriesADraggedOneHangsFromTheReleaseAndAnEmptiedTextStays) {
     for (const int32_t v : {0, 280, 560, 840}) DrawSignal({v, 0}, {v, 700});
-    const auto nameAt = [](int32_t v) {
-        for (const SignalRec& signal : SignalsOf(Circuit())) {
-            if ((*SegmentsOf(signal).begin()).end1.v == v) return SignalName(signal);
+    const auto wireAt = [](int32_t v) -> SignalRec& {
+        for (SignalRec& signal : SignalsOf(Circuit())) {
+            if ((*SegmentsOf(signal).begin()).end1.v == v) return signal;
         }
-        return std::string("?");
+        throw std::out_of_range("no wire");
     };
+    const auto nameAt = [&](int32_t v) { return SignalName(wireAt(v)); };
     Frame().Menu("Edit/Name");
     Name({0, 350}, "A1");
     Name({280, 350}, "", kShiftControl);
@@ -478,6 +479,15 @@ TEST_F(Mouse, AnEmptyNameEndsTheSeriesAndAnEmptiedTextStaysAsItWas) {
     Name({840, 350}, "", kControl);
     EXPECT_EQ(nameAt(560), "");
     EXPECT_EQ(nameAt(840), "");
+
+    // Dragged well away from the wire, a name hangs from the point of release.
+    Drag({560, 350}, {280, 980});
+    Type("B\n");
+    Idle();
+    const TextFrame& frame = AttrFindEntryByNum(wireAt(560).attributes, kFieldName)->frames.at(0);
+    EXPECT_EQ(frame.alignment, EUTLANCHOR::TopLeft);
+    EXPECT_EQ(frame.anchor.h, 980);
+    EXPECT_TRUE(frame.rect.Contains({280, 1000}));
 
     Click({1400, 0});
     Type("Hello");
