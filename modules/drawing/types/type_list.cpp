@@ -131,9 +131,13 @@ void TypeAssignSerial(DevTypeRec& type) {
 DevTypeRec* TypeFindEqual(const DevTypeRec& type, const CircuitRec* design) {
     if (type.stamp == 0) return nullptr;
     for (DevTypeRec& other : TypesFrom(firstType)) {
+        // A definition belongs to one design, even while no device uses its type.
+        const CircuitRec* owner = other.design       ? other.design
+                                  : other.subCircuit ? other.subCircuit->design
+                                                     : nullptr;
         if (other.stamp == type.stamp && other.function == type.function &&
             other.PinCount() == type.PinCount() && TypeNameMatches(other.name, type.name) &&
-            (!other.design || other.design == design)) {
+            (!owner || owner == design)) {
             return &other;
         }
     }

@@ -9,6 +9,7 @@
 #include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/circuits/circuit.h"
 #include "modules/drawing/circuits/open_designs.h"
+#include "modules/drawing/editing/deletion.h"
 #include "modules/drawing/hierarchy/push_into.h"
 #include "modules/drawing/naming/name_series.h"
 #include "modules/drawing/records/error_state.h"
@@ -38,6 +39,21 @@ TEST_F(Types, AnEqualTypeIsSharedAndACopyIsNot) {
     const DevTypeRec* copy = CopyType(mux, 0, design, true);
     EXPECT_NE(copy->stamp, mux.stamp);
     EXPECT_EQ(copy->serial, 2);
+}
+
+TEST_F(Types, ADefinitionWhoseDevicesAreGoneIsNotSharedWithAnotherDesign) {
+    DevTypeRec& adder = MakeSubCircuitType("Adder");
+    DeleteDevice(*design, Place(adder, {0, 0}), RedrawMode::None);
+    const auto equal = [&adder] {
+        DevTypeRec* type = NewType("Adder", Function::SubCircuit, {{"A"}, {"Y", PinType::Output}});
+        type->stamp = adder.stamp;
+        return type;
+    };
+    const std::unique_ptr<DevTypeRec> same(equal());
+    EXPECT_EQ(InstallUserType(design, *same), &adder);
+
+    DevTypeRec* again = equal();
+    EXPECT_EQ(InstallUserType(NewDesign(false), *again), again);
 }
 
 TEST_F(Types, UniqueNamesCountOnAndFitTheLimit) {
