@@ -249,28 +249,56 @@ void DropRemovedEntries(SignalRec& signal) {
     }
 }
 
-LRCT SignalFrame(const SignalRec& signal) {
+LRCT AddToFrame(LRCT frame, const SegmentNode& entry) {
+    return UTLRECTUNION(frame, SegmentRect(entry).Grown(kGridStep / 2));
+}
+
+// Completes the frame of the signal's segments with its texts and pin numbers.
+LRCT SignalFrame(const SignalRec& signal, LRCT frame) {
     constexpr int32_t kTextMargin = 42;
-    LRCT frame;
-    for (const SegmentNode& entry : SegmentsOf(signal)) {
-        frame = UTLRECTUNION(frame, SegmentRect(entry).Grown(kGridStep / 2));
-    }
     frame = AttrListFramesRect(signal.attributes, frame);
     for (const PinRec& pin : PinsOfSignal(signal)) frame = UTLRECTUNION(frame, pin.numberFrame);
     return frame.IsEmpty() ? frame : frame.Grown(kUnitsPerPixel * signal.width + kTextMargin);
 }
 
+LRCT SignalFrame(const SignalRec& signal) {
+    LRCT frame;
+    for (const SegmentNode& entry : SegmentsOf(signal)) frame = AddToFrame(frame, entry);
+    return SignalFrame(signal, frame);
+}
+
+// Without normalising, only the entries of no length go: one walk drops them, marked as removed,
+// and frames the rest. A large design is read this way, and each walk of it misses the caches.
+LRCT DropEntriesWithoutLength(SignalRec& signal) {
+    LRCT frame;
+    for (SegmentNode** link = &signal.segments; *link;) {
+        SegmentNode* entry = *link;
+        const bool removed = entry->end1 == entry->end2;
+        entry->segFlags.Set(kRemoved, removed);
+        if (removed) {
+            *link = entry->next;
+            entry->next = nullptr;
+            FreeSegmentList(entry);
+        } else {
+            frame = AddToFrame(frame, *entry);
+            link = &entry->next;
+        }
+    }
+    return frame;
+}
+
 }  // namespace
 
 void RebuildSignalSegments(CircuitRec& circuit, SignalRec& signal, bool normalise) {
+    if (!normalise) {
+        signal.frame = SignalFrame(signal, DropEntriesWithoutLength(signal));
+        return;
+    }
     for (SegmentNode& entry : SegmentsOf(signal)) {
         entry.segFlags.Set(kRemoved, entry.end1 == entry.end2);
     }
-    LRCT changed;
-    if (normalise) {
-        Normaliser(signal).Run();
-        changed = MarkEndsAndMerge(signal);
-    }
+    Normaliser(signal).Run();
+    const LRCT changed = MarkEndsAndMerge(signal);
     DropRemovedEntries(signal);
     signal.frame = SignalFrame(signal);
     if (!changed.IsEmpty()) {
