@@ -502,6 +502,22 @@ TEST_F(Mouse, AnEmptyNameEndsTheSeriesADraggedOneHangsFromTheReleaseAndAnEmptied
     EXPECT_EQ(Circuit().firstText->text, "Hello");
 }
 
+TEST_F(Mouse, PinNumbersAreTypedAndCountedOnWithControl) {
+    DeviceRec& gate = Place("NAND-2", {0, 0});
+    for (const int pin : {1, 2}) DrawSignal(PinEnd(gate, pin), PinEnd(gate, pin) + LPNT{0, -280});
+    Frame().Menu("Edit/Name");
+    // Halfway along the stub.
+    const auto onStub = [&](int pin) {
+        const PinRec& stub = *gate.Pin(pin);
+        return LPNT{(stub.end1.v + stub.end2.v) / 2, (stub.end1.h + stub.end2.h) / 2};
+    };
+    Name(onStub(1), "7");
+    Name(onStub(2), "", kControl);
+    EXPECT_EQ(gate.Pin(1)->numberText, "7");
+    EXPECT_EQ(gate.Pin(2)->numberText, "8");
+    EXPECT_TRUE(ShowsFullRepaint());
+}
+
 TEST_F(Mouse, ANameBesideAnUprightWireKeepsClearOfIt) {
     DrawSignal({0, 0}, {700, 0});
     Frame().Menu("Edit/Name");
