@@ -1,10 +1,13 @@
 // Saves, closes and reverts designs.
 #include <cerrno>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "core/paths/file_path.h"
 #include "framework/tasks/task_manager.h"
 #include "modules/clients/records.h"
+#include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/circuits/open_designs.h"
 #include "modules/drawing/circuits/page_windows.h"
@@ -52,6 +55,39 @@ std::string BackupPath(const FilePath& path) {
     return platform::IsSameFile(name, path.FILESTRINGGET()) ? name + ".bak" : name;
 }
 
+// A design file holds its own name in CctName, so the name must be the one being written, not
+// the one the design had before. A failed save puts the old name back. The folder in CctPath is
+// left as it was: it is renewed whenever the file is opened, and a design made elsewhere must not
+// carry that folder's path.
+class WrittenName {
+public:
+    WrittenName(CircuitRec& design, const FilePath& path) : design_(design) {
+        // The entry is changed in place where it exists, so that a shown name keeps its frames.
+        if (AttrEntry* entry = AttrFindEntryByNum(design_.attributes, kFieldCctName)) {
+            before_ = entry->value;
+            entry->value = path.FILEFULLNAMEGET();
+        } else {
+            AttrListSetByNum(design_.attributes, kFieldCctName, path.FILEFULLNAMEGET());
+        }
+    }
+    WrittenName(const WrittenName&) = delete;
+    WrittenName& operator=(const WrittenName&) = delete;
+    ~WrittenName() {
+        if (kept_) return;
+        if (!before_) {
+            AttrRemoveEntryByNum(design_.attributes, kFieldCctName);
+        } else if (AttrEntry* entry = AttrFindEntryByNum(design_.attributes, kFieldCctName)) {
+            entry->value = *before_;
+        }
+    }
+    void Keep() { kept_ = true; }
+
+private:
+    CircuitRec& design_;
+    std::optional<std::string> before_;
+    bool kept_ = false;
+};
+
 bool SaveDiskFile(CircuitRec& design, const FilePath& path, bool fullSave) {
     if (path.FILEEXISTS() && path.FILEREADONLY()) {
         IOErrorAlert(IOProblem::ReadOnly, 0);
@@ -80,7 +116,9 @@ bool WriteDesign(CircuitRec& design, const FilePath& path, bool fullSave) {
     const ScopedWaitCursor waitCursor;
     // Edits that are still queued would mark the design as changed after it was saved.
     ProcessChangeQueue();
+    WrittenName name(design, path);
     if (!SaveDiskFile(design, path, fullSave)) return false;
+    name.Keep();
     SetCircuitFile(design, path);
     design.flags.Clear(kChangeFlags);
     return true;

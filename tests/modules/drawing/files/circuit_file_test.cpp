@@ -464,6 +464,8 @@ TEST_F(CircuitFile, SavingKeepsThePreviousVersion) {
 TEST_F(CircuitFile, AFailedOrKilledSaveLeavesAWholeFile) {
     const FilePath path(folder / "a.cct");
     Edit();
+    // The file holds the name it is saved under.
+    AttrListSetByNum(design->attributes, kFieldCctName, "a.cct");
     const std::string fresh = WriteCircuitFile(*design, true);
     for (int n = 1;; ++n) {
         folder.Write("a.cct", "old");

@@ -1,5 +1,10 @@
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "modules/clients/simulator_events.h"
 #include "modules/clients/simulator_interface.h"
+#include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/circuits/open_designs.h"
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/clipboard/edit_commands.h"
@@ -10,6 +15,7 @@
 #include "modules/drawing/selection/contents.h"
 #include "modules/drawing/types/definitions.h"
 #include "modules/drawing/types/type_list.h"
+#include "platform/file.h"
 #include "tests/harness/answers.h"
 #include "tests/modules/drawing/support/editor_fixture.h"
 #include "tests/support/scratch_folder.h"
@@ -53,6 +59,25 @@ TEST_F(FileCommands, RevertBringsBackWhatWasSavedWithItsPendingEvents) {
     EXPECT_EQ(last->target, Circuit().firstDevice->Pin(1)->signal);
     EXPECT_EQ(last->time - CurrentSimTime(Circuit()), 500);
     EXPECT_TRUE(ShowsFullRepaint());
+}
+
+TEST_F(FileCommands, SaveAsWritesTheNewNameIntoTheFile) {
+    const ScratchFolder folder;
+    Place("NAND-2", {1400, 1400});
+    const std::string oldName(AttrListGetByNum(Circuit().attributes, kFieldCctName));
+    harness::ExpectFileChooser(folder / "first.cct");
+    Frame().Menu("File/Save Design As...");
+    harness::ExpectFileChooser(folder / "second.cct");
+    Frame().Menu("File/Save Design As...");
+
+    for (const std::string_view name : {"first.cct", "second.cct"}) {
+        const std::optional<std::string> bytes = platform::ReadWholeFile(folder / name);
+        ASSERT_TRUE(bytes) << name;
+        EXPECT_NE(bytes->find(std::string("\"") + std::string(name) + ")"), std::string::npos)
+            << name;
+        EXPECT_EQ(bytes->find(oldName), std::string::npos) << name;
+    }
+    EXPECT_EQ(AttrListGetByNum(Circuit().attributes, kFieldCctName), "second.cct");
 }
 
 TEST_F(FileCommands, ASubCircuitSavedWhileOpenComesBackOpenAndEdited) {
