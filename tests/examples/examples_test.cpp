@@ -15,6 +15,7 @@
 #include "modules/clients/simulator_interface.h"
 #include "modules/drawing/attributes/field_table.h"
 #include "modules/drawing/attributes/object_attributes.h"
+#include "modules/drawing/check/findings.h"
 #include "modules/drawing/check/structure_check.h"
 #include "modules/drawing/circuits/open_designs.h"
 #include "modules/drawing/naming/lookup.h"
@@ -118,6 +119,44 @@ protected:
         });
         TaskWindow().Menu("Tools/Prom/Pld/Ram");
         return rows;
+    }
+
+    // Every circuit of the hierarchy, the instance circuits too, outermost first.
+    static std::vector<CircuitRec*> Hierarchy(CircuitRec& design) {
+        std::vector<CircuitRec*> circuits = {&design};
+        for (size_t i = 0; i < circuits.size(); ++i) {
+            CircuitRec& circuit = *circuits[i];
+            for (DeviceRec& device : DevicesOf(circuit)) {
+                if (device.subCircuit) circuits.push_back(device.subCircuit);
+            }
+            for (const auto& record : circuit.instanceDevices) {
+                if (record && record->subCircuit) circuits.push_back(record->subCircuit);
+            }
+        }
+        return circuits;
+    }
+
+    // The steps of the structure check that read what the simulator keeps in the records.
+    static drawing::Finding SimulatorStateFinding(CircuitRec& circuit) {
+        if (const drawing::Finding found = drawing::CheckEvents(circuit)) return found;
+        return circuit.IsInstance() ? drawing::Finding{} : drawing::CheckDevicePins(circuit);
+    }
+
+    // Steps the running design one time step at a time and checks every circuit of it after
+    // each. Returns a sub-circuit, held by a placed device, that had events pending at some point.
+    static CircuitRec* StepAndCheck(CircuitRec& design, int steps) {
+        CircuitRec* busy = nullptr;
+        for (int step = 0; step < steps; ++step) {
+            EvlRunStep(&design, EvlStepMode::Advance);
+            for (CircuitRec* circuit : Hierarchy(design)) {
+                const drawing::Finding found = SimulatorStateFinding(*circuit);
+                EXPECT_FALSE(found)
+                    << "problem " << static_cast<int>(found.problem) << " at step " << step;
+                if (found) return busy;
+                if (circuit->sim.next && As<DeviceRec>(circuit->parentDevice)) busy = circuit;
+            }
+        }
+        return busy;
     }
 
     // Runs the stopped simulation on, one time step after another, until the condition holds.
@@ -276,6 +315,45 @@ TEST_F(Examples, TheTrafficLightWalksThroughItsStatesWhileGoIsHigh) {
 
     Click(Centre(Device(design, "GO")));
     EXPECT_TRUE(StepUntil(design, [&] { return lights() == "G"; }));
+}
+
+TEST_F(Examples, ARunningDesignKeepsTheSimulatorStateThatTheStructureCheckExpects) {
+    for (const std::string name :
+         {"full_adder", "counter", "adder4", "processor", "traffic_light"}) {
+        CircuitRec& design = Open(name);
+        EvlSetSpeed(&design, EvlSpeed::Stop);
+        for (DeviceRec& device : DevicesOf(design)) {
+            if (device.type->function == Function::Switch) Click(Centre(device));
+        }
+        StepAndCheck(design, 300);
+        SxmCloseDesign(design);
+    }
+
+    // Damaged on purpose, the same design is reported.
+    CircuitRec& design = Open("adder4");
+    EvlSetSpeed(&design, EvlSpeed::Stop);
+    PressKey(Device(design, "KA"), 7);
+    PressKey(Device(design, "KB"), 9);
+    CircuitRec* busy = nullptr;
+    for (int step = 0; step < kStepLimit && !busy; ++step) busy = StepAndCheck(design, 1);
+    ASSERT_TRUE(busy) << "no full adder is ever busy";
+    auto& parent = *As<DeviceRec>(busy->parentDevice);
+    EvlEvent* const events = std::exchange(parent.circuit->sim.next, nullptr);
+    EXPECT_EQ(drawing::CheckEvents(*busy).problem, drawing::Problem::ParentWithoutEvents);
+    parent.circuit->sim.next = events;
+
+    for (DeviceRec& device : DevicesOf(design)) {
+        for (PinRec& pin : PinsOfDevice(device)) {
+            SignalRec* net = pin.signal ? pin.signal->groupHead : nullptr;
+            if (!net || pin.TypePin()->pinType != PinType::Output || !net->wiring.driver) continue;
+            PinState* const driver = std::exchange(net->wiring.driver, nullptr);
+            EXPECT_EQ(drawing::CheckDevicePins(design).problem, drawing::Problem::NetWithoutDriver);
+            net->wiring.driver = driver;
+            EXPECT_FALSE(drawing::CheckDevicePins(design));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no output drives a net";
 }
 
 }  // namespace

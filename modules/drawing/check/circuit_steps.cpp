@@ -73,6 +73,11 @@ Finding MoveOffMissingPages(const CircuitRec& circuit, const Range& items, Probl
 }  // namespace
 
 Finding CheckEvents(CircuitRec& circuit) {
+    // While a sub-circuit has work to do, its device waits for it in the circuit around it.
+    if (auto* parent = As<DeviceRec>(circuit.parentDevice);
+        parent && parent->circuit && circuit.sim.next && !parent->circuit->sim.next) {
+        return {ParentWithoutEvents, parent};
+    }
     if (circuit.sim.time < 0) return {};
     for (const EvlEvent* event = circuit.sim.next; event; event = event->later) {
         if (event->target && !IsLogicValue(event->target->values.historyStart)) {

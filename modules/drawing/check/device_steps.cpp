@@ -66,6 +66,12 @@ Problem CheckPin(CircuitRec& circuit, DeviceRec& device, int index) {
     if (!signal) return PinWithoutSignal;
     if (!signal->firstPin) return SignalWithoutPinList;
     if (!IsLogicValue(signal->values.resolved)) return BadPinNetValue;
+    // The simulator wires a net before it sets it up, and an output always drives its net.
+    const SignalRec& net = *signal->groupHead;
+    if (device.type->Pin(index)->pinType == PinType::Output && net.flags.Has(SignalFlag::SetUp) &&
+        !net.wiring.driver) {
+        return NetWithoutDriver;
+    }
     if (device.type->function == Function::Breakout) return CheckBreakoutPin(circuit, *pin);
 
     if (pin->portIndex != 0) {
