@@ -3,9 +3,11 @@
 // The links form a ring: the tail's successor is the first element.
 
 void DoubleListLinks::DESTROYALL() {
-    while (Element* element = After(nullptr)) {
-        Unlink(*element);
-        delete element;
+    while (tail_) {
+        Element* first = tail_->nextInList_;
+        // The analyzer cannot see that Unlink took the element deleted before out of the ring.
+        Unlink(*first);  // NOLINT(clang-analyzer-cplusplus.NewDelete)
+        delete first;
     }
 }
 

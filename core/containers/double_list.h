@@ -10,6 +10,7 @@ public:
     DoubleListElement() = default;
     // A copy is in no list.
     DoubleListElement(const DoubleListElement&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it assigns nothing
     DoubleListElement& operator=(const DoubleListElement&) { return *this; }
     virtual ~DoubleListElement() = default;
 

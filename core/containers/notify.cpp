@@ -101,10 +101,11 @@ struct NotNotify::Sources {
             const bool stays = subscription.callback(source->object ? source->object : object,
                                                      source->kind ? source->kind : kind,
                                                      subscription.userData, wanted, data);
-            if (!stays && (source = Find(serial))) {
-                source->subscriptions.erase(called);
-                RemoveIfUnused(serial);
-            }
+            if (stays) continue;
+            source = Find(serial);  // The callback may have taken the source away.
+            if (!source) return;
+            source->subscriptions.erase(called);
+            RemoveIfUnused(serial);
         }
     }
 };

@@ -129,7 +129,7 @@ std::optional<FilePath> DirPath::DIRFILEFIRST(std::string_view namePattern,
 
 std::optional<FilePath> DirPath::DIRFILENEXT() {
     if (unvisited_.empty()) return std::nullopt;
-    const FilePath file(unvisited_.back());
+    FilePath file(unvisited_.back());
     unvisited_.pop_back();
     return file;
 }

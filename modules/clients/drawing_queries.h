@@ -82,5 +82,6 @@ SXM_FUNCTION(SxmDelCctNotify, void(void* object, Kind kind, NotifyCallback callb
                                    uint32_t events));
 // Never null, which would stand for every function.
 inline void* FunctionKey(Function function) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): a key, never dereferenced
     return reinterpret_cast<void*>(static_cast<intptr_t>(function) + 1);
 }

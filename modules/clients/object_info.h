@@ -72,8 +72,8 @@ struct InfoKey {
     using Value = T;
     int code;
 
-    InfoGet Into(T& buffer) const { return {code, &buffer}; }
-    InfoSet From(const T& value) const { return {code, &value}; }
+    InfoGet Into(T& buffer) const { return {code, static_cast<void*>(&buffer)}; }
+    InfoSet From(const T& value) const { return {code, static_cast<const void*>(&value)}; }
 };
 
 // The comments name the kinds that answer; * marks those that can also be set.

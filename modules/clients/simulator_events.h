@@ -47,5 +47,5 @@ struct EvlEvent {
 inline SimTime CurrentSimTime(const CircuitRec& circuit) {
     const CircuitRec* top = &circuit;
     while (top && top->parentDevice) top = top->parentDevice->circuit;
-    return top == circuit.ownerDesign ? top->sim.time : circuit.sim.time;
+    return top && top == circuit.ownerDesign ? top->sim.time : circuit.sim.time;
 }

@@ -145,6 +145,7 @@ struct EvlModelFrame {
 
 // The object under which the model of a device function is attached, with Kind::FunctionCode.
 inline void* EvlModelKey(Function function) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): a key, never dereferenced
     return reinterpret_cast<void*>(static_cast<intptr_t>(function));
 }
 

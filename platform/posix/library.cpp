@@ -47,7 +47,7 @@ void* Library::Symbol(std::string_view name) const {
     link_map* own = nullptr;
     void* holder = nullptr;
     Dl_info info = {};
-    dlinfo(handle_, RTLD_DI_LINKMAP, &own);
+    dlinfo(handle_, RTLD_DI_LINKMAP, static_cast<void*>(&own));
     dladdr1(address, &info, &holder, RTLD_DL_LINKMAP);
     return holder == own ? address : nullptr;
 }

@@ -7,6 +7,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/process_lock.h"
@@ -80,7 +81,7 @@ struct Instance::Parts {
             BringForward();
             onFiles(paths);
         };
-        QMetaObject::invokeMethod(&server, deliver, Qt::QueuedConnection);
+        QTimer::singleShot(0, &server, deliver);
     }
 };
 

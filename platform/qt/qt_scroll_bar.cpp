@@ -1,5 +1,7 @@
 #include "platform/qt/qt_scroll_bar.h"
 
+#include <utility>
+
 #include "platform/qt/event_loop.h"
 
 namespace platform {
@@ -36,12 +38,13 @@ QtScrollBar::QtScrollBar(Qt::Orientation orientation, QWidget* parent, Listener 
                      });
     QObject::connect(bar_, &QScrollBar::sliderMoved, &connections_,
                      [listener](int position) { listener(ScrollAction::ThumbDragged, position); });
-    QObject::connect(bar_, &QScrollBar::sliderReleased, &connections_, [this, listener] {
-        const int position = bar_->sliderPosition();
-        bar_->setSliderPosition(position_);
-        SetPosition(position_);
-        listener(ScrollAction::ThumbReleased, position);
-    });
+    QObject::connect(bar_, &QScrollBar::sliderReleased, &connections_,
+                     [this, listener = std::move(listener)] {
+                         const int position = bar_->sliderPosition();
+                         bar_->setSliderPosition(position_);
+                         SetPosition(position_);
+                         listener(ScrollAction::ThumbReleased, position);
+                     });
 }
 
 QtScrollBar::~QtScrollBar() {

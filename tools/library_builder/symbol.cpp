@@ -53,6 +53,7 @@ public:
     void Draw(const Shape& shape) {
         WINTOOLSET({.brushKind = shape.filled ? BrushKind::Solid : BrushKind::None});
         std::vector<LPNT> points;
+        points.reserve(shape.points.size());
         for (const LPNT point : shape.points) points.push_back(Times(point, kUnit) + shift_);
         const LRCT box = Enclosing(shape.points).Moved(shift_);
         switch (shape.kind) {

@@ -135,6 +135,7 @@ void RunSideEffects(const std::vector<Record*>& targets, const Change& change) {
     // A new name may join signals, and so free some of the targets.
     SignalTracker tracker;
     std::vector<SignalTracker::Handle> handles;
+    handles.reserve(targets.size());
     for (Record* target : targets) handles.push_back(tracker.Track(*target->as<SignalRec>()));
     for (const SignalTracker::Handle handle : handles) {
         if (SignalRec* signal = tracker[handle]) run(*signal);
@@ -181,7 +182,8 @@ SetOptions Quiet(SetOptions options) {
 
 bool AttrSetObjAttribute(Record& given, FieldRef field, std::optional<std::string_view> value,
                          const SetOptions& options) {
-    Record& object = given.as<CircuitRec>() ? *ObjectDesign(&given) : given;
+    auto* const circuitGiven = given.as<CircuitRec>();
+    Record& object = circuitGiven ? *circuitGiven->design : given;
     AttrList* list = AttrObjListSlot(object);
     if (!list) {
         ErrorSet(kErrObjectHasNoList, &object);

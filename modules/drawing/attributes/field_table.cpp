@@ -24,7 +24,7 @@ std::string_view Cut(std::string_view name) { return name.substr(0, kMaxNameLeng
 size_t BucketOf(std::string_view name) {
     const auto at = [&](size_t i) { return int{static_cast<signed char>(name[i])}; };
     int sum = static_cast<int>(name.size());
-    if (name.size() > 0) sum += at(0);
+    if (!name.empty()) sum += at(0);
     if (name.size() > 1) sum += 16 * at(1);
     if (name.size() > 2) sum += 256 * at(name.size() - 1);
     return static_cast<size_t>(std::abs(int{static_cast<int16_t>(sum)})) % FieldTable::kBuckets;

@@ -48,14 +48,25 @@ void Drop(DragPtr drag) {
     if (drag) drag->Finish();
 }
 
+enum class DragEvent { Step, Press, Release };
+
+Drag::Next Deliver(Drag& drag, DragEvent event, const Pointer& pointer) {
+    switch (event) {
+        case DragEvent::Step: return drag.Step(pointer);
+        case DragEvent::Press: return drag.Press(pointer);
+        case DragEvent::Release: return drag.Release(pointer);
+    }
+    return Drag::Next::End;
+}
+
 // The drag is out of reach while it works, since a dialog that it opens lets other events in.
-void Advance(Drag::Next (Drag::*event)(const Pointer&), const Pointer& pointer) {
+void Advance(DragEvent event, const Pointer& pointer) {
     DragPtr drag = std::move(state.drag);
     if (!drag) return;
-    if (event != &Drag::Step) HideFeedback(FeedbackLayer::Drag);
+    if (event != DragEvent::Step) HideFeedback(FeedbackLayer::Drag);
     const ScopedValue working(state.working, true);
     const int endings = state.endings;
-    const Drag::Next next = ((*drag).*event)(pointer);
+    const Drag::Next next = Deliver(*drag, event, pointer);
     DrawingWindow* window = CurrentDrawingWindow();
     if (next == Drag::Next::End || state.endings != endings || state.drag || !window) {
         return Drop(std::move(drag));
@@ -81,7 +92,7 @@ void Follow(DrawingWindow& window, const PageView& view, const Pointer& pointer)
     state.pointer = pointer;
     if (!view.page.visibleArea.Contains(pointer.point)) return;
     if (!state.drag && state.toolData) CctPlaceDesign(*state.toolData);
-    Advance(&Drag::Step, pointer);
+    Advance(DragEvent::Step, pointer);
     ShowCrossHairs(window, view, pointer);
 }
 
@@ -143,7 +154,7 @@ void CctDown(DrawingWindow& window, const MouseEvent& mouse) {
     if (mouse.button != MouseButton::Left) return PointToolPopUp(*view, pointer);
 
     Follow(window, *view, pointer);
-    if (OutlastsRelease(CurrentDragMode())) return Advance(&Drag::Press, pointer);
+    if (OutlastsRelease(CurrentDragMode())) return Advance(DragEvent::Press, pointer);
     Drop(std::move(state.drag));
     Begin(window, StartTool(*view, pointer));
 }
@@ -158,7 +169,7 @@ void CctUp(DrawingWindow& window, const MouseEvent& mouse) {
     const Pointer pointer = PointerOf(mouse);
     Follow(window, *view, pointer);
     if (view->page.visibleArea.Contains(mouse.point)) {
-        Advance(&Drag::Release, pointer);
+        Advance(DragEvent::Release, pointer);
     } else if (!OutlastsRelease(CurrentDragMode())) {
         CctEnd();
     }

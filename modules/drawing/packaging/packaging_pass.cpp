@@ -73,6 +73,7 @@ std::vector<DeviceRec*> PartsInZoneOrder(const CircuitRec& circuit) {
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<DeviceRec*> parts;
+    parts.reserve(keyed.size());
     for (const auto& entry : keyed) parts.push_back(entry.second);
     return parts;
 }

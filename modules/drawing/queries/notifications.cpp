@@ -56,6 +56,7 @@ int SxmNotify(uint32_t events, Kind kind, Record* object, Record* argument, Reco
 
 void SxmNotifyPage(uint32_t events, int page, CircuitRec* circuit) {
     SxmNotifyMsg message{.kind = Kind::Page, .argument = circuit};
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the page number is a key, never dereferenced
     SxmNotifyObject(events, Kind::Page, reinterpret_cast<void*>(intptr_t{page}), message);
 }
 

@@ -57,12 +57,14 @@ LibRecord* FirstLibraryThat(Test test) {
 
 std::vector<LibRecord*> OpenLibraries() {
     std::vector<LibRecord*> all;
+    all.reserve(records.size());
     for (const auto& record : records) all.push_back(record.get());
     return all;
 }
 
 std::vector<std::string> OpenLibraryNames() {
     std::vector<std::string> names;
+    names.reserve(records.size());
     for (const auto& record : records) names.push_back(record->DisplayName());
     return names;
 }

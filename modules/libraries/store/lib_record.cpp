@@ -184,6 +184,7 @@ PartNumber LibRecord::AddPart(DevTypeRec& type, bool withCircuit) {
     return number;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): see the header
 void LibRecord::ReplacePart(LibIndexEntry entry, DevTypeRec& type, bool withCircuit) {
     if (!type.picture || type.name != entry.name) {
         throw LibFailure{LibError::BadArgument, Location::ReplaceWithOther};
@@ -199,6 +200,7 @@ void LibRecord::ReplacePart(LibIndexEntry entry, DevTypeRec& type, bool withCirc
     stream.Close();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): see the header
 void LibRecord::DeletePart(LibIndexEntry entry) {
     LibStream stream = BeginChange(Location::MarkType);
     MarkPartDeleted(stream, entry);

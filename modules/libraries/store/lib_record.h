@@ -39,6 +39,7 @@ public:
 
     std::unique_ptr<DevTypeRec> ReadPart(const LibIndexEntry& entry, bool withCircuit) const;
     PartNumber AddPart(DevTypeRec& type, bool withCircuit);
+    // These take copies, since the entry given may be the index's own, which the change updates.
     void ReplacePart(LibIndexEntry entry, DevTypeRec& type, bool withCircuit);
     void DeletePart(LibIndexEntry entry);
     // False, and nothing changes, when the name is taken.

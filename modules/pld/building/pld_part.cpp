@@ -18,10 +18,12 @@ namespace {
 
 bool BuildArrays(PrimitiveTypes& types, const PlaTables& tables) {
     UTLPROGRESSOPEN("Building AND/OR PLA");
-    if (!(types[Primitive::MainPla] = BuildPlaType(tables.main))) return false;
+    types[Primitive::MainPla] = BuildPlaType(tables.main);
+    if (!types[Primitive::MainPla]) return false;
     if (!tables.exclusiveOr) return true;
     UTLPROGRESSOPEN("Building XOR PLA");
-    return (types[Primitive::XorPla] = BuildPlaType(*tables.exclusiveOr)) != nullptr;
+    types[Primitive::XorPla] = BuildPlaType(*tables.exclusiveOr);
+    return types[Primitive::XorPla] != nullptr;
 }
 
 bool LoadPrimitives(PrimitiveTypes& types, LibPartId library) {
@@ -29,8 +31,9 @@ bool LoadPrimitives(PrimitiveTypes& types, LibPartId library) {
         std::string name = STRRES(environment.module, res::kFirstPrimitiveName + index);
         LibPartId part = library;
         if (!BkvConvertLibDev(part, nullptr, &name, BkvConvert::NameToPart) || !part) return false;
-        if (!(types[static_cast<Primitive>(index)] = BkvReadLibDev(part, /*withCircuit=*/true)))
-            return false;
+        auto& type = types[static_cast<Primitive>(index)];
+        type = BkvReadLibDev(part, /*withCircuit=*/true);
+        if (!type) return false;
     }
     return true;
 }

@@ -40,7 +40,7 @@ DeviceRec* OnlySelectedDevice(const CircuitRec& circuit) {
 
 void ParametersCommand(CircuitRec& circuit) {
     DeviceRec* device = OnlySelectedDevice(circuit);
-    if (HasClockDialog(FunctionCodeOf(device))) return RunClockDialog(*device);
+    if (device && HasClockDialog(FunctionCodeOf(device))) return RunClockDialog(*device);
 
     const TDELAYREC survey = SurveyDelays(circuit);
     if (const std::string warning = WarningAbout(survey); !warning.empty())

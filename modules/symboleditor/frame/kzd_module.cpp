@@ -72,6 +72,7 @@ void KzdModule::TSKVORNRESUME() {
 
 bool KzdModule::TskQuitRequest() {
     // A copy, because the questions move the focus, and with it the order of the list.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::vector<TDEVICEEDITREC*> parts = EditRecords();
     return std::all_of(parts.begin(), parts.end(),
                        [](TDEVICEEDITREC* part) { return part->frame->MayClose(); });

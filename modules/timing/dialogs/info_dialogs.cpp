@@ -93,6 +93,7 @@ private:
 
     // Each selected line goes one place towards `first`, unless one is there already.
     template <typename Iterator>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): iterators go by value
     void MoveTowards(Iterator first, Iterator last) {
         if (first == last || first->selected) return;
         for (Iterator line = first + 1; line != last; ++line) {

@@ -112,6 +112,7 @@ void PrintSetup(TimingParent& window) {
         if (AskRes(res::kAskRemovePrintSetup)) settings.reset();
         return;
     }
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the design's settings own it
     if (!settings) settings = GetNewPrtControl();
     if (!settings) return AlertRes(res::kNoPrinter);
     settings->PRTDLGSETUP();

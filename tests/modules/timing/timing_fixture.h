@@ -70,11 +70,17 @@ protected:
     static std::string Rows() {
         std::string text;
         for (const auto& row : Timing().rows) {
-            std::string members;
-            for (const auto& bit : row->members)
-                members += (members.empty() ? "" : " ") + bit->name;
-            text = row->name + (row->isGroup ? '[' + members + ']' : "") +
-                   (text.empty() ? "" : " ") + text;
+            std::string entry = row->name;
+            if (row->isGroup) {
+                std::string members;
+                for (const auto& bit : row->members) {
+                    if (!members.empty()) members += ' ';
+                    members += bit->name;
+                }
+                entry.append("[").append(members).append("]");
+            }
+            if (!text.empty()) entry.append(" ").append(text);
+            text = std::move(entry);
         }
         return text;
     }
