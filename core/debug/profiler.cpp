@@ -137,6 +137,7 @@ private:
         if (!enabled_) return report;
 
         std::vector<Entry> byName;
+        byName.reserve(store_.size());
         for (const auto& [name, entry] : store_) byName.push_back(entry);
         std::vector<Entry> slowest = byName;
         std::stable_sort(slowest.begin(), slowest.end(),

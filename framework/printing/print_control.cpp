@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "core/util/geometry.h"
 #include "framework/dialogs/common_dialogs.h"
@@ -20,6 +21,11 @@ const platform::PrinterSettings& PrtDefaultGet() {
 }
 
 void PrtDefaultStale() { defaultPrinter.reset(); }
+
+std::unique_ptr<PrtControl> GetNewPrtControl() {
+    auto control = std::make_unique<PrtControl>();
+    return control->PrtIsAvailable() ? std::move(control) : nullptr;
+}
 
 PrtControl::PrtControl() { SetPrinter(PrtDefaultGet()); }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "platform/printer.h"
@@ -95,6 +96,9 @@ private:
     bool setupInJob_ = true;
     int scale_ = 100;
 };
+
+// A control for the default printer, or null when there is none to use.
+std::unique_ptr<PrtControl> GetNewPrtControl();
 
 // The default printer is asked for once, and again after PrtDefaultStale.
 const platform::PrinterSettings& PrtDefaultGet();

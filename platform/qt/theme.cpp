@@ -57,6 +57,7 @@ public:
         // Fusion underlines each title, which shows in a bar that is higher than it expects.
         if (element == CE_MenuBarItem && !option->state.testFlag(State_Sunken)) {
             painter->fillRect(option->rect, option->palette.window());
+            // NOLINTNEXTLINE(bugprone-parent-virtual-call): past Fusion, on purpose
             QCommonStyle::drawControl(element, option, painter, widget);
         } else {
             QProxyStyle::drawControl(element, option, painter, widget);
@@ -99,8 +100,11 @@ QFont ControlFont() {
 }
 
 void ApplyTheme() {
+    // The application owns the style, which the analyzer cannot see.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     QApplication::setStyle(new Style);
     QApplication::setPalette(LightPalette());
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
     QApplication::setFont(ControlFont());
 }
 

@@ -75,7 +75,7 @@ std::string Element(const Shape& shape) {
 std::string Elements(const Pin& pin) {
     const LPNT outward = Outward(pin.side);
     const auto out = [&](int n) { return pin.onBody + LPNT{outward.v * n, outward.h * n}; };
-    const std::string stub =
+    std::string stub =
         Element({Shape::Kind::Line, {out(pin.bubble ? kBubbleSize : 0), out(kPinReach)}});
     if (!pin.bubble) return stub;
     const LPNT across{outward.h * (kBubbleSize / 2), outward.v * (kBubbleSize / 2)};

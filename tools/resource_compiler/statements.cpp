@@ -9,8 +9,9 @@ namespace {
 template <typename Number, typename... Base>
 std::optional<Number> ParseWhole(std::string_view word, Base... base) {
     Number value{};
-    const char* end = word.data() + word.size();
-    const auto result = std::from_chars(word.data(), end, value, base...);
+    const char* const begin = word.data();
+    const char* const end = begin + word.size();
+    const auto result = std::from_chars(begin, end, value, base...);
     if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
     return value;
 }

@@ -41,7 +41,7 @@ CircuitRec* NewScratchDesign() {
 
 // After the design's file, the path of a sub-circuit follows without the design's name.
 std::string CircuitPartOfTitle(const CircuitRec& circuit, bool afterFile) {
-    const std::string title = GetCircuitTitle(circuit).substr(0, kMaxTitleLength);
+    std::string title = GetCircuitTitle(circuit).substr(0, kMaxTitleLength);
     if (!afterFile) return title;
     return title.substr(std::min(title.find_first_of("\\/:"), title.size()));
 }

@@ -199,7 +199,7 @@ void SelectAllOnPage(CircuitRec& circuit, int page) {
 void PasteOrientation(CircuitRec& circuit, CircuitRec& design) {
     Orientation shared = design.firstDevice ? design.firstDevice->orientation : Orientation::East;
     for (const DeviceRec& device : DevicesOf(design)) {
-        if (device.orientation != design.firstDevice->orientation) shared = Orientation::East;
+        if (device.orientation != shared) shared = Orientation::East;
     }
     for (PageRec* page : {circuit.Page(circuit.currentPage), design.Page(1)}) {
         if (page) page->orientation = shared;

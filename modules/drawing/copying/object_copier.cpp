@@ -241,6 +241,7 @@ void ObjectCopier::JoinWithDestination() {
 void ObjectCopier::RestoreConnections() {
     SignalTracker restored;
     std::vector<SignalTracker::Handle> handles;
+    handles.reserve(signalCopies_.size());
     for (SignalRec* copy : signalCopies_) handles.push_back(restored.Track(*copy));
     JoinTouchingSignals(destination_, looseEnds_, {});
     for (const SignalTracker::Handle handle : handles) {

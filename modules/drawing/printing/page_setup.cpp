@@ -10,11 +10,6 @@
 namespace drawing {
 namespace {
 
-std::unique_ptr<PrtControl> GetNewPrtControl() {
-    auto control = std::make_unique<PrtControl>();
-    return control->PrtIsAvailable() ? std::move(control) : nullptr;
-}
-
 // These two answer whether the settings changed.
 bool RemoveSettings(CircuitRec& design) {
     if (!Dialogs().AskRes(res::kAskRemovePrinterSetup)) return false;

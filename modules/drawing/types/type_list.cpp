@@ -76,10 +76,16 @@ bool HasCopies(const DevTypeRec& type) { return !type.master && type.masterChain
 
 std::unique_ptr<DevTypeRec> CopyRecord(const DevTypeRec& type, int minPins) {
     auto copy = std::make_unique<DevTypeRec>();
-    if (type.picture && !(copy->picture = type.picture->PICDUPLICATE())) return nullptr;
-    if (type.dataBlock && !(copy->dataBlock = type.dataBlock->RAMDUPLICATE())) {
-        ErrorSet(kErrDataBlockNotCopied, &type);
-        return nullptr;
+    if (type.picture) {
+        copy->picture = type.picture->PICDUPLICATE();
+        if (!copy->picture) return nullptr;
+    }
+    if (type.dataBlock) {
+        copy->dataBlock = type.dataBlock->RAMDUPLICATE();
+        if (!copy->dataBlock) {
+            ErrorSet(kErrDataBlockNotCopied, &type);
+            return nullptr;
+        }
     }
     copy->function = type.function;
     copy->inputCount = type.inputCount;

@@ -21,7 +21,8 @@ TPLA MainTable(const tPLD& pld, int outputs) {
                   std::vector<TPLA::Output>(static_cast<size_t>(outputs))};
     for (const PlaOrNode& node : pld.orNodes) {
         const auto sum = [&](int half) -> TPLA::Output& {
-            return table.outputs[static_cast<size_t>(node.index + pld.orNodeCount * half)];
+            const int place = node.index + pld.orNodeCount * half;
+            return table.outputs[static_cast<size_t>(place)];
         };
         if (node.mode == PlaOrNode::kInverted) sum(0).complemented = true;
         if (node.kind == PlaOrNode::kPin) continue;

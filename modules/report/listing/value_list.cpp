@@ -21,6 +21,7 @@ std::vector<std::string> ValueList::Sorted(Repeats repeats) && {
         entries_.erase(std::ranges::unique(entries_).begin(), entries_.end());
 
     std::vector<std::string> values;
+    values.reserve(entries_.size());
     for (Entry& entry : entries_) values.push_back(std::move(entry.value));
     return values;
 }

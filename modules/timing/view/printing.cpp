@@ -99,11 +99,6 @@ private:
     int page_ = 0;
 };
 
-std::unique_ptr<PrtControl> GetNewPrtControl() {
-    auto control = std::make_unique<PrtControl>();
-    return control->PrtIsAvailable() ? std::move(control) : nullptr;
-}
-
 }  // namespace
 
 void PrintSetup(TimingParent& window) {
@@ -112,7 +107,6 @@ void PrintSetup(TimingParent& window) {
         if (AskRes(res::kAskRemovePrintSetup)) settings.reset();
         return;
     }
-    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the design's settings own it
     if (!settings) settings = GetNewPrtControl();
     if (!settings) return AlertRes(res::kNoPrinter);
     settings->PRTDLGSETUP();
