@@ -18,12 +18,28 @@ constexpr short kAdvances[] = {
     667, 611, 278, 278, 278, 469, 556, 333, 556, 556, 500, 556, 556, 278,  556, 556, 222, 222, 500,
     222, 833, 556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500,  500, 334, 260, 334, 584,
 };
+// Beyond the tilde, the few glyphs that are wider than the rest; those take this much at most.
 constexpr short kOtherAdvance = 750;
+constexpr struct {
+    unsigned char byte;
+    short advance;
+} kWideGlyphs[] = {
+    {0x85, 1000}, {0x89, 1000}, {0x8C, 1000}, {0x97, 1000}, {0x99, 1000}, {0x9C, 944},
+    {0xBC, 834},  {0xBD, 834},  {0xBE, 834},  {0xC6, 1000}, {0xE6, 889},
+};
+
+short AdvanceOf(unsigned char byte) {
+    if (byte >= ' ' && byte <= '~') return kAdvances[byte - ' '];
+    for (const auto& glyph : kWideGlyphs) {
+        if (glyph.byte == byte) return glyph.advance;
+    }
+    return kOtherAdvance;
+}
 
 int LineWidth(std::string_view line) {
     double width = 0;
     for (const char c : line) {
-        const short advance = c >= ' ' && c <= '~' ? kAdvances[c - ' '] : kOtherAdvance;
+        const short advance = AdvanceOf(static_cast<unsigned char>(c));
         const double exact = advance * kFontPixels / 1000;
         width += std::max(exact, std::round(exact));
     }
