@@ -115,7 +115,13 @@ void DrawingVornModule::TSKWAKEUP() {
 void DrawingVornModule::TSKMENUHIT(int id, KeyModifiers, const FilePath* file) {
     if (!idleTimer_) return;
     if (id == kTskCmdNewDesign) SxmNewDesign(true);
-    if (id == kTskCmdOpenDesign) SxmOpenNamedDesign(file, true);
+    if (id == kTskCmdOpenDesign) {
+        // A saved timing setup shows its window after the page, and that window would keep the
+        // focus and hide the tool palette.
+        const CircuitRec* design = SxmOpenNamedDesign(file, true);
+        const PageRec* page = design ? design->Page(design->currentPage) : nullptr;
+        if (page && page->controlWindow) page->controlWindow->WinFront();
+    }
     ToolPalUpdate(CurrentCircuit());
 }
 

@@ -15,6 +15,7 @@
 #include "modules/drawing/windows/window_pairs.h"
 #include "platform/keys.h"
 #include "platform/scroll_bar.h"
+#include "tests/harness/answers.h"
 #include "tests/modules/drawing/support/editor_fixture.h"
 
 namespace drawing {
@@ -77,6 +78,15 @@ protected:
 TEST_F(StartWithAFile, ItsPageHasTheFocus) {
     EXPECT_EQ(GetCircuitTitle(Circuit()), "counter.cct");
     EXPECT_TRUE(Pane().HasFocus());
+}
+
+TEST_F(PageWindows, ADesignOpenedFromTheFileMenuComesInFrontOfItsTimingWindow) {
+    harness::ExpectFileChooser(ProgramFolder() + "/examples/counter.cct");
+    TaskWindow().Menu("File/Open Design...");
+    ASSERT_EQ(GetCircuitTitle(Circuit()), "counter.cct");
+    EXPECT_TRUE(FindWindow("Timing [counter.cct]"));
+    EXPECT_TRUE(Pane().HasFocus());
+    EXPECT_TRUE(FindWindow("Tools"));
 }
 
 TEST_F(PageWindows, TheFocusDecidesTheCurrentDesignAndClosingAllStartsTheNumbersAgain) {
