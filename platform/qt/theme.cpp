@@ -1,9 +1,13 @@
 #include "platform/qt/theme.h"
 
 #include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "platform/host_window.h"
 #include "platform/qt/conversions.h"
@@ -30,6 +34,42 @@ void DrawGroupBox(const QStyleOptionGroupBox& group, QPainter& painter) {
     painter.restore();
 }
 
+// An icon that is made when it is first drawn or measured. Every menu bar asks for the icon of its
+// overflow button as it is made, which reads image files, and most menu bars never overflow.
+class DeferredIconEngine final : public QIconEngine {
+public:
+    explicit DeferredIconEngine(std::function<QIcon()> make) : make_(std::move(make)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return Icon().isNull(); }
+    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+
+private:
+    const QIcon& Icon() {
+        if (!icon_) icon_ = make_();
+        return *icon_;
+    }
+
+    std::function<QIcon()> make_;
+    std::optional<QIcon> icon_;
+};
+
 class Style : public QProxyStyle {
 public:
     Style() : QProxyStyle("Fusion") {}
@@ -50,6 +90,16 @@ public:
                     const QWidget* widget) const override {
         if (metric == PM_ScrollBarExtent) return metrics::kScrollBar;
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        const bool isOverflow = icon == SP_ToolBarHorizontalExtensionButton ||
+                                icon == SP_ToolBarVerticalExtensionButton;
+        if (!isOverflow || option) return QProxyStyle::standardIcon(icon, option, widget);
+        // Made without the widget, which may be gone when the icon is first drawn.
+        return QIcon(new DeferredIconEngine(
+            [this, icon] { return QProxyStyle::standardIcon(icon, nullptr, nullptr); }));
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,

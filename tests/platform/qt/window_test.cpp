@@ -3,7 +3,11 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QEvent>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QToolButton>
 #include <functional>
 
 #include "platform/application.h"
@@ -129,6 +133,28 @@ TEST_F(PlatformWindows, AMenuMayBeRebuiltWhileItOpens) {
     EXPECT_EQ(
         ShowPopupMenu(std::vector<MenuItem>{{1, "A"}, {.text = "B", .children = {{3, "C"}}}}, {}),
         3);
+}
+
+TEST_F(PlatformWindows, AMenuBarTooNarrowForItsTitlesOffersTheRestBehindTheToolkitsOwnButton) {
+    std::vector<MenuItem> titles;
+    for (const char* title : {"Components", "Simulation", "Waveforms", "Libraries", "Options"}) {
+        titles.push_back({.text = title, .children = {{1, "Item"}}});
+    }
+    window_->SetMenuBar(titles);
+    Idle();
+    QToolButton* overflow = nullptr;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (widget->objectName() == "qt_menubar_ext_button" && widget->isVisible()) {
+            overflow = qobject_cast<QToolButton*>(widget);
+        }
+    }
+    ASSERT_NE(overflow, nullptr);
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    const QIcon expected = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QSize size = overflow->iconSize();
+    EXPECT_FALSE(overflow->icon().isNull());
+    EXPECT_EQ(overflow->icon().actualSize(size), expected.actualSize(size));
+    EXPECT_EQ(overflow->icon().pixmap(size).toImage(), expected.pixmap(size).toImage());
 }
 
 TEST_F(PlatformWindows, ACaptureTakesOverADragAndAWindowMayDieInItsOwnEvent) {
