@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/windows/win_window.h"
+#include "resources/core/ids.h"
 
 constexpr LRCT PixelRect(int left, int top, int width, int height) {
     return {top * kUnitsPerPixel, left * kUnitsPerPixel, (top + height) * kUnitsPerPixel,
@@ -14,7 +15,7 @@ constexpr LRCT PixelRect(int left, int top, int width, int height) {
 
 class RecordingWindow : public WinWindow {
 public:
-    static constexpr int kPlainDefinition = 1702;
+    static constexpr int kPlainDefinition = res::kPlainWindow;
 
     explicit RecordingWindow(std::string_view title, EWINLAYER layer = EWINLAYER::Document,
                              EWINNAVIGATE navigate = EWINNAVIGATE::None)
