@@ -9,8 +9,6 @@
 #include <regex>
 
 #include "core/paths/file_path.h"
-#include "framework/sheet/sheet.h"
-#include "framework/windows/layers.h"
 #include "modules/clients/drawing_interface.h"
 #include "modules/clients/simulator_interface.h"
 #include "modules/drawing/attributes/field_table.h"
@@ -22,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/file.h"
 #include "tests/examples/example_builder.h"
+#include "tests/harness/sheet_rows.h"
 #include "tests/modules/drawing/support/editor_fixture.h"
 #include "tests/support/folders.h"
 
@@ -102,19 +101,7 @@ protected:
         SxmSelectObj(&memory, RedrawMode::Invalidate, {.alone = true});
         std::vector<std::string> rows;
         ExpectDialog("Viewer", [&](const UiWindow& viewer) {
-            for (WinWindow* window : WinLayerTopToBottom()) {
-                if (UiWindow(*window) != viewer) continue;
-                for (WinWindow* child : window->WinChildren()) {
-                    const auto* sheet = dynamic_cast<ShtSheet*>(child);
-                    for (int row = 0; sheet && row < sheet->SHTSHEETSIZEGET().rows; ++row) {
-                        std::string text = sheet->SHTROWHEADINGGET(row).text + ':';
-                        for (int column = 0; column < sheet->SHTSHEETSIZEGET().columns; ++column)
-                            text += sheet->SHTCELLGET(row, column).text;
-                        std::erase(text, ' ');
-                        rows.push_back(text);
-                    }
-                }
-            }
+            rows = harness::SheetRows(viewer);
             viewer.Button("Done").Click();
         });
         TaskWindow().Menu("Tools/Prom/Pld/Ram");

@@ -101,15 +101,15 @@ TEST_F(MemoryParts, AFullBankReadsBackByteForByte) {
     View([](UiWindow viewer) {
         EXPECT_FALSE(viewer.Button("Prev").IsEnabled());
         viewer.Button("Next").Click();
-        EXPECT_THAT(Rows(viewer), testing::SizeIs(16));
-        EXPECT_THAT(Rows(viewer).at(15), testing::StartsWith("1F:"));
+        EXPECT_THAT(SheetRows(viewer), testing::SizeIs(16));
+        EXPECT_THAT(SheetRows(viewer).at(15), testing::StartsWith("1F:"));
         Type("12345\n");
-        EXPECT_THAT(Rows(viewer), testing::SizeIs(8));
-        EXPECT_EQ(Rows(viewer).at(0), "FFF8:00001111");
+        EXPECT_THAT(SheetRows(viewer), testing::SizeIs(8));
+        EXPECT_EQ(SheetRows(viewer).at(0), "FFF8:00001111");
         EXPECT_FALSE(viewer.Button("Next").IsEnabled());
         Type("ffef\n");
         viewer.Button("Next").Click();
-        EXPECT_THAT(Rows(viewer).back(), testing::StartsWith("FFFF:"));
+        EXPECT_THAT(SheetRows(viewer).back(), testing::StartsWith("FFFF:"));
         viewer.Button("Done").Click();
     });
 }
@@ -141,10 +141,10 @@ TEST_F(MemoryParts, ARamIsWrittenViewedLoadedAndSaved) {
         ExpectFileChooser(bad);
         ExpectAlert("Line checksum error");
         viewer.Button("Load...").Click();
-        EXPECT_THAT(Rows(viewer), ElementsAre("0:XX", "1:10"));
+        EXPECT_THAT(SheetRows(viewer), ElementsAre("0:XX", "1:10"));
         ExpectFileChooser(good);
         viewer.Button("Load...").Click();
-        EXPECT_THAT(Rows(viewer), ElementsAre("0:01", "1:XX"));
+        EXPECT_THAT(SheetRows(viewer), ElementsAre("0:01", "1:XX"));
         Press(platform::key::kEscape);
     });
     EXPECT_EQ(Apply("-----"), "10");
@@ -155,7 +155,7 @@ TEST_F(MemoryParts, ARamIsWrittenViewedLoadedAndSaved) {
     Apply("01100");
     EXPECT_EQ(Apply("0--10"), "11");
     View([](UiWindow viewer) {
-        EXPECT_THAT(Rows(viewer), ElementsAre("0:11", "1:XX"));
+        EXPECT_THAT(SheetRows(viewer), ElementsAre("0:11", "1:XX"));
         viewer.Button("Done").Click();
     });
     const int32_t second = device->token;

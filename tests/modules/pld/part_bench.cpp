@@ -1,8 +1,6 @@
 #include "tests/modules/pld/part_bench.h"
 
 #include "core/paths/file_path.h"
-#include "framework/sheet/sheet.h"
-#include "framework/windows/layers.h"
 #include "modules/clients/drawing_interface.h"
 #include "modules/clients/libraries_interface.h"
 #include "modules/clients/simulator_interface.h"
@@ -40,29 +38,6 @@ void PartBench::ChooseLibrary(const UiControl& list) {
     for (const std::string& item : list.Items()) {
         if (item.ends_with("Bench.clf")) list.Select(item);
     }
-}
-
-ShtSheet* PartBench::SheetOf(const UiWindow& viewer) {
-    for (WinWindow* window : WinLayerTopToBottom()) {
-        if (UiWindow(*window) != viewer) continue;
-        for (WinWindow* child : window->WinChildren()) {
-            if (auto* sheet = dynamic_cast<ShtSheet*>(child)) return sheet;
-        }
-    }
-    return nullptr;
-}
-
-std::vector<std::string> PartBench::Rows(const UiWindow& viewer) {
-    std::vector<std::string> rows;
-    const ShtSheet* sheet = SheetOf(viewer);
-    for (int row = 0; sheet && row < sheet->SHTSHEETSIZEGET().rows; ++row) {
-        std::string text = sheet->SHTROWHEADINGGET(row).text + ':';
-        for (int column = 0; column < sheet->SHTSHEETSIZEGET().columns; ++column)
-            text += sheet->SHTCELLGET(row, column).text;
-        std::erase(text, ' ');
-        rows.push_back(text);
-    }
-    return rows;
 }
 
 std::unique_ptr<DevTypeRec> PartBench::ReadPart(std::string name) const {

@@ -1,10 +1,10 @@
 // The whole program with an empty library and a new design, in which built parts are tried out.
 #pragma once
 
-#include "framework/sheet/sheet.h"
 #include "modules/clients/lib_part_id.h"
 #include "modules/clients/records.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/sheet_rows.h"
 #include "tests/support/scratch_folder.h"
 
 namespace pld {
@@ -19,9 +19,6 @@ protected:
     void View(std::function<void(UiWindow viewer)> script);
     // Chooses the bench's library in a dialog's list.
     static void ChooseLibrary(const UiControl& list);
-    static ShtSheet* SheetOf(const UiWindow& viewer);
-    // The rows of a viewer's sheet, as "heading:cells".
-    static std::vector<std::string> Rows(const UiWindow& viewer);
 
     std::unique_ptr<DevTypeRec> ReadPart(std::string name) const;
     // The device is placed at `at`, with its type from the library or the design.

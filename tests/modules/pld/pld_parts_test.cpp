@@ -110,12 +110,12 @@ TEST_F(PldParts, TheViewerShowsAnOutputsTermsInTheirOrder) {
     device = SxmAddDevice(*design, 1, *Inside("MAINPLA")->type, {3500, 1400}, Orientation::East,
                           false, RedrawMode::None);
     View([](UiWindow viewer) {
-        EXPECT_THAT(Rows(viewer), testing::ElementsAre(":10X", ":XX1"));
+        EXPECT_THAT(SheetRows(viewer), testing::ElementsAre(":10X", ":XX1"));
         Type("99\n");
-        EXPECT_THAT(Rows(viewer), testing::IsEmpty());
+        EXPECT_THAT(SheetRows(viewer), testing::IsEmpty());
         EXPECT_FALSE(viewer.Button("Next").IsEnabled());
         viewer.Button("Prev").Click();
-        EXPECT_THAT(Rows(viewer), testing::ElementsAre(":11X"));
+        EXPECT_THAT(SheetRows(viewer), testing::ElementsAre(":11X"));
         // The sheet is for reading only.
         const UiWindow sheet(*SheetOf(viewer));
         const LRCT cell = SheetOf(viewer)->CellRect(0, 0).value();
@@ -125,7 +125,7 @@ TEST_F(PldParts, TheViewerShowsAnOutputsTermsInTheirOrder) {
         sheet.DoubleClick(inCell);
         Type("0\t");
         Press('x', kControl);
-        EXPECT_THAT(Rows(viewer), testing::ElementsAre(":11X"));
+        EXPECT_THAT(SheetRows(viewer), testing::ElementsAre(":11X"));
         Press(platform::key::kEscape);
     });
 }

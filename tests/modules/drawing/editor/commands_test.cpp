@@ -28,14 +28,7 @@ protected:
 
     // A sub-circuit device with the symbol of a gate.
     static DeviceRec& PlaceBlock() {
-        DevTypeRec& type = *CopyType(PartType("AND-2"), 0, &Circuit(), false);
-        type.function = Function::SubCircuit;
-        InstallUserType(&Circuit(), type);
-        DeviceRec model;
-        model.type = &type;
-        model.circuit = &Circuit();
-        TypeSetSubCircuit(type, NewDeviceInternalCircuit(model));
-        return *AddDevice(Circuit(), type, {.redraw = RedrawMode::Invalidate});
+        return *AddDevice(Circuit(), BlockType(), {.redraw = RedrawMode::Invalidate});
     }
 };
 

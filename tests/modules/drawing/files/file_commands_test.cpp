@@ -27,13 +27,7 @@ class FileCommands : public EditorTest {
 protected:
     // Two devices of one type, whose definition holds its three port connectors.
     static void PlaceBlocks() {
-        DevTypeRec& type = *CopyType(PartType("AND-2"), 0, &Circuit(), false);
-        type.function = Function::SubCircuit;
-        InstallUserType(&Circuit(), type);
-        DeviceRec model;
-        model.type = &type;
-        model.circuit = &Circuit();
-        TypeSetSubCircuit(type, NewDeviceInternalCircuit(model));
+        DevTypeRec& type = BlockType();
         for (const int32_t h : {0, 1400}) AddDevice(Circuit(), type, {.position = {0, h}});
     }
 };

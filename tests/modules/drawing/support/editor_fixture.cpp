@@ -8,8 +8,10 @@
 #include "modules/clients/libraries_interface.h"
 #include "modules/drawing/check/structure_check.h"
 #include "modules/drawing/circuits/open_designs.h"
+#include "modules/drawing/hierarchy/push_into.h"
 #include "modules/drawing/queries/add_objects.h"
 #include "modules/drawing/records/error_state.h"
+#include "modules/drawing/types/definitions.h"
 #include "modules/drawing/types/library_parts.h"
 #include "modules/drawing/types/type_list.h"
 #include "modules/drawing/windows/window_pairs.h"
@@ -63,6 +65,17 @@ DevTypeRec& EditorTest::PartType(std::string_view name) {
     std::unique_ptr<DevTypeRec> record = LibLookTypeByName(name);
     DevTypeRec* installed = InstallUserType(Circuit().design, Required(record.get(), name));
     return installed == record.get() ? *record.release() : Required(installed, name);
+}
+
+DevTypeRec& EditorTest::BlockType() {
+    DevTypeRec& type = *CopyType(PartType("AND-2"), 0, &Circuit(), false);
+    type.function = Function::SubCircuit;
+    InstallUserType(&Circuit(), type);
+    DeviceRec model;
+    model.type = &type;
+    model.circuit = &Circuit();
+    TypeSetSubCircuit(type, NewDeviceInternalCircuit(model));
+    return type;
 }
 
 DeviceRec& EditorTest::Place(std::string_view name, LPNT at, Orientation orientation) {

@@ -34,6 +34,8 @@ protected:
 
     // A part of the starter libraries, installed in the design.
     static DevTypeRec& PartType(std::string_view name);
+    // A sub-circuit type with the symbol of a gate, whose new definition holds its port connectors.
+    static DevTypeRec& BlockType();
     // Adds it without the mouse, with its top left corner at the point, and joins the pins that
     // touch others. Clears the undo history.
     static DeviceRec& Place(std::string_view name, LPNT at,
