@@ -65,9 +65,6 @@ public:
     bool Close();
 
     bool Failed() const;
-    // Forgets a failure, and the bytes that could not be written, so that the file can be used
-    // again.
-    void ClearFailure();
 
 private:
     struct State;

@@ -48,8 +48,6 @@ bool IsWritable(std::string_view path);
 bool IsSameFile(std::string_view a, std::string_view b);
 
 bool RemoveFile(std::string_view path);
-// Replaces an existing file in one step.
-bool RenameFile(std::string_view from, std::string_view to);
 // False when it exists already.
 bool MakeDirectory(std::string_view path);
 // With its parents; true when it exists afterwards.

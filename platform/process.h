@@ -7,8 +7,6 @@
 
 namespace platform {
 
-int ProcessId();
-
 // Starts a program, given by its full path, in a session of its own and does not wait for it.
 bool StartProgram(std::string_view path, const std::vector<std::string>& arguments = {});
 

@@ -241,12 +241,6 @@ bool File::Close() {
 
 bool File::Failed() const { return !state_ || state_->failed; }
 
-void File::ClearFailure() {
-    if (!state_ || !state_->failed) return;
-    state_->Drain();
-    state_->failed = false;
-}
-
 std::optional<std::string> ReadWholeFile(std::string_view path, FileMode mode) {
     File file = File::Open(path, FileAccess::Read, mode);
     std::string contents = file.ReadRest();

@@ -134,10 +134,6 @@ bool IsSameFile(std::string_view a, std::string_view b) {
 
 bool RemoveFile(std::string_view path) { return unlink(ResolvePath(path).c_str()) == 0; }
 
-bool RenameFile(std::string_view from, std::string_view to) {
-    return rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
-}
-
 bool MakeDirectory(std::string_view path) {
     return mkdir(ResolvePath(path).c_str(), kNewDirectoryMode) == 0;
 }

@@ -23,8 +23,6 @@ void ReapFinishedChildren() {
 
 }  // namespace
 
-int ProcessId() { return getpid(); }
-
 bool StartProgram(std::string_view path, const std::vector<std::string>& arguments) {
     ReapFinishedChildren();
     std::string program = ResolvePath(path);

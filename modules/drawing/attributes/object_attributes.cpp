@@ -124,19 +124,6 @@ std::optional<std::string_view> AttrGetObjListItem(const Record& object, FieldNu
     return found ? std::optional(*found) : std::nullopt;
 }
 
-std::vector<const FieldDef*> AttrObjListedFields(const Record& object, bool skipLinkedToPart) {
-    AttrFlags skip = kUnlistedFields;
-    skip.Set(AttrFlag::LinkListToPart, skipLinkedToPart);
-    std::vector<const FieldDef*> fields;
-    for (const FieldDef* def :
-         AttrFieldDefs(AttrObjDesignTable(&object), AttrObjKindMask(object), skip)) {
-        if (def->listField != kNoField && AttrObjFindEntry(object, def->listField)) {
-            fields.push_back(def);
-        }
-    }
-    return fields;
-}
-
 FieldNumber AttrNameField(const Record& object) {
     const ObjectLists lists = AttrObjLists(object);
     if (!lists.circuit) return kNoField;

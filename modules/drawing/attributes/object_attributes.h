@@ -36,9 +36,6 @@ std::vector<std::string_view> AttrListItems(std::string_view value);
 std::optional<std::string_view> AttrGetObjListItem(const Record& object, FieldNumber number,
                                                    int item);
 
-// The fields of the object's kind for whose ".List" companion it has a value.
-std::vector<const FieldDef*> AttrObjListedFields(const Record& object, bool skipLinkedToPart);
-
 // The field that holds the name shown for the object: Name or InstName. None without a circuit.
 FieldNumber AttrNameField(const Record& object);
 

@@ -22,7 +22,6 @@ void ErrorSet(ErrorCode code, const Record* object, ErrorClass errorClass) {
 void ErrorSetCode(ErrorCode code) { ErrorSet(code, nullptr); }
 
 ErrorCode PendingErrorCode() { return pendingCode; }
-ErrorClass PendingErrorClass() { return pendingClass; }
 Record* PendingErrorObject() { return const_cast<Record*>(Record::errorObject); }
 
 void ErrorClear() { ErrorSet(0, nullptr, ErrorClass::None); }

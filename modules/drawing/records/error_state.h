@@ -23,7 +23,6 @@ void ErrorSetCode(ErrorCode code);
 
 // 0 if there is none.
 ErrorCode PendingErrorCode();
-ErrorClass PendingErrorClass();
 // Null once that record has been freed.
 Record* PendingErrorObject();
 

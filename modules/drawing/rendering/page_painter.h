@@ -30,8 +30,6 @@ inline constexpr int kSignalRecordOnly = -2;
 // page has a usable window, and kAllPages every record whose page has one.
 void DrawSignalPages(DrawingWindow& window, CircuitRec& circuit, SignalRec& signal, int page,
                      Ink ink);
-// Only the stub of a pin, as a part of its signal.
-void DrawPinStub(DrawingWindow& window, const PinRec& pin, Ink ink);
 
 void DrawPictObject(DrawingWindow& window, MiscPictRec& picture);
 // Also stores the text's frame.

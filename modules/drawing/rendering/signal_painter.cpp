@@ -131,8 +131,4 @@ void DrawSignalPages(DrawingWindow& window, CircuitRec& circuit, SignalRec& sign
     }
 }
 
-void DrawPinStub(DrawingWindow& window, const PinRec& pin, Ink ink) {
-    if (pin.signal) SegmentPainter(window, *pin.signal, ink).Draw(pin);
-}
-
 }  // namespace drawing
