@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <list>
+#include <utility>
 
 #include "core/util/scope_guard.h"
 #include "platform/application.h"
@@ -164,12 +165,13 @@ void AnswerWait() {
 template <typename Widget>
 void ExpectWidget(const std::string& description, std::function<void(Widget&)> give,
                   const QString& title = {}) {
-    Queue({description,
-           [title](const Wait& wait) {
-               return qobject_cast<Widget*>(wait.widget) &&
-                      (title.isEmpty() || wait.widget->windowTitle() == title);
-           },
-           [give](const Wait& wait) { give(*static_cast<Widget*>(wait.widget)); }});
+    Queue(
+        {description,
+         [title](const Wait& wait) {
+             return qobject_cast<Widget*>(wait.widget) &&
+                    (title.isEmpty() || wait.widget->windowTitle() == title);
+         },
+         [give = std::move(give)](const Wait& wait) { give(*static_cast<Widget*>(wait.widget)); }});
 }
 
 }  // namespace
@@ -203,7 +205,7 @@ void ExpectOptionalAlert(std::string_view text) { optionalAlerts.emplace_back(te
 void ExpectDialog(std::string_view text, std::function<void(UiWindow)> script) {
     Queue({"a window that shows \"" + std::string(text) + "\"",
            [text = std::string(text)](const Wait& wait) { return Shows(wait, text); },
-           [script](const Wait& wait) { script(wait.frame); }});
+           [script = std::move(script)](const Wait& wait) { script(wait.frame); }});
 }
 
 void ExpectAlert(std::string_view text, std::string_view button) {

@@ -66,6 +66,7 @@ TEST_F(Check, TheTokenCheckNamesTheFirstFaultInListOrderAndAnInvalidTokenFirstOf
         {{0x10000000, 1, 1}, Problem::BadDeviceToken, 0},
     };
     std::vector<DeviceRec*> gates;
+    gates.reserve(3);
     for (int i = 0; i < 3; ++i) gates.push_back(&Place(GateType(), {0, 10 * i * kGridStep}));
     for (const auto& c : cases) {
         for (size_t i = 0; i < gates.size(); ++i) gates[i]->token = c.tokens[i];
