@@ -34,17 +34,19 @@ StoredEvent Schedule(const TTIMINGREC& record, StoredEvent event) {
     return event;
 }
 
-std::vector<StoredEvent> ScheduleStimulus(const TTIMINGREC& record, const Stimulus& stimulus) {
-    std::vector<StoredEvent> added;
+// Adds what was scheduled to `added` when it is given; an import keeps no record of it.
+void ScheduleStimulus(const TTIMINGREC& record, const Stimulus& stimulus,
+                      std::vector<StoredEvent>* added = nullptr) {
+    if (added) added->reserve(added->size() + stimulus.events.size());
     for (const auto& [time, value, entry] : stimulus.events) {
         if (entry->signal) {
-            added.push_back(
-                Schedule(record, {.target = entry->signal, .time = time, .value = value}));
+            const StoredEvent event =
+                Schedule(record, {.target = entry->signal, .time = time, .value = value});
+            if (added) added->push_back(event);
         } else {
             TimingError(ErrorCode::EventWithoutSignal);
         }
     }
-    return added;
 }
 
 void SelectNamedRows(const Stimulus& stimulus) {
@@ -74,8 +76,7 @@ void PasteStimulus(TTIMINGREC& record, const Stimulus& stimulus, Interval replac
         event.time = ClampedTime(int64_t{event.time} - replaced.end + stimulus.end);
         undo.added.push_back(Schedule(record, event));
     }
-    const std::vector<StoredEvent> pasted = ScheduleStimulus(record, stimulus);
-    undo.added.insert(undo.added.end(), pasted.begin(), pasted.end());
+    ScheduleStimulus(record, stimulus, &undo.added);
     MarkDesignChanged(record);
     record.undo = std::move(undo);
 }

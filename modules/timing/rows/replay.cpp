@@ -1,7 +1,6 @@
 #include "modules/timing/rows/replay.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace timing {
 
@@ -13,15 +12,32 @@ void SETINITDRAWVAL(std::span<TDISPSIG* const> rows) {
     }
 }
 
+namespace {
+
+// How many events the signals of the rows hold, so that a long history is gathered without
+// growing its list again and again.
+size_t KeptEventsOf(std::span<TDISPSIG* const> rows) {
+    size_t count = 0;
+    for (TDISPSIG* row : rows) {
+        for (const TDISPSIG* bit : BitsOf(*row)) {
+            if (bit->signal)
+                count += static_cast<size_t>(std::max(bit->signal->wiring.eventCount, 0));
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
 std::vector<TraceEvent> EventsOfRows(std::span<TDISPSIG* const> rows, Reach reach) {
-    const std::unordered_set<const TDISPSIG*> wanted(rows.begin(), rows.end());
+    const RowFilter filter(rows);
     std::vector<TraceEvent> events;
+    events.reserve(KeptEventsOf(rows));
     for (const CircuitRec* circuit : CircuitsOf(rows)) {
         const auto merged = static_cast<std::ptrdiff_t>(events.size());
         const EvlEvent* const end = reach == Reach::History ? circuit->sim.next : nullptr;
         for (const EvlEvent* event = circuit->sim.head; event != end; event = event->later) {
-            TDISPSIG* entry = event->target ? event->target->display : nullptr;
-            if (entry && !entry->isGroup && wanted.contains(&entry->Row())) {
+            if (TDISPSIG* entry = filter.EntryOf(*event)) {
                 events.push_back({event->time, event->value, entry});
             }
         }

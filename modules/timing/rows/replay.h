@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <unordered_set>
 #include <vector>
 
 #include "modules/timing/rows/timing_record.h"
@@ -25,5 +26,39 @@ std::vector<TraceEvent> EventsOfRows(std::span<TDISPSIG* const> rows, Reach reac
 
 // The circuits that hold the signals of the entries and their members, each once.
 std::vector<CircuitRec*> CircuitsOf(std::span<TDISPSIG* const> entries);
+
+// Which events of a circuit's list belong to some rows.
+class RowFilter {
+public:
+    explicit RowFilter(std::span<TDISPSIG* const> rows) : wanted_(rows.begin(), rows.end()) {}
+
+    // The plain row or member that the event changes, or null when it is none of theirs.
+    TDISPSIG* EntryOf(const EvlEvent& event) const {
+        TDISPSIG* entry = event.target ? event.target->display : nullptr;
+        return entry && !entry->isGroup && wanted_.contains(&entry->Row()) ? entry : nullptr;
+    }
+
+private:
+    std::unordered_set<const TDISPSIG*> wanted_;
+};
+
+// Hands `visit` the events that EventsOfRows gives, in the same order, until it answers false.
+// The events of a single circuit come straight from its list, so a long history is not copied.
+template <typename Visit>
+void VisitEventsOfRows(std::span<TDISPSIG* const> rows, Reach reach, Visit visit) {
+    const std::vector<CircuitRec*> circuits = CircuitsOf(rows);
+    if (circuits.size() != 1) {
+        for (const TraceEvent& event : EventsOfRows(rows, reach)) {
+            if (!visit(event)) return;
+        }
+        return;
+    }
+    const RowFilter filter(rows);
+    const EvlEvent* const end = reach == Reach::History ? circuits.front()->sim.next : nullptr;
+    for (const EvlEvent* event = circuits.front()->sim.head; event != end; event = event->later) {
+        TDISPSIG* entry = filter.EntryOf(*event);
+        if (entry && !visit(TraceEvent{event->time, event->value, entry})) return;
+    }
+}
 
 }  // namespace timing

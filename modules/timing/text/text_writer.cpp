@@ -1,6 +1,9 @@
 #include "modules/timing/text/text_writer.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <limits>
 #include <utility>
 
 #include "modules/timing/rows/replay.h"
@@ -30,8 +33,16 @@ std::string HeaderLine(std::span<TDISPSIG* const> rows) {
     return line + '\n';
 }
 
+void AppendNumber(std::string& text, SimTime number) {
+    char digits[std::numeric_limits<SimTime>::digits10 + 2];
+    text.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
+}
+
+// Written in place: an export makes one line for every change of any row.
 void AppendDataLine(std::string& text, std::span<TDISPSIG* const> rows, Interval stretch) {
-    text += std::to_string(stretch.start) + '\t' + std::to_string(stretch.end - stretch.start);
+    AppendNumber(text, stretch.start);
+    text += '\t';
+    AppendNumber(text, stretch.end - stretch.start);
     for (const TDISPSIG* row : rows) {
         text += '\t';
         text += FormatDispSigValue(*row, ValueForm::Whole);
@@ -46,14 +57,15 @@ std::string BuildTimingText(std::span<TDISPSIG* const> rows, Interval span) {
     std::string text = HeaderLine(rows);
     SETINITDRAWVAL(rows);
     SimTime lineStart = span.start;
-    for (const TraceEvent& event : EventsOfRows(rows, Reach::HistoryAndFuture)) {
-        if (event.value == event.entry->drawValue) continue;
+    VisitEventsOfRows(rows, Reach::HistoryAndFuture, [&](const TraceEvent& event) {
+        if (event.value == event.entry->drawValue) return true;
         if (event.time > lineStart) {
-            if (event.time >= span.end) break;
+            if (event.time >= span.end) return false;
             AppendDataLine(text, rows, {std::exchange(lineStart, event.time), event.time});
         }
         event.entry->drawValue = event.value;
-    }
+        return true;
+    });
     AppendDataLine(text, rows, {lineStart, span.end});
     return text;
 }

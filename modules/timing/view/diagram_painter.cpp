@@ -159,10 +159,11 @@ void DrawTraces(PixelCanvas& canvas, const TTIMINGREC& record, const DiagramView
 
     SETINITDRAWVAL(rows);
     const Reach reach = view.showsFuture ? Reach::HistoryAndFuture : Reach::History;
-    for (const TraceEvent& event : EventsOfRows(rows, reach)) {
+    VisitEventsOfRows(rows, reach, [&](const TraceEvent& event) {
         const int rowsUp = (rows.front()->yPos - event.entry->Row().yPos) / kLineSpace;
         painters.at(static_cast<size_t>(rowsUp)).Take(event);
-    }
+        return true;
+    });
     for (TracePainter& painter : painters) painter.Finish();
 }
 

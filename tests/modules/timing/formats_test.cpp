@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "modules/timing/rows/display_list.h"
+#include "modules/timing/rows/replay.h"
 #include "modules/timing/text/setup_text.h"
 #include "modules/timing/text/text_reader.h"
 #include "modules/timing/text/value_text.h"
@@ -73,6 +74,36 @@ TEST_F(TimingText, CellsBecomeEventsOrProblems) {
         }
         EXPECT_EQ(events, c.events) << c.text;
         EXPECT_EQ(stimulus.problems.Bits(), c.problems.Bits()) << c.text;
+    }
+}
+
+// The export and the traces walk a single circuit's list in place; they must see what the gathered
+// list holds, and stop where they ask to.
+TEST_F(TimingText, EventsWalkedInPlaceAreTheGatheredOnes) {
+    AddCounter();
+    RunUntil(300);
+    EvlSetUpSignalEvent(&Net("Q2"), nullptr, kEvlNoPin, 50, EvlValue::HighZ);
+    const std::vector<TDISPSIG*> rows = AllRows(Timing());
+    const auto text = [](const TraceEvent& event) {
+        return std::to_string(event.time) + ':' + event.entry->name + '=' +
+               kLetters.at(static_cast<size_t>(event.value)) + ' ';
+    };
+    for (const Reach reach : {Reach::History, Reach::HistoryAndFuture}) {
+        std::string gathered, walked, firstThree;
+        for (const TraceEvent& event : EventsOfRows(rows, reach)) gathered += text(event);
+        VisitEventsOfRows(rows, reach, [&](const TraceEvent& event) {
+            walked += text(event);
+            return true;
+        });
+        int left = 3;
+        VisitEventsOfRows(rows, reach, [&](const TraceEvent& event) {
+            firstThree += text(event);
+            return --left > 0;
+        });
+        EXPECT_NE(gathered.find(":Q1="), std::string::npos);
+        EXPECT_EQ(walked, gathered);
+        EXPECT_EQ(gathered.find(firstThree), 0u);
+        EXPECT_EQ(std::count(firstThree.begin(), firstThree.end(), ' '), 3);
     }
 }
 
