@@ -37,8 +37,11 @@ void Convert(const RamArray& old, int inputs, int outputs, uint16_t flags) {
 
 int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
+    // Signed on purpose, so that negative counts are tried too.
+    // NOLINTBEGIN(bugprone-signed-char-misuse)
     const int inputs = static_cast<int8_t>(data[0]);
     const int outputs = static_cast<int8_t>(data[1]);
+    // NOLINTEND(bugprone-signed-char-misuse)
     const auto block = RamArray::Holding(nullptr, {data + 2, size - 2});
 
     const BitPlanes prom = PromContents(*block, {inputs, outputs});

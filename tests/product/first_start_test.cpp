@@ -35,7 +35,8 @@ TEST_P(FirstStart, ThePageAndItsTimingWindowLieApartAndNoPaletteCoversAnother) {
     Start({.screen = GetParam().pixels, .scale = GetParam().scale});
     const platform::Size screen = platform::ScreenSize();
     // The host's frame takes a few pixels.
-    EXPECT_NEAR(screen.width, GetParam().pixels.width / GetParam().scale, 8);
+    const int logicalWidth = GetParam().pixels.width / GetParam().scale;
+    EXPECT_NEAR(screen.width, logicalWidth, 8);
 
     const UiWindow page = FindWindow("Design1.cct   Pg 1:");
     const UiWindow timing = FindWindow("Timing [Design1.cct]");

@@ -36,7 +36,7 @@ TEST_F(CommonDialogs, SavingSuggestsTheNameAndAddsTheTypesExtension) {
 }
 
 TEST_F(CommonDialogs, SavingAsksBeforeReplacingAFileSpelledInAnotherCase) {
-    std::ofstream{WorkFolder() + "/COUNTER.CCT"};
+    std::ofstream{WorkFolder() + "/COUNTER.CCT"}.close();
     std::string path = WorkFolder() + "/old.cct";
     ExpectFileChooser("counter");
     ExpectMessageBox("COUNTER.CCT already exists");

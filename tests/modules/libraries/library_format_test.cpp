@@ -62,10 +62,12 @@ TEST_F(LibraryFormat, AHandWrittenPartIsReadAndWrittenBackAlike) {
 }
 
 TEST_F(LibraryFormat, CountsAndSizesThatDoNotFitAreParsingErrors) {
-    for (const std::string fields : {"(9321 0 0)", "(9-1 0 0)", "(91 0 0)",
-                                     "(90 0 0(\x88"
-                                     "0 0 0 0))",
-                                     "(c(r-1 ))", "(c(r7FFFFFFF ))", "(\x83(g-5 \"))", "(U1 0)"}) {
+    for (const std::string fields :
+         {"(9321 0 0)", "(9-1 0 0)", "(91 0 0)",
+          // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the escape ends
+          "(90 0 0(\x88"
+          "0 0 0 0))",
+          "(c(r-1 ))", "(c(r7FFFFFFF ))", "(\x83(g-5 \"))", "(U1 0)"}) {
         folder.Write("a.clf", FileAround("(8" + Name("P") + kPicture + fields + ")"));
         const LibRecord library = Opened();
         EXPECT_EQ(ErrorOf([&] { library.ReadPart(*library.Parts().Find("P"), true); }),

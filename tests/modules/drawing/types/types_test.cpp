@@ -234,12 +234,14 @@ bool DisposeOnIdleChange(void*, int32_t, void* doomed, uint32_t, void* message) 
 
 TEST_F(ChangeQueue, ACircuitDisposedOfByTheClientItNotifiesIsNotReadAgain) {
     CircuitRec* doomed = NewCircuit();
-    SxmAddCctNotify(nullptr, Kind::Circuit, DisposeOnIdleChange, &doomed, mSxmNotCHANGE);
+    SxmAddCctNotify(nullptr, Kind::Circuit, DisposeOnIdleChange, static_cast<void*>(&doomed),
+                    mSxmNotCHANGE);
     MarkDesignChanged(*doomed, ChangeLevel::Structure);
     MarkDesignChanged(*design, ChangeLevel::Structure);
     Idle();
     EXPECT_EQ(doomed, nullptr);
-    SxmDelCctNotify(nullptr, Kind::Circuit, DisposeOnIdleChange, &doomed, mSxmNotCHANGE);
+    SxmDelCctNotify(nullptr, Kind::Circuit, DisposeOnIdleChange, static_cast<void*>(&doomed),
+                    mSxmNotCHANGE);
 }
 
 TEST(NameSeries, TheLastNumberCarriesAndBorrows) {
