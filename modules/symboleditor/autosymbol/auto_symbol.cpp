@@ -1,7 +1,9 @@
 #include "modules/symboleditor/autosymbol/auto_symbol.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "core/strings/ascii.h"
 #include "framework/dialogs/message_box.h"
 #include "modules/symboleditor/autosymbol/symbol_builder.h"
 #include "modules/symboleditor/canvas/edit_window.h"
@@ -12,6 +14,26 @@
 
 namespace symboleditor {
 namespace {
+
+// A second pin or bus of a name would get none of the first one's type, number or port mark, and a
+// part whose pins repeat a name cannot be told apart by name. Compared as the pin information
+// window compares a new name: without regard to case. Bus members are left out, as their names
+// only need to differ within their bus.
+const PinEntry* FirstRepeatedName(const PerSide<PinChain>& sides) {
+    PinChain named;
+    for (const PinChain& side : sides) {
+        for (const auto& entry : side) {
+            if (entry->kind != PinKind::Pin && entry->kind != PinKind::Bus) continue;
+            const bool repeated = std::ranges::any_of(named, [&](const auto& earlier) {
+                return earlier->kind == entry->kind &&
+                       EqualIgnoringCase(earlier->name, entry->name);
+            });
+            if (repeated) return entry.get();
+            named.push_back(entry);
+        }
+    }
+    return nullptr;
+}
 
 // False if an old pin is not among the new ones.
 bool MergeIntoPinList(TDEVICEEDITREC& part, PerSide<PinChain> sides) {
@@ -36,6 +58,12 @@ bool AutoCreateSymbol(TDEVICEEDITREC& part, std::string_view name,
         auto chain = ParsePinText(texts[side]);
         if (!chain) return false;
         sides[side] = std::move(*chain);
+    }
+    if (const PinEntry* repeated = FirstRepeatedName(sides)) {
+        MSGALERT(EMSGICON::Stop, EMSGBUTTON::Ok, 1, "Repeated Pin Name",
+                 "The name '%s' is given to more than one pin.  Each pin needs a name of its own.",
+                 repeated->name);
+        return false;
     }
 
     part.canvas->Run(CanvasCommand::SelectAll);

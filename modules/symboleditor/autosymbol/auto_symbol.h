@@ -21,7 +21,7 @@ inline constexpr PerSide<std::string_view> kAutoSymFields = {"AutoSym.Left", "Au
                                                              "AutoSym.Right", "AutoSym.Bottom"};
 
 // Replaces all that is on the canvas, and merges the new pins with the part's list. False, with
-// nothing changed, if a text does not parse.
+// nothing changed, if a text does not parse or the texts give one name to two pins or buses.
 bool AutoCreateSymbol(TDEVICEEDITREC& part, std::string_view name,
                       const PerSide<std::string>& texts);
 

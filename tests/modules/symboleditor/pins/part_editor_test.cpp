@@ -121,21 +121,26 @@ TEST_F(PartEditor, TypedPinsAreRenamedDrawnAndSaved) {
     EXPECT_EQ(saved, "EN=1 A1=2 A2=3 A3=4 D D0=20 D1=21 D2=22 D3=23 CLK=9 ");
 }
 
-TEST_F(PartEditor, ExtractAddsToTheBoxesAndGenerateKeepsBubblesAndNames) {
-    const UiWindow editor = OpenEditor("~RST A007 Q");
+// The dialog shows the lists that Generate stored, so Extract Pin List in a later run names every
+// pin twice; the second pin of a name would be a plain input, wherever it sits.
+TEST_F(PartEditor, GenerateRefusesToGiveANameToTwoPins) {
+    TDEVICEEDITREC& part = *KzdCreateEditor("Reset", true);
+    KzdSetAttr(part, "AutoSym.Left", "~RST A007 Q");
+    KzdAutoSym(part, {});
     ExpectDialog("AUTOSYM", [](UiWindow dialog) {
         dialog.Button("Extract Pin List").Click();
-        dialog.Button("Extract Pin List").Click();
+        ExpectAlert("'A007' is given to more than one pin");
         dialog.Button("Generate").Click();
+        dialog.Button("Cancel").Click();
     });
-    editor.Menu("Options/Autocreate Symbol");
-    ExpectDialog("Save As", [](UiWindow dialog) { dialog.Button("Save As").Click(); });
-    editor.Menu("File/Save Part As");
+    FindWindow("KzdEditor:Reset").Menu("Options/Autocreate Symbol");
 
-    const auto type = BkvReadLibDev(FindPart("Part1"), false);
+    const auto type = KzdGetType(part);
+    KzdFinished(part);
+    ASSERT_TRUE(type);
     EXPECT_EQ(SxmAttrGetValueByName(type->attributes, nullptr, "AutoSym.Left"),
-              "~RST A007 Q ~RST A007 Q ");
-    ASSERT_EQ(type->PinCount(), 6);
+              "~RST A007 Q~RST A007 Q ");
+    ASSERT_EQ(type->PinCount(), 3);
     for (const TypePinRec& pin : type->pins) {
         EXPECT_EQ(pin.flags.Has(TypePinFlag::Inverted), pin.name == "RST") << pin.name;
         EXPECT_EQ(pin.direction, Orientation::West) << pin.name;
