@@ -61,17 +61,7 @@ protected:
     }
 
     // A sub-circuit type with a divider from pin 1 to pin 2.
-    static DevTypeRec& DividerType() {
-        DevTypeRec& type = *CopyType(PartType("Buffer"), 0, &Circuit(), false);
-        type.function = Function::SubCircuit;
-        type.name = "Divider";
-        InstallUserType(&Circuit(), type);
-        DeviceRec model;
-        model.type = &type;
-        model.circuit = &Circuit();
-        TypeSetSubCircuit(type, NewDeviceInternalCircuit(model));
-        return type;
-    }
+    static DevTypeRec& DividerType() { return BlockType("Buffer", "Divider"); }
 
     // A clock into a flip-flop, a one-shot, a checker and two uses of one sub-circuit.
     static void DrawBusyDesign() {

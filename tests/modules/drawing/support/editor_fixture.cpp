@@ -67,9 +67,10 @@ DevTypeRec& EditorTest::PartType(std::string_view name) {
     return installed == record.get() ? *record.release() : Required(installed, name);
 }
 
-DevTypeRec& EditorTest::BlockType() {
-    DevTypeRec& type = *CopyType(PartType("AND-2"), 0, &Circuit(), false);
+DevTypeRec& EditorTest::BlockType(std::string_view part, std::string_view name) {
+    DevTypeRec& type = *CopyType(PartType(part), 0, &Circuit(), false);
     type.function = Function::SubCircuit;
+    if (!name.empty()) type.name = name;
     InstallUserType(&Circuit(), type);
     DeviceRec model;
     model.type = &type;

@@ -34,8 +34,9 @@ protected:
 
     // A part of the starter libraries, installed in the design.
     static DevTypeRec& PartType(std::string_view name);
-    // A sub-circuit type with the symbol of a gate, whose new definition holds its port connectors.
-    static DevTypeRec& BlockType();
+    // A sub-circuit type with the symbol of a part, whose new definition holds its port connectors.
+    // It keeps the part's name unless given another.
+    static DevTypeRec& BlockType(std::string_view part = "AND-2", std::string_view name = {});
     // Adds it without the mouse, with its top left corner at the point, and joins the pins that
     // touch others. Clears the undo history.
     static DeviceRec& Place(std::string_view name, LPNT at,
