@@ -103,6 +103,9 @@ Finding CheckSignals(CircuitRec& circuit);
 Finding CheckGroupNames(CircuitRec& circuit);
 Finding CheckSegments(CircuitRec& circuit);
 Finding CheckSignalPins(CircuitRec& circuit);
+// True when the four steps above would find nothing, in which case they would change nothing
+// either. Changes nothing itself.
+bool SignalStepsFindNothing(CircuitRec& circuit);
 Finding CheckEvents(CircuitRec& circuit);
 Finding CheckTypes(CircuitRec& circuit);
 Finding CheckBuses(CircuitRec& circuit);

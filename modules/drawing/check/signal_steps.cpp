@@ -20,79 +20,127 @@ Finding CheckEachSignal(CircuitRec& circuit, Check check) {
     return {};
 }
 
-Problem CheckMemberLink(CircuitRec& circuit, const SignalRec& head, SignalRec& signal) {
+// The checks below take `mend` false for a look ahead, which must leave the circuit as it was.
+Problem CheckMemberLink(CircuitRec& circuit, const SignalRec& head, SignalRec& signal, bool mend) {
     if (!signal.members || (&signal == &head && (signal.IsBus() || signal.bus))) return None;
-    signal.members = nullptr;
-    MarkDesignChanged(circuit, ChangeLevel::Structure);
+    if (mend) {
+        signal.members = nullptr;
+        MarkDesignChanged(circuit, ChangeLevel::Structure);
+    }
     return &signal == &head ? MemberLinkOffBus : MemberLinkOffHead;
 }
 
-}  // namespace
-
-Finding CheckSignals(CircuitRec& circuit) {
-    SignalRec* previous = nullptr;
-    return CheckEachSignal(circuit, [&](SignalRec& head, SignalRec& signal) {
+// The links of each signal; a group head's back link is mended to the previous head.
+class SignalLinksCheck {
+public:
+    Problem operator()(CircuitRec& circuit, SignalRec& head, SignalRec& signal, bool mend) {
         if (!IsLogicValue(signal.values.historyStart)) return BadNetValue;
         if (&signal == &head) {
             SignalRec* before = std::exchange(previous, &head);
-            if (std::exchange(head.prev, before) != before) return BadSignalBackLink;
+            if (head.prev != before) {
+                if (mend) head.prev = before;
+                return BadSignalBackLink;
+            }
         } else if (signal.next || signal.prev) {
-            signal.next = signal.prev = nullptr;
+            if (mend) signal.next = signal.prev = nullptr;
             return ListedGroupMember;
         }
         if (signal.page < 1 || signal.page > circuit.PageCount()) return SignalOnMissingPage;
         if (signal.groupHead != &head) return BadGroupHead;
         if (!signal.segments && !signal.firstPin) return EmptySignal;
-        if (const Problem problem = CheckMemberLink(circuit, head, signal); problem != None) {
+        if (const Problem problem = CheckMemberLink(circuit, head, signal, mend); problem != None) {
             return problem;
         }
         if (signal.bus != head.bus) return GroupInTwoBuses;
         if (&signal == &head && head.bus && !FindMemberLink(*head.bus, head))
             return MemberNotInChain;
         return signal.firstPin && (!signal.lastPin || signal.lastPin->nextPin) ? BadLastPin : None;
-    });
-}
+    }
 
-Finding CheckGroupNames(CircuitRec& circuit) {
-    std::string_view groupName;
-    return CheckEachSignal(circuit, [&](const SignalRec& head, const SignalRec& signal) {
+private:
+    SignalRec* previous = nullptr;
+};
+
+// Once a signal of a group has a name, the later ones carry the same.
+class GroupNamesCheck {
+public:
+    Problem operator()(const SignalRec& head, const SignalRec& signal) {
         if (head.IsAloneInGroup()) return None;
         const std::string_view name = AttrGetName(signal.attributes);
         if (&signal == &head || groupName.empty()) groupName = name;
         return name == groupName ? None : NamesDiffer;
+    }
+
+private:
+    std::string_view groupName;
+};
+
+// A stub of a pin on another signal becomes a plain wire.
+Problem CheckSegmentList(SignalRec& signal, bool mend) {
+    for (SegmentNode** link = &signal.segments; *link; link = &(*link)->next) {
+        const SegmentNode& entry = **link;
+        if (entry.kind != Kind::Segment && entry.kind != Kind::Pin) return BadSegmentKind;
+        if (!OnGrid(entry.end1) || !OnGrid(entry.end2)) return SegmentOffGrid;
+        if (entry.end1.v > entry.end2.v || entry.end1.h > entry.end2.h) return UnorderedEnds;
+        if (entry.end1 == entry.end2) return BrokenRecord;
+        const auto* pin = entry.as<PinRec>();
+        if (!pin || pin->signal == &signal) continue;
+        if (!mend) return ForeignStub;
+
+        SegmentNode& wire = *AllocSegmentNode();
+        wire.end1 = entry.end1;
+        wire.end2 = entry.end2;
+        wire.next = entry.next;
+        *link = &wire;
+        return ForeignStub;
+    }
+    return None;
+}
+
+Problem CheckPinList(const SignalRec& signal) {
+    for (const PinRec& pin : PinsOfSignal(signal)) {
+        if (pin.kind != Kind::Pin) return BadPinKind;
+        if (pin.index < 1 || pin.index > kMaxPins) return BadPinIndex;
+        if (!pin.device || pin.device->Pin(pin.index) != &pin) return PinNotInSlot;
+    }
+    return None;
+}
+
+}  // namespace
+
+Finding CheckSignals(CircuitRec& circuit) {
+    SignalLinksCheck check;
+    return CheckEachSignal(circuit, [&](SignalRec& head, SignalRec& signal) {
+        return check(circuit, head, signal, true);
     });
+}
+
+Finding CheckGroupNames(CircuitRec& circuit) {
+    GroupNamesCheck check;
+    return CheckEachSignal(circuit, check);
 }
 
 Finding CheckSegments(CircuitRec& circuit) {
     return CheckEachSignal(circuit, [](const SignalRec&, SignalRec& signal) {
-        for (SegmentNode** link = &signal.segments; *link; link = &(*link)->next) {
-            const SegmentNode& entry = **link;
-            if (entry.kind != Kind::Segment && entry.kind != Kind::Pin) return BadSegmentKind;
-            if (!OnGrid(entry.end1) || !OnGrid(entry.end2)) return SegmentOffGrid;
-            if (entry.end1.v > entry.end2.v || entry.end1.h > entry.end2.h) return UnorderedEnds;
-            if (entry.end1 == entry.end2) return BrokenRecord;
-            const auto* pin = entry.as<PinRec>();
-            if (!pin || pin->signal == &signal) continue;
-
-            SegmentNode& wire = *AllocSegmentNode();
-            wire.end1 = entry.end1;
-            wire.end2 = entry.end2;
-            wire.next = entry.next;
-            *link = &wire;
-            return ForeignStub;
-        }
-        return None;
+        return CheckSegmentList(signal, true);
     });
 }
 
 Finding CheckSignalPins(CircuitRec& circuit) {
-    return CheckEachSignal(circuit, [](const SignalRec&, const SignalRec& signal) {
-        for (const PinRec& pin : PinsOfSignal(signal)) {
-            if (pin.kind != Kind::Pin) return BadPinKind;
-            if (pin.index < 1 || pin.index > kMaxPins) return BadPinIndex;
-            if (!pin.device || pin.device->Pin(pin.index) != &pin) return PinNotInSlot;
-        }
-        return None;
+    return CheckEachSignal(
+        circuit, [](const SignalRec&, const SignalRec& signal) { return CheckPinList(signal); });
+}
+
+bool SignalStepsFindNothing(CircuitRec& circuit) {
+    // One walk in place of four: a large design does not fit the caches, and each walk over its
+    // signals would fetch them again.
+    SignalLinksCheck links;
+    GroupNamesCheck names;
+    return !CheckEachSignal(circuit, [&](SignalRec& head, SignalRec& signal) {
+        Problem problem = links(circuit, head, signal, false);
+        if (problem == None) problem = names(head, signal);
+        if (problem == None) problem = CheckSegmentList(signal, false);
+        return problem == None ? CheckPinList(signal) : problem;
     });
 }
 

@@ -1,5 +1,6 @@
 #include "modules/drawing/check/structure_check.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "modules/drawing/check/findings.h"
@@ -32,6 +33,22 @@ constexpr Step kSteps[] = {
     CheckTexts,
     CheckPictures,
 };
+
+// The steps that SignalStepsFindNothing looks ahead over, in the order they run.
+constexpr Step kSignalSteps[] = {CheckSignals, CheckGroupNames, CheckSegments, CheckSignalPins};
+
+bool AtSignalSteps(int phase) {
+    if (phase < 1 || phase - 1 + std::ssize(kSignalSteps) > std::ssize(kSteps)) return false;
+    return std::equal(std::begin(kSignalSteps), std::end(kSignalSteps), &kSteps[phase - 1]);
+}
+
+// Steps that would find nothing show nothing, and nothing can change the circuit between the steps
+// of a whole run but a report, so a run may pass over them at once.
+void SkipSoundSignalSteps(CircuitRec& circuit) {
+    StructureCheckProgress& progress = CheckProgress();
+    if (!AtSignalSteps(progress.phase) || PendingErrorCode() != 0) return;
+    if (SignalStepsFindNothing(circuit)) progress.phase += std::ssize(kSignalSteps);
+}
 
 void EndRun(CircuitRec& circuit) {
     const bool clean = std::exchange(CheckProgress(), {}).clean;
@@ -66,7 +83,10 @@ void StructureCheck(CircuitRec* circuit) {
 
 void RunStructureCheck(CircuitRec& circuit) {
     StructureCheckRequest();
-    while (StructureCheckRunning() && !StructureCheckSuspended()) StructureCheck(&circuit);
+    while (StructureCheckRunning() && !StructureCheckSuspended()) {
+        SkipSoundSignalSteps(circuit);
+        StructureCheck(&circuit);
+    }
 }
 
 bool CompleteBugCheck(CircuitRec* circuit) {

@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <functional>
+
 #include "modules/drawing/check/findings.h"
 #include "modules/drawing/check/structure_check.h"
 #include "modules/drawing/editing/construction.h"
@@ -106,6 +109,49 @@ TEST_F(Check, OnlyAMemberPinOfABusPinMustBeOnItsBus) {
     const auto reports = Run();
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports[0].code.substr(0, 4), "  57");
+}
+
+TEST_F(Check, AWholeRunReportsWhatTheWalksOverTheSignalsFindFirstAndMendsItOnce) {
+    DeviceRec& from = Place(GateType(), {0, 0});
+    DeviceRec& to = Place(GateType(), {10 * kGridStep, 20 * kGridStep});
+    SignalRec& wire = Wire(from, from.PinCount(), to, 1);
+    SegmentNode* segment = wire.segments;
+    while (segment->kind != Kind::Segment) segment = segment->next;
+    PinRec& pin = *to.Pin(2);
+    const struct {
+        Problem problem;
+        std::function<void()> damage, restore;
+    } cases[] = {
+        {Problem::BadNetValue, [&] { wire.values.historyStart = EvlValue{kEvlValueCount}; },
+         [&] { wire.values.historyStart = EvlValue::HighZ; }},
+        // Mended by the step that finds it.
+        {Problem::BadSignalBackLink, [&] { wire.prev = &wire; }, [] {}},
+        {Problem::SegmentOffGrid, [&] { segment->end1.h += 35, segment->end2.h += 35; },
+         [&] { segment->end1.h -= 35, segment->end2.h -= 35; }},
+        // Pin 2's slot holds another pin; the device's own walk does not look at the index.
+        {Problem::PinNotInSlot, [&] { pin.index = 1; }, [&] { pin.index = 2; }},
+        // The first signal's fault comes before the later step's.
+        {Problem::BadNetValue,
+         [&] {
+             pin.index = 1;
+             wire.values.historyStart = EvlValue{kEvlValueCount};
+         },
+         [&] {
+             pin.index = 2;
+             wire.values.historyStart = EvlValue::HighZ;
+         }},
+    };
+    for (const auto& c : cases) {
+        c.damage();
+        const auto reports = Run();
+        c.restore();
+        char code[8];
+        std::snprintf(code, sizeof code, "%4X", static_cast<unsigned>(c.problem));
+        ASSERT_EQ(reports.size(), 1U) << code;
+        EXPECT_EQ(reports[0].code.substr(0, 4), code);
+        EXPECT_TRUE(Run().empty()) << code;
+        box.Take();
+    }
 }
 
 TEST_F(Check, APendingErrorCodeIsShownByTheNextStep) {
