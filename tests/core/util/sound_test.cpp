@@ -15,7 +15,8 @@ TEST(Sound, OnlyAnExistingFileGoesToTheDesktopsPlayer) {
     const std::string sound = folder.Write("a b;c.wav", "RIFF");
     const std::string player = folder.Write("aplay", "#!/bin/sh\necho \"$1\" >>\"$0.log\"\n");
     std::filesystem::permissions(player, std::filesystem::perms::owner_all);
-    const std::string searchPath = std::getenv("PATH");
+    const char* const given = std::getenv("PATH");
+    const std::string searchPath = given ? given : "";
     const ScopeExit restore([&] { setenv("PATH", searchPath.c_str(), 1); });
     setenv("PATH", folder.Path().c_str(), 1);
 

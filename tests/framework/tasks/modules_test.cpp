@@ -61,7 +61,7 @@ TEST_F(Modules, TheProgramRunsOnWithoutItsToolFolder) {
 }
 
 TEST_F(Modules, ADrawingModuleThatFailedToStartGetsNoCommands) {
-    std::ofstream(WorkFolder() + "/Drawing.fails");
+    std::ofstream(WorkFolder() + "/Drawing.fails").close();
     Start(WithFiles({ModuleFile("Drawing")}));
     EXPECT_THAT(Calls(), ElementsAre("Drawing 1", "Drawing 2"));
     TaskWindow().Menu("File/New Design");

@@ -234,7 +234,7 @@ TEST_F(FormWords, AFileThatCannotBeWrittenIsReportedAndKeepsItsOldText) {
     for (int n = 1;; ++n) {
         host.folder.Write("_a", "old");
         const FileFault fault(n);
-        const std::string text = Report("$CREATEREPORT(a)\nnew");
+        Report("$CREATEREPORT(a)\nnew");
         if (!fault.Struck()) break;
         const bool told = !host.alerts.empty() || problems.fatal == Problem::ReportFileNotClosed;
         EXPECT_EQ(host.folder.Read("_a"), told ? "old" : "new") << n;

@@ -44,8 +44,10 @@ protected:
         const SegmentNode& entry = *Pick(Snapshot(SegmentsOf(*Pick(signals))));
         if (const auto* pin = entry.as<PinRec>()) return pin->WireEnd();
         const LRCT steps = SegmentRect(entry);
-        return entry.end1 + LPNT{Coordinate(static_cast<size_t>(steps.Height() / kGridStep + 1)),
-                                 Coordinate(static_cast<size_t>(steps.Width() / kGridStep + 1))};
+        const int down = steps.Height() / kGridStep + 1;
+        const int across = steps.Width() / kGridStep + 1;
+        return entry.end1 +
+               LPNT{Coordinate(static_cast<size_t>(down)), Coordinate(static_cast<size_t>(across))};
     }
 
     void SelectSome() {
