@@ -43,12 +43,18 @@ inline constexpr auto kGateOutputs = [] {
     return table;
 }();
 
-// The inputs come first, and the output is the last pin.
+// The inputs come first, and the output is the last pin. A part drawn with other counts, or with
+// an input for its last pin, does not fit a gate; that is the gate's own fault to report, and
+// nothing is driven onto an input.
 [[gnu::always_inline]] inline void EvaluateGate(const AnyDevice& gate) {
     const DeviceWiring& wiring = gate.wiring;
     if (wiring.pinCount != wiring.inputCount + 1 || wiring.inputCount < 0) [[unlikely]] {
         RecordError(Location::GatePinCount);
         if (wiring.pinCount == 0 || wiring.inputCount > wiring.pinCount) return;
+    }
+    const PinState& output = *wiring.pins[wiring.pinCount - 1];
+    if (PinTypeInputOnly(output.wiring.type)) [[unlikely]] {
+        return RecordError(Location::GatePinCount);
     }
     unsigned inputs = 0;
     for (int i = 0; i < wiring.inputCount; ++i) {
@@ -56,7 +62,6 @@ inline constexpr auto kGateOutputs = [] {
         inputs |= 1u << static_cast<int>(view);
         inputs ^= static_cast<unsigned>(view == kHigh) * kOddHighs;
     }
-    const PinState& output = *wiring.pins[wiring.pinCount - 1];
     const EvlValue value = kGateOutputs[static_cast<size_t>(wiring.function)][inputs];
     EvlDriveDevicePin(output, OutputOf(output, value));
 }

@@ -225,5 +225,33 @@ TEST_F(OddTypes, NoFunctionReachesOutsideItsPins) {
     EXPECT_NE(TakePendingError(), Location::None);
 }
 
+// A part drawn with an input where a gate has its output: the gate reports its own fault, and
+// neither its output nor that input is driven.
+TEST_F(OddTypes, AGateWithAnInputForItsLastPinDrivesNothing) {
+    const struct {
+        Function gate;
+        std::string_view pins;
+        std::string_view nets;
+    } cases[] = {
+        {Xnor, "iioi", "a1 b1 out1 c1"},  // an input added after the output
+        {And, "iii", "a2 b2 c2"},         // no output at all
+        {Nand, "iioii", "a3 b3 out3 c3 c3"},
+    };
+    for (const auto& c : cases) {
+        const Nets nets = Words(c.nets);
+        const Nets inputs = {nets.front(), nets[1], nets.back()};
+        Inputs(inputs);
+        Add(c.gate, c.pins, c.nets);
+        for (const std::string_view levels : {"110", "011", "000"}) {
+            SCOPED_TRACE(std::string(c.pins) + " " + std::string(levels));
+            EXPECT_EQ(Respond(inputs, levels, inputs), levels);
+            EXPECT_EQ(TakePendingError(), Location::GatePinCount);
+            if (nets.size() > 3) {
+                EXPECT_EQ(Level(nets[2]), 'X');
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace simulator
