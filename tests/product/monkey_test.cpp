@@ -33,6 +33,13 @@ constexpr size_t kMostWindows = 14;
 constexpr std::string_view kSignsOfAFault[] = {"nternal error", "nternal structure error",
                                                "Structure Check"};
 
+// The simulator reports a part whose pins do not fit its function (a gate, a shift register, a
+// register, a counter, an adder, a multiplexor, a decoder) in the words of an internal error, at a
+// location of that function. Only a part that the monkey drew and saved can be such a part.
+constexpr std::string_view kPartDoesNotFit[] = {
+    "Location = 7205.", "Location = 7221.", "Location = 7222.", "Location = 7223.",
+    "Location = 7224.", "Location = 7228.", "Location = 7229."};
+
 int NumberFromEnvironment(const char* name, int fallback) {
     const char* text = std::getenv(name);
     return text ? std::atoi(text) : fallback;
@@ -60,6 +67,12 @@ protected:
 
     bool ActInDialog(const UiWindow& dialog) {
         const std::string shown = dialog.Title() + "\n" + dialog.Labels();
+        if (ReportsAPartThatDoesNotFit(shown)) {
+            Log("a part that does not fit: " + shown);
+            // Cancel would hide every later report.
+            dialog.Button("OK").Click();
+            return true;
+        }
         for (const std::string_view sign : kSignsOfAFault) {
             EXPECT_EQ(shown.find(sign), std::string::npos) << shown;
         }
@@ -112,6 +125,27 @@ protected:
         if (dot == type.npos || end == type.npos) return "dat";
         return type.substr(dot + 3, end - dot - 3);
     }
+
+    bool ReportsAPartThatDoesNotFit(const std::string& shown) const {
+        return std::ranges::any_of(
+                   kPartDoesNotFit,
+                   [&](std::string_view location) { return shown.find(location) != shown.npos; }) &&
+               HasWrittenALibrary();
+    }
+
+    // A part library that this run wrote, wherever it lies.
+    bool HasWrittenALibrary() const {
+        for (const std::string& folder : {ProgramFolder(), ConfigFolder(), WorkFolder()}) {
+            for (const fs::directory_entry& file : fs::recursive_directory_iterator(folder)) {
+                if (file.path().extension() == ".clf" && file.last_write_time() > started) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    fs::file_time_type started;
 
     int Below(size_t limit) { return static_cast<int>(random() % limit); }
     template <typename List>
@@ -228,6 +262,7 @@ void ExpectLibraryReopens(const std::string& path) {
 
 TEST_F(Monkey, BreaksNothingAndWhatItSavesOpensAgain) {
     Start();
+    started = fs::file_time_type::clock::now();
     Improvise({[this](UiWindow dialog) { return ActInDialog(dialog); },
                [this](const Texts& items) { return items.empty() ? "" : Any(items); },
                [this](const ChooserView& chooser) { return ChooseFile(chooser); }});
