@@ -27,7 +27,7 @@ constexpr int kRounds = 9;
 constexpr std::array kOperations = {"copy", "delete", "undo", "check", "paste"};
 
 struct Costs {
-    std::array<double, kOperations.size()> seconds;
+    std::array<std::vector<double>, kOperations.size()> seconds;
     size_t bytes = 0;
     bool sound = true;
 };
@@ -41,20 +41,28 @@ size_t HeapInUse() {
 // than double the ratios. Starting both cold leaves the growth of the work itself.
 // The heap is trimmed for the same reason: the small design would otherwise live in pages that the
 // large one left behind, and only the large one would pay for fresh ones.
+// A cache that resists scans keeps lines that were used more than once, as the small design's are,
+// through a single pass over the ballast; so each stretch of it is used twice.
 void StartCold() {
     malloc_trim(0);
+    constexpr size_t kLine = 64;
+    constexpr size_t kStretch = 256 << 10;
     static std::vector<unsigned char> ballast(128 << 20);
-    for (size_t i = 0; i < ballast.size(); i += 64) ++ballast[i];
+    for (size_t start = 0; start < ballast.size(); start += kStretch) {
+        for (int use = 0; use < 2; ++use) {
+            for (size_t i = start; i < start + kStretch; i += kLine) ++ballast[i];
+        }
+    }
 }
 
-// The best processor time of several rounds.
-void Measure(int gates, Costs& best) {
+// The processor time of one round.
+void Measure(int gates, Costs& costs) {
     DesignWorld world;
     CircuitRec& design = *world.design;
     DevTypeRec& type = world.GateType();
     const size_t before = HeapInUse();
     FillWithWiredGates(design, type, gates);
-    best.bytes = HeapInUse() - before;
+    costs.bytes = HeapInUse() - before;
     SelectEverything(design);
 
     size_t operation = 0;
@@ -62,12 +70,12 @@ void Measure(int gates, Costs& best) {
         StartCold();
         const std::clock_t start = std::clock();
         action();
-        double& seconds = best.seconds[operation++];
-        seconds = std::min(seconds, static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+        costs.seconds[operation++].push_back(static_cast<double>(std::clock() - start) /
+                                             CLOCKS_PER_SEC);
     };
     time([&] { CopyCircuit(design, ScrapDesign(), CopyMode::Selection, {.sourcePage = 1}); });
     time([&] { DeleteObjects(design, 1, DeleteMode::Selected); });
-    best.sound &= !design.firstDevice;
+    costs.sound &= !design.firstDevice;
     time([&] { CctUndo(design); });
     time([&] { RunStructureCheck(design); });
     const LPNT below = {design.lastDevice->position.v + 20 * kGridStep, 0};
@@ -77,17 +85,23 @@ void Measure(int gates, Costs& best) {
                     {.destinationPage = 1, .offset = below});
         UndoClearOpen(design);
     });
-    best.sound &= DevicesOf(design).Count() == 2 * gates && PendingErrorCode() == 0 &&
-                  PinsOfNet(*design.lastDevice->Pin(2)->signal).Count() == gates &&
-                  world.dialogs.Take().empty();
+    costs.sound &= DevicesOf(design).Count() == 2 * gates && PendingErrorCode() == 0 &&
+                   PinsOfNet(*design.lastDevice->Pin(2)->signal).Count() == gates &&
+                   world.dialogs.Take().empty();
+}
+
+// Of the rounds. Now and then a round runs with part of its design still in the caches, or with a
+// neighbour's work in them; the middle one does neither.
+double Median(std::vector<double> seconds) {
+    const auto middle = seconds.begin() + std::ssize(seconds) / 2;
+    std::nth_element(seconds.begin(), middle, seconds.end());
+    return *middle;
 }
 
 }  // namespace
 
 int main() {
     Costs small, large;
-    small.seconds.fill(1e9);
-    large.seconds.fill(1e9);
     for (int round = 0; round < kRounds; ++round) {
         Measure(kSmall, small);
         Measure(kLarge, large);
@@ -96,12 +110,15 @@ int main() {
         std::fputs("The edits did not give the expected design.\n", stderr);
         return 1;
     }
+    std::array<double, kOperations.size()> smallSeconds, largeSeconds;
     for (size_t i = 0; i < kOperations.size(); ++i) {
-        std::printf("%-6s %8.2f ms %8.2f ms\n", kOperations[i], 1e3 * small.seconds[i],
-                    1e3 * large.seconds[i]);
+        smallSeconds[i] = Median(small.seconds[i]);
+        largeSeconds[i] = Median(large.seconds[i]);
+        std::printf("%-6s %8.2f ms %8.2f ms\n", kOperations[i], 1e3 * smallSeconds[i],
+                    1e3 * largeSeconds[i]);
     }
     for (size_t i = 0; i < kOperations.size(); ++i) {
-        std::printf("growth_%s: %.1f\n", kOperations[i], large.seconds[i] / small.seconds[i]);
+        std::printf("growth_%s: %.1f\n", kOperations[i], largeSeconds[i] / smallSeconds[i]);
     }
     std::printf("bytes_per_gate: %zu\n", large.bytes / kLarge);
 }
