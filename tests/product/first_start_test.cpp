@@ -59,7 +59,8 @@ TEST_P(FirstStart, ThePageAndItsTimingWindowLieApartAndNoPaletteCoversAnother) {
 INSTANTIATE_TEST_SUITE_P(Displays, FirstStart,
                          testing::Values(Display{"Small", {1366, 768}, 1},
                                          Display{"Large", {1920, 1080}, 1},
-                                         Display{"Doubled", {2732, 1536}, 2}),
+                                         Display{"Doubled", {2732, 1536}, 2},
+                                         Display{"DoubledLarge", {1920, 1080}, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "modules/libraries/windows/parts_palette.h"
 
+#include <algorithm>
+
 #include "core/util/system_attributes.h"
 #include "framework/menus/menu.h"
 #include "modules/clients/symboleditor_interface.h"
@@ -54,9 +56,13 @@ void TPartsWin::RestorePosition() {
             .found) {
         return;
     }
+    // The simulator's palette stands in the corner below; on a short screen it takes more than
+    // the last sixth of the height.
+    constexpr int32_t kBelowForSimulator = 112 * kUnitsPerPixel;
     const int32_t right = UTLATTRGET(EUTLATTR::ScreenWidth) - kFromRight;
     const int32_t height = UTLATTRGET(EUTLATTR::ScreenHeight);
-    WINMOVE({height * 2 / 6, right - kWidth, height * 5 / 6, right});
+    const int32_t bottom = std::min(height * 5 / 6, height - kBelowForSimulator);
+    WINMOVE({height * 2 / 6, right - kWidth, bottom, right});
 }
 
 void TPartsWin::SavePosition() const {

@@ -6,6 +6,7 @@
 #include "core/util/system_attributes.h"
 #include "framework/menus/menu.h"
 #include "modules/clients/drawing_queries.h"
+#include "modules/clients/page_records.h"
 #include "modules/timing/module/alerts.h"
 #include "modules/timing/module/settings.h"
 #include "modules/timing/rows/display_list.h"
@@ -65,17 +66,37 @@ void TimingParent::Place(const LRCT& rect) {
         constexpr EdgePlacement kMargin = {EWINPOS::Percent, 1};
         const int32_t screen = std::max(UTLATTRGET(EUTLATTR::ScreenWidth), 1);
         const int right = std::min(100 * kPaletteWidth / screen + 1, kMostPalettePercent);
-        return WINPOSITION({.container = EWINPOSCONTAIN::BesideTaskWindow,
-                            .left = kMargin,
-                            .top = {EWINPOS::Percent, 73},
-                            .right = {EWINPOS::Percent, right},
-                            .bottom = kMargin});
+        WINPOSITION({.container = EWINPOSCONTAIN::BesideTaskWindow,
+                     .left = kMargin,
+                     .top = {EWINPOS::Percent, 73},
+                     .right = {EWINPOS::Percent, right},
+                     .bottom = kMargin});
+        return KeepClearOfPages();
     }
     constexpr EdgePlacement kFollow = {EWINPOS::KeepSize};
     constexpr EdgePlacement kInside = {EWINPOS::PercentIfOutside};
     WINMOVE(rect);
     WINPOSITION({.left = kFollow, .top = kFollow, .right = kInside, .bottom = kInside});
     WINPOSITION({.left = kInside, .top = kInside});
+}
+
+// On a short screen the page's title and menu bar take more of its height, and the page above
+// reaches down into the frame's own; the frame then gives up height at its top.
+void TimingParent::KeepClearOfPages() {
+    constexpr int32_t kLeastHeight = 120 * kUnitsPerPixel;
+    const LRCT outer = WINRECTOUTERGET();
+    int32_t pagesBottom = outer.top;
+    for (const auto& page : timing_.design.pages) {
+        const WinWindow* frame = page ? page->controlWindow : nullptr;
+        if (!frame) continue;
+        const LRCT pageOuter = frame->WINRECTOUTERGET();
+        if (pageOuter.left < outer.right && outer.left < pageOuter.right)
+            pagesBottom = std::max(pagesBottom, pageOuter.bottom);
+    }
+    if (pagesBottom == outer.top || outer.bottom - pagesBottom < kLeastHeight) return;
+    LRCT client = TimingWindowRect();
+    client.top += pagesBottom - outer.top;
+    WINMOVE(client);
 }
 
 LRCT TimingParent::TimingWindowRect() const {

@@ -57,6 +57,7 @@ public:
 
 private:
     void Place(const LRCT& rect);
+    void KeepClearOfPages();
     void PlaceParts();
     LRCT StatusLine() const;
 
