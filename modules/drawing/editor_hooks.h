@@ -235,7 +235,7 @@ public:
     // Points the path at the design folder, with no name and the type of design files.
     virtual void SetCctFilePathDefaults(FilePath&) {}
     // Converts the device types of a circuit that was read from a file of the older edition.
-    virtual bool ConvertDesignTypes(CircuitRec&) { return false; }
+    virtual bool ConvertDesignTypes(CircuitRec&, bool /*withProgress*/) { return false; }
     // Gives one design a copy of another's printer settings.
     virtual void CopyPrintSettings(const CircuitRec& /*from*/, CircuitRec& /*to*/) {}
 };

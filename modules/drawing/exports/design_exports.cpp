@@ -153,5 +153,5 @@ bool SxmQXTypeConvert(DevTypeRec* type, CircuitRec* design) {
     if (!type || !design) return false;
     const ScopedValue definition(type->subCircuit, design);
     const ScopedValue owner(design->owningType, type);
-    return Files().ConvertDesignTypes(*design);
+    return Files().ConvertDesignTypes(*design, false);
 }

@@ -1,13 +1,13 @@
 #include <optional>
 #include <vector>
 
-#include "framework/dialogs/progress_box.h"
 #include "modules/clients/drawing_interface.h"
 #include "modules/clients/records.h"
 #include "modules/clients/simulator_interface.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/environment/settings.h"
 #include "modules/drawing/files/conversion.h"
+#include "modules/drawing/files/conversion_progress.h"
 #include "modules/drawing/files/older_forms.h"
 #include "modules/drawing/hierarchy/redefinition.h"
 #include "modules/drawing/links/simulator_link.h"
@@ -75,7 +75,8 @@ Function ConvertTypeCode(int olderCode) {
 }
 
 bool ConvertDesign(CircuitRec& design, bool withProgress) {
-    if (withProgress) UTLPROGRESSOPEN("Quindarvel Circuit Conversion...");
+    ConversionProgress progress(design, withProgress);
+    if (withProgress) Editor().SxmProgressOpen(nullptr, 0, "Quindarvel Circuit Conversion...");
     design.designFlags.Clear(DesignFlag::AutoPackaging);
     design.designFlags.Set(DesignFlag::Flat);
     NumberSignalTokens(design);
@@ -83,22 +84,30 @@ bool ConvertDesign(CircuitRec& design, bool withProgress) {
     ConvertAttributes(design);
     ResetTextFonts(design);
 
-    bool converted = ConvertGroups(design, withProgress);
+    bool converted = ConvertGroups(design, progress);
     if (converted) {
+        progress.Step(ConversionProgress::FinalStep::GroupsConverted);
         RepairConnections(design);
-        if (withProgress) UTLPROGRESSPERCENT(85, 100);
+        progress.Step(ConversionProgress::FinalStep::ConnectionsRepaired);
         converted = MakeDefinitions(design);
+        progress.Step(ConversionProgress::FinalStep::DefinitionsCleaned);
     }
     for (DeviceRec& device : DevicesOf(design)) device.conversion.reset();
     RestartSimulation(design);
-    if (withProgress) UTLPROGRESSCLOSE();
+    if (withProgress) Editor().SxmProgressClose();
     return converted;
 }
 
-bool ConvertDesignTypes(CircuitRec& circuit) {
-    if (!circuit.owningType || !circuit.conversion || !MakeSubCircuitPorts(circuit)) return false;
-    circuit.conversion.reset();
-    return true;
+bool ConvertDesignTypes(CircuitRec& circuit, bool withProgress) {
+    if (!circuit.owningType) return false;
+    if (withProgress) Editor().SxmProgressOpen(nullptr, 0, "Quindarvel Type Conversion...");
+    const bool converted = circuit.conversion && MakeSubCircuitPorts(circuit);
+    if (converted) circuit.conversion.reset();
+    if (withProgress) {
+        Editor().SxmProgressPercent(100, 100);
+        Editor().SxmProgressClose();
+    }
+    return converted;
 }
 
 }  // namespace drawing

@@ -3,10 +3,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "framework/dialogs/progress_box.h"
 #include "modules/clients/records.h"
 #include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/attributes/attribute_setter.h"
+#include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/circuits/circuit.h"
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/circuits/pages.h"
@@ -16,10 +16,12 @@
 #include "modules/drawing/editing/deletion.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/files/conversion.h"
+#include "modules/drawing/files/conversion_progress.h"
 #include "modules/drawing/files/older_forms.h"
 #include "modules/drawing/hierarchy/port_connectors.h"
 #include "modules/drawing/naming/lookup.h"
 #include "modules/drawing/queries/geometry.h"
+#include "modules/drawing/records/error_state.h"
 #include "modules/drawing/selection/contents.h"
 #include "modules/drawing/signals/reconnecting.h"
 #include "modules/drawing/signals/segments.h"
@@ -151,21 +153,28 @@ void RevealSignals(CircuitRec& circuit) {
     }
 }
 
-bool ConvertGroupCircuit(CircuitRec& circuit, DeviceRec& head) {
+bool ConvertGroupCircuit(CircuitRec& circuit, DeviceRec& head, ConversionProgress& progress) {
+    using Step = ConversionProgress::GroupStep;
     circuit.owningType = head.type;
     SplitAtPorts(circuit, head);
+    progress.Step(Step::PortsSplit);
     NamePortSignals(head);
+    progress.Step(Step::PortsNamed);
     for (DeviceRec* member = head.conversion->firstMember; member;) {
         member->flags.Clear(DeviceFlag::Hidden);
         member = std::exchange(member->conversion->nextMember, nullptr);
     }
     DeleteDevice(circuit, head, RedrawMode::None);
-    if (!ConvertGroups(circuit)) return false;
+    if (!ConvertGroups(circuit, progress)) return false;
     RevealSignals(circuit);
-    return MakeSubCircuitPorts(circuit);
+    progress.Step(Step::InnerGroupsConverted);
+    if (!MakeSubCircuitPorts(circuit)) return false;
+    progress.Step(Step::PortConnectorsMade);
+    return true;
 }
 
-bool ConvertGroup(CircuitRec& circuit, DeviceRec& head, const std::vector<DeviceRec*>& members) {
+bool ConvertGroup(CircuitRec& circuit, DeviceRec& head, const std::vector<DeviceRec*>& members,
+                  ConversionProgress& progress) {
     for (const DeviceRec* member : members) {
         if (member->type == head.type) return false;
     }
@@ -178,7 +187,7 @@ bool ConvertGroup(CircuitRec& circuit, DeviceRec& head, const std::vector<Device
     if (inner->pages.empty()) CctAddPage(*inner);
 
     DeviceRec* headCopy = RelinkCopies(*inner, head, members);
-    if (!headCopy || !ConvertGroupCircuit(*inner, *headCopy)) {
+    if (!headCopy || !ConvertGroupCircuit(*inner, *headCopy, progress)) {
         DisposeCircuit(inner);
         return false;
     }
@@ -188,7 +197,15 @@ bool ConvertGroup(CircuitRec& circuit, DeviceRec& head, const std::vector<Device
     inner->Page(1)->flags.Clear(PageFlag::FixedSheet);
     Editor().CentrePage(*inner, kAllPages);
     RepairConnections(*inner);
+    progress.Step(ConversionProgress::GroupStep::Installed);
     return true;
+}
+
+bool IsOnSignal(const DeviceRec& device) {
+    for (const PinRec& pin : PinsOfDevice(device)) {
+        if (pin.signal && pin.signal->firstPin) return true;
+    }
+    return false;
 }
 
 bool IsConnected(const DeviceRec& device) {
@@ -198,25 +215,94 @@ bool IsConnected(const DeviceRec& device) {
     return false;
 }
 
+bool IsEmpty(const SignalRec& signal) { return !signal.segments && !signal.firstPin; }
+
+bool HasStubLength(const PinRec& pin) {
+    return pin.end1 != pin.end2 && !pin.segFlags.Has(SegmentFlag::NoLength);
+}
+
+void ClearWorkMarks(CircuitRec& circuit) {
+    for (SignalRec& signal : SignalsOf(circuit)) {
+        for (SegmentNode& entry : SegmentsOf(signal)) entry.segFlags.Clear(SegmentFlag::WorkMark);
+    }
+}
+
+// Marks the stubs of the pins of drawn devices and turns them the way their pins point. Answers
+// how many of those pins have no stub of any length.
+int MarkDrawnStubs(CircuitRec& circuit) {
+    int stubless = 0;
+    for (DeviceRec& device : DevicesOf(circuit)) {
+        if (IsHidden(device)) continue;
+        for (int index = 1; index <= device.PinCount(); ++index) {
+            const PinGeometry geometry = GetDevicePinGeometry(device, index);
+            PinRec* pin = geometry.pin;
+            if (!pin || !HasStubLength(*pin)) {
+                ++stubless;
+                continue;
+            }
+            pin->segFlags.Set(SegmentFlag::WorkMark);
+            if (!IsSide(geometry.direction)) continue;
+            const bool towardsOrigin =
+                geometry.direction == Orientation::North || geometry.direction == Orientation::West;
+            pin->segFlags.Set(SegmentFlag::BodyAtEnd2, towardsOrigin);
+            pin->segFlags.Set(SegmentFlag::BodyAtEnd1, !towardsOrigin);
+        }
+    }
+    return stubless;
+}
+
+// An entry that no drawn pin has marked as its stub is a wire, whatever its flags say. A pin's own
+// record stays its stub, so a wire takes its place in the list, and the pin keeps a stub of no
+// length at its end on the body.
+void UnclaimedStubsBecomeWires(SignalRec& signal) {
+    constexpr SegmentFlags kStubOnlyFlags = {SegmentFlag::PinStub, SegmentFlag::BodyAtEnd1,
+                                             SegmentFlag::BodyAtEnd2, SegmentFlag::Selected};
+    for (SegmentNode** link = &signal.segments; *link; link = &(*link)->next) {
+        SegmentNode& entry = **link;
+        if (entry.segFlags.Has(SegmentFlag::WorkMark)) {
+            entry.segFlags.Clear(SegmentFlag::WorkMark);
+            continue;
+        }
+        auto* pin = entry.as<PinRec>();
+        if (!pin) {
+            entry.segFlags.Clear(SegmentFlag::PinStub);
+            continue;
+        }
+        SegmentNode& wire = *AllocSegmentNode();
+        wire.end1 = pin->end1;
+        wire.end2 = pin->end2;
+        wire.segFlags = pin->segFlags.Without(kStubOnlyFlags);
+        wire.next = std::exchange(pin->next, nullptr);
+        *link = &wire;
+        pin->end1 = pin->end2 = pin->segFlags.Has(SegmentFlag::BodyAtEnd1) ? pin->end1 : pin->end2;
+        pin->segFlags.Set(SegmentFlag::NoLength);
+    }
+}
+
 }  // namespace
 
-bool ConvertGroups(CircuitRec& circuit, bool withProgress) {
+bool ConvertGroups(CircuitRec& circuit, ConversionProgress& progress) {
     const std::vector<DeviceRec*> devices = Snapshot(DevicesOf(circuit));
     std::unordered_set<const DeviceRec*> inGroups;
     for (DeviceRec* device : devices) {
         const TQXConvRec& links = ConversionOf(device->conversion);
         inGroups.insert({links.firstMember, links.nextMember});
     }
-    int64_t done = 0;
     for (DeviceRec* device : devices) {
-        if (withProgress) UTLPROGRESSPERCENT(3 * ++done, 4 * std::ssize(devices));
+        // A member goes with the device that heads it.
         if (inGroups.contains(device)) continue;
         std::vector<DeviceRec*> members;
         CollectMembers(*device, members);
-        if (members.empty()) continue;
-        const bool isGroup = device->type->function == Function::SubCircuit;
-        if (isGroup && (IsHidden(*device) || !ConvertGroup(circuit, *device, members)))
-            return false;
+        if (members.empty() || device->type->function != Function::SubCircuit) {
+            progress.PlainDevice();
+            if (members.empty()) continue;
+        } else {
+            progress.EnterGroup();
+            const bool converted =
+                !IsHidden(*device) && ConvertGroup(circuit, *device, members, progress);
+            progress.LeaveGroup();
+            if (!converted) return false;
+        }
         device->conversion->firstMember = nullptr;
         DeleteDevices(circuit, members, RedrawMode::None);
     }
@@ -273,29 +359,31 @@ PinType PortTypeOfSignal(const SignalRec& signal) {
 }
 
 void RepairConnections(CircuitRec& circuit) {
-    for (DeviceRec* device : Snapshot(DevicesOf(circuit))) {
-        if (IsHidden(*device)) {
-            if (!IsConnected(*device)) DeleteDevice(circuit, *device, RedrawMode::None);
-            continue;
+    ClearWorkMarks(circuit);
+    int faults = MarkDrawnStubs(circuit);
+    for (const DeviceRec& device : DevicesOf(circuit))
+        faults += IsHidden(device) && !IsOnSignal(device);
+    for (const SignalRec& signal : SignalsOf(circuit)) faults += IsEmpty(signal);
+    if (faults > 0) {
+        // What went wrong before is still to be told; what goes wrong here is mended here.
+        const ErrorsKept errorsKept;
+        for (SignalRec& signal : SignalsOf(circuit)) UnclaimedStubsBecomeWires(signal);
+        for (SignalRec* signal : Snapshot(SignalsOf(circuit))) {
+            if (IsEmpty(*signal)) DisposeSignalRecord(circuit, *signal);
         }
-        for (PinRec& pin : PinsOfDevice(*device)) {
-            LayMissingStub(pin);
-            const PinGeometry geometry = GetDevicePinGeometry(*device, pin.index);
-            if (!geometry.hasStub || !IsSide(geometry.direction)) continue;
-            const bool towardsOrigin =
-                geometry.direction == Orientation::North || geometry.direction == Orientation::West;
-            pin.segFlags.Set(SegmentFlag::BodyAtEnd2, towardsOrigin);
-            pin.segFlags.Set(SegmentFlag::BodyAtEnd1, !towardsOrigin);
+        for (DeviceRec* device : Snapshot(DevicesOf(circuit))) {
+            if (!IsHidden(*device)) {
+                for (PinRec& pin : PinsOfDevice(*device)) LayMissingStub(pin);
+            } else if (!IsConnected(*device)) {
+                DeleteDevice(circuit, *device, RedrawMode::None);
+            }
         }
-        RefreshObjectGeometry(*device);
+        MarkDesignChanged(circuit, ChangeLevel::Structure);
     }
-    for (SignalRec* signal : Snapshot(SignalsOf(circuit))) {
-        if (signal->segments || signal->firstPin) {
-            RebuildSignalSegments(circuit, *signal);
-        } else {
-            DisposeSignalRecord(circuit, *signal);
-        }
+    for (DeviceRec& device : DevicesOf(circuit)) {
+        if (!IsHidden(device)) RefreshObjectGeometry(device);
     }
+    for (SignalRec& signal : SignalsOf(circuit)) RebuildSignalSegments(circuit, signal);
 }
 
 }  // namespace drawing

@@ -31,8 +31,8 @@ public:
         return drawing::CloseDesign(design, purgeTypes);
     }
     void SetCctFilePathDefaults(FilePath& path) override { drawing::SetCctFilePathDefaults(path); }
-    bool ConvertDesignTypes(CircuitRec& circuit) override {
-        return drawing::ConvertDesignTypes(circuit);
+    bool ConvertDesignTypes(CircuitRec& circuit, bool withProgress) override {
+        return drawing::ConvertDesignTypes(circuit, withProgress);
     }
     void CopyPrintSettings(const CircuitRec& from, CircuitRec& to) override {
         drawing::CopyPrintSettings(from, to);

@@ -31,6 +31,16 @@ void ErrorClear();
 // Forgets code and object, and starts the structure check afresh.
 void ErrorReset();
 
+// While one lives, no error is recorded, so the one pending before is still pending after it (its
+// object is null if that record went meanwhile).
+class [[nodiscard]] ErrorsKept {
+public:
+    ErrorsKept();
+    ~ErrorsKept();
+    ErrorsKept(const ErrorsKept&) = delete;
+    ErrorsKept& operator=(const ErrorsKept&) = delete;
+};
+
 struct StructureCheckProgress {
     int phase = 0;
     bool clean = true;

@@ -34,7 +34,7 @@ CircuitRec* OwnCircuit(const DeviceRec& device) {
 }
 
 void PrepareDefinition(CircuitRec& circuit) {
-    if (circuit.conversion) Files().ConvertDesignTypes(circuit);
+    if (circuit.conversion) Files().ConvertDesignTypes(circuit, true);
     ReleaseKeptInstance(circuit);
     if (circuit.fieldTable && !circuit.IsDesign()) {
         AttrMergeTable(circuit, *circuit.design);

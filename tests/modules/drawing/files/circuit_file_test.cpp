@@ -17,6 +17,7 @@
 #include "modules/drawing/circuits/pages.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/files/conversion.h"
+#include "modules/drawing/files/conversion_progress.h"
 #include "modules/drawing/files/design_files.h"
 #include "modules/drawing/files/internal_file.h"
 #include "modules/drawing/hierarchy/push_into.h"
@@ -434,6 +435,121 @@ TEST_F(CircuitFile, APortOfAnOlderGroupTakesItsTypeFromWhatDrivesItInside) {
         }
         const SignalRec& signal = *devices[0]->Pin(c.pins[0].second)->signal;
         EXPECT_EQ(PortTypeOfSignal(signal), c.port) << static_cast<int>(c.port);
+    }
+}
+
+// What the progress display was told from the opening of the box of that title to its closing.
+std::vector<std::string> ShownIn(const std::vector<std::string>& progress, std::string_view title) {
+    const auto from = std::find(progress.begin(), progress.end(), "open 0 " + std::string(title));
+    const auto to = std::find(from, progress.end(), "close");
+    return {from, to == progress.end() ? to : to + 1};
+}
+
+TEST_F(CircuitFile, TheConversionShowsItsProgressByGroupsStepsAndDevices) {
+    const std::string kTitle = "Quindarvel Circuit Conversion...";
+    const auto box = [&](std::vector<int> values) {
+        std::vector<std::string> lines{"open 0 " + kTitle};
+        for (const int value : values) lines.push_back(std::to_string(value) + "/10000");
+        lines.emplace_back("close");
+        return lines;
+    };
+    const struct {
+        std::string bytes;
+        std::vector<std::string> shown;
+    } cases[] = {
+        // Two devices and no group: each device is half of the three quarters.
+        {"(F101" + TwoPinType("D") + "(E(<1(XD 1))(<2(W578 0)(XD 1))))",
+         box({3750, 7500, 7500, 8500, 10000})},
+        // A group and its member: the group takes 5/6 of the three quarters, step by step.
+        {"(F101" + TwoPinType("27") + TwoPinType("D") +
+             "(E(<1(X27 1)(R2))(<2(G4000)(W578 0)(XD 1))"
+             "(B1(@1(?(>(Y1 1))(>(Y2 1)))))(B2(@2(?(>(Y1 2))(>(Y2 2)))))))",
+         box({1250, 2500, 3750, 5000, 6250, 7500, 7500, 7500, 8500, 10000})},
+        // A group in a group: the steps of both depths count while the inner one is converted.
+        {"(F101" + TwoPinType("27") + TwoPinType("27", "2") + TwoPinType("D") +
+             "(E(<1(X27 1)(R2))(<2(G4000)(W578 0)(X27 2)(R3))(<3(G4000)(WAF0 0)(XD 1))"
+             "(B1(@1(?(>(Y1 1))(>(Y2 1))(>(Y3 1)))))(B2(@2(?(>(Y1 2))(>(Y2 2))(>(Y3 2)))))))",
+         box({666, 1333, 2000, 2666, 3499, 4166, 4833, 5499, 5499, 6166, 6832, 7499, 7500, 7500,
+              8500, 10000})},
+    };
+    for (const auto& c : cases) {
+        editor.progress.clear();
+        ASSERT_TRUE(Read(c.bytes, {.withWindows = true})) << dialogs.lastText;
+        EXPECT_EQ(ShownIn(editor.progress, kTitle), c.shown) << c.bytes;
+        EXPECT_EQ(dialogs.Take(), std::vector<int>{res::kAlertFileConverted});
+    }
+    editor.progress.clear();
+    ASSERT_TRUE(Read(cases[0].bytes));
+    EXPECT_EQ(ShownIn(editor.progress, kTitle), std::vector<std::string>{}) << "without windows";
+}
+
+TEST_F(CircuitFile, TheConversionProgressNeverGoesBack) {
+    using Final = ConversionProgress::FinalStep;
+    ConversionProgress progress(*design, false);
+    progress.Step(Final::ConnectionsRepaired);
+    EXPECT_EQ(progress.Shown(), 8500);
+    progress.Step(Final::GroupsConverted);
+    EXPECT_EQ(progress.Shown(), 8550);
+    progress.Step(Final::DefinitionsCleaned);
+    EXPECT_EQ(progress.Shown(), 10000);
+    progress.Step(Final::GroupsConverted);
+    EXPECT_EQ(progress.Shown(), 9900) << "a step back after the end stops short of it";
+    progress.PlainDevice();
+    EXPECT_EQ(progress.Shown(), 9900);
+}
+
+TEST_F(CircuitFile, AnOlderDefinitionGetsItsPortsUnderItsOwnProgressBox) {
+    std::string block = TwoPinType("27");
+    block.insert(block.size() - 1, "(E(<1(XD 1)))");
+    ASSERT_TRUE(Read("(F101" + TwoPinType("D") + block + "(E(<1(X27 1))))", {.withWindows = true}))
+        << dialogs.lastText;
+    EXPECT_EQ(
+        ShownIn(editor.progress, "Quindarvel Type Conversion..."),
+        (std::vector<std::string>{"open 0 Quindarvel Type Conversion...", "100/100", "close"}));
+    EXPECT_EQ(dialogs.Take(), std::vector<int>{res::kAlertFileConverted});
+}
+
+// The repair runs when something is missing or left over, such as an empty signal. Then a wire that
+// says it is a stub, and the stubs of a hidden device, become wires.
+TEST_F(CircuitFile, TheConnectionRepairMakesWiresOfStubsThatNoDrawnPinClaims) {
+    const struct {
+        bool emptySignal;
+        bool hidden;
+        int stubsLeft;
+    } cases[] = {{false, false, 3}, {false, true, 3}, {true, false, 2}, {true, true, 1}};
+    int32_t row = 0;
+    for (const auto& c : cases) {
+        row += 7000;
+        DeviceRec& gate = Place(GateType(), {row, 0});
+        DeviceRec& other = Place(GateType(), {row, 2800});
+        SignalRec& signal = Wire(gate, 3, other, 1);
+        for (SegmentNode& entry : SegmentsOf(signal)) {
+            if (entry.kind == Kind::Segment) {
+                entry.segFlags.Set(SegmentFlag::PinStub);
+                break;
+            }
+        }
+        if (c.emptySignal) NewSignal(*design, 1, false);
+        other.flags.Set(DeviceFlag::Hidden, c.hidden);
+        Idle();
+        design->flags.Clear(CircuitFlag::StructureChanged);
+
+        RepairConnections(*design);
+        const int label = 2 * c.emptySignal + c.hidden;
+        EXPECT_EQ(design->flags.Has(CircuitFlag::StructureChanged), c.emptySignal) << label;
+        int stubs = 0;
+        bool otherHasStub = false;
+        for (const SegmentNode& entry : SegmentsOf(signal)) {
+            stubs += entry.segFlags.Has(SegmentFlag::PinStub);
+            otherHasStub |= &entry == other.Pin(1);
+        }
+        EXPECT_EQ(stubs, c.stubsLeft) << label;
+        EXPECT_EQ(otherHasStub, !(c.emptySignal && c.hidden)) << label;
+        EXPECT_EQ(other.Pin(1)->signal, &signal) << label;
+        for (const SignalRec& each : SignalsOf(*design)) {
+            EXPECT_TRUE(each.segments || each.firstPin) << label;
+        }
+        RunStructureCheck(*design);
     }
 }
 

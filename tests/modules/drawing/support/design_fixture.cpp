@@ -48,6 +48,14 @@ void FakeEditor::DisposePageWindow(CircuitRec& circuit, int page) {
     if (open_.erase(circuit.Page(page)) && circuit.currentPage == page) circuit.currentPage = 0;
 }
 
+void FakeEditor::SxmProgressOpen(CircuitRec*, int stringId, std::string_view text) {
+    progress.push_back("open " + std::to_string(stringId) + " " + std::string(text));
+}
+
+void FakeEditor::SxmProgressPercent(int64_t done, int64_t total) {
+    progress.push_back(std::to_string(done) + "/" + std::to_string(total));
+}
+
 void FakeDialogs::AlertResStr(int stringId, std::string_view text) {
     shown_.push_back(stringId);
     lastText = text;

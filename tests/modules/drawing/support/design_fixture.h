@@ -23,9 +23,15 @@ public:
     bool OpenPageWindow(CircuitRec& circuit, int page, bool show, std::string_view title) override;
     void DisposePageWindow(CircuitRec& circuit, int page) override;
     LRCT FullSizeClientRect(PageRec&) override { return clientRect; }
+    void SxmProgressOpen(CircuitRec*, int stringId, std::string_view text) override;
+    void SxmProgressPercent(int64_t done, int64_t total) override;
+    void SxmProgressClose() override { progress.emplace_back("close"); }
 
     // What every page window shows at full size, in drawing units.
     LRCT clientRect = {0, 0, 7000, 9800};
+    // What the progress display was told, in order: "open " with the string's id and the text,
+    // "done/total", and "close".
+    std::vector<std::string> progress;
 
 private:
     std::set<const PageRec*> open_;
