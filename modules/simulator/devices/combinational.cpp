@@ -48,7 +48,14 @@ bool HasSelectorCounts(DevicePins& pins) {
 
 }  // namespace
 
-void EvaluateNot(DevicePins& pins) { pins.Drive(2, Complement(pins.View(1))); }
+// The gate of one input. A part drawn with an input for its output does not fit it, as for the
+// other gates.
+void EvaluateNot(DevicePins& pins) {
+    if (pins.Count() >= 2 && PinTypeInputOnly(pins.TypeOf(2))) {
+        return RecordError(Location::GatePinCount);
+    }
+    pins.Drive(2, Complement(pins.View(1)));
+}
 
 void EvaluateBuffer(DevicePins& pins) {
     const int width = pins.Outputs();

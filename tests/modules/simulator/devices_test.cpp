@@ -226,28 +226,30 @@ TEST_F(OddTypes, NoFunctionReachesOutsideItsPins) {
 }
 
 // A part drawn with an input where a gate has its output: the gate reports its own fault, and
-// neither its output nor that input is driven.
-TEST_F(OddTypes, AGateWithAnInputForItsLastPinDrivesNothing) {
+// nothing is driven onto that input. A new part is a NOT until its type is chosen.
+TEST_F(OddTypes, AGateWithAnInputForItsOutputDrivesNothing) {
     const struct {
         Function gate;
         std::string_view pins;
         std::string_view nets;
+        std::string_view output;
     } cases[] = {
-        {Xnor, "iioi", "a1 b1 out1 c1"},  // an input added after the output
-        {And, "iii", "a2 b2 c2"},         // no output at all
-        {Nand, "iioii", "a3 b3 out3 c3 c3"},
+        {Xnor, "iioi", "a1 b1 out1 c1", "out1"},  // an input added after the output
+        {And, "iii", "a2 b2 c2", ""},             // no output at all
+        {Not, "ii", "a3 c3", ""},
     };
     for (const auto& c : cases) {
-        const Nets nets = Words(c.nets);
-        const Nets inputs = {nets.front(), nets[1], nets.back()};
+        Nets inputs = Words(c.nets);
+        std::erase(inputs, std::string(c.output));
         Inputs(inputs);
         Add(c.gate, c.pins, c.nets);
         for (const std::string_view levels : {"110", "011", "000"}) {
-            SCOPED_TRACE(std::string(c.pins) + " " + std::string(levels));
-            EXPECT_EQ(Respond(inputs, levels, inputs), levels);
+            const std::string given(levels.substr(0, inputs.size()));
+            SCOPED_TRACE(std::string(c.pins) + " " + given);
+            EXPECT_EQ(Respond(inputs, given, inputs), given);
             EXPECT_EQ(TakePendingError(), Location::GatePinCount);
-            if (nets.size() > 3) {
-                EXPECT_EQ(Level(nets[2]), 'X');
+            if (!c.output.empty()) {
+                EXPECT_EQ(Level(std::string(c.output)), 'X');
             }
         }
     }
