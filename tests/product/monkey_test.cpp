@@ -15,7 +15,10 @@
 
 #include "core/paths/file_path.h"
 #include "modules/clients/circuit_record.h"
+#include "modules/clients/device_records.h"
 #include "modules/clients/libraries_interface.h"
+#include "modules/clients/record_ranges.h"
+#include "modules/clients/type_records.h"
 #include "modules/drawing/check/structure_check.h"
 #include "modules/drawing/circuits/open_designs.h"
 #include "tests/harness/harness.h"
@@ -39,6 +42,24 @@ constexpr std::string_view kSignsOfAFault[] = {"nternal error", "nternal structu
 constexpr std::string_view kPartDoesNotFit[] = {
     "Location = 7205.", "Location = 7221.", "Location = 7222.", "Location = 7223.",
     "Location = 7224.", "Location = 7228.", "Location = 7229."};
+// Where a function uses pins of fixed numbers, a part without them is reported as a pin out of
+// range. A new part is a NOT until its type is chosen.
+constexpr std::string_view kPinOutOfRange = "Location = 7321.";
+
+// A NOT with fewer pins than its input and output, in the circuit or below it.
+bool HoldsANotWithoutItsPins(const CircuitRec& circuit, int depth = 0) {
+    constexpr int kDeepest = 16;
+    for (const DeviceRec& device : DevicesOf(circuit)) {
+        if (device.type && device.type->function == Function::Not && device.type->PinCount() < 2) {
+            return true;
+        }
+        if (device.subCircuit && depth < kDeepest &&
+            HoldsANotWithoutItsPins(*device.subCircuit, depth + 1)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 int NumberFromEnvironment(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -127,10 +148,12 @@ protected:
     }
 
     bool ReportsAPartThatDoesNotFit(const std::string& shown) const {
-        return std::ranges::any_of(
-                   kPartDoesNotFit,
-                   [&](std::string_view location) { return shown.find(location) != shown.npos; }) &&
-               HasWrittenALibrary();
+        const auto says = [&](std::string_view text) { return shown.find(text) != shown.npos; };
+        if (std::ranges::any_of(kPartDoesNotFit, says)) return HasWrittenALibrary();
+        return says(kPinOutOfRange) &&
+               std::ranges::any_of(drawing::Designs().openDesigns, [](const CircuitRec* design) {
+                   return HoldsANotWithoutItsPins(*design);
+               });
     }
 
     // A part library that this run wrote, wherever it lies.
