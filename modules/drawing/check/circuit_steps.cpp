@@ -14,18 +14,15 @@ using enum Problem;
 
 constexpr int32_t kHighestToken = 0x0FFFFFFF;
 
-// One walk, without a list of the tokens: the counter bounds the tokens of a sound circuit, so the
-// bitmap rarely needs to grow. An invalid token anywhere outweighs a duplicate.
+// One walk, without a list of the tokens. An invalid token anywhere outweighs a duplicate.
 template <typename Range>
 Finding FindBadToken(const Range& objects, int32_t counter, Problem invalid, Problem duplicate) {
-    std::vector<bool> seen(static_cast<size_t>(std::max(counter, 0)) + 1);
+    TokenTally tally(counter);
     Finding found;
     for (auto& object : objects) {
-        if (object.token < 0 || object.token > kHighestToken) return {invalid, &object};
-        const auto token = static_cast<size_t>(object.token);
-        if (token >= seen.size()) seen.resize(std::max(token + 1, 2 * seen.size()));
-        if (seen[token] && !found) found = {duplicate, &object};
-        seen[token] = true;
+        const TokenTally::Verdict verdict = tally.Add(object.token);
+        if (verdict == TokenTally::Verdict::Invalid) return {invalid, &object};
+        if (verdict == TokenTally::Verdict::Repeated && !found) found = {duplicate, &object};
     }
     return found;
 }
@@ -71,6 +68,17 @@ Finding MoveOffMissingPages(const CircuitRec& circuit, const Range& items, Probl
 }
 
 }  // namespace
+
+TokenTally::TokenTally(int32_t counter) : seen_(static_cast<size_t>(std::max(counter, 0)) + 1) {}
+
+TokenTally::Verdict TokenTally::Add(int32_t token) {
+    if (token < 0 || token > kHighestToken) return Verdict::Invalid;
+    const auto at = static_cast<size_t>(token);
+    if (at >= seen_.size()) seen_.resize(std::max(at + 1, 2 * seen_.size()));
+    if (seen_[at]) return Verdict::Repeated;
+    seen_[at] = true;
+    return Verdict::Fresh;
+}
 
 Finding CheckEvents(CircuitRec& circuit) {
     // While a sub-circuit has work to do, its device waits for it in the circuit around it.
@@ -121,6 +129,14 @@ Finding DoTokenCheck(CircuitRec& circuit, Tokens tokens, bool repair) {
     }
     return CheckTokens(DevicesOf(circuit), circuit.lastToken.devices, BadDeviceToken,
                        DuplicateDeviceToken, repair);
+}
+
+Finding CheckSignalTokens(CircuitRec& circuit) {
+    return DoTokenCheck(circuit, Tokens::OfSignals, false);
+}
+
+Finding CheckDeviceTokens(CircuitRec& circuit) {
+    return DoTokenCheck(circuit, Tokens::OfDevices, false);
 }
 
 Finding CheckTexts(CircuitRec& circuit) {

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "core/util/scope_guard.h"
 #include "modules/drawing/check/findings.h"
 #include "modules/drawing/circuits/change_queue.h"
@@ -88,15 +90,21 @@ Problem CheckPin(CircuitRec& circuit, DeviceRec& device, int index) {
     return listed ? None : PinNotListed;
 }
 
-// Marks the pins that stand in the list of the signal which they name, and counts them.
-int MarkListedPins(const CircuitRec& circuit, bool on) {
+// Marks the pins that stand in the list of the signal which they name, and counts them. With
+// foresight, the same walk looks ahead over the steps that walk the signals.
+int MarkListedPins(CircuitRec& circuit, bool on, Foresight* foresight = nullptr) {
     int count = 0;
-    for (const SignalRec& signal : SignalsOf(circuit)) {
+    const auto mark = [&](const SignalRec& signal) {
         for (PinRec& pin : PinsOfSignal(signal)) {
             if (pin.signal != &signal) continue;
             pin.segFlags.Set(SegmentFlag::Visited, on);
             ++count;
         }
+    };
+    if (foresight) {
+        foresight->signalsSound = ForeseeSignalSteps(circuit, mark);
+    } else {
+        for (const SignalRec& signal : SignalsOf(circuit)) mark(signal);
     }
     return count;
 }
@@ -128,20 +136,28 @@ Problem CheckType(DevTypeRec& type) {
 }  // namespace
 
 Finding CheckDevices(CircuitRec& circuit) {
+    // In a whole run the same walk looks ahead over the tokens.
+    Foresight* foresight = RunForesight();
+    std::optional<TokenTally> tokens;
+    if (foresight) tokens.emplace(circuit.lastToken.devices);
+    bool tokensSound = true;
     DeviceRec* previous = nullptr;
     for (DeviceRec& device : DevicesOf(circuit)) {
         if (std::exchange(device.prev, previous) != previous) return {BrokenRecord, &device};
         if (const Problem problem = CheckDevice(circuit, device); problem != None) {
             return {problem, &device};
         }
+        tokensSound =
+            tokensSound && tokens && tokens->Add(device.token) == TokenTally::Verdict::Fresh;
         previous = &device;
     }
+    if (foresight) foresight->deviceTokensSound = tokensSound;
     return {};
 }
 
 Finding CheckDevicePins(CircuitRec& circuit) {
     // Checking a pin takes its mark off, so a sound circuit needs no further walk.
-    int marked = MarkListedPins(circuit, true);
+    int marked = MarkListedPins(circuit, true, RunForesight());
     const ScopeExit unmark([&] {
         if (marked != 0) MarkListedPins(circuit, false);
     });

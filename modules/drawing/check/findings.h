@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "modules/clients/records.h"
 
@@ -106,6 +108,9 @@ Finding CheckSignalPins(CircuitRec& circuit);
 // True when the four steps above would find nothing, in which case they would change nothing
 // either. Changes nothing itself.
 bool SignalStepsFindNothing(CircuitRec& circuit);
+// Hands `visit` every signal in the order of SignalsOf, and answers whether the four signal steps,
+// CheckBuses and CheckSignalTokens would find nothing. Changes nothing itself.
+bool ForeseeSignalSteps(CircuitRec& circuit, const std::function<void(SignalRec&)>& visit);
 Finding CheckEvents(CircuitRec& circuit);
 Finding CheckTypes(CircuitRec& circuit);
 Finding CheckBuses(CircuitRec& circuit);
@@ -117,6 +122,31 @@ Finding CheckPictures(CircuitRec& circuit);
 enum class Tokens { OfSignals, OfDevices };
 // With `repair` it renumbers in place of finding anything.
 Finding DoTokenCheck(CircuitRec& circuit, Tokens tokens, bool repair);
+Finding CheckSignalTokens(CircuitRec& circuit);
+Finding CheckDeviceTokens(CircuitRec& circuit);
+
+// The tokens of one kind of object as a walk meets them. The counter bounds the tokens of a sound
+// circuit, so the bitmap rarely needs to grow.
+class TokenTally {
+public:
+    enum class Verdict { Fresh, Repeated, Invalid };
+
+    explicit TokenTally(int32_t counter);
+    Verdict Add(int32_t token);
+
+private:
+    std::vector<bool> seen_;
+};
+
+// What the walks of a whole run have seen of its later steps. A step that finds nothing changes
+// nothing that another step reads, so what they saw holds until a step finds something.
+struct Foresight {
+    bool deviceTokensSound = false;  // CheckDeviceTokens would find nothing.
+    // Nor would the signal steps, CheckBuses and CheckSignalTokens.
+    bool signalsSound = false;
+};
+// Set while a whole run goes on, for the steps to fill in; null otherwise.
+Foresight*& RunForesight();
 
 // Shows the report box, repairs if the user asks, and selects the object. The circuit may be null.
 void ReportFinding(CircuitRec* circuit, const Finding& finding);

@@ -106,6 +106,34 @@ Problem CheckPinList(const SignalRec& signal) {
     return None;
 }
 
+// The four signal steps at once, as a look ahead, for a walk that gives each group from its head.
+class SignalStepsAhead {
+public:
+    explicit SignalStepsAhead(CircuitRec& circuit) : circuit_(circuit) {}
+
+    // The first problem that those steps would find in the signal.
+    Problem Look(SignalRec& head, SignalRec& signal) {
+        Problem problem = links_(circuit_, head, signal, false);
+        if (problem == None) problem = names_(head, signal);
+        if (problem == None) problem = CheckSegmentList(signal, false);
+        return problem == None ? CheckPinList(signal) : problem;
+    }
+
+private:
+    CircuitRec& circuit_;
+    SignalLinksCheck links_;
+    GroupNamesCheck names_;
+};
+
+// True when CheckBuses would find nothing at this group head.
+bool BusFindsNothing(const SignalRec& head) {
+    if (head.bus && (head.IsBus() || !head.bus->IsBus())) return false;
+    for (const SignalRec& member : MembersOf(head)) {
+        if (member.bus != &head) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Finding CheckSignals(CircuitRec& circuit) {
@@ -134,14 +162,28 @@ Finding CheckSignalPins(CircuitRec& circuit) {
 bool SignalStepsFindNothing(CircuitRec& circuit) {
     // One walk in place of four: a large design does not fit the caches, and each walk over its
     // signals would fetch them again.
-    SignalLinksCheck links;
-    GroupNamesCheck names;
-    return !CheckEachSignal(circuit, [&](SignalRec& head, SignalRec& signal) {
-        Problem problem = links(circuit, head, signal, false);
-        if (problem == None) problem = names(head, signal);
-        if (problem == None) problem = CheckSegmentList(signal, false);
-        return problem == None ? CheckPinList(signal) : problem;
-    });
+    SignalStepsAhead ahead(circuit);
+    return !CheckEachSignal(
+        circuit, [&](SignalRec& head, SignalRec& signal) { return ahead.Look(head, signal); });
+}
+
+bool ForeseeSignalSteps(CircuitRec& circuit, const std::function<void(SignalRec&)>& visit) {
+    SignalStepsAhead ahead(circuit);
+    TokenTally tokens(circuit.lastToken.signals);
+    bool sound = true;
+    for (SignalRec* head = circuit.firstSignal; head;) {
+        SignalRec* last = head;
+        for (SignalRec* signal = head; signal; signal = signal->groupNext) {
+            visit(*signal);
+            sound = sound && ahead.Look(*head, *signal) == None &&
+                    (signal != head || BusFindsNothing(*head)) &&
+                    tokens.Add(signal->token) == TokenTally::Verdict::Fresh;
+            last = signal;
+        }
+        // As SignalsOf goes on; the same as the next head while the groups are sound.
+        head = last->groupHead->next;
+    }
+    return sound;
 }
 
 Finding CheckBuses(CircuitRec& circuit) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/util/scope_guard.h"
 #include "modules/drawing/check/findings.h"
 #include "modules/drawing/circuits/open_designs.h"
 #include "modules/drawing/editor_hooks.h"
@@ -17,21 +18,9 @@ using Step = Finding (*)(CircuitRec&);
 
 // The phase of a run is the number, from 1, of its next step.
 constexpr Step kSteps[] = {
-    CheckDevices,
-    CheckDevicePins,
-    CheckSignals,
-    CheckGroupNames,
-    CheckSegments,
-    CheckSignalPins,
-    CheckEvents,
-    CheckTypes,
-    CheckBuses,
-    CheckCircuitLinks,
-    CheckFirstPage,
-    [](CircuitRec& circuit) { return DoTokenCheck(circuit, Tokens::OfSignals, false); },
-    [](CircuitRec& circuit) { return DoTokenCheck(circuit, Tokens::OfDevices, false); },
-    CheckTexts,
-    CheckPictures,
+    CheckDevices,    CheckDevicePins,   CheckSignals,      CheckGroupNames, CheckSegments,
+    CheckSignalPins, CheckEvents,       CheckTypes,        CheckBuses,      CheckCircuitLinks,
+    CheckFirstPage,  CheckSignalTokens, CheckDeviceTokens, CheckTexts,      CheckPictures,
 };
 
 // The steps that SignalStepsFindNothing looks ahead over, in the order they run.
@@ -50,6 +39,25 @@ void SkipSoundSignalSteps(CircuitRec& circuit) {
     if (SignalStepsFindNothing(circuit)) progress.phase += std::ssize(kSignalSteps);
 }
 
+// Whether the walks of the run so far have seen that the step would find nothing.
+bool Foreseen(const Foresight& foresight, Step step) {
+    if (step == CheckDeviceTokens) return foresight.deviceTokensSound;
+    const bool signalStep =
+        std::find(std::begin(kSignalSteps), std::end(kSignalSteps), step) != std::end(kSignalSteps);
+    return (signalStep || step == CheckBuses || step == CheckSignalTokens) &&
+           foresight.signalsSound;
+}
+
+// A whole run passes over the steps that it has foreseen to find nothing.
+void SkipForeseenSteps(const Foresight& foresight) {
+    StructureCheckProgress& progress = CheckProgress();
+    if (PendingErrorCode() != 0) return;
+    while (progress.phase >= 1 && progress.phase <= std::ssize(kSteps) &&
+           Foreseen(foresight, kSteps[progress.phase - 1])) {
+        ++progress.phase;
+    }
+}
+
 void EndRun(CircuitRec& circuit) {
     const bool clean = std::exchange(CheckProgress(), {}).clean;
     if (!clean || !circuit.flags.Has(CircuitFlag::ErrorReported)) return;
@@ -57,35 +65,51 @@ void EndRun(CircuitRec& circuit) {
     Dialogs().AlertRes(res::kCheckCompleted);
 }
 
-}  // namespace
-
-void StructureCheckRequest() { CheckProgress().phase = 1; }
-
-bool StructureCheckRunning() { return CheckProgress().phase != 0; }
-
-void StructureCheck(CircuitRec* circuit) {
-    if (StructureCheckSuspended()) return;
+// True when it found a problem or reported an error code.
+bool TakeStep(CircuitRec* circuit) {
+    if (StructureCheckSuspended()) return false;
     StructureCheckProgress& progress = CheckProgress();
     if (const ErrorCode code = PendingErrorCode()) {
         const Finding error = {static_cast<Problem>(code), PendingErrorObject()};
         progress = {.phase = 0, .clean = false};
         ErrorClear();
-        return ReportFinding(circuit, error);
+        ReportFinding(circuit, error);
+        return true;
     }
-    if (!circuit || progress.phase == 0) return;
-    if (progress.phase > std::ssize(kSteps)) return EndRun(*circuit);
+    if (!circuit || progress.phase == 0) return false;
+    if (progress.phase > std::ssize(kSteps)) {
+        EndRun(*circuit);
+        return false;
+    }
 
     const Finding finding = kSteps[progress.phase++ - 1](*circuit);
-    if (!finding) return;
+    if (!finding) return false;
     progress.clean = false;
     if (!circuit->flags.Has(CircuitFlag::ErrorReported)) ReportFinding(circuit, finding);
+    return true;
 }
+
+}  // namespace
+
+Foresight*& RunForesight() {
+    static Foresight* foresight = nullptr;
+    return foresight;
+}
+
+void StructureCheckRequest() { CheckProgress().phase = 1; }
+
+bool StructureCheckRunning() { return CheckProgress().phase != 0; }
+
+void StructureCheck(CircuitRec* circuit) { TakeStep(circuit); }
 
 void RunStructureCheck(CircuitRec& circuit) {
     StructureCheckRequest();
+    Foresight foresight;
+    const ScopedValue seen(RunForesight(), &foresight);
     while (StructureCheckRunning() && !StructureCheckSuspended()) {
+        SkipForeseenSteps(foresight);
         SkipSoundSignalSteps(circuit);
-        StructureCheck(&circuit);
+        if (TakeStep(&circuit)) foresight = {};
     }
 }
 

@@ -55,6 +55,40 @@ TEST_F(Check, RepairMendsWhatItOffersTo) {
     }
 }
 
+TEST_F(Check, AWholeRunReportsFaultsOfSeveralWalksInTheOrderOfItsSteps) {
+    const struct {
+        std::vector<int> messages;
+        void (*damage)(DeviceRec&);
+    } cases[] = {
+        {{2220, 2221},
+         [](DeviceRec& d) {
+             d.page = 9;
+             d.Pin(2)->signal->token = d.Pin(1)->signal->token;
+         }},
+        {{2220, 2226},
+         [](DeviceRec& d) {
+             d.token = -1;
+             d.Pin(1)->signal->page = 0;
+         }},
+        {{2221, 2226},
+         [](DeviceRec& d) {
+             d.token = 0x10000000;
+             d.Pin(2)->signal->token = d.Pin(1)->signal->token;
+         }},
+    };
+    DeviceRec& gate = Place(GateType(), {0, 0});
+    for (const auto& c : cases) {
+        c.damage(gate);
+        const auto reports = Run();
+        ASSERT_EQ(reports.size(), c.messages.size()) << c.messages[1];
+        for (size_t i = 0; i < reports.size(); ++i) {
+            EXPECT_EQ(reports[i].message, GetResString(c.messages[i])) << c.messages[1];
+        }
+        box.Take();
+        EXPECT_TRUE(Run().empty()) << c.messages[1];
+    }
+}
+
 TEST_F(Check, TheTokenCheckNamesTheFirstFaultInListOrderAndAnInvalidTokenFirstOfAll) {
     const struct {
         std::vector<int32_t> tokens;  // of three devices, in list order
