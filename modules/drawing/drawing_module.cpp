@@ -89,12 +89,7 @@ int DrawingVornModule::TSKINIT4() {
     return true;
 }
 
-void DrawingVornModule::TSKINITFILE(const FilePath& file) {
-    if (!CheckDesignFileHeader(file)) return;
-    SetStartupOpen(true);
-    OpenDesign(file, {.withWindows = true});
-    SetStartupOpen(false);
-}
+void DrawingVornModule::TSKINITFILE(const FilePath& file) { OpenStartupFile(file); }
 
 void DrawingVornModule::TSKWAKEUP() {
     const auto view = CurrentPageView();

@@ -10,14 +10,18 @@ namespace drawing {
 FileHooks& DesignFileHooks();
 
 // Null on failure, which leaves nothing behind. A design opened without windows is the caller's.
+// With windows, a design whose file is open already is brought forward and answered instead.
 CircuitRec* OpenDesign(const FilePath& path, OpenOptions options);
+// Reads the file even when it is open already, as reverting needs.
+CircuitRec* ReadDesign(const FilePath& path, OpenOptions options);
 CircuitRec* OpenInternalDesign(InternalFileSpec& file, OpenOptions options);
 CircuitRec* OpenDesignDialog(OpenOptions options);
 // Asks for the file of an external circuit; false when cancelled.
 bool ChooseDesignFile(FilePath& path);
 bool CheckDesignFileHeader(const FilePath& path);
-// While set, as for the files named at start-up, older files open without a remark.
-void SetStartupOpen(bool startingUp);
+// A file named at start-up, sent by a second start or dropped: opens it when it is a design, where
+// an older one opens without a remark, and tells the user when it cannot be read.
+void OpenStartupFile(const FilePath& path);
 
 // These take any circuit of the design. After a failure the file and the design are as they were;
 // after a success the previous version is kept beside the file, with the type "bak".

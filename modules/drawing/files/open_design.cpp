@@ -1,8 +1,11 @@
 // Opens a design. It gets its windows, and its place among the open designs, only once it is whole.
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/paths/file_path.h"
+#include "core/util/scope_guard.h"
 #include "framework/tasks/module.h"
 #include "modules/clients/records.h"
 #include "modules/drawing/attributes/design_fields.h"
@@ -141,9 +144,45 @@ CircuitRec* ReadDesignFile(std::string_view bytes, const FilePath* path, OpenOpt
     return design;
 }
 
+// The open design that was read from this file, if any.
+CircuitRec* FindOpenDesign(const FilePath& path) {
+    for (CircuitRec* design : Designs().openDesigns) {
+        if (design->flags.Has(CircuitFlag::HasFile) && design->filePath->FILECOMPARE(path)) {
+            return design;
+        }
+    }
+    return nullptr;
+}
+
+// Its current page's window, or else its first page's, opened again.
+void BringForward(CircuitRec& design) {
+    PageRec* page = design.Page(design.currentPage);
+    if (page && page->drawingWindow) return Editor().ShowPageWindow(*page);
+    Editor().OpenPageWindow(design, 1, true, {});
+}
+
+// The first bytes of the file; nothing when it cannot be read at all.
+std::optional<std::string> ReadFileStart(const FilePath& path) {
+    platform::File file = FILEOPEN(path, EFILEACCESS::Read, EFILEMODE::Binary);
+    if (!file) return std::nullopt;
+    std::string start(kHeaderBytes, '\0');
+    start.resize(file.Read(start.data(), start.size()));
+    if (file.Failed()) return std::nullopt;
+    return start;
+}
+
 }  // namespace
 
 CircuitRec* OpenDesign(const FilePath& path, OpenOptions options) {
+    // Two copies of one file would overwrite each other's saves.
+    if (CircuitRec* open = options.withWindows ? FindOpenDesign(path) : nullptr) {
+        BringForward(*open);
+        return open;
+    }
+    return ReadDesign(path, options);
+}
+
+CircuitRec* ReadDesign(const FilePath& path, OpenOptions options) {
     const auto bytes = platform::ReadWholeFile(path.FILESTRINGGET());
     if (!bytes) {
         // Those who open a design for their own use report this in their own words.
@@ -183,13 +222,22 @@ bool ChooseDesignFile(FilePath& path) {
 
 bool CheckDesignFileHeader(const FilePath& path) {
     if (path.FILEBASENAMEGET().empty()) return false;
-    platform::File file = FILEOPEN(path, EFILEACCESS::Read, EFILEMODE::Binary);
-    if (!file) return false;
-    std::string start(kHeaderBytes, '\0');
-    start.resize(file.Read(start.data(), start.size()));
-    return FormReader(start).Header();
+    const std::optional<std::string> start = ReadFileStart(path);
+    return start && FormReader(*start).Header();
 }
 
-void SetStartupOpen(bool startingUp) { startupOpen = startingUp; }
+void OpenStartupFile(const FilePath& path) {
+    if (path.FILEBASENAMEGET().empty()) return;
+    const std::optional<std::string> start = ReadFileStart(path);
+    if (!start) {
+        // No module can take a file that cannot be read, and an untitled design would hide that.
+        Dialogs().AlertResStr(res::kAlertDesignNotOpened, path.FILEFULLNAMEGET());
+        return;
+    }
+    // Other modules take files of their own kinds.
+    if (!FormReader(*start).Header()) return;
+    const ScopedValue startingUp(startupOpen, true);
+    OpenDesign(path, {.withWindows = true});
+}
 
 }  // namespace drawing

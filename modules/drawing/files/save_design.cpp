@@ -174,7 +174,7 @@ void RevertDesign(CircuitRec& circuit) {
     CircuitRec& design = *circuit.design;
     SettleEdits(design);
     if (CircuitNeedsSave(design) && !Dialogs().AskRes(res::kAskDiscardChanges)) return;
-    CircuitRec* stored = OpenDesign(FilePath(*design.filePath), {.withWindows = true});
+    CircuitRec* stored = ReadDesign(FilePath(*design.filePath), {.withWindows = true});
     if (!stored) return Dialogs().AlertRes(res::kAlertRevertFailed);
     DisposeCircuitWithWindows(&design);
     TypeListPurge();

@@ -4,6 +4,8 @@
 
 #include "core/settings/settings.h"
 #include "core/util/system_attributes.h"
+#include "framework/tasks/module.h"
+#include "framework/tasks/task_window.h"
 #include "modules/clients/drawing_interface.h"
 #include "modules/clients/simulator_interface.h"
 #include "modules/drawing/circuits/open_designs.h"
@@ -78,6 +80,38 @@ protected:
 TEST_F(StartWithAFile, ItsPageHasTheFocus) {
     EXPECT_EQ(GetCircuitTitle(Circuit()), "counter.cct");
     EXPECT_TRUE(Pane().HasFocus());
+}
+
+class StartWithAMissingFile : public EditorTest {
+protected:
+    void SetUp() override {
+        harness::ExpectAlert("Could not open the file");
+        Start({.arguments = {WorkFolder() + "/missing.cct"}});
+    }
+};
+
+TEST_F(StartWithAMissingFile, TheUserIsToldBeforeTheUntitledDesignComes) {
+    EXPECT_EQ(harness::PendingAnswers(), 0);
+    EXPECT_EQ(GetCircuitTitle(Circuit()), "Design1.cct");
+}
+
+TEST_F(PageWindows, OpeningADesignThatIsOpenBringsItForward) {
+    const std::string counter = ProgramFolder() + "/examples/counter.cct";
+    harness::ExpectFileChooser(counter);
+    TaskWindow().Menu("File/Open Design...");
+    CircuitRec* opened = &Circuit();
+    const size_t openDesigns = Designs().openDesigns.size();
+
+    TaskWindow().Menu("File/New Design");
+    harness::ExpectFileChooser(counter);
+    TaskWindow().Menu("File/Open Design...");
+    EXPECT_EQ(&Circuit(), opened);
+    TaskWindow().Menu("File/New Design");
+    TskWindowGet()->WINMENUHIT(*TskWindowGet()->WinMenu(), kTskCmdOpenDesign + 1, {});
+    Idle();
+    EXPECT_EQ(&Circuit(), opened);
+    EXPECT_TRUE(Pane().HasFocus());
+    EXPECT_EQ(Designs().openDesigns.size(), openDesigns + 2);
 }
 
 TEST_F(PageWindows, ADesignOpenedFromTheFileMenuComesInFrontOfItsTimingWindow) {

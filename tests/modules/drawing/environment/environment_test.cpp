@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/paths/file_path.h"
 #include "modules/clients/record_ranges.h"
 #include "modules/drawing/circuits/open_designs.h"
@@ -59,10 +61,11 @@ protected:
 // FOLDER goes on from the one before. A file that is not there is reported and the rest still open.
 TEST_F(StartupLines, OpenDesignsInFileOrderFromTheFolderAboveThem) {
     const ScratchFolder files;
-    files.Write("sub/.keep", "");
     Place(GateType(), {1400, 1400});
-    ASSERT_TRUE(WriteDesign(*design, FilePath(files / "first.cct"), true));
-    ASSERT_TRUE(WriteDesign(*design, FilePath(files / "sub/second.cct"), true));
+    // Written without naming the design after either file, which would then count as open.
+    const std::string contents = WriteCircuitFile(*design, true);
+    files.Write("first.cct", contents);
+    files.Write("sub/second.cct", contents);
     const SettingsFolder settings("[Drawing]\nFOLDER = " + files.Path() +
                                   "\nCIRCUIT = first.cct\nDirectory = sub\n"
                                   "design = missing.cct\nCIRCUIT = second.cct\n");
@@ -71,11 +74,11 @@ TEST_F(StartupLines, OpenDesignsInFileOrderFromTheFolderAboveThem) {
     EXPECT_EQ(dialogs.Take().size(), 1u);  // missing.cct
     dialogs.lastText.clear();
 
-    const auto& open = Designs().openDesigns;
+    const auto& open = Designs().openDesigns;  // The most recently opened first.
     ASSERT_EQ(open.size(), before + 2);
-    EXPECT_EQ(GetCircuitTitle(*open[before]), "first.cct");
-    EXPECT_EQ(GetCircuitTitle(*open[before + 1]), "second.cct");
-    for (const CircuitRec* opened : {open[before], open[before + 1]}) {
+    EXPECT_EQ(GetCircuitTitle(*open[1]), "first.cct");
+    EXPECT_EQ(GetCircuitTitle(*open[0]), "second.cct");
+    for (const CircuitRec* opened : {open[0], open[1]}) {
         EXPECT_EQ(DevicesOf(*opened).Count(), 1);
         EXPECT_TRUE(HasOpenWindows(*opened));
     }
