@@ -2,6 +2,7 @@
 // of several modules; each is destroyed by the code of the module that put it there.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -11,9 +12,11 @@ class Owned {
 public:
     Owned() = default;
     Owned(std::nullptr_t) {}
+    // Destroys the object as the U that it was made as, which T need not know how to do.
     template <typename U>
+        requires std::convertible_to<U*, T*>
     Owned(std::unique_ptr<U> object)
-        : object_(object.release()), destroy_([](T* doomed) { delete doomed; }) {}
+        : object_(object.release()), destroy_([](T* doomed) { delete static_cast<U*>(doomed); }) {}
     Owned(Owned&& other) noexcept
         : object_(std::exchange(other.object_, nullptr)), destroy_(other.destroy_) {}
     Owned& operator=(Owned other) noexcept {
@@ -31,8 +34,8 @@ public:
     void reset() {
         if (T* doomed = std::exchange(object_, nullptr)) destroy_(doomed);
     }
+    // Whoever takes the object over destroys it as a T.
     T* release() { return std::exchange(object_, nullptr); }
-    std::unique_ptr<T> Take() { return std::unique_ptr<T>(release()); }
 
 private:
     T* object_ = nullptr;

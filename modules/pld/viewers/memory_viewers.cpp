@@ -111,7 +111,7 @@ private:
         std::unique_ptr<RamArray> loaded = MakeBitPlanes(type_.StoredSize());
         if (!loaded || !ReadHexFile(hexFile_, {loaded->Bytes(), type_.StoredSize()})) return;
         // Through the drawing module, so that the design counts as changed.
-        const std::unique_ptr<RamArray> replaced = device_.model.Take();
+        const Owned<RamArray> replaced = std::move(device_.model);
         SxmSetInfo(&device_, info::kModel, loaded.release());
     }
 
