@@ -212,8 +212,8 @@ private:
         Join(part, reg::kD, data);
         Join(part, toggles ? reg::kToggle : reg::kJ, data);
         if (!toggles) Join(part, reg::kK, DataOf(node.secondPartner));
-        Join(part, reg::kModeControl, DataOf(node.modePartner));
-        part.levels[reg::kMode] = subKind == kJkModeHigh || subKind == kToggleModeHigh;
+        Join(part, reg::kMode, DataOf(node.modePartner));
+        part.levels[reg::kModeLevel] = subKind == kJkModeHigh || subKind == kToggleModeHigh;
     }
 
     NetlistPart& AddOutputRegister(const PlaOutNode& node) {
@@ -274,7 +274,7 @@ private:
         NetlistPart* flipFlop = registered ? &AddOutputRegister(node) : nullptr;
         const Net pin = AddOutputStage(node, flipFlop);
         if (flipFlop && (node.controls.asyncLoad >= 0 || node.controls.syncLoad >= 0)) {
-            Join(*flipFlop, reg::kLoadData, pin);
+            Join(*flipFlop, reg::kNotLoadData, pin);
         }
         if (const Net feedback = InputNet(node.pinFeedback); feedback >= 0) {
             Merge(feedback, pin);

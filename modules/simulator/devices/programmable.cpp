@@ -3,35 +3,15 @@
 #include <initializer_list>
 #include <optional>
 
+#include "modules/clients/abel_pins.h"
+
 namespace simulator {
 namespace {
 
-enum BufferPin { kEnable = 1, kNotEnable, kData, kNotData, kBufferOutput };
+using namespace register_pin;
 
-enum RegisterPin {
-    kToggle = 1,
-    kOtherToggle = 2,
-    kSyncSet = 3,
-    kSyncReset = 4,
-    kLatchWhileLow = 5,
-    kLatchWhileHigh = 6,
-    kK = 7,
-    kJ = 8,
-    kD = 9,
-    kNotLoadData = 10,
-    kSyncLoad = 11,
-    kAsyncLoad = 12,
-    kModePolarity = 13,
-    kMode = 14,
-    kClockEnable = 15,
-    kClock = 16,
-    kNotQ = 17,
-    kQ = 18,
-    kAsyncReset = 19,
-    kOtherSyncReset = 20,
-    kAsyncSet = 21,
-    kOtherSyncSet = 22,
-};
+// The register's pins end with the synchronous set.
+constexpr int kRegisterPinCount = kSyncSet;
 
 // Nothing: the state stays.
 using NextState = std::optional<EvlValue>;
@@ -49,12 +29,12 @@ NextState Forced(DevicePins& pins, std::initializer_list<int> controls, EvlValue
 }
 
 NextState FromData(DevicePins& pins) {
-    const bool hasMode = Connected(pins, kMode);
+    const bool hasMode = Connected(pins, kModeLevel);
     if (!hasMode && Connected(pins, kD)) return pins.View(kD);
     if (Connected(pins, kLatchWhileHigh)) return pins.View(kLatchWhileHigh);
     if (Connected(pins, kLatchWhileLow)) return pins.View(kLatchWhileLow);
 
-    const bool modeDiffers = pins.View(kMode) != pins.View(kModePolarity);
+    const bool modeDiffers = pins.View(kModeLevel) != pins.View(kMode);
     const EvlValue toggled = Complement(pins.OldView(kQ));
     if ((!hasMode || modeDiffers) && (Connected(pins, kJ) || Connected(pins, kK))) {
         if (pins.View(kJ) != kHigh) return Forced(pins, {kK, kJ}, kLow);
@@ -72,8 +52,8 @@ NextState WhenClocked(DevicePins& pins) {
         if (pins.View(kClockEnable) == kLow) return std::nullopt;
         if (pins.View(kClockEnable) == kUnknown) return kUnknown;
     }
-    if (const NextState state = Forced(pins, {kSyncReset, kOtherSyncReset}, kLow)) return state;
-    if (const NextState state = Forced(pins, {kSyncSet, kOtherSyncSet}, kHigh)) return state;
+    if (const NextState state = Forced(pins, {kReset, kSyncReset}, kLow)) return state;
+    if (const NextState state = Forced(pins, {kSet, kSyncSet}, kHigh)) return state;
     const EvlValue loaded = Complement(pins.View(kNotLoadData));
     if (const NextState state = Forced(pins, {kSyncLoad}, loaded)) return state;
     return FromData(pins);
@@ -99,15 +79,15 @@ void EvaluateAbelBuffer(DevicePins& pins) {
     const auto eitherForm = [&](int plain, int inverse) {
         return Connected(pins, plain) ? pins.View(plain) : Complement(pins.View(inverse));
     };
-    const EvlValue enable = eitherForm(kEnable, kNotEnable);
-    const EvlValue data = eitherForm(kData, kNotData);
-    pins.DriveUnmapped(kBufferOutput, enable == kHigh  ? data
-                                      : enable == kLow ? kHighZ
-                                                       : kUncertain[data]);
+    const EvlValue enable = eitherForm(buffer_pin::kEnable, buffer_pin::kNotEnable);
+    const EvlValue data = eitherForm(buffer_pin::kData, buffer_pin::kNotData);
+    pins.DriveUnmapped(buffer_pin::kOutput, enable == kHigh  ? data
+                                            : enable == kLow ? kHighZ
+                                                             : kUncertain[data]);
 }
 
 void EvaluateAbelRegister(DevicePins& pins) {
-    if (!pins.Require(pins.Count() >= kOtherSyncSet, Location::PinOutOfRange)) return;
+    if (!pins.Require(pins.Count() >= kRegisterPinCount, Location::PinOutOfRange)) return;
     if (const NextState state = NextRegisterState(pins)) {
         pins.DriveUnmapped(kQ, *state);
         pins.DriveUnmapped(kNotQ, Complement(*state));
