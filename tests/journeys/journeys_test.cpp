@@ -331,7 +331,7 @@ TEST_F(Journey, APromBuiltFromAHexFileHoldsItsWords) {
                     {synthesizer.title.left - 1, synthesizer.title.top - 1,
                      synthesizer.title.right + 1, synthesizer.title.top + 363});
     desktop.Click(synthesizer.title.At(313, 337));
-    const std::string library = desktop.AppFolder() + "/libraries/Input and Output.clf";
+    const std::string library = desktop.AppFolder() + "/libraries/In and Out.clf";
     desktop.WaitFor("the PROM in its library",
                     [&](const Shot&) { return PromWords(ReadFile(library)) == digits; });
 

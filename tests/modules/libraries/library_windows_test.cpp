@@ -79,9 +79,9 @@ protected:
 TEST_F(Libraries, TheStarterLibrariesOpenAndAMissingOneIsNamed) {
     ExpectAlert("Library: The library 'lost.clf' could not be opened.");
     StartAlone({{"Libraries", "Library", "lost.clf"}});
-    EXPECT_THAT(Palette().Control(kLibraryChoice).Items(),
-                ElementsAre("Connectors.clf", "Gates.clf", "Input and Output.clf", "Logic.clf",
-                            "MakePLD.clf"));
+    EXPECT_THAT(
+        Palette().Control(kLibraryChoice).Items(),
+        ElementsAre("Connectors.clf", "Gates.clf", "In and Out.clf", "Logic.clf", "MakePLD.clf"));
 }
 
 TEST_F(Libraries, OnlyADoubleClickOrEnterOnASinglePartChoosesIt) {

@@ -289,7 +289,7 @@ TEST_F(WholeParts, ADrawnPartWithACircuitIsSavedPlacedAndSimulated) {
     CircuitRec& design = *SxmNewDesign(true);
     const DeviceRec& inverter = PlaceWithMouse(design, "mine.clf", "Inverter", {1400, 2100});
     const DeviceRec& source = PlaceWithMouse(design, "Connectors.clf", "Ground", {2800, 700});
-    const DeviceRec& probe = PlaceWithMouse(design, "Input and Output.clf", "Probe", {1400, 4900});
+    const DeviceRec& probe = PlaceWithMouse(design, "In and Out.clf", "Probe", {1400, 4900});
     EXPECT_EQ(inverter.Pin(1)->WireEnd(), inverter.position + (LPNT{700, -140}));
     DrawWire(design, source.Pin(1)->WireEnd(), inverter.Pin(1)->WireEnd());
     DrawWire(design, inverter.Pin(2)->WireEnd(), probe.Pin(1)->WireEnd());
