@@ -56,12 +56,14 @@ void TPartsWin::RestorePosition() {
             .found) {
         return;
     }
-    // The simulator's palette stands in the corner below; on a short screen it takes more than
-    // the last sixth of the height.
-    constexpr int32_t kBelowForSimulator = 112 * kUnitsPerPixel;
-    const int32_t right = UTLATTRGET(EUTLATTR::ScreenWidth) - kFromRight;
-    const int32_t height = UTLATTRGET(EUTLATTR::ScreenHeight);
-    const int32_t bottom = std::min(height * 5 / 6, height - kBelowForSimulator);
+    // The simulator's palette stands in the corner below, above a maximised page's bottom scroll
+    // bar; on a short screen it takes more than the last sixth of the height.
+    using enum EUTLATTR;
+    const int32_t belowForSimulator = 112 * kUnitsPerPixel + UTLATTRGET(DocumentFrameHeight) +
+                                      UTLATTRGET(HorizontalScrollBarHeight);
+    const int32_t right = UTLATTRGET(ScreenWidth) - kFromRight;
+    const int32_t height = UTLATTRGET(ScreenHeight);
+    const int32_t bottom = std::min(height * 5 / 6, height - belowForSimulator);
     WINMOVE({height * 2 / 6, right - kWidth, bottom, right});
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/util/system_attributes.h"
 #include "framework/menus/menu.h"
 #include "framework/windows/win_window.h"
 #include "modules/clients/timing_interface.h"
@@ -121,6 +122,12 @@ public:
         constexpr EdgePlacement kInside = {EWINPOS::KeepInside};
         WINPOSITION({.left = kFollow, .top = kFollow, .right = kInside, .bottom = kFollow});
         WINPOSITION({.left = kFollow, .top = kFollow, .right = kFollow, .bottom = kInside});
+        // Clear of the ends of a maximised page's scroll bars, which run along those edges.
+        using enum EUTLATTR;
+        const LPNT clearOfBars = {
+            -(UTLATTRGET(DocumentFrameHeight) + UTLATTRGET(HorizontalScrollBarHeight)),
+            -(UTLATTRGET(DocumentFrameWidth) + UTLATTRGET(VerticalScrollBarWidth))};
+        WINMOVE(WINTRANSLATERECT(nullptr, WINRECTCLIENTGET()).value_or(LRCT{}).Moved(clearOfBars));
     }
 
 private:

@@ -60,12 +60,15 @@ bool TimingParent::Create(const LRCT& rect) {
 
 void TimingParent::Place(const LRCT& rect) {
     if (rect.IsEmpty()) {
-        // The simulator's palette stands in the corner to the right of it.
-        constexpr int32_t kPaletteWidth = 300 * kUnitsPerPixel;
+        // The simulator's palette stands in the corner to the right of it, left of a maximised
+        // page's scroll bar.
+        using enum EUTLATTR;
+        const int32_t paletteWidth = 300 * kUnitsPerPixel + UTLATTRGET(DocumentFrameWidth) +
+                                     UTLATTRGET(VerticalScrollBarWidth);
         constexpr int kMostPalettePercent = 30;
         constexpr EdgePlacement kMargin = {EWINPOS::Percent, 1};
-        const int32_t screen = std::max(UTLATTRGET(EUTLATTR::ScreenWidth), 1);
-        const int right = std::min(100 * kPaletteWidth / screen + 1, kMostPalettePercent);
+        const int32_t screen = std::max(UTLATTRGET(ScreenWidth), 1);
+        const int right = std::min(100 * paletteWidth / screen + 1, kMostPalettePercent);
         WINPOSITION({.container = EWINPOSCONTAIN::BesideTaskWindow,
                      .left = kMargin,
                      .top = {EWINPOS::Percent, 73},

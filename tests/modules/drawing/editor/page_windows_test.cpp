@@ -51,6 +51,20 @@ TEST_F(PageWindows, TheToolPaletteLeavesTheBarsOfAMaximisedPageFree) {
     EXPECT_GE(tools.top, Frame().OuterRect().top + bars / kUnitsPerPixel);
 }
 
+TEST_F(PageWindows, TheSimulatorPaletteLeavesTheEndsOfAMaximisedPagesBarsFree) {
+    Page().controlWindow->WINSHOWSTATE(EWINSHOW::Maximized);
+    Idle();
+    const UiWindow simulator = FindWindow("Simulator [Design1.cct]");
+    ASSERT_TRUE(simulator);
+    const platform::Rect palette = simulator.OuterRect();
+    const platform::Rect page = Frame().OuterRect();
+    using enum EUTLATTR;
+    const int32_t right = UTLATTRGET(DocumentFrameWidth) + UTLATTRGET(VerticalScrollBarWidth);
+    const int32_t below = UTLATTRGET(DocumentFrameHeight) + UTLATTRGET(HorizontalScrollBarHeight);
+    EXPECT_LE(palette.right, page.right - right / kUnitsPerPixel);
+    EXPECT_LE(palette.bottom, page.bottom - below / kUnitsPerPixel);
+}
+
 // The palette's place is kept in the state file between sessions; its size is its own.
 TEST_F(PageWindows, TheToolPaletteComesBackWhereItWasLeft) {
     const platform::Rect shown = FindWindow("Tools").OuterRect();
