@@ -50,11 +50,12 @@ SharedWindow<TAddPinsDLOG> addPinsDialog;
 }  // namespace
 
 void ShowAddPins() {
-    constexpr WinPlacement kBottomRight{.left = {EWINPOS::KeepSize},
-                                        .top = {EWINPOS::KeepSize},
-                                        .right = {EWINPOS::Percent, 3},
-                                        .bottom = {EWINPOS::Percent, 10}};
-    TAddPinsDLOG* dialog = addPinsDialog.Show(res::kAddPinsDialog, kBottomRight);
+    // Low over the part, left of the simulator's palette in the corner.
+    const WinPlacement besidePalettes{.left = {EWINPOS::KeepSize},
+                                      .top = {EWINPOS::KeepSize},
+                                      .right = LeftOfPalettes(300 * kUnitsPerPixel),
+                                      .bottom = {EWINPOS::Percent, 10}};
+    TAddPinsDLOG* dialog = addPinsDialog.Show(res::kAddPinsDialog, besidePalettes);
     if (!dialog) return;
     dialog->CTLFRONTSET(res::kAddPinsText);
     dialog->CTLEDITTEXTSELECT(res::kAddPinsText, 0, kTextEnd);

@@ -279,11 +279,12 @@ SharedWindow<TInfoWin> infoWindow;
 }  // namespace
 
 void ShowPinInfo() {
-    constexpr WinPlacement kTopRight{.left = {EWINPOS::KeepSize},
-                                     .top = {EWINPOS::Percent, 12},
-                                     .right = {EWINPOS::Percent, 3},
-                                     .bottom = {EWINPOS::KeepSize}};
-    if (TInfoWin* window = infoWindow.Show(res::kPinInfoWindow, kTopRight)) window->Refresh();
+    // High over the part, just left of the parts palette.
+    const WinPlacement besidePalettes{.left = {EWINPOS::KeepSize},
+                                      .top = {EWINPOS::Percent, 12},
+                                      .right = LeftOfPalettes(190 * kUnitsPerPixel),
+                                      .bottom = {EWINPOS::KeepSize}};
+    if (TInfoWin* window = infoWindow.Show(res::kPinInfoWindow, besidePalettes)) window->Refresh();
 }
 
 void MarkPinInfoStale() {

@@ -2,12 +2,22 @@
 // closed, and steps aside while another module is in front.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
+#include "core/util/system_attributes.h"
 #include "framework/windows/win_window.h"
 
 namespace symboleditor {
+
+// The right edge's place for a window that keeps clear of a column of palettes, so many units
+// wide, at the right of the screen.
+inline EdgePlacement LeftOfPalettes(int32_t column) {
+    constexpr int kMostPercent = 30;
+    const int32_t screen = std::max(UTLATTRGET(EUTLATTR::ScreenWidth), 1);
+    return {EWINPOS::Percent, std::min(static_cast<int>(100 * column / screen) + 1, kMostPercent)};
+}
 
 template <typename Window>
 class SharedWindow {

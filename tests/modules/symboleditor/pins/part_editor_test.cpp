@@ -225,6 +225,20 @@ TEST_F(PartEditor, ItsPalettesHideWhileAnotherModuleIsInFront) {
     EXPECT_FALSE(addPins.IsVisible());
 }
 
+TEST_F(PartEditor, ItsPalettesStandClearOfTheOthers) {
+    const UiWindow editor = OpenEditor("A");
+    editor.Child(kPinListWindow).DoubleClick({40, 5});
+    const auto overlap = [](const platform::Rect& a, const platform::Rect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (const char* ours : {"Pin Information", "Add Pins"}) {
+        for (const char* other : {"Parts", "Simulator [Design1.cct]"}) {
+            EXPECT_FALSE(overlap(FindWindow(ours).OuterRect(), FindWindow(other).OuterRect()))
+                << ours << " covers " << other;
+        }
+    }
+}
+
 TEST_F(PartEditor, AnOtherTypeIdMustFitSixteenBits) {
     const UiWindow editor = OpenEditor("A");
     const struct {
