@@ -21,6 +21,12 @@ struct PrinterSettings {
     friend bool operator==(const PrinterSettings&, const PrinterSettings&) = default;
 };
 
+// Starts loading the system's print support on another thread, which takes a while, so that the
+// first question about the default printer is quick. DefaultPrinter waits for the load.
+void PreparePrinters();
+// Waits for the load, if one is under way.
+void FinishPreparingPrinters();
+
 PrinterSettings DefaultPrinter();
 // Whether the printer exists now and the paper has a sensible size.
 bool IsUsable(const PrinterSettings& settings);

@@ -15,6 +15,16 @@ std::optional<platform::PrinterSettings> defaultPrinter;
 
 }  // namespace
 
+void PrtManagerInit() {
+    defaultPrinter.reset();
+    platform::PreparePrinters();
+}
+
+void PrtManagerExit() {
+    platform::FinishPreparingPrinters();
+    defaultPrinter.reset();
+}
+
 const platform::PrinterSettings& PrtDefaultGet() {
     if (!defaultPrinter) defaultPrinter = platform::DefaultPrinter();
     return *defaultPrinter;

@@ -100,6 +100,11 @@ private:
 // A control for the default printer, or null when there is none to use.
 std::unique_ptr<PrtControl> GetNewPrtControl();
 
+// At start-up: no default printer yet. The print support starts loading in the background, so that
+// the first new document, which asks for the default printer's paper, need not wait so long.
+void PrtManagerInit();
+// At exit: forgets the default printer.
+void PrtManagerExit();
 // The default printer is asked for once, and again after PrtDefaultStale.
 const platform::PrinterSettings& PrtDefaultGet();
 // The program became active again: the user may have changed the default printer meanwhile.

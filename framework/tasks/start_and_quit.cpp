@@ -13,6 +13,7 @@
 #include "framework/debug/trace_window.h"
 #include "framework/dialogs/message_box.h"
 #include "framework/dialogs/progress_box.h"
+#include "framework/printing/print_control.h"
 #include "framework/tasks/activation.h"
 #include "framework/tasks/application_events.h"
 #include "framework/tasks/call_scope.h"
@@ -40,6 +41,7 @@ void StartServices() {
     IniInit();
     DbgInit();
     STRINIT();
+    PrtManagerInit();
     WinManagerInit();
     NOTINIT();
     TmrInit();
@@ -52,6 +54,7 @@ void StopServices() {
     TmrExit();
     NOTEXIT();
     WinManagerExit();
+    PrtManagerExit();
     STREXIT();
     IniExit();
     DirExit();

@@ -1,11 +1,17 @@
 #include "platform/printer.h"
 
+#include <dlfcn.h>
+
+#include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <system_error>
+#include <thread>
 
 #include "platform/choosers.h"
 #include "platform/qt/conversions.h"
@@ -105,6 +111,48 @@ QString NameWithoutExtension(QString title) {
     return title.replace('/', '-').remove(extension);
 }
 
+// Qt reaches the print system through a plugin, which brings in the print system's libraries: the
+// first question about printers spends most of its time in the dynamic loader. Those libraries
+// are loaded here on a thread of their own, before anyone asks. Qt itself still makes the plugin,
+// and asks it everything, on the main thread, where the print system's callbacks (the password
+// dialog, for one) are registered.
+class PrintSupportLoad {
+public:
+    PrintSupportLoad() = default;
+    PrintSupportLoad(const PrintSupportLoad&) = delete;
+    PrintSupportLoad& operator=(const PrintSupportLoad&) = delete;
+    ~PrintSupportLoad() { Finish(); }
+
+    void Start() {
+        if (started_) return;
+        started_ = true;
+        const QDir folder(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/printsupport");
+        std::vector<std::string> plugins;
+        for (const QString& name : folder.entryList({"*.so"}, QDir::Files))
+            plugins.push_back(QFile::encodeName(folder.filePath(name)).toStdString());
+        const auto load = [plugins = std::move(plugins)] {
+            // Never closed: Qt opens the same files again, and never unloads its plugins.
+            for (const std::string& plugin : plugins)
+                dlopen(plugin.c_str(), RTLD_LAZY | RTLD_LOCAL);
+        };
+        try {
+            worker_ = std::thread(load);
+        } catch (const std::system_error&) {
+            // Without a thread Qt loads them when it is first asked.
+        }
+    }
+
+    void Finish() {
+        if (worker_.joinable()) worker_.join();
+    }
+
+private:
+    bool started_ = false;
+    std::thread worker_;
+};
+
+PrintSupportLoad printSupportLoad;
+
 std::optional<std::string> AskForPdfPath(std::string_view title) {
     const QString name = NameWithoutExtension(TextToQt(title));
     return ChooseFileToSave({.title = "Print to PDF",
@@ -114,7 +162,12 @@ std::optional<std::string> AskForPdfPath(std::string_view title) {
 
 }  // namespace
 
+void PreparePrinters() { printSupportLoad.Start(); }
+
+void FinishPreparingPrinters() { printSupportLoad.Finish(); }
+
 PrinterSettings DefaultPrinter() {
+    FinishPreparingPrinters();
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
     QPageSize paper = printer.defaultPageSize();
     if (!paper.isValid()) {
