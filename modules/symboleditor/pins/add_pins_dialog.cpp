@@ -50,10 +50,10 @@ SharedWindow<TAddPinsDLOG> addPinsDialog;
 }  // namespace
 
 void ShowAddPins() {
-    // Low over the part, left of the simulator's palette in the corner.
+    // Low over the part, left of the simulator's palette near the corner.
     const WinPlacement besidePalettes{.left = {EWINPOS::KeepSize},
                                       .top = {EWINPOS::KeepSize},
-                                      .right = LeftOfPalettes(300 * kUnitsPerPixel),
+                                      .right = LeftOfPalettes(330 * kUnitsPerPixel),
                                       .bottom = {EWINPOS::Percent, 10}};
     TAddPinsDLOG* dialog = addPinsDialog.Show(res::kAddPinsDialog, besidePalettes);
     if (!dialog) return;
