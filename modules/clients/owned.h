@@ -31,9 +31,12 @@ public:
     T* operator->() const { return object_; }
     explicit operator bool() const { return object_ != nullptr; }
 
+    // The analyzer does not follow the destroying function through its pointer.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     void reset() {
         if (T* doomed = std::exchange(object_, nullptr)) destroy_(doomed);
     }
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
     // Whoever takes the object over destroys it as a T.
     T* release() { return std::exchange(object_, nullptr); }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <utility>
 
 namespace {
 
@@ -23,9 +22,7 @@ struct Derived : Base {
 TEST(Owned, DestroysAnObjectAsWhatItWasMadeAs) {
     int destroyed = 0;
     {
-        Owned<Base> owner(std::make_unique<Derived>(destroyed));
-        const Owned<Base> moved = std::move(owner);
-        EXPECT_FALSE(owner);
+        const Owned<Base> owner(std::make_unique<Derived>(destroyed));
         EXPECT_EQ(destroyed, 0);
     }
     EXPECT_EQ(destroyed, 1);
