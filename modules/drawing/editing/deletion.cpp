@@ -145,13 +145,6 @@ void FreeWires(SignalRec& signal) {
     }
 }
 
-bool HasPlacedPin(const SignalRec& signal) {
-    for (const PinRec& pin : PinsOfSignal(signal)) {
-        if (!pin.InTransit()) return true;
-    }
-    return false;
-}
-
 template <typename Item>
 bool Unlink(Item*& first, Item& item) {
     Item** link = &first;
@@ -193,7 +186,9 @@ void DeleteDevices(CircuitRec& circuit, std::span<DeviceRec* const> devices, Red
     for (DeviceRec* device : doomed) FreeDevice(circuit, *device);
 }
 
-std::vector<SignalRec*> DeleteSignal(CircuitRec& circuit, SignalRec& signal, RedrawMode mode) {
+namespace {
+
+void TakeSignalAway(CircuitRec& circuit, SignalRec& signal, RedrawMode mode) {
     MarkDesignChanged(circuit, ChangeLevel::Structure);
     if (DrawsNow(circuit, signal.page, mode)) {
         Editor().EraseSignalFull(circuit, signal, kSignalOwnPage);
@@ -203,7 +198,24 @@ std::vector<SignalRec*> DeleteSignal(CircuitRec& circuit, SignalRec& signal, Red
     SetSignalSelected(signal, false);
     ForgetSelected(circuit, signal, false);
     signal.flags.Clear(SignalFlag::Changed);
+}
 
+}  // namespace
+
+bool HasPlacedPin(const SignalRec& signal) {
+    for (const PinRec& pin : PinsOfSignal(signal)) {
+        if (!pin.InTransit()) return true;
+    }
+    return false;
+}
+
+void DeleteSignalRun(CircuitRec& circuit, std::span<SignalRec* const> run, RedrawMode mode) {
+    for (SignalRec* signal : run) TakeSignalAway(circuit, *signal, mode);
+    DisposeSignalRun(circuit, run);
+}
+
+std::vector<SignalRec*> DeleteSignal(CircuitRec& circuit, SignalRec& signal, RedrawMode mode) {
+    TakeSignalAway(circuit, signal, mode);
     if (!HasPlacedPin(signal)) {
         DisposeSignalRecord(circuit, signal);
         return {};

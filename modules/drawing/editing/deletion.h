@@ -22,6 +22,12 @@ void DeleteDevices(CircuitRec& circuit, std::span<DeviceRec* const> devices, Red
 // their stubs touch; those signals are returned.
 std::vector<SignalRec*> DeleteSignal(CircuitRec& circuit, SignalRec& signal, RedrawMode mode);
 
+// Whether DeleteSignal would leave anything of the signal.
+bool HasPlacedPin(const SignalRec& signal);
+// Deletes signals without placed pins that follow one another in one group's chain, as DeleteSignal
+// would one after another, in a time that does not grow with the rest of the group.
+void DeleteSignalRun(CircuitRec& circuit, std::span<SignalRec* const> run, RedrawMode mode);
+
 void DeleteMiscPicture(CircuitRec& circuit, MiscPictRec& picture, RedrawMode mode);
 void DeleteMiscText(CircuitRec& circuit, MiscTextRec& text, RedrawMode mode);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <numeric>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -109,14 +110,33 @@ public:
             const SignalRec* group = seeking.contains(&signal) ? nullptr : signal.groupHead;
             const std::tuple key(&named->second, group, signal.bus, reach.page, reach.global,
                                  reach.connector, signal.IsBus());
-            if (reach.fixed && ++alike[key] <= 2) named->second.emplace_back(&signal, reach);
+            if (reach.fixed && ++alike[key] <= 2) named->second.Add(signal, std::move(reach));
         }
     }
 
+    // In the order of the circuit's list.
     std::vector<SignalRec*> Reached(const SignalRec& signal) const {
         const NameReach own = NameReachOf(signal);
+        const Namesakes& namesakes = names_.at(own.name);
+        std::vector<size_t> near;
+        if (own.global) {
+            near.resize(namesakes.all.size());
+            std::iota(near.begin(), near.end(), size_t{0});
+        } else {
+            // Namesakes on other pages that neither reaches across are never looked at.
+            if (const auto page = namesakes.onPage.find(own.page); page != namesakes.onPage.end()) {
+                near = page->second;
+            }
+            near.insert(near.end(), namesakes.global.begin(), namesakes.global.end());
+            if (own.connector) {
+                near.insert(near.end(), namesakes.connector.begin(), namesakes.connector.end());
+            }
+            std::sort(near.begin(), near.end());
+            near.erase(std::unique(near.begin(), near.end()), near.end());
+        }
         std::vector<SignalRec*> reached;
-        for (const auto& [other, reach] : names_.at(own.name)) {
+        for (const size_t i : near) {
+            const auto& [other, reach] = namesakes.all[i];
             if (other->groupHead != signal.groupHead && other->IsBus() == signal.IsBus() &&
                 NamesConnect(own, reach)) {
                 reached.push_back(other);
@@ -126,7 +146,23 @@ public:
     }
 
 private:
-    std::unordered_map<std::string, std::vector<std::pair<SignalRec*, NameReach>>> names_;
+    struct Namesakes {
+        void Add(SignalRec& signal, NameReach reach) {
+            const size_t i = all.size();
+            onPage[reach.page].push_back(i);
+            if (reach.global) global.push_back(i);
+            if (reach.connector) connector.push_back(i);
+            all.emplace_back(&signal, std::move(reach));
+        }
+
+        std::vector<std::pair<SignalRec*, NameReach>> all;
+        // Of the above.
+        std::unordered_map<int, std::vector<size_t>> onPage;
+        std::vector<size_t> global;
+        std::vector<size_t> connector;
+    };
+
+    std::unordered_map<std::string, Namesakes> names_;
 };
 
 void FindTargetsByName(CircuitRec& circuit, ReconnectList& list) {

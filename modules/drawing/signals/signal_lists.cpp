@@ -115,14 +115,10 @@ void PrependSegment(SignalRec& signal, SegmentNode& entry) {
     entry.next = std::exchange(signal.segments, &entry);
 }
 
-void DisposeSignalRecord(CircuitRec& circuit, SignalRec& signal) {
-    if (circuit.lastSelected == &signal) circuit.lastSelected = nullptr;
-    SetSignalSelected(signal, false);
-    if (signal.IsGroupHead()) {
-        HandOverGroup(circuit, signal);
-    } else {
-        LeaveGroup(signal);
-    }
+namespace {
+
+// What is left of disposing a record once it has left its group.
+void FreeSignalRecord(CircuitRec& circuit, SignalRec& signal) {
     signal.groupHead = &signal;
     signal.groupNext = signal.bus = signal.members = nullptr;
     SxmNotify(mSxmNotDISPOSE, Kind::Signal, &signal, &circuit);
@@ -138,6 +134,62 @@ void DisposeSignalRecord(CircuitRec& circuit, SignalRec& signal) {
         }
     }
     FreeObject(&signal);
+}
+
+}  // namespace
+
+void DisposeSignalRecord(CircuitRec& circuit, SignalRec& signal) {
+    if (circuit.lastSelected == &signal) circuit.lastSelected = nullptr;
+    SetSignalSelected(signal, false);
+    if (signal.IsGroupHead()) {
+        HandOverGroup(circuit, signal);
+    } else {
+        LeaveGroup(signal);
+    }
+    FreeSignalRecord(circuit, signal);
+}
+
+void DisposeSignalRun(CircuitRec& circuit, std::span<SignalRec* const> run) {
+    if (run.empty()) return;
+    SignalRec& first = *run.front();
+    SignalRec* const rest = run.back()->groupNext;
+    SignalRec* previous = nullptr;
+    if (!first.IsGroupHead()) {
+        previous = first.groupHead;
+        while (previous && previous->groupNext != &first) previous = previous->groupNext;
+    }
+    if (first.IsBus() || run.size() == 1 || (!first.IsGroupHead() && !previous)) {
+        for (SignalRec* record : run) DisposeSignalRecord(circuit, *record);
+        return;
+    }
+    for (SignalRec* record : run) {
+        if (circuit.lastSelected == record) circuit.lastSelected = nullptr;
+        SetSignalSelected(*record, false);
+    }
+    if (previous) {
+        previous->groupNext = rest;
+    } else {
+        // Each record in turn hands the group on to the next, as one disposal after another
+        // would; only the records that stay need to learn their new head, and only once.
+        for (SignalRec* record : run) {
+            SignalRec* heir = record->groupNext;
+            UnlinkSignal(circuit, *record, heir);
+            if (record->bus) {
+                if (SignalRec** link = FindMemberLink(*record->bus, *record)) {
+                    *link = heir ? heir : record->members;
+                } else {
+                    ErrorSet(kErrNotInBus, record->bus);
+                }
+            }
+            if (heir) {
+                heir->members = record->members;
+                heir->values = record->values;
+            }
+            CallEvlObjectEvents(nullptr, record, heir);
+        }
+        for (SignalRec* record = rest; record; record = record->groupNext) record->groupHead = rest;
+    }
+    for (SignalRec* record : run) FreeSignalRecord(circuit, *record);
 }
 
 void DisposeSignalPages(CircuitRec& circuit, SignalRec& signal, int selector) {

@@ -2,6 +2,7 @@
 // its bus's member chain; and the end of a record's life.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "modules/clients/records.h"
@@ -32,6 +33,9 @@ void PrependSegment(SignalRec& signal, SegmentNode& entry);
 // Frees one record with its wires and attributes; its pins must have gone elsewhere. The next
 // record of the group takes over as head.
 void DisposeSignalRecord(CircuitRec& circuit, SignalRec& signal);
+// The same for records that follow one another in a group's chain, one after another, in a time
+// that does not grow with the records that stay.
+void DisposeSignalRun(CircuitRec& circuit, std::span<SignalRec* const> run);
 // Frees the records of the group on a page (0 is the current one), or by the selectors above.
 void DisposeSignalPages(CircuitRec& circuit, SignalRec& signal, int selector);
 

@@ -44,7 +44,20 @@ void DeleteSignals(CircuitRec& circuit, int page, DeleteMode mode) {
         if (SignalRec* signal = undrawn[handle]) DeleteSignal(circuit, *signal, RedrawMode::None);
     }
 
-    for (SignalRec* signal : signals) {
+    for (size_t i = 0; i < signals.size(); ++i) {
+        SignalRec* signal = signals[i];
+        if (!HasPlacedPin(*signal)) {
+            // Many pieces of one name go together, without handing their group on piece by piece.
+            size_t end = i + 1;
+            while (end < signals.size() && signals[end - 1]->groupNext == signals[end] &&
+                   !HasPlacedPin(*signals[end])) {
+                ++end;
+            }
+            DeleteSignalRun(circuit, std::span(signals).subspan(i, end - i),
+                            RedrawMode::Invalidate);
+            i = end - 1;
+            continue;
+        }
         for (SignalRec* piece : DeleteSignal(circuit, *signal, RedrawMode::Invalidate)) {
             // Later steps may refer to the token of pins that abut, so Redo must bring it back.
             if (mode != DeleteMode::Marked && piece->firstPin != piece->lastPin) {

@@ -1,5 +1,7 @@
 #include "modules/drawing/editing/deletion.h"
 
+#include <algorithm>
+
 #include "modules/drawing/circuits/port_table.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/mouse/rectangles.h"
@@ -10,6 +12,7 @@
 #include "modules/drawing/selection/contents.h"
 #include "modules/drawing/selection/selection.h"
 #include "modules/drawing/undo/delete_objects.h"
+#include "modules/drawing/undo/undo.h"
 #include "tests/modules/drawing/editing/edit_fixture.h"
 
 namespace drawing {
@@ -146,6 +149,61 @@ TEST_F(Deleting, TheSelectedCountFollowsWhatIsLeft) {
     EXPECT_EQ(design->lastSelected, nullptr);
     EXPECT_EQ(CheckReport(), "");
     EXPECT_EQ(DevicesOf(*design).Count(), 1);
+}
+
+TEST_F(Deleting, PiecesOfOneNameLeaveTheRestOfTheirGroupInOrder) {
+    // Which of eight pieces of one name go; the fourth also holds a gate's input.
+    const char* const cases[] = {"xxx.....", "..xxx...", ".....xxx",
+                                 "xxxxxxxx", "x.x.x.x.", "xxxxx..x"};
+    int row = 0;
+    for (const std::string_view deleted : cases) {
+        const std::string name = "CLK" + std::to_string(++row);
+        DeviceRec& gate = Place(GateType(), {row * 1400, 2800});
+        std::vector<LPNT> starts;
+        for (int i = 0; i < 8; ++i) {
+            starts.push_back(i == 3 ? PinEnd(gate, 1) : LPNT{row * 1400, i * 280});
+            SignalRec& piece = WireStep({starts.back(), starts.back() + LPNT{0, 140}});
+            NameStep(piece, name);
+        }
+        const auto pieceOf = [&](const SignalRec& record) {
+            for (const SegmentNode& entry : SegmentsOf(record)) {
+                const auto start = std::find(starts.begin(), starts.end(), entry.end1);
+                if (entry.kind == Kind::Segment && start != starts.end()) {
+                    return static_cast<size_t>(start - starts.begin());
+                }
+            }
+            return starts.size();
+        };
+        const auto before = Nets();
+        std::string kept;
+        for (SignalRec& record : SignalsOf(*design)) {
+            if (pieceOf(record) < starts.size() && deleted[pieceOf(record)] == 'x') {
+                SelectSignal(record, true, RedrawMode::None);
+            }
+        }
+        // The others keep their order; the gate's input stays, if only as its stub.
+        for (const SignalRec& record : GroupOf(*LookupSignalByName(*design, name))) {
+            const size_t piece = pieceOf(record);
+            if (piece == starts.size() || deleted[piece] == '.') {
+                kept += static_cast<char>('0' + piece);
+            }
+        }
+
+        ASSERT_TRUE(DeleteObjects(*design, 1, DeleteMode::Selected));
+        std::string left;
+        if (const SignalRec* clk = LookupSignalByName(*design, name)) {
+            EXPECT_TRUE(clk->IsGroupHead()) << deleted;
+            for (const SignalRec& record : GroupOf(*clk)) {
+                EXPECT_EQ(record.groupHead, clk) << deleted;
+                left += static_cast<char>('0' + pieceOf(record));
+            }
+        }
+        EXPECT_EQ(left, kept) << deleted;
+        EXPECT_EQ(CheckReport(), "") << deleted;
+        CctUndo(*design);
+        EXPECT_EQ(Nets(), before) << deleted;
+        EXPECT_EQ(CheckReport(), "") << deleted;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "modules/drawing/circuits/pages.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/editing/zap.h"
+#include "modules/drawing/selection/selection.h"
 #include "modules/drawing/signals/joining.h"
 #include "modules/drawing/signals/page_references.h"
 #include "modules/drawing/signals/segments.h"
@@ -131,6 +132,44 @@ TEST_F(Signals, PageConnectorsJoinPagesAndListEachOther) {
     EXPECT_EQ(NetsOf(*design).Count(), 1);
     EXPECT_EQ(AttrGetName(connectors[0]->attributes), "DATA");
     EXPECT_EQ(AttrListGetByNum(connectors[0]->attributes, kFieldPageRef), "p.2, p.3,\np.4");
+}
+
+TEST_F(Signals, ANameReachesItsOwnPageConnectorsAndPowerPinsButNoOtherPage) {
+    DevTypeRec& page = MakeType("PAGE", Function::PageConnector, {{"P"}});
+    DevTypeRec& power = MakeType("CLK", Function::SignalConnector, {{"CLK"}});
+    CctAddPage(*design);
+    CctAddPage(*design);
+    const auto named = [this](int onPage, SignalRec& signal) -> SignalRec& {
+        design->currentPage = onPage;
+        NameStep(signal, "CLK");
+        return signal;
+    };
+    const auto wire = [this](int onPage, LPNT at) -> SignalRec& {
+        design->currentPage = onPage;
+        return WireStep({at, at + LPNT{0, 280}});
+    };
+    const SignalRec& elsewhere = named(2, wire(2, {0, 0}));
+    design->currentPage = 3;
+    const SignalRec& connected = named(3, *PlaceStep(page, {0, 0}).Pin(1)->signal);
+    const SignalRec& own = named(1, wire(1, {0, 0}));
+    SignalRec& copied = named(1, wire(1, {0, 700}));
+    ASSERT_EQ(copied.groupHead, own.groupHead);
+    ASSERT_NE(own.groupHead, connected.groupHead);
+
+    SelectSignal(copied, true, RedrawMode::None);
+    ASSERT_TRUE(CopySelection());
+    ASSERT_TRUE(PasteStep({700, 0}));
+    const SignalRec& pasted = *design->lastSignal;
+    EXPECT_EQ(pasted.groupHead, own.groupHead);
+    EXPECT_NE(pasted.groupHead, connected.groupHead);
+    design->currentPage = 1;
+    named(1, *PlaceStep(page, {2100, 0}).Pin(1)->signal);
+    EXPECT_EQ(own.groupHead, connected.groupHead);
+    EXPECT_NE(own.groupHead, elsewhere.groupHead);
+    design->currentPage = 3;
+    PlaceStep(power, {2100, 0});
+    EXPECT_EQ(own.groupHead, elsewhere.groupHead);
+    EXPECT_EQ(CheckReport(), "");
 }
 
 TEST_F(Signals, ANameGoesAboveTheFirstLevelWireElseBesideTheLastUpright) {
