@@ -1,6 +1,8 @@
 #include "modules/drawing/editing/deletion.h"
 
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "modules/drawing/attributes/signal_texts.h"
 #include "modules/drawing/circuits/change_queue.h"
@@ -62,6 +64,50 @@ void AnnounceDeletion(CircuitRec& circuit, DeviceRec& device, RedrawMode mode) {
         Editor().SetCircuitUpdate(circuit, device.page, device.extent);
 }
 
+// Deletes signals that have neither pins nor wires left, and notes the records that their going
+// may have parted. Within a group the records go together, one stretch of its chain at a time, so
+// that a large group is walked once and not once a record.
+void DeleteEmptySignals(CircuitRec& circuit, std::span<SignalRec* const> signals, RedrawMode mode,
+                        SignalTracker& toRegroup) {
+    // Each group's records in the order given.
+    std::vector<std::vector<SignalRec*>> groups;
+    std::unordered_map<const SignalRec*, size_t> groupOf;
+    for (SignalRec* signal : signals) {
+        const auto [group, isNew] = groupOf.try_emplace(signal->groupHead, groups.size());
+        if (isNew) groups.emplace_back();
+        groups[group->second].push_back(signal);
+    }
+    for (const std::vector<SignalRec*>& group : groups) {
+        SignalRec* const head = group.front()->groupHead;
+        if (head->IsBus() || group.size() == 1) {
+            for (SignalRec* signal : group) {
+                if (!signal->IsAloneInGroup()) {
+                    toRegroup.Track(signal->IsGroupHead() ? *signal->groupNext
+                                                          : *signal->groupHead);
+                    if (signal->groupNext) toRegroup.Track(*signal->groupNext);
+                }
+                DeleteSignal(circuit, *signal, mode);
+            }
+            continue;
+        }
+        const std::unordered_set<const SignalRec*> going(group.begin(), group.end());
+        std::vector<std::vector<SignalRec*>> runs;
+        bool inRun = false;
+        for (SignalRec& record : GroupOf(*head)) {
+            const bool goes = going.contains(&record);
+            if (goes && !inRun) runs.emplace_back();
+            if (goes) runs.back().push_back(&record);
+            inRun = goes;
+        }
+        for (const std::vector<SignalRec*>& run : runs) {
+            SignalRec* rest = run.back()->groupNext;
+            if (!run.front()->IsGroupHead()) toRegroup.Track(*run.front()->groupHead);
+            if (rest) toRegroup.Track(*rest);
+            DeleteSignalRun(circuit, run, mode);
+        }
+    }
+}
+
 // Takes the pins of the devices off their signals, and mends each signal once.
 void DetachDevices(CircuitRec& circuit, std::span<DeviceRec* const> devices, RedrawMode mode,
                    const SignalTest& goesToo) {
@@ -86,16 +132,12 @@ void DetachDevices(CircuitRec& circuit, std::span<DeviceRec* const> devices, Red
         DropDetachedPins(*signal);
     }
 
-    // A record that goes may have been what connected the others of its group.
-    SignalTracker toRegroup;
+    std::vector<SignalRec*> empty;
     for (SignalRec* signal : signals) {
-        if (signal->firstPin || signal->segments) continue;
-        if (!signal->IsAloneInGroup()) {
-            toRegroup.Track(signal->IsGroupHead() ? *signal->groupNext : *signal->groupHead);
-            if (signal->groupNext) toRegroup.Track(*signal->groupNext);
-        }
-        DeleteSignal(circuit, *signal, mode);
+        if (!signal->firstPin && !signal->segments) empty.push_back(signal);
     }
+    SignalTracker toRegroup;
+    DeleteEmptySignals(circuit, empty, mode, toRegroup);
     std::vector<SignalRec*> renamed;
     for (SignalRec* signal : toRename.Survivors()) {
         const std::string oldName = SignalName(*signal);

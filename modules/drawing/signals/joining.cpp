@@ -266,6 +266,8 @@ void SettleGroup(CircuitRec& circuit, SignalRec& head) {
     UpdateSignalConnectors(circuit, head, RedrawMode::Invalidate);
 }
 
+void JoinAcrossPages(CircuitRec& circuit, SignalRec& head) { MergeAcrossPages(circuit, &head); }
+
 void MergeSignalInto(CircuitRec& circuit, SignalRec& kept, SignalRec& absorbed,
                      SegmentNode* lateEntry) {
     if (&kept == &absorbed || kept.groupHead != absorbed.groupHead) {

@@ -64,5 +64,8 @@ void JoinNamesakeInBus(CircuitRec& circuit, SignalRec& member);
 bool IsLoneDrawnSignal(const SignalRec& signal);
 void AddToGroup(CircuitRec& circuit, SignalRec& after, SignalRec& signal);
 void SettleGroup(CircuitRec& circuit, SignalRec& head);
+// What a join does last: a group whose name is shown beside a page connector, or shown by one,
+// joins the first namesake in the circuit's list that the connectors reach.
+void JoinAcrossPages(CircuitRec& circuit, SignalRec& head);
 
 }  // namespace drawing

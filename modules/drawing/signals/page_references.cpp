@@ -109,10 +109,13 @@ std::string BuildPageRefList(CircuitRec& circuit, SignalRec& signal, const Devic
     std::string list;
     if (format.perLine <= 0 || format.pattern.empty()) return list;
     int count = 0;
+    // A list that is full takes nothing more; each connector of a large net would otherwise walk
+    // the whole net.
     for (const SignalRec& record : GroupOf(signal)) {
+        if (list.size() >= capacity) break;
         for (const PinRec& pin : PinsOfSignal(record)) {
-            if (!IsPageConnector(&pin) || pin.device == leftOut || list.size() >= capacity)
-                continue;
+            if (list.size() >= capacity) break;
+            if (!IsPageConnector(&pin) || pin.device == leftOut) continue;
             if (pin.device->flags.Has(DeviceFlag::Hidden)) continue;
             if (count > 0) list += count % format.perLine == 0 ? ",\n" : ", ";
             list += FormatPageRef(format, *pin.device);

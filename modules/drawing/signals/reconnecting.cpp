@@ -242,25 +242,51 @@ private:
 class NamesakeJoiner {
 public:
     bool TryJoin(CircuitRec& circuit, SignalRec& target, SignalRec& signal) {
-        // A page connector may reach groups that only a full join looks for.
-        if (!IsLoneDrawnSignal(signal) || HasPageConnector(signal, kRecordAlone) ||
-            target.IsAloneInGroup()) {
-            return false;
-        }
-        AddToGroup(circuit, target, signal);
+        if (!IsLoneDrawnSignal(signal) || target.IsAloneInGroup()) return false;
+        // A join with another record would make that record the head, and a page connector
+        // lists the others of its group in their order; such joins take the full way.
+        const bool connector = HasPageConnector(signal, kRecordAlone);
+        if (connector && !target.IsGroupHead()) return false;
+        // As a full join does, the signal goes to the end of the head's group.
+        AddToGroup(circuit, target.IsGroupHead() ? LastOfGroup(target) : target, signal);
+        if (target.IsGroupHead()) lastOf_[&target] = lasts_.Track(signal);
         grown_.Track(target);
+        if (connector) crossing_.push_back(crossers_.Track(target));
         return true;
     }
 
-    void Finish(CircuitRec& circuit) const {
+    void Finish(CircuitRec& circuit) {
         std::unordered_set<const SignalRec*> settled;
         for (const SignalRec* signal : grown_.Survivors()) {
             if (settled.insert(signal->groupHead).second) SettleGroup(circuit, *signal->groupHead);
         }
+        // A page connector may reach groups on other pages that only a full join looks for; each
+        // group looks for them once, after all its connectors have come.
+        std::unordered_set<const SignalRec*> searched;
+        for (const SignalTracker::Handle handle : crossing_) {
+            SignalRec* signal = crossers_[handle];
+            if (signal && searched.insert(signal->groupHead).second) {
+                JoinAcrossPages(circuit, *signal->groupHead);
+            }
+        }
     }
 
 private:
+    SignalRec& LastOfGroup(SignalRec& head) {
+        const auto known = lastOf_.find(&head);
+        SignalRec* last = known == lastOf_.end() ? nullptr : lasts_[known->second];
+        if (last && last->groupHead == &head && !last->groupNext) return *last;
+        last = &head;
+        while (last->groupNext) last = last->groupNext;
+        return *last;
+    }
+
+    // Of the heads that grew; checked before use, since other joins may change the groups.
+    std::unordered_map<const SignalRec*, SignalTracker::Handle> lastOf_;
+    SignalTracker lasts_;
     SignalTracker grown_;
+    SignalTracker crossers_;
+    std::vector<SignalTracker::Handle> crossing_;
 };
 
 }  // namespace

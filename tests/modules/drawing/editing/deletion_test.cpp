@@ -206,5 +206,50 @@ TEST_F(Deleting, PiecesOfOneNameLeaveTheRestOfTheirGroupInOrder) {
     }
 }
 
+TEST_F(Deleting, PageConnectorsOfOneNameLeaveTheRestOfTheirNetInOrder) {
+    DevTypeRec& type = MakeType("PAGE", Function::PageConnector, {{"P"}});
+    const char* const cases[] = {"xxx.....", "..xxx...", ".....xxx", "xxxxxxxx", "x.x.xx.x"};
+    int row = 0;
+    for (const std::string_view deleted : cases) {
+        const std::string name = "DATA" + std::to_string(++row);
+        std::vector<DeviceRec*> connectors;
+        for (int i = 0; i < 8; ++i) {
+            connectors.push_back(&PlaceStep(type, {row * 1400, i * 700}));
+            NameStep(*connectors.back()->Pin(1)->signal, name);
+        }
+        const auto order = [&] {
+            std::string chain;
+            if (const SignalRec* net = LookupSignalByName(*design, name)) {
+                for (const SignalRec& record : GroupOf(*net)) {
+                    EXPECT_EQ(record.groupHead, net) << deleted;
+                    const auto at = std::find(connectors.begin(), connectors.end(),
+                                              record.firstPin ? record.firstPin->device : nullptr);
+                    chain += static_cast<char>('0' + (at - connectors.begin()));
+                }
+            }
+            return chain;
+        };
+        ASSERT_EQ(order().size(), connectors.size()) << deleted;
+        std::string kept;
+        for (const char piece : order()) {
+            if (deleted[static_cast<size_t>(piece - '0')] == '.') kept += piece;
+        }
+        const auto before = Nets();
+        for (size_t i = 0; i < connectors.size(); ++i) {
+            SelectDevice(*connectors[i], deleted[i] == 'x', RedrawMode::None);
+        }
+
+        ASSERT_TRUE(DeleteObjects(*design, 1, DeleteMode::Selected));
+        for (size_t i = 0; i < connectors.size(); ++i) {
+            if (deleted[i] == 'x') connectors[i] = nullptr;
+        }
+        EXPECT_EQ(order(), kept) << deleted;
+        EXPECT_EQ(CheckReport(), "") << deleted;
+        CctUndo(*design);
+        EXPECT_EQ(Nets(), before) << deleted;
+        EXPECT_EQ(CheckReport(), "") << deleted;
+    }
+}
+
 }  // namespace
 }  // namespace drawing
