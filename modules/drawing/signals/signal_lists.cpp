@@ -117,6 +117,11 @@ void PrependSegment(SignalRec& signal, SegmentNode& entry) {
 
 namespace {
 
+void Deselect(CircuitRec& circuit, SignalRec& signal) {
+    if (circuit.lastSelected == &signal) circuit.lastSelected = nullptr;
+    SetSignalSelected(signal, false);
+}
+
 // What is left of disposing a record once it has left its group.
 void FreeSignalRecord(CircuitRec& circuit, SignalRec& signal) {
     signal.groupHead = &signal;
@@ -139,8 +144,7 @@ void FreeSignalRecord(CircuitRec& circuit, SignalRec& signal) {
 }  // namespace
 
 void DisposeSignalRecord(CircuitRec& circuit, SignalRec& signal) {
-    if (circuit.lastSelected == &signal) circuit.lastSelected = nullptr;
-    SetSignalSelected(signal, false);
+    Deselect(circuit, signal);
     if (signal.IsGroupHead()) {
         HandOverGroup(circuit, signal);
     } else {
@@ -162,10 +166,7 @@ void DisposeSignalRun(CircuitRec& circuit, std::span<SignalRec* const> run) {
         for (SignalRec* record : run) DisposeSignalRecord(circuit, *record);
         return;
     }
-    for (SignalRec* record : run) {
-        if (circuit.lastSelected == record) circuit.lastSelected = nullptr;
-        SetSignalSelected(*record, false);
-    }
+    for (SignalRec* record : run) Deselect(circuit, *record);
     if (previous) {
         previous->groupNext = rest;
     } else {
