@@ -31,6 +31,8 @@
 namespace drawing {
 namespace {
 
+// The copy of a group holds no drawn device to stand for the group.
+constexpr ErrorCode kErrGroupWithoutDevice = static_cast<ErrorCode>(-2);
 constexpr int32_t kPortColumnDistance = 1400;
 constexpr int32_t kPortPitch = 280;
 
@@ -187,7 +189,9 @@ bool ConvertGroup(CircuitRec& circuit, DeviceRec& head, const std::vector<Device
     if (inner->pages.empty()) CctAddPage(*inner);
 
     DeviceRec* headCopy = RelinkCopies(*inner, head, members);
-    if (!headCopy || !ConvertGroupCircuit(*inner, *headCopy, progress)) {
+    const bool headDrawn = headCopy && !IsHidden(*headCopy);
+    if (!headDrawn) ErrorSet(kErrGroupWithoutDevice, inner);
+    if (!headDrawn || !ConvertGroupCircuit(*inner, *headCopy, progress)) {
         DisposeCircuit(inner);
         return false;
     }
@@ -298,8 +302,7 @@ bool ConvertGroups(CircuitRec& circuit, ConversionProgress& progress) {
             if (members.empty()) continue;
         } else {
             progress.EnterGroup();
-            const bool converted =
-                !IsHidden(*device) && ConvertGroup(circuit, *device, members, progress);
+            const bool converted = ConvertGroup(circuit, *device, members, progress);
             progress.LeaveGroup();
             if (!converted) return false;
         }

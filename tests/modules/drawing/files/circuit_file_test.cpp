@@ -407,6 +407,24 @@ TEST_F(CircuitFile, AnOlderGroupThatWouldHoldItsOwnTypeIsRefused) {
     EXPECT_EQ(dialogs.lastText, "3068");
 }
 
+// A group whose own device is not drawn cannot be made into a sub-circuit: the read fails, and the
+// error of the group stays pending for the structure check to report.
+TEST_F(CircuitFile, AnOlderGroupWithoutADrawnDeviceFailsTheReadWithItsError) {
+    const std::string group = "(F101" + TwoPinType("27") + TwoPinType("D") + "(E(<1";
+    const std::string rest =
+        "(X27 1)(R2))(<2(G4000)(W578 0)(XD 1))"
+        "(B1(@1(?(>(Y1 1))(>(Y2 1)))))(B2(@2(?(>(Y1 2))(>(Y2 2)))))))";
+    ASSERT_TRUE(Read(group + rest)) << dialogs.lastText;
+    EXPECT_EQ(PendingErrorCode(), 0);
+
+    dialogs.lastText.clear();
+    EXPECT_EQ(Read(group + "(G4000)" + rest), nullptr);
+    EXPECT_EQ(dialogs.lastText, "3068");
+    EXPECT_EQ(dialogs.Take(), std::vector<int>{res::kAlertReadFailed});
+    EXPECT_EQ(PendingErrorCode(), static_cast<ErrorCode>(-2));
+    ErrorClear();
+}
+
 TEST_F(CircuitFile, APortOfAnOlderGroupTakesItsTypeFromWhatDrivesItInside) {
     DevTypeRec& input = MakeType("In", Function::Buffer, {{"A"}, {"Y", PinType::Output}});
     DevTypeRec& tristate =
