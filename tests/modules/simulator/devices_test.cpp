@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "modules/simulator/engine/internal_error.h"
 #include "tests/modules/simulator/support/simulator_world.h"
 
@@ -237,10 +239,12 @@ TEST_F(OddTypes, AGateWithAnInputForItsOutputDrivesNothing) {
         {Xnor, "iioi", "a1 b1 out1 c1", "out1"},  // an input added after the output
         {And, "iii", "a2 b2 c2", ""},             // no output at all
         {Not, "ii", "a3 c3", ""},
+        {Nand, "iioii", "a4 b4 out4 c4 c4", "out4"},  // the last two inputs on one net
     };
     for (const auto& c : cases) {
         Nets inputs = Words(c.nets);
         std::erase(inputs, std::string(c.output));
+        inputs.erase(std::unique(inputs.begin(), inputs.end()), inputs.end());
         Inputs(inputs);
         Add(c.gate, c.pins, c.nets);
         for (const std::string_view levels : {"110", "011", "000"}) {
