@@ -138,7 +138,7 @@ public:
         try {
             worker_ = std::thread(load);
         } catch (const std::system_error&) {
-            // Without a thread Qt loads them when it is first asked.
+            load();  // without a thread of its own, now
         }
     }
 
