@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 
 #include "core/strings/ascii.h"
 #include "core/strings/names.h"
@@ -79,10 +80,14 @@ bool IsPinNameUnique(const PinChain& chain, std::string_view name, const PinEntr
     });
 }
 
+// Counting up from the counter may pass every name of a long list, so the names are looked up in a
+// set rather than in the list.
 std::string MakeDefaultPinName(const PinChain& chain) {
+    std::unordered_set<std::string> taken;
+    for (const auto& entry : chain) taken.insert(AsciiUpper(entry->name));
     if (defaultPinCounter > kLastDefaultPin) defaultPinCounter = 1;
     std::string name = "PIN" + std::to_string(defaultPinCounter++);
-    while (!IsPinNameUnique(chain, name)) name = STRINCNAME(name);
+    while (taken.contains(AsciiUpper(name))) name = STRINCNAME(name);
     return name;
 }
 

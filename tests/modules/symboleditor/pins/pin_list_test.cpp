@@ -114,5 +114,15 @@ TEST(PinList, MovesTheSelectedRows) {
     EXPECT_EQ(after([](PinList& l) { l.MoveSelected(Place::Bottom); }), "1 4 6 2 3 5");
 }
 
+// Whatever the counter stands at, a default name counts up past every name in use, in either case.
+TEST(PinNames, ADefaultNamePassesTheNamesInUse) {
+    constexpr int kPins = 20000;
+    PinChain chain;
+    for (int n = 1; n <= kPins; ++n) {
+        AppendPin(chain, PinKind::Pin, (n % 2 ? "pin" : "PIN") + std::to_string(n));
+    }
+    EXPECT_EQ(MakeDefaultPinName(chain), "PIN" + std::to_string(kPins + 1));
+}
+
 }  // namespace
 }  // namespace symboleditor
