@@ -71,6 +71,19 @@ int SweepOf(const Rect& oval, Point start, Point end) {
 
 }  // namespace
 
+void DrawImageInBands(QPainter& painter, const QRect& target, const QImage& image,
+                      const QRect& source) {
+    if (target.isEmpty() || source.isEmpty()) return;
+    const int perBand = qMax(1, kRowsDrawnAtOnce * target.height() / source.height());
+    for (int top = 0; top < target.height(); top += perBand) {
+        const int rows = qMin(perBand, target.height() - top);
+        const int from = source.top() + top * source.height() / target.height();
+        const int to = source.top() + (top + rows) * source.height() / target.height();
+        painter.drawImage(QRect(target.left(), target.top() + top, target.width(), rows), image,
+                          QRect(source.left(), from, source.width(), to - from));
+    }
+}
+
 void PainterSurface::SetFont(const FontSpec& font) {
     if (font == fontSpec_) return;
     fontSpec_ = font;
@@ -323,7 +336,8 @@ void PainterSurface::DrawIcon(Point topLeft, std::string_view sketch) {
     const int ratio = device_.isRaster ? device_.pixelRatio : 4;
     const QImage& icon = CachedSketch(sketch, ratio);
     const QRect rect(ToQt(topLeft), icon.size() / ratio);
-    if (QPainter* painter = Begin(rect, DrawMode::Copy)) painter->drawImage(rect, icon);
+    if (QPainter* painter = Begin(rect, DrawMode::Copy))
+        DrawImageInBands(*painter, rect, icon, icon.rect());
 }
 
 }  // namespace platform

@@ -132,7 +132,8 @@ void RasterSurface::CopyTo(QPainter& painter, const QRect& area) const {
         if (blankBand) {
             painter.fillRect(band, blank);
         } else {
-            painter.drawImage(band, image_, QRect(band.topLeft() * ratio, band.size() * ratio));
+            DrawImageInBands(painter, band, image_,
+                             QRect(band.topLeft() * ratio, band.size() * ratio));
         }
         top = bottom;
     }

@@ -2,15 +2,18 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <utility>
 
 #include "platform/host_window.h"
 #include "platform/qt/conversions.h"
+#include "platform/qt/painter_surface.h"
 
 namespace platform {
 namespace {
@@ -70,6 +73,53 @@ private:
     std::optional<QIcon> icon_;
 };
 
+bool IsWhole(qreal value) { return value == std::round(value); }
+
+// The image that a painter draws on plainly, each of its units a whole number of pixels.
+QImage* RasterTarget(QPainter& painter) {
+    QPaintEngine* engine = painter.paintEngine();
+    const QTransform placement = painter.deviceTransform();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+        engine->paintDevice()->devType() != QInternal::Image ||
+        placement.type() > QTransform::TxScale || placement.m11() != placement.m22() ||
+        !IsWhole(placement.m11()) || !IsWhole(placement.dx()) || !IsWhole(placement.dy()) ||
+        painter.opacity() != 1 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        return nullptr;
+    }
+    return static_cast<QImage*>(engine->paintDevice());
+}
+
+// Fusion draws an upright scroll bar with fills and lines of many rows, which Qt's raster engine
+// hands to its threads (see kRowsDrawnAtOnce), and the first window has several such bars. Drawn
+// in bands, each in an image of its own that starts from what lies beneath, the bar has the very
+// same pixels; bands across a level bar would change the corners of its outlines.
+bool DrawUprightScrollBarInBands(const QStyleOptionComplex& option, QPainter& painter,
+                                 const std::function<void(QPainter&)>& draw) {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(&option);
+    QImage* target = RasterTarget(painter);
+    if (!bar || bar->orientation != Qt::Vertical || !target) return false;
+    const qreal ratio = target->devicePixelRatio();
+    const int band = qMax(1, qFloor(kRowsDrawnAtOnce / ratio));
+    const QRect all = option.rect;
+    if (all.height() <= band) return false;
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int top = all.top(); top <= all.bottom(); top += band) {
+        const QRect piece(all.left(), top, all.width(), qMin(band, all.bottom() + 1 - top));
+        QImage tile =
+            target->copy(painter.deviceTransform().mapRect(QRectF(piece)).toAlignedRect());
+        tile.setDevicePixelRatio(ratio);
+        QPainter tilePainter(&tile);
+        tilePainter.translate(-piece.topLeft());
+        draw(tilePainter);
+        tilePainter.end();
+        painter.drawImage(piece.topLeft(), tile);
+    }
+    painter.restore();
+    return true;
+}
+
 class Style : public QProxyStyle {
 public:
     Style() : QProxyStyle("Fusion") {}
@@ -119,7 +169,11 @@ public:
         if (const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option)) {
             DrawGroupBox(*group, *painter);
         } else {
-            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            const auto draw = [&](QPainter& onto) {
+                QProxyStyle::drawComplexControl(control, option, &onto, widget);
+            };
+            if (control != CC_ScrollBar || !DrawUprightScrollBarInBands(*option, *painter, draw))
+                draw(*painter);
         }
     }
 };
