@@ -1,11 +1,11 @@
 # The targets that source folders add their files to.
-find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Network)
+find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport)
 
 set(no_sources ${PROJECT_BINARY_DIR}/generated/empty.cpp)
 file(CONFIGURE OUTPUT ${no_sources} CONTENT "")
 
 add_library(platform SHARED ${no_sources})
-target_link_libraries(platform PRIVATE Qt6::Widgets Qt6::PrintSupport Qt6::Network ${CMAKE_DL_LIBS})
+target_link_libraries(platform PRIVATE Qt6::Widgets Qt6::PrintSupport ${CMAKE_DL_LIBS})
 target_compile_definitions(platform PRIVATE QT_NO_KEYWORDS)
 qx_app_binary(platform libplatform.so)
 

@@ -1,17 +1,29 @@
 #include "platform/instance.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDataStream>
 #include <QDeadlineTimer>
-#include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QIODevice>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <cerrno>
+#include <cstring>
+#include <list>
+#include <optional>
+#include <utility>
 
 #include "platform/process_lock.h"
 
+// The socket is a plain one of the system's, not one of Qt's network module: that module and the
+// libraries behind it would cost every start some milliseconds in the dynamic loader.
 namespace platform {
 namespace {
 
@@ -31,49 +43,175 @@ void BringForward() {
     }
 }
 
-bool Send(const QString& address, const Instance::Paths& paths, const QDeadlineTimer& deadline) {
-    QLocalSocket socket;
-    socket.connectToServer(address);
-    if (!socket.waitForConnected(kRetryMs)) return false;
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
+    ~Descriptor() { Close(); }
+    Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            Close();
+            descriptor_ = std::exchange(other.descriptor_, -1);
+        }
+        return *this;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return descriptor_; }
+    bool IsOpen() const { return descriptor_ >= 0; }
+    void Close() {
+        if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
+    }
+
+private:
+    int descriptor_;
+};
+
+std::optional<sockaddr_un> AddressOf(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.empty() || path.size() >= sizeof(address.sun_path)) return std::nullopt;
+    std::memcpy(address.sun_path, path.data(), path.size());
+    return address;
+}
+
+Descriptor NewSocket() { return Descriptor(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)); }
+
+bool SetNonBlocking(const Descriptor& socket) {
+    const int flags = fcntl(socket.Get(), F_GETFL);
+    return flags >= 0 && fcntl(socket.Get(), F_SETFL, flags | O_NONBLOCK) == 0;
+}
+
+// False when the time is up or the socket failed.
+bool WaitFor(const Descriptor& socket, short events, const QDeadlineTimer& deadline) {
+    pollfd wanted{.fd = socket.Get(), .events = events, .revents = 0};
+    for (;;) {
+        const auto wait = static_cast<int>(qMax<qint64>(deadline.remainingTime(), 0));
+        const int ready = poll(&wanted, 1, wait);
+        if (ready > 0) return (wanted.revents & events) != 0;
+        if (ready == 0 || errno != EINTR) return false;
+    }
+}
+
+QByteArray Message(const Instance::Paths& paths) {
     QByteArrayList names;
     for (const std::string& path : paths) names << QByteArray::fromStdString(path);
-    QDataStream stream(&socket);
+    QByteArray message;
+    QDataStream stream(&message, QIODevice::WriteOnly);
     stream << names;
-    return socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+    return message;
 }
+
+bool Send(const std::string& path, const Instance::Paths& paths, const QDeadlineTimer& deadline) {
+    const std::optional<sockaddr_un> address = AddressOf(path);
+    Descriptor socket = NewSocket();
+    if (!address || !socket.IsOpen() || !SetNonBlocking(socket)) return false;
+    const auto* target = reinterpret_cast<const sockaddr*>(&*address);
+    if (connect(socket.Get(), target, sizeof(*address)) != 0) {
+        // A listener whose queue is full takes the connection a little later, or never.
+        if (errno != EAGAIN && errno != EINPROGRESS) return false;
+        if (!WaitFor(socket, POLLOUT, QDeadlineTimer(kRetryMs))) return false;
+        int fault = 0;
+        socklen_t size = sizeof(fault);
+        if (getsockopt(socket.Get(), SOL_SOCKET, SO_ERROR, &fault, &size) != 0 || fault != 0)
+            return false;
+    }
+    const QByteArray message = Message(paths);
+    for (qsizetype sent = 0; sent < message.size();) {
+        const ssize_t written =
+            send(socket.Get(), message.constData() + sent, message.size() - sent, MSG_NOSIGNAL);
+        if (written > 0) {
+            sent += written;
+        } else if (written < 0 && errno != EAGAIN && errno != EINTR) {
+            return false;
+        } else if (!WaitFor(socket, POLLOUT, deadline)) {
+            return false;
+        }
+    }
+    // The running copy answers once it has the whole message.
+    char answer = 0;
+    while (WaitFor(socket, POLLIN, deadline)) {
+        const ssize_t got = recv(socket.Get(), &answer, 1, 0);
+        if (got > 0) return true;
+        if (got == 0 || (errno != EAGAIN && errno != EINTR)) return false;
+    }
+    return false;
+}
+
+// One later start that is handing over its files.
+struct Caller {
+    Descriptor socket;
+    QByteArray received;
+    std::unique_ptr<QSocketNotifier> notifier;
+};
 
 }  // namespace
 
 struct Instance::Parts {
     std::function<void(const Paths&)> onFiles;
     ProcessLock lock{"instance", DisplayName()};
-    QLocalServer server;
+    Descriptor listener;
+    std::unique_ptr<QSocketNotifier> notifier;
+    std::list<Caller> callers;
+    QObject context;
 
-    QString Address() const { return QFile::decodeName(lock.Path().c_str()); }
-
-    void Listen() {
-        if (lock.Path().empty()) return;
-        QLocalServer::removeServer(Address());  // left by a copy that was killed
-        QObject::connect(&server, &QLocalServer::newConnection, &server, [this] {
-            while (QLocalSocket* socket = server.nextPendingConnection()) {
-                QObject::connect(socket, &QLocalSocket::readyRead, socket,
-                                 [this, socket] { Receive(*socket); });
-                QObject::connect(socket, &QLocalSocket::disconnected, socket,
-                                 &QObject::deleteLater);
-            }
-        });
-        server.listen(Address());
+    ~Parts() {
+        callers.clear();
+        notifier.reset();
+        if (listener.IsOpen()) unlink(lock.Path().c_str());
     }
 
-    void Receive(QLocalSocket& socket) {
-        QDataStream stream(&socket);
+    void Listen() {
+        const std::optional<sockaddr_un> address = AddressOf(lock.Path());
+        Descriptor socket = NewSocket();
+        if (!address || !socket.IsOpen() || !SetNonBlocking(socket)) return;
+        unlink(lock.Path().c_str());  // left by a copy that was killed
+        const auto* own = reinterpret_cast<const sockaddr*>(&*address);
+        if (bind(socket.Get(), own, sizeof(*address)) != 0 || listen(socket.Get(), SOMAXCONN) != 0)
+            return;
+        listener = std::move(socket);
+        notifier = std::make_unique<QSocketNotifier>(listener.Get(), QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, &context,
+                         [this] { Accept(); });
+    }
+
+    void Accept() {
+        for (;;) {
+            Descriptor socket(
+                accept4(listener.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+            if (!socket.IsOpen()) return;
+            Caller& caller = callers.emplace_back();
+            caller.socket = std::move(socket);
+            caller.notifier =
+                std::make_unique<QSocketNotifier>(caller.socket.Get(), QSocketNotifier::Read);
+            const auto at = std::prev(callers.end());
+            QObject::connect(caller.notifier.get(), &QSocketNotifier::activated, &context,
+                             [this, at] { Receive(at); });
+        }
+    }
+
+    void Receive(std::list<Caller>::iterator at) {
+        Caller& caller = *at;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t got = recv(caller.socket.Get(), buffer, sizeof(buffer), 0);
+            if (got > 0) {
+                caller.received.append(buffer, got);
+                continue;
+            }
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0 && errno == EAGAIN) break;
+            return Forget(at);  // gone before it said everything
+        }
+        QDataStream stream(caller.received);
         QByteArrayList names;
         stream.startTransaction();
         stream >> names;
         if (!stream.commitTransaction()) return;
         // Answered first: opening a file may wait for the user.
-        socket.putChar('\n');
-        socket.flush();
+        send(caller.socket.Get(), "\n", 1, MSG_NOSIGNAL);
+        Forget(at);
 
         Paths paths;
         for (const QByteArray& name : names) paths.push_back(name.toStdString());
@@ -81,7 +219,13 @@ struct Instance::Parts {
             BringForward();
             onFiles(paths);
         };
-        QTimer::singleShot(0, &server, deliver);
+        QTimer::singleShot(0, &context, deliver);
+    }
+
+    // Later, because the notifier may be the one that is calling.
+    void Forget(std::list<Caller>::iterator at) {
+        at->notifier->setEnabled(false);
+        QTimer::singleShot(0, &context, [this, at] { callers.erase(at); });
     }
 };
 
@@ -98,7 +242,7 @@ bool Instance::ForwardToRunningCopy(const Paths& paths) {
             parts_->Listen();
             return false;
         }
-        if (Send(parts_->Address(), paths, deadline)) return true;
+        if (Send(parts_->lock.Path(), paths, deadline)) return true;
         QThread::msleep(kRetryMs);
     }
     return false;
