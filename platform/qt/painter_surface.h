@@ -12,10 +12,10 @@ namespace platform {
 
 class RealFont;
 
-// Qt's raster engine hands a fill or copy of more than about 95 rows of pixels to a pool of
+// Qt's raster engine hands a fill, line or copy of more than about 95 spans of pixels to a pool of
 // threads, whose waking costs more than the work, most of all on a busy machine. Drawn in bands of
-// at most this many real rows, the pixels are the same.
-inline constexpr int kRowsDrawnAtOnce = 32;
+// at most this many real rows, the pixels are the same, and a copy has one span a row.
+inline constexpr int kRowsDrawnAtOnce = 64;
 
 // Draws `source`, a rectangle of the image's own pixels, onto `target` of the same size on the
 // device, a band of rows at a time.

@@ -93,14 +93,16 @@ QImage* RasterTarget(QPainter& painter) {
 // Fusion draws an upright scroll bar with fills and lines of many rows, which Qt's raster engine
 // hands to its threads (see kRowsDrawnAtOnce), and the first window has several such bars. Drawn
 // in bands, each in an image of its own that starts from what lies beneath, the bar has the very
-// same pixels; bands across a level bar would change the corners of its outlines.
+// same pixels at pixel ratios 1 and 2, where the bands are tested; bands across a level bar would
+// change the corners of its outlines. At a ratio of 2 a pen has two spans a row.
 bool DrawUprightScrollBarInBands(const QStyleOptionComplex& option, QPainter& painter,
                                  const std::function<void(QPainter&)>& draw) {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(&option);
     QImage* target = RasterTarget(painter);
     if (!bar || bar->orientation != Qt::Vertical || !target) return false;
     const qreal ratio = target->devicePixelRatio();
-    const int band = qMax(1, qFloor(kRowsDrawnAtOnce / ratio));
+    if (ratio != 1 && ratio != 2) return false;
+    const int band = qFloor(kRowsDrawnAtOnce / (ratio * ratio));
     const QRect all = option.rect;
     if (all.height() <= band) return false;
     painter.save();
