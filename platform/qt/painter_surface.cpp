@@ -119,11 +119,12 @@ void PainterSurface::ForgetPainterState() {
     painterMode_ = DrawMode::Copy;
 }
 
-QPainter* PainterSurface::Begin(const QRect& bounds, DrawMode mode) {
+QPainter* PainterSurface::Begin(const QRect& bounds, DrawMode mode, const QRect& covered) {
     QRect visible = ToQt(Clip()) & QRect({}, ToQt(Extent()));
     if (updateRegion_) visible &= updateRegion_->boundingRect();
     if (!visible.intersects(bounds)) return nullptr;
-    QPainter* painter = PainterFor(visible & bounds);
+    const bool isRegionClip = updateRegion_ && updateRegion_->rectCount() > 1;
+    QPainter* painter = PainterFor(visible & bounds, isRegionClip ? QRect() : covered & visible);
     if (!painter) return nullptr;
 
     if (!clipIsCurrent_) {
@@ -228,12 +229,17 @@ void PainterSurface::FillDashes(QPainter& painter, const QRect& span) {
     }
 }
 
-// No pixel is touched twice, which matters when inverting.
-void PainterSurface::OutlineSolidly(QPainter& painter, const QRect& rect) {
+QRect PainterSurface::OutlinedArea(const QRect& rect) const {
     const int width = pen_.style == PenStyle::None ? 0 : PenWidth();
     const int before = width / 2;
     const int after = qMax(width - 1 - before, 0);
-    const QRect outer = rect.adjusted(-before, -before, after, after);
+    return rect.adjusted(-before, -before, after, after);
+}
+
+// No pixel is touched twice, which matters when inverting.
+void PainterSurface::OutlineSolidly(QPainter& painter, const QRect& rect) {
+    const int width = pen_.style == PenStyle::None ? 0 : PenWidth();
+    const QRect outer = OutlinedArea(rect);
     const QRect inner = outer.adjusted(width, width, -width, -width);
     const QColor color = ColorToQt(pen_.color);
     if (inner.isEmpty()) {
@@ -252,7 +258,10 @@ void PainterSurface::DrawRect(const Rect& rect) {
     if (rect.IsEmpty()) return;
     const bool isPlainPen = pen_.style == PenStyle::None || pen_.style == PenStyle::Solid;
     if (isPlainPen && !IsHatch(brush_.style)) {
-        if (QPainter* painter = Begin(WithPen(ToQt(rect)), mode_))
+        // A solid fill inside a solid outline leaves nothing of what was beneath.
+        const bool isOpaque = mode_ == DrawMode::Copy && brush_.style == BrushStyle::Solid;
+        const QRect covered = isOpaque ? OutlinedArea(ToQt(rect)) : QRect();
+        if (QPainter* painter = Begin(WithPen(ToQt(rect)), mode_, covered))
             OutlineSolidly(*painter, ToQt(rect));
     } else if (QPainter* painter = BeginShape(ToQt(rect))) {
         painter->drawRect(OutlineOf(rect));

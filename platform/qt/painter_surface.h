@@ -63,14 +63,15 @@ protected:
     explicit PainterSurface(const Device& device) : device_(device) {}
     ~PainterSurface() = default;
 
-    // The painter with which the area is about to be changed; null when nothing can be drawn.
-    virtual QPainter* PainterFor(const QRect& area) = 0;
+    // The painter with which the area is about to be changed; null when nothing can be drawn. The
+    // drawing paints over `covered`, which may be empty, in full and opaquely.
+    virtual QPainter* PainterFor(const QRect& area, const QRect& covered) = 0;
     // The painter has lost its settings.
     void ForgetPainterState();
     int PixelRatio() const { return device_.pixelRatio; }
 
 private:
-    QPainter* Begin(const QRect& bounds, DrawMode mode);
+    QPainter* Begin(const QRect& bounds, DrawMode mode, const QRect& covered = {});
     QPainter* BeginShape(const QRect& bounds);
     const RealFont& Font() const;
     int PenWidth() const;
@@ -79,6 +80,8 @@ private:
     QRectF OutlineOf(const Rect& rect) const;
     QRect WithPen(const QRect& bounds) const;
     void FillDashes(QPainter& painter, const QRect& span);
+    // What a rectangle and its solid outline take.
+    QRect OutlinedArea(const QRect& rect) const;
     void OutlineSolidly(QPainter& painter, const QRect& rect);
 
     Device device_;

@@ -51,7 +51,7 @@ public:
     bool End() { return painter_.isActive() && painter_.end(); }
 
 private:
-    QPainter* PainterFor(const QRect&) override {
+    QPainter* PainterFor(const QRect&, const QRect&) override {
         return painter_.isActive() ? &painter_ : nullptr;
     }
 

@@ -53,15 +53,26 @@ const QImage& RasterSurface::Pixels() const {
     return image_;
 }
 
-QPainter* RasterSurface::PainterFor(const QRect& area) {
+QPainter* RasterSurface::PainterFor(const QRect& area, const QRect& covered) {
     if (image_.isNull()) Allocate();
     if (!painter_.isActive()) {
         if (image_.isNull() || !painter_.begin(&image_)) return nullptr;
         painter_.setRenderHint(QPainter::SmoothPixmapTransform);
         ForgetPainterState();
     }
-    // The area already holds what any drawing can reach; a row more on each side is cheap.
-    FillBlankRows(area.top() - 1, area.bottom() + 2);
+    // The area already holds what any drawing can reach; a row more on each side is cheap. Rows
+    // that the drawing covers from edge to edge need not take the blank colour first.
+    const int width = image_.width() / PixelRatio();
+    if (!covered.isEmpty() && covered.left() <= 0 && covered.right() >= width - 1) {
+        FillBlankRows(area.top() - 1, covered.top());
+        for (int row = qMax(covered.top(), 0);
+             row <= qMin<qsizetype>(covered.bottom(), std::ssize(blankRows_) - 1); ++row) {
+            blankRows_[row] = false;
+        }
+        FillBlankRows(covered.bottom() + 1, area.bottom() + 2);
+    } else {
+        FillBlankRows(area.top() - 1, area.bottom() + 2);
+    }
     NoteChange(area);
     return &painter_;
 }

@@ -32,7 +32,7 @@ public:
     QRect TakeChanges();
 
 private:
-    QPainter* PainterFor(const QRect& area) override;
+    QPainter* PainterFor(const QRect& area, const QRect& covered) override;
     void Allocate() const;
     // In rows of the surface, from `top` to before `bottom`; limited to the image.
     void FillBlankRows(int top, int bottom) const;
