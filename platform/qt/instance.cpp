@@ -123,11 +123,10 @@ bool Send(const std::string& path, const Instance::Paths& paths, const QDeadline
             send(socket.Get(), message.constData() + sent, message.size() - sent, MSG_NOSIGNAL);
         if (written > 0) {
             sent += written;
-        } else if (written < 0 && errno != EAGAIN && errno != EINTR) {
-            return false;
-        } else if (!WaitFor(socket, POLLOUT, deadline)) {
-            return false;
+            continue;
         }
+        const bool mayWait = written < 0 && (errno == EAGAIN || errno == EINTR);
+        if (!mayWait || !WaitFor(socket, POLLOUT, deadline)) return false;
     }
     // The running copy answers once it has the whole message.
     char answer = 0;
