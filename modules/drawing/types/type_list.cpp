@@ -7,6 +7,7 @@
 #include "modules/clients/circuit_notifications.h"
 #include "modules/clients/records.h"
 #include "modules/drawing/attributes/attr_list.h"
+#include "modules/drawing/circuits/open_designs.h"
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/environment/module_resources.h"
 #include "modules/drawing/queries/notifications.h"
@@ -103,6 +104,18 @@ std::unique_ptr<DevTypeRec> CopyRecord(const DevTypeRec& type, int minPins) {
     return copy;
 }
 
+// The design that may use the type, or null when any may.
+const CircuitRec* OwnerForSharing(const DevTypeRec& type) {
+    if (type.design) return type.design;
+    // A definition belongs to one design, even while no device uses its type.
+    if (type.subCircuit) return type.subCircuit->design;
+    // The devices of a sub-circuit type lie in one design, also before the type is linked to it, as
+    // after a design that was read took the type over. One that is only being placed is free.
+    if (type.function != Function::SubCircuit || !type.firstDevice) return nullptr;
+    const CircuitRec* owner = TypeOwnerDesign(type);
+    return owner && !IsScratchDesign(*owner) ? owner : nullptr;
+}
+
 }  // namespace
 
 std::vector<DevTypeRec*> InstalledTypes() { return Snapshot(TypesFrom(firstType)); }
@@ -137,15 +150,12 @@ void TypeAssignSerial(DevTypeRec& type) {
 DevTypeRec* TypeFindEqual(const DevTypeRec& type, const CircuitRec* design) {
     if (type.stamp == 0) return nullptr;
     for (DevTypeRec& other : TypesFrom(firstType)) {
-        // A definition belongs to one design, even while no device uses its type.
-        const CircuitRec* owner = other.design       ? other.design
-                                  : other.subCircuit ? other.subCircuit->design
-                                                     : nullptr;
-        if (other.stamp == type.stamp && other.function == type.function &&
-            other.PinCount() == type.PinCount() && TypeNameMatches(other.name, type.name) &&
-            (!owner || owner == design)) {
-            return &other;
+        if (other.stamp != type.stamp || other.function != type.function ||
+            other.PinCount() != type.PinCount() || !TypeNameMatches(other.name, type.name)) {
+            continue;
         }
+        const CircuitRec* owner = OwnerForSharing(other);
+        if (!owner || owner == design) return &other;
     }
     return nullptr;
 }

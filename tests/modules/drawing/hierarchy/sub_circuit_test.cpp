@@ -1,3 +1,4 @@
+#include "core/paths/file_path.h"
 #include "modules/drawing/attributes/attribute_setter.h"
 #include "modules/drawing/circuits/open_designs.h"
 #include "modules/drawing/circuits/page_windows.h"
@@ -17,8 +18,10 @@
 #include "modules/drawing/selection/selection.h"
 #include "modules/drawing/types/type_devices.h"
 #include "modules/drawing/types/type_list.h"
+#include "modules/drawing/types/type_placing.h"
 #include "resources/drawing/ids.h"
 #include "tests/modules/drawing/support/design_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace drawing {
 namespace {
@@ -169,6 +172,45 @@ TEST_F(SubCircuits, PastingIntoAnotherDesignGivesItTypesOfItsOwn) {
     EXPECT_EQ(other.firstDevice->type->stamp, first->type->stamp);
     ExpectInstanceOfType(*other.firstDevice, 3);
     ExpectInstanceOfType(*first, 3);
+}
+
+// A sub-circuit type whose devices were deleted is taken over by a design that is opened with it.
+// It is then that design's, even before it is linked to it: the copy of the file opened next, and a
+// part of the same stamp chosen for the first design again, get types of their own.
+TEST_F(SubCircuits, ATypeThatAnOpenedDesignTookOverIsNotSharedFurther) {
+    InstalledHooks().files = &DesignFileHooks();
+    const ScratchFolder folder;
+    DevTypeRec& symbol = MakeType("Sym", Function::SubCircuit, {{"A"}, {"Y", PinType::Output}});
+    DeviceRec* ours[] = {&Place(symbol, {0, 0}), &Place(symbol, {0, 1400})};
+    Idle();
+    // Saving twice keeps the first version beside the file.
+    const FilePath file(folder / "a.cct");
+    ASSERT_TRUE(WriteDesign(*design, file, true));
+    ASSERT_TRUE(WriteDesign(*design, file, true));
+    for (DeviceRec* device : ours) DeleteDevice(*design, *device, RedrawMode::None);
+    Idle();
+
+    CircuitRec* opened[] = {OpenDesign(file, {}), OpenDesign(FilePath(folder / "a.bak"), {})};
+    ASSERT_NE(opened[0], nullptr);
+    ASSERT_NE(opened[1], nullptr);
+    std::unique_ptr<DevTypeRec> part(
+        NewType("Sym", Function::SubCircuit, {{"A"}, {"Y", PinType::Output}}));
+    part->stamp = symbol.stamp;
+    NotifyFromBkvType(std::move(part), {});
+    for (int n = 0; n < 2; ++n)
+        ASSERT_TRUE(CopyCircuitMsg(PlacementDesign(), *design, CopyMode::Paste));
+
+    std::set<const DevTypeRec*> types;
+    for (CircuitRec* circuit : {opened[0], opened[1], design}) {
+        types.insert(circuit->firstDevice->type);
+        EXPECT_FALSE(PushIntoDevice(*circuit->firstDevice));
+        EXPECT_EQ(dialogs.Take(), std::vector{res::kNoSubCircuitToOpen});
+        EXPECT_EQ(circuit->firstDevice->type->design, circuit);
+        EXPECT_EQ(PendingErrorCode(), 0);
+        ErrorClear();
+    }
+    EXPECT_EQ(types.size(), 3u);
+    for (CircuitRec* circuit : opened) DisposeCircuitWithWindows(circuit);
 }
 
 TEST_F(SubCircuits, PureHierarchyCreatesADefinitionWithAPortForEachPin) {
