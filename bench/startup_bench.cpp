@@ -77,27 +77,26 @@ double SecondsUntilQuiet(const Process& process, Clock::time_point start) {
 }
 
 struct Figures {
-    double startSeconds = 0;
+    std::vector<double> starts;
     double idleCpuPercent = 0;
     double residentMb = 0;
+
+    double MedianStart() {
+        std::ranges::sort(starts);
+        return starts[starts.size() / 2];
+    }
 };
 
-Figures Measure(const std::string& program) {
-    Figures figures;
-    std::vector<double> starts;
-    for (int run = 1; run <= kRuns; ++run) {
-        const Clock::time_point start = Clock::now();
-        const Process process({program.c_str()});
-        starts.push_back(SecondsUntilQuiet(process, start));
-        if (run < kRuns) continue;
-        const double before = process.CpuSeconds();
-        std::this_thread::sleep_for(kIdleTime);
-        figures.idleCpuPercent = 100 * (process.CpuSeconds() - before) / Seconds(kIdleTime);
-        figures.residentMb = process.ResidentMb();
-    }
-    std::ranges::sort(starts);
-    figures.startSeconds = starts[kRuns / 2];
-    return figures;
+// One start; the last also measures the idle cost and the memory.
+void Measure(const std::string& program, bool last, Figures& figures) {
+    const Clock::time_point start = Clock::now();
+    const Process process({program.c_str()});
+    figures.starts.push_back(SecondsUntilQuiet(process, start));
+    if (!last) return;
+    const double before = process.CpuSeconds();
+    std::this_thread::sleep_for(kIdleTime);
+    figures.idleCpuPercent = 100 * (process.CpuSeconds() - before) / Seconds(kIdleTime);
+    figures.residentMb = process.ResidentMb();
 }
 
 }  // namespace
@@ -114,11 +113,20 @@ int main() {
         setenv(name, folder.Path().c_str(), 1);
     }
 
-    const Figures empty = Measure(AppFolder() + "/../bin/empty_window");
-    const Figures program = Measure(folder / "app/QXRUN");
-    std::printf("empty_window_ms: %.0f\n", 1000 * empty.startSeconds);
-    std::printf("startup_ms: %.0f\n", 1000 * program.startSeconds);
-    std::printf("startup_ratio: %.2f\n", program.startSeconds / empty.startSeconds);
+    // The two take turns, so that a change in the machine's load falls on both alike.
+    const std::string emptyWindow = AppFolder() + "/../bin/empty_window";
+    const std::string quindarvel = folder / "app/QXRUN";
+    Figures empty;
+    Figures program;
+    for (int run = 1; run <= kRuns; ++run) {
+        Measure(emptyWindow, run == kRuns, empty);
+        Measure(quindarvel, run == kRuns, program);
+    }
+    const double emptySeconds = empty.MedianStart();
+    const double programSeconds = program.MedianStart();
+    std::printf("empty_window_ms: %.0f\n", 1000 * emptySeconds);
+    std::printf("startup_ms: %.0f\n", 1000 * programSeconds);
+    std::printf("startup_ratio: %.2f\n", programSeconds / emptySeconds);
     std::printf("idle_cpu_percent: %.2f\n", program.idleCpuPercent);
     std::printf("extra_rss_mb: %.1f\n", program.residentMb - empty.residentMb);
 }
