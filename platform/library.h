@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -36,5 +37,13 @@ private:
     Failure failure_ = Failure::None;
     std::string failureText_;
 };
+
+// Opening a library binds its symbols and runs its initializers, which is most of what loading
+// costs. Libraries that are about to be loaded are opened here, in this order, on a thread of
+// their own, as Load opens them; Load then finds them open. Those that cannot be opened are left
+// for Load to report. The libraries' initializers then run on that thread.
+void PreloadLibraries(const std::vector<std::string>& paths);
+// Waits until the libraries are open.
+void FinishPreloadingLibraries();
 
 }  // namespace platform

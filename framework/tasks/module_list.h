@@ -1,6 +1,8 @@
 // The list of modules, and the module files behind them.
 #pragma once
 
+#include <vector>
+
 #include "framework/tasks/task_manager.h"
 
 class FilePath;
@@ -13,6 +15,8 @@ void ForEachStartedModule(Visit visit) {
     }
 }
 
+// Starts opening the files in the background, so that loading them later is quick.
+void TskModulesPreload(const std::vector<FilePath>& files);
 // Loads the file, runs its entry point and reads its resources. A failure is reported to the user.
 void TskModuleLoad(const FilePath& file);
 // Deletes the modules in load order.

@@ -2,6 +2,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/paths/file_path.h"
 #include "framework/tasks/module_list.h"
@@ -53,7 +54,14 @@ std::string Connect(ModuleFile& loaded, const FilePath& file) {
 
 }  // namespace
 
+void TskModulesPreload(const std::vector<FilePath>& files) {
+    std::vector<std::string> paths;
+    for (const FilePath& file : files) paths.push_back(file.FILESTRINGGET());
+    platform::PreloadLibraries(paths);
+}
+
 void TskModuleLoad(const FilePath& file) {
+    platform::FinishPreloadingLibraries();
     ModuleFile& loaded = ModuleFiles().emplace_back();
     if (const std::string failure = Connect(loaded, file); !failure.empty()) {
         ModuleFiles().pop_back();

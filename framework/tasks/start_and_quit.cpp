@@ -77,13 +77,16 @@ DirPath ToolFolder() {
     return folder;
 }
 
-void LoadModules(const DirPath& folder) {
+std::vector<FilePath> ModuleFilesIn(const DirPath& folder) {
+    return folder.DIREXISTS() ? folder.Files("*", "bqx") : std::vector<FilePath>{};
+}
+
+void LoadModules(const DirPath& folder, const std::vector<FilePath>& files) {
     if (!folder.DIREXISTS()) {
         MSGALERT(EMSGICON::Stop, EMSGBUTTON::Ok, 0, "Bad Directory",
                  "There is no such 'ToolFolder' directory '%s'", folder.DIRDISPLAYGET());
         return;
     }
-    const std::vector<FilePath> files = folder.Files("*", "bqx");
     if (files.empty()) {
         MSGALERT(EMSGICON::Stop, EMSGBUTTON::Ok, 0, "No Vorn Modules",
                  "There are no Vorn Modules in the 'ToolFolder' directory '%s'",
@@ -132,9 +135,13 @@ void TSKINIT() {
     const TskCallScope scope;
     const IdlePause pause;
     StartServices();
+    // The module files are opened while the frame comes up.
+    const DirPath tools = ToolFolder();
+    const std::vector<FilePath> modules = ModuleFilesIn(tools);
+    TskModulesPreload(modules);
     OpenFrame();
 
-    LoadModules(ToolFolder());
+    LoadModules(tools, modules);
     RunPhases();
     TskWindowGet()->RebuildMenus();
     UTLPROGRESSOPEN("Loading Files ...");

@@ -3,23 +3,80 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/file_system.h"
 
 namespace platform {
+namespace {
+
+constexpr int kLoadFlags = RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE;
+
+class Preload {
+public:
+    Preload() = default;
+    Preload(const Preload&) = delete;
+    Preload& operator=(const Preload&) = delete;
+    ~Preload() { Finish(); }
+
+    void Start(std::vector<std::string> paths) {
+        Finish();
+        const auto open = [paths = std::move(paths)] {
+            // The flags keep each library mapped after its handle is closed.
+            for (const std::string& path : paths) {
+                if (void* handle = dlopen(path.c_str(), kLoadFlags)) dlclose(handle);
+            }
+        };
+        try {
+            worker_ = std::thread(open);
+        } catch (const std::system_error&) {
+            // Load opens them one by one.
+        }
+    }
+
+    void Finish() {
+        if (worker_.joinable()) worker_.join();
+    }
+
+private:
+    std::thread worker_;
+};
+
+Preload preload;
+
+// The file that the path names, if there is one, as the loader should be given it: a bare name
+// would be sought on the system's search path.
+std::optional<std::string> LoadablePath(std::string_view path) {
+    std::string resolved = ResolvePath(path);
+    if (!FileExists(resolved)) return std::nullopt;
+    if (!resolved.starts_with('/')) resolved.insert(0, "./");
+    return resolved;
+}
+
+}  // namespace
+
+void PreloadLibraries(const std::vector<std::string>& paths) {
+    std::vector<std::string> loadable;
+    for (const std::string& path : paths) {
+        if (std::optional<std::string> file = LoadablePath(path)) loadable.push_back(*file);
+    }
+    preload.Start(std::move(loadable));
+}
+
+void FinishPreloadingLibraries() { preload.Finish(); }
 
 Library Library::Load(std::string_view path) {
     Library library;
-    std::string resolved = ResolvePath(path);
-    if (!FileExists(resolved)) {
+    const std::optional<std::string> file = LoadablePath(path);
+    if (!file) {
         library.failure_ = Failure::NotFound;
         library.failureText_ = "No such file";
         return library;
     }
-    // A bare name would be sought on the system's search path.
-    if (!resolved.starts_with('/')) resolved.insert(0, "./");
-    library.handle_ = dlopen(resolved.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    library.handle_ = dlopen(file->c_str(), kLoadFlags);
     if (!library.handle_) {
         library.failure_ = Failure::NotLoadable;
         if (const char* text = dlerror()) library.failureText_ = text;

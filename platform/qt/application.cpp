@@ -1,10 +1,14 @@
 #include "platform/application.h"
 
+#include <dlfcn.h>
+
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QSessionManager>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 #include "platform/qt/event_loop.h"
 #include "platform/qt/host.h"
@@ -27,9 +31,43 @@ void AskBeforeSessionEnds(QSessionManager& session) {
 
 }  // namespace
 
-struct Application::Parts {
-    Parts(int& argc, char** argv) : application(argc, argv) {}
+// The font configuration is read from disk the first time anyone asks about fonts, which the
+// first window does: a few milliseconds of parsing and mapping. It is read here on a thread of its
+// own while the toolkit connects to the display. The library reads it once for the whole
+// process, whichever thread asks first, and is loaded already as a library of the toolkit's.
+class FontConfigurationLoad {
+public:
+    FontConfigurationLoad() {
+        library_ = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD);
+        if (!library_) return;
+        using Load = int (*)();
+        const auto load = reinterpret_cast<Load>(dlsym(library_, "FcInit"));
+        if (!load) return;
+        try {
+            worker_ = std::thread(load);
+        } catch (const std::system_error&) {
+            // The toolkit reads it when it needs it.
+        }
+    }
+    FontConfigurationLoad(const FontConfigurationLoad&) = delete;
+    FontConfigurationLoad& operator=(const FontConfigurationLoad&) = delete;
+    ~FontConfigurationLoad() { Finish(); }
 
+    void Finish() {
+        if (worker_.joinable()) worker_.join();
+        if (library_) dlclose(library_);
+        library_ = nullptr;
+    }
+
+private:
+    void* library_ = nullptr;
+    std::thread worker_;
+};
+
+struct Application::Parts {
+    Parts(int& argc, char** argv) : application(argc, argv) { fonts.Finish(); }
+
+    FontConfigurationLoad fonts;
     QApplication application;
     InputRouter router;
 };

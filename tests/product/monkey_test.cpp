@@ -38,10 +38,12 @@ constexpr std::string_view kSignsOfAFault[] = {"nternal error", "nternal structu
 
 // The simulator reports a part whose pins do not fit its function (a gate, a shift register, a
 // register, a counter, an adder, a multiplexor, a decoder) in the words of an internal error, at a
-// location of that function. Only a part that the monkey drew and saved can be such a part.
+// location of that function; where a function would drive a pin that the part has as an input
+// (a buffer's, a flip-flop's), the event is refused at the engine's location for that. Only a
+// part that the monkey drew and saved can be such a part.
 constexpr std::string_view kPartDoesNotFit[] = {
     "Location = 7205.", "Location = 7221.", "Location = 7222.", "Location = 7223.",
-    "Location = 7224.", "Location = 7228.", "Location = 7229."};
+    "Location = 7224.", "Location = 7228.", "Location = 7229.", "Location = 7309."};
 // Where a function uses pins of fixed numbers, a part without them is reported as a pin out of
 // range. A new part is a NOT until its type is chosen.
 constexpr std::string_view kPinOutOfRange = "Location = 7321.";

@@ -259,5 +259,18 @@ TEST_F(OddTypes, AGateWithAnInputForItsOutputDrivesNothing) {
     }
 }
 
+// A part drawn with an input where a buffer drives: that input is left to its net and the event
+// is refused, while the buffer's other output still follows its data.
+TEST_F(OddTypes, ABufferWithAnInputForAnOutputDrivesOnlyItsOutputs) {
+    Inputs({"b", "c"});
+    Add(Buffer, "oiio", "a b c d");
+    for (const std::string_view levels : {"10", "01", "11"}) {
+        SCOPED_TRACE(levels);
+        const std::string expected = {levels[1], levels[0]};
+        EXPECT_EQ(Respond({"b", "c"}, levels, {"c", "d"}), expected);
+        EXPECT_EQ(TakePendingError(), Location::EventOnInputPin);
+    }
+}
+
 }  // namespace
 }  // namespace simulator

@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -46,6 +47,25 @@ TEST(Library, TellsWhyItFailsAndFindsOnlyItsOwnSymbols) {
     ASSERT_TRUE(core) << core.FailureText();
     EXPECT_NE(core.Symbol("QxCoreResources"), nullptr);
     EXPECT_EQ(core.Symbol("malloc"), nullptr);
+}
+
+// Opened early, on another thread, a module is open before anyone loads it; what cannot be
+// opened is left for the load to report.
+TEST(Library, WhatIsPreloadedIsOpenBeforeItIsLoaded) {
+    const ScratchFolder folder;
+    const std::string module = AppFolder() + "/QTOOLS/nlx.bqx";
+    const auto isOpen = [&] {
+        void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_NOLOAD);
+        if (handle) dlclose(handle);
+        return handle != nullptr;
+    };
+    ASSERT_FALSE(isOpen());
+    const std::string text = folder.Write("b.bqx", "text");
+    PreloadLibraries({folder / "a.bqx", text, AppFolder() + "/qtools/NLX.bqx"});
+    FinishPreloadingLibraries();
+    EXPECT_TRUE(isOpen());
+    EXPECT_NE(Library::Load(module).Function<void()>("TSKVORNMAIN"), nullptr);
+    EXPECT_EQ(Library::Load(text).WhyNot(), Library::Failure::NotLoadable);
 }
 
 TEST(Process, ArgumentsReachTheProgramUntouchedByAShell) {
