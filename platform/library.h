@@ -39,11 +39,11 @@ private:
 };
 
 // Opening a library binds its symbols and runs its initializers, which is most of what loading
-// costs. Libraries that are about to be loaded are opened here, in this order, on a thread of
-// their own, as Load opens them; Load then finds them open. Those that cannot be opened are left
-// for Load to report. The libraries' initializers then run on that thread.
+// costs. Libraries that are about to be loaded are opened here, in the order asked, on a thread of
+// their own, as Load opens them; Load, or the toolkit, then finds them open. Those that cannot be
+// opened are left for Load to report. The libraries' initializers then run on that thread.
 void PreloadLibraries(const std::vector<std::string>& paths);
-// Waits until the libraries are open.
+// Waits until every library asked for so far is open.
 void FinishPreloadingLibraries();
 
 }  // namespace platform

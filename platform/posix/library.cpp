@@ -3,6 +3,10 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <condition_variable>
+#include <deque>
+#include <iterator>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -15,33 +19,68 @@ namespace {
 
 constexpr int kLoadFlags = RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE;
 
+// One thread opens every library asked for, in turn: while a library is being opened, the loader
+// keeps other threads from starting, so a second opening thread would wait for the first, and so
+// would anyone who starts a thread meanwhile.
 class Preload {
 public:
     Preload() = default;
     Preload(const Preload&) = delete;
     Preload& operator=(const Preload&) = delete;
-    ~Preload() { Finish(); }
-
-    void Start(std::vector<std::string> paths) {
-        Finish();
-        const auto open = [paths = std::move(paths)] {
-            // The flags keep each library mapped after its handle is closed.
-            for (const std::string& path : paths) {
-                if (void* handle = dlopen(path.c_str(), kLoadFlags)) dlclose(handle);
-            }
-        };
-        try {
-            worker_ = std::thread(open);
-        } catch (const std::system_error&) {
-            // Load opens them one by one.
+    ~Preload() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
         }
-    }
-
-    void Finish() {
+        changed_.notify_all();
         if (worker_.joinable()) worker_.join();
     }
 
+    void Add(std::vector<std::string> paths) {
+        {
+            const std::scoped_lock lock(mutex_);
+            waiting_.insert(waiting_.end(), std::make_move_iterator(paths.begin()),
+                            std::make_move_iterator(paths.end()));
+            if (!worker_.joinable()) {
+                try {
+                    worker_ = std::thread([this] { Work(); });
+                } catch (const std::system_error&) {
+                    // Load opens them one by one.
+                    waiting_.clear();
+                }
+            }
+        }
+        changed_.notify_all();
+    }
+
+    void Finish() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return waiting_.empty() && !opening_; });
+    }
+
 private:
+    void Work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+            if (stopping_) return;
+            const std::string path = std::move(waiting_.front());
+            waiting_.pop_front();
+            opening_ = true;
+            lock.unlock();
+            // The flags keep the library mapped after its handle is closed.
+            if (void* handle = dlopen(path.c_str(), kLoadFlags)) dlclose(handle);
+            lock.lock();
+            opening_ = false;
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::string> waiting_;
+    bool opening_ = false;
+    bool stopping_ = false;
     std::thread worker_;
 };
 
@@ -63,7 +102,7 @@ void PreloadLibraries(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         if (std::optional<std::string> file = LoadablePath(path)) loadable.push_back(*file);
     }
-    preload.Start(std::move(loadable));
+    preload.Add(std::move(loadable));
 }
 
 void FinishPreloadingLibraries() { preload.Finish(); }

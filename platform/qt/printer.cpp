@@ -1,7 +1,5 @@
 #include "platform/printer.h"
 
-#include <dlfcn.h>
-
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -10,10 +8,12 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <system_error>
-#include <thread>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/choosers.h"
+#include "platform/library.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/painter_surface.h"
 
@@ -112,46 +112,20 @@ QString NameWithoutExtension(QString title) {
 }
 
 // Qt reaches the print system through a plugin, which brings in the print system's libraries: the
-// first question about printers spends most of its time in the dynamic loader. Those libraries
-// are loaded here on a thread of their own, before anyone asks. Qt itself still makes the plugin,
-// and asks it everything, on the main thread, where the print system's callbacks (the password
-// dialog, for one) are registered.
-class PrintSupportLoad {
-public:
-    PrintSupportLoad() = default;
-    PrintSupportLoad(const PrintSupportLoad&) = delete;
-    PrintSupportLoad& operator=(const PrintSupportLoad&) = delete;
-    ~PrintSupportLoad() { Finish(); }
+// first question about printers, which the first new design asks, spends most of its time in the
+// dynamic loader. The plugins are opened in the background before anyone asks. Qt itself still
+// makes the plugin, and asks it everything, on the main thread, where the print system's
+// callbacks (the password dialog, for one) are registered.
+bool printSupportAsked = false;
 
-    void Start() {
-        if (started_) return;
-        started_ = true;
-        const QDir folder(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/printsupport");
-        std::vector<std::string> plugins;
-        for (const QString& name : folder.entryList({"*.so"}, QDir::Files))
-            plugins.push_back(QFile::encodeName(folder.filePath(name)).toStdString());
-        const auto load = [plugins = std::move(plugins)] {
-            // Never closed: Qt opens the same files again, and never unloads its plugins.
-            for (const std::string& plugin : plugins)
-                dlopen(plugin.c_str(), RTLD_LAZY | RTLD_LOCAL);
-        };
-        try {
-            worker_ = std::thread(load);
-        } catch (const std::system_error&) {
-            load();  // without a thread of its own, now
-        }
+void PreloadPrintSupport() {
+    const QDir folder(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/printsupport");
+    std::vector<std::string> plugins;
+    for (const QString& name : folder.entryList({"*.so"}, QDir::Files)) {
+        plugins.push_back(QFile::encodeName(folder.filePath(name)).toStdString());
     }
-
-    void Finish() {
-        if (worker_.joinable()) worker_.join();
-    }
-
-private:
-    bool started_ = false;
-    std::thread worker_;
-};
-
-PrintSupportLoad printSupportLoad;
+    PreloadLibraries(plugins);
+}
 
 std::optional<std::string> AskForPdfPath(std::string_view title) {
     const QString name = NameWithoutExtension(TextToQt(title));
@@ -162,9 +136,11 @@ std::optional<std::string> AskForPdfPath(std::string_view title) {
 
 }  // namespace
 
-void PreparePrinters() { printSupportLoad.Start(); }
+void PreparePrinters() {
+    if (!std::exchange(printSupportAsked, true)) PreloadPrintSupport();
+}
 
-void FinishPreparingPrinters() { printSupportLoad.Finish(); }
+void FinishPreparingPrinters() { FinishPreloadingLibraries(); }
 
 PrinterSettings DefaultPrinter() {
     FinishPreparingPrinters();
