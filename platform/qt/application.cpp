@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QSessionManager>
+#include <cstdlib>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -29,15 +30,19 @@ void AskBeforeSessionEnds(QSessionManager& session) {
     if (!maySessionEnd()) session.cancel();
 }
 
-}  // namespace
-
 // The font configuration is read from disk the first time anyone asks about fonts, which the
 // first window does: a few milliseconds of parsing and mapping. It is read here on a thread of its
-// own while the toolkit connects to the display. The library reads it once for the whole
-// process, whichever thread asks first, and is loaded already as a library of the toolkit's.
+// own while the toolkit connects to the display, and the thread is joined before the toolkit
+// first asks. The library is loaded already as one of the toolkit's.
+//
+// The library reads the environment meanwhile, so the thread is not started when the toolkit is
+// about to change it: it takes the desktop's start-up notice out of the environment.
 class FontConfigurationLoad {
 public:
     FontConfigurationLoad() {
+        for (const char* notice : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"}) {
+            if (std::getenv(notice)) return;
+        }
         library_ = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD);
         if (!library_) return;
         using Load = int (*)();
@@ -63,6 +68,8 @@ private:
     void* library_ = nullptr;
     std::thread worker_;
 };
+
+}  // namespace
 
 struct Application::Parts {
     Parts(int& argc, char** argv) : application(argc, argv) { fonts.Finish(); }
