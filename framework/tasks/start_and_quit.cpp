@@ -81,21 +81,24 @@ std::vector<FilePath> ModuleFilesIn(const DirPath& folder) {
     return folder.DIREXISTS() ? folder.Files("*", "bqx") : std::vector<FilePath>{};
 }
 
-void LoadModules(const DirPath& folder, const std::vector<FilePath>& files) {
+// False when there is nothing to load: the start-up ends there, with no modules.
+bool LoadModules(const DirPath& folder, const std::vector<FilePath>& files) {
     if (!folder.DIREXISTS()) {
         MSGALERT(EMSGICON::Stop, EMSGBUTTON::Ok, 0, "Bad Directory",
                  "There is no such 'ToolFolder' directory '%s'", folder.DIRDISPLAYGET());
-        return;
+        return false;
     }
     if (files.empty()) {
         MSGALERT(EMSGICON::Stop, EMSGBUTTON::Ok, 0, "No Vorn Modules",
                  "There are no Vorn Modules in the 'ToolFolder' directory '%s'",
                  folder.DIRDISPLAYGET());
+        return false;
     }
     for (const FilePath& file : files) {
         UTLPROGRESSOPEN("Loading %s", file.FILEDISPLAYGET(EFILEDISPLAY::NameOnly));
         TskModuleLoad(file);
     }
+    return true;
 }
 
 void RunPhases() {
@@ -141,7 +144,10 @@ void TSKINIT() {
     TskModulesPreload(modules);
     OpenFrame();
 
-    LoadModules(tools, modules);
+    if (!LoadModules(tools, modules)) {
+        UTLPROGRESSCLOSE();
+        return;
+    }
     RunPhases();
     TskWindowGet()->RebuildMenus();
     UTLPROGRESSOPEN("Loading Files ...");
