@@ -65,6 +65,9 @@ void OpenFrame() {
     TskHooksInstall();
     platform::SetProgramIcon(TskResIcon(nullptr, res::kIconProgram));
     TskCoreMenuMake();
+    // The display takes a while to put up a window as large as the screen: it is handed the task
+    // window now, and works on it while the splash box is made.
+    platform::ShowWhatIsDrawn();
     UTLSPLASHOPEN("");
     UTLSOUNDPLAY("startup.wav");
 }
