@@ -43,7 +43,7 @@ private:
 // their own, as Load opens them; Load, or the toolkit, then finds them open. Those that cannot be
 // opened are left for Load to report. The libraries' initializers then run on that thread.
 void PreloadLibraries(const std::vector<std::string>& paths);
-// Waits until every library asked for so far is open.
+// Waits until every library asked for so far has been opened, or found not to open.
 void FinishPreloadingLibraries();
 
 }  // namespace platform

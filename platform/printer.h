@@ -21,8 +21,9 @@ struct PrinterSettings {
     friend bool operator==(const PrinterSettings&, const PrinterSettings&) = default;
 };
 
-// Starts loading the system's print support on another thread, which takes a while, so that the
-// first question about the default printer is quick. DefaultPrinter waits for the load.
+// Starts loading the system's print support on the thread that opens libraries in the background
+// (PreloadLibraries), which takes a while, so that the first question about the default printer
+// is quick. DefaultPrinter waits for the load, and for what was asked of that thread before it.
 void PreparePrinters();
 // Waits for the load, if one is under way.
 void FinishPreparingPrinters();

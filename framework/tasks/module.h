@@ -5,9 +5,9 @@
 // files of the command line; TSKWAKEUP if it asked for it; whatever happens while the program runs;
 // TSKQUITDO; its destructor. After a failed phase it sees only its destructor.
 //
-// The file is opened on a thread of its own while the main window comes up, so the initializers
-// of its objects of static storage run there, before TSKVORNMAIN and at the same time as the
-// core's own work: they may compute, but must not reach the core, the toolkit or the settings.
+// The file is opened in the background while the main window comes up, so the initializers of
+// its objects of static storage run on another thread, before TSKVORNMAIN and at the same time as
+// the core's own work: they may compute, but must not reach the core, the toolkit or the settings.
 #pragma once
 
 #include <memory>

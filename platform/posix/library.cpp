@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <deque>
@@ -21,7 +22,8 @@ constexpr int kLoadFlags = RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE;
 
 // One thread opens every library asked for, in turn: while a library is being opened, the loader
 // keeps other threads from starting, so a second opening thread would wait for the first, and so
-// would anyone who starts a thread meanwhile.
+// would anyone who starts a thread meanwhile. The thread ends when nothing is left to open; a copy
+// of the process made by fork has none of its threads, so it never waits for one.
 class Preload {
 public:
     Preload() = default;
@@ -30,57 +32,58 @@ public:
     ~Preload() {
         {
             const std::scoped_lock lock(mutex_);
-            stopping_ = true;
+            waiting_.clear();
         }
-        changed_.notify_all();
-        if (worker_.joinable()) worker_.join();
+        if (!worker_.joinable()) return;
+        if (getpid() == owner_) {
+            worker_.join();
+        } else {
+            worker_.detach();
+        }
     }
 
     void Add(std::vector<std::string> paths) {
-        {
-            const std::scoped_lock lock(mutex_);
-            waiting_.insert(waiting_.end(), std::make_move_iterator(paths.begin()),
-                            std::make_move_iterator(paths.end()));
-            if (!worker_.joinable()) {
-                try {
-                    worker_ = std::thread([this] { Work(); });
-                } catch (const std::system_error&) {
-                    // Load opens them one by one.
-                    waiting_.clear();
-                }
-            }
+        const std::scoped_lock lock(mutex_);
+        waiting_.insert(waiting_.end(), std::make_move_iterator(paths.begin()),
+                        std::make_move_iterator(paths.end()));
+        if (working_ || waiting_.empty()) return;
+        // The last thread has said that it is done, and is ending.
+        if (worker_.joinable()) worker_.join();
+        try {
+            worker_ = std::thread([this] { Work(); });
+            working_ = true;
+            owner_ = getpid();
+        } catch (const std::system_error&) {
+            // Load opens them one by one.
+            waiting_.clear();
         }
-        changed_.notify_all();
     }
 
     void Finish() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return waiting_.empty() && !opening_; });
+        done_.wait(lock, [this] { return !working_ || getpid() != owner_; });
     }
 
 private:
     void Work() {
         std::unique_lock lock(mutex_);
-        for (;;) {
-            changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-            if (stopping_) return;
+        while (!waiting_.empty()) {
             const std::string path = std::move(waiting_.front());
             waiting_.pop_front();
-            opening_ = true;
             lock.unlock();
             // The flags keep the library mapped after its handle is closed.
             if (void* handle = dlopen(path.c_str(), kLoadFlags)) dlclose(handle);
             lock.lock();
-            opening_ = false;
-            changed_.notify_all();
         }
+        working_ = false;
+        done_.notify_all();
     }
 
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable done_;
     std::deque<std::string> waiting_;
-    bool opening_ = false;
-    bool stopping_ = false;
+    bool working_ = false;
+    pid_t owner_ = 0;
     std::thread worker_;
 };
 
