@@ -56,6 +56,7 @@ std::string Connect(ModuleFile& loaded, const FilePath& file) {
 
 void TskModulesPreload(const std::vector<FilePath>& files) {
     std::vector<std::string> paths;
+    paths.reserve(files.size());
     for (const FilePath& file : files) paths.push_back(file.FILESTRINGGET());
     platform::PreloadLibraries(paths);
 }

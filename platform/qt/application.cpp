@@ -10,6 +10,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "platform/qt/event_loop.h"
 #include "platform/qt/host.h"
@@ -52,6 +53,7 @@ public:
             worker_ = std::thread(load);
         } catch (const std::system_error&) {
             // The toolkit reads it when it needs it.
+            dlclose(std::exchange(library_, nullptr));
         }
     }
     FontConfigurationLoad(const FontConfigurationLoad&) = delete;
