@@ -49,7 +49,7 @@ Problems ReportModule::Generate(CircuitRec& circuit) {
 
 std::optional<std::string> ReportModule::AskForFormFile(ReportHost& host, CircuitRec& circuit) {
     if (const FilePath* design = SxmInfo(circuit.design, info::kFilePath)) {
-        paths_.workingFolder = design->FILEDIRGET();
+        paths_.workingFolder = paths_.reportFolder = design->FILEDIRGET();
     }
     FilePath& file = paths_.formFile;
     if (file.FILENULLGET()) file = DefaultFormFile();

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace platform {
@@ -78,6 +80,26 @@ std::string ResolvePath(std::string_view path) {
         resolved += '/';
         path.remove_prefix(end + 1);
     }
+}
+
+std::string RealPathOf(std::string_view path) {
+    const std::string resolved = ResolvePath(path);
+    if (resolved.empty()) return {};
+    char real[PATH_MAX];
+    if (realpath(resolved.c_str(), real)) return real;
+    const size_t slash = resolved.rfind('/');
+    const std::string name = slash == std::string::npos ? resolved : resolved.substr(slash + 1);
+    const std::string folder = slash == std::string::npos ? "."
+                               : slash == 0               ? "/"
+                                                          : resolved.substr(0, slash);
+    if (name.empty() || name == "." || name == ".." || !realpath(folder.c_str(), real)) return {};
+    const std::string realFolder = real;
+    return realFolder + (realFolder.ends_with('/') ? "" : "/") + name;
+}
+
+bool NameExists(std::string_view path) {
+    const std::string resolved = ResolvePath(path);
+    return !resolved.empty() && NameIsTaken(resolved);
 }
 
 std::optional<FileStatus> StatusOf(std::string_view path) {

@@ -14,7 +14,10 @@ namespace report {
 // What outlasts a run.
 struct ReportPaths {
     DirPath workingFolder;  // of the files that a form names
-    FilePath formFile;      // includes are looked for beside it
+    // The folder that the user chose for reports. A form writes outside it, or over a file that
+    // its run did not write, only when the user agrees.
+    DirPath reportFolder;
+    FilePath formFile;  // includes are looked for beside it
 };
 
 class ReportRun {
