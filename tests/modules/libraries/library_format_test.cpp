@@ -138,6 +138,14 @@ TEST_F(LibraryFormat, AnIndexCutShortOrGarbledIsRebuiltFromTheRecords) {
     folder.Write("a.clf", garbled);
     EXPECT_EQ(Contents(Opened()), parts);
     EXPECT_TRUE(rebuilt);
+
+    // Cut among the records, the parts that are whole are kept.
+    for (size_t cut = std::string_view("(F1(y0000000E)").size(); cut < index; ++cut) {
+        folder.Write("a.clf", whole.substr(0, cut));
+        for (const auto& part : Contents(Opened())) {
+            EXPECT_THAT(parts, testing::Contains(part)) << cut;
+        }
+    }
 }
 
 TEST_F(LibraryFormat, WithNoRecordFoundTheIndexFollowsTheHeader) {
