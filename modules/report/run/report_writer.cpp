@@ -42,7 +42,9 @@ bool ReportWriter::MayWrite(const std::string& target, bool chosen, bool located
     }
     // What the user chose, or this run wrote, was agreed to already.
     if (chosen || std::ranges::find(written_, target) != written_.end()) return true;
-    const std::string folder = platform::RealPathOf(run_.paths.reportFolder.DIRSTRINGGET());
+    const std::optional<DirPath>& reportFolder = run_.paths.reportFolder;
+    const std::string folder =
+        reportFolder ? platform::RealPathOf(reportFolder->DIRSTRINGGET()) : std::string();
     // A folder that does not exist yet counts as outside.
     if (!located || !IsInside(target, folder)) {
         return host.AllowReportFile(res::kReportOutsideFolder, where);
@@ -54,7 +56,6 @@ void ReportWriter::OpenFile(FilePath path, bool ask) {
     if (stopped_) return;
     stopped_ = ask && !run_.host.ChooseReportFile(path);
     if (stopped_) return;
-    if (ask) run_.paths.reportFolder = path.FILEDIRGET();
     const std::string target = platform::RealPathOf(path.FILESTRINGGET());
     stopped_ = !MayWrite(target.empty() ? path.FILESTRINGGET() : target, ask, !target.empty());
     if (stopped_) return;

@@ -129,6 +129,8 @@ TEST_F(ReportDialogs, AFormCanReportOnASavedDesignAndEndsWithItsWarning) {
         dialog.Button("Select Form File").Click();
         dialog.Button("Generate").Click();
     });
+    // The new design has no folder yet.
+    ExpectAlert("outside the report folder", "Yes");
     ExpectAlert("obsolete");
     EXPECT_EQ(Generate(), "U1\nU2\n$TYPECOUNT\n");
 }
@@ -190,6 +192,13 @@ TEST_F(ReportDestinations, AFormWritesOutsideTheDesignsFolderOnlyWhenTheUserAgre
     RunForm("$CREATEREPORT(out/new.txt)\nreport\n",
             [] { ExpectAlert(Home() + "/new.txt", "Yes"); });
     EXPECT_EQ(Read(Home() + "/new.txt"), "report\n");
+}
+
+TEST_F(ReportDestinations, AFormForADesignWithoutAFileAsksWhereverItWrites) {
+    SxmNewDesign(true);
+    RunForm("$FOLDER(" + Designs() + ")\n$CREATEREPORT(new.txt)\nreport\n",
+            [] { ExpectAlert("outside the report folder", "No"); });
+    EXPECT_FALSE(platform::NameExists(Designs() + "/new.txt"));
 }
 
 TEST_F(ReportDestinations, AFormAsksBeforeReplacingAFileThatItsRunDidNotWrite) {
