@@ -12,6 +12,7 @@
 
 #include "platform/file.h"
 #include "platform/file_system.h"
+#include "platform/posix/nanoseconds.h"
 #include "platform/process.h"
 
 namespace platform {
@@ -29,7 +30,6 @@ std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind
 
 constexpr std::string_view kScratchStart = ".qx";
 constexpr std::string_view kScratchEnd = ".new";
-constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
 // Time stamps in some file systems are this coarse, and a process's start is known to a tick.
 constexpr int64_t kStampSlack = 3 * kNanosecondsPerSecond;
 
@@ -59,10 +59,6 @@ std::optional<pid_t> ScratchOwner(std::string_view name) {
         return std::nullopt;
     }
     return static_cast<pid_t>(std::stoi(std::string(name.substr(0, dash))));
-}
-
-int64_t Nanoseconds(const struct timespec& time) {
-    return int64_t{time.tv_sec} * kNanosecondsPerSecond + time.tv_nsec;
 }
 
 // A save that was killed leaves its scratch file behind, sometimes as a second name of the old

@@ -11,18 +11,15 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/posix/nanoseconds.h"
+
 namespace platform {
 namespace {
 
 constexpr mode_t kNewDirectoryMode = 0777;  // Less the user's mask.
 constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
-constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
 // The coarsest time stamps in use, with room for a clock that is a little behind.
 constexpr int64_t kSettlingNanoseconds = 3 * kNanosecondsPerSecond;
-
-int64_t Nanoseconds(const struct timespec& time) {
-    return int64_t{time.tv_sec} * kNanosecondsPerSecond + time.tv_nsec;
-}
 
 char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 

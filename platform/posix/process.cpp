@@ -14,6 +14,7 @@
 
 #include "platform/file.h"
 #include "platform/file_system.h"
+#include "platform/posix/nanoseconds.h"
 
 namespace platform {
 namespace {
@@ -45,11 +46,7 @@ std::optional<int64_t> ProcessStartTime(int processId) {
     struct timespec sinceBoot = {};
     clock_gettime(CLOCK_REALTIME, &now);
     clock_gettime(CLOCK_BOOTTIME, &sinceBoot);
-    constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
-    const auto nanoseconds = [](const struct timespec& time) {
-        return int64_t{time.tv_sec} * kNanosecondsPerSecond + time.tv_nsec;
-    };
-    return nanoseconds(now) - nanoseconds(sinceBoot) +
+    return Nanoseconds(now) - Nanoseconds(sinceBoot) +
            static_cast<int64_t>(ticks) * (kNanosecondsPerSecond / ticksPerSecond);
 }
 
