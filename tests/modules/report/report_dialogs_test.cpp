@@ -183,11 +183,13 @@ TEST_F(ReportDestinations, AFormWritesOutsideTheDesignsFolderOnlyWhenTheUserAgre
         "$FOLDER(sub/../..)\n$CREATEREPORT(home/.profile)",
         "$CREATEREPORT(out/.profile)",
         "$CREATEREPORT(out/new.txt)",
+        "$CREATEREPORT(../../new.txt)",
     };
     for (const std::string& name : names) {
         RunForm(name + "\nreport\n", [] { ExpectAlert("outside the report folder", "No"); });
         EXPECT_EQ(Read(Home() + "/.profile"), "mine") << name;
         EXPECT_FALSE(platform::NameExists(Home() + "/new.txt")) << name;
+        EXPECT_FALSE(platform::NameExists(WorkFolder() + "/../new.txt")) << name;
     }
     RunForm("$CREATEREPORT(out/new.txt)\nreport\n",
             [] { ExpectAlert(Home() + "/new.txt", "Yes"); });
