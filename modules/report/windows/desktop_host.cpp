@@ -42,30 +42,13 @@ private:
     int button_ = res::kCheckCancel;
 };
 
-// The alert breaks lines only at blanks and separators, and would cut a long name short. Its text
-// is about thirty characters wide at the most.
-std::string WithLongNamesBroken(std::string_view text) {
-    constexpr int kLongestRun = 28;
-    std::string broken;
-    int run = 0;
-    for (const char c : text) {
-        if (run == kLongestRun) {
-            broken += '\n';
-            run = 0;
-        }
-        broken += c;
-        run = c == ' ' || c == '/' ? 0 : run + 1;
-    }
-    return broken;
-}
-
 }  // namespace
 
 DesktopHost::~DesktopHost() { UTLPROGRESSCLOSE(); }
 
 void DesktopHost::Alert(int message, std::string_view suffix) {
     MSGALERT(EMSGICON::Stop, EMSGBUTTON::Ok, 1, "Error!", "%s%s", STRRES(&module_, message),
-             WithLongNamesBroken(suffix));
+             suffix);
 }
 
 void DesktopHost::ShowStage(int message) { UTLPROGRESSOPEN(STRRES(&module_, message)); }
@@ -99,8 +82,7 @@ bool DesktopHost::ChooseReportFile(FilePath& path) {
 
 bool DesktopHost::AllowReportFile(int message, const FilePath& path) {
     return MSGALERT(EMSGICON::Question, EMSGBUTTON::YesNo, 2, "Report Generator", "%s\n\n%s\n\n%s",
-                    STRRES(&module_, message),
-                    WithLongNamesBroken(path.FILEDISPLAYGET(EFILEDISPLAY::WholePath)),
+                    STRRES(&module_, message), path.FILEDISPLAYGET(EFILEDISPLAY::WholePath),
                     STRRES(&module_, res::kWriteReportThere)) == MsgAnswer::Yes;
 }
 
