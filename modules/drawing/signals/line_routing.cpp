@@ -1,4 +1,4 @@
-#include "modules/drawing/mouse/line_routing.h"
+#include "modules/drawing/signals/line_routing.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,7 +7,6 @@
 #include "modules/clients/record_ranges.h"
 #include "modules/drawing/queries/geometry.h"
 #include "modules/drawing/signals/segments.h"
-#include "modules/drawing/windows/page_view.h"
 
 namespace drawing {
 namespace {
@@ -178,13 +177,12 @@ LinePath RouteLine(const CircuitRec& circuit, int page, LPNT from, LPNT to, bool
     const LRCT area = LRCT::Spanning(from, to).Grown((kDetourSteps + 1) * kGridStep);
     const Surroundings around = Gather(circuit, page, area, own);
 
+    const PageRec* sheet = circuit.Page(page);
+    const auto onPage = [&](LPNT point) { return !sheet || sheet->scrollArea.Touches(point); };
     LinePath best = preferred;
     Faults fewest = FaultsOf(preferred, around);
     const auto consider = [&](const LinePath& path) {
-        if (fewest.None()) return;
-        for (size_t i = 1; i + 1 < path.size(); ++i) {
-            if (ClampPointToScrollArea(circuit, page, path[i]) != path[i]) return;
-        }
+        if (fewest.None() || !std::all_of(path.begin(), path.end(), onPage)) return;
         const Faults faults = FaultsOf(path, around);
         if (faults < fewest) {
             best = path;
