@@ -405,6 +405,43 @@ TEST_F(Mouse, WiresPulledTheSameWayGetMiddleLegsAGridStepEitherSideOfHalfWay) {
     EXPECT_EQ(PinEnd(DeviceWithToken(token), 1), upper);
 }
 
+TEST_F(Mouse, ATurnedOrFlippedGateTakesItsWiresAlong) {
+    DeviceRec& source = Place("NOT", {-1400, -2100});
+    const DevTypeRec* nand = Place("NAND-2", {0, 0}).type;
+    DeviceRec& sink = Place("NOT", {1400, 2100});
+    // Turning puts a new record in its place.
+    const auto gate = [nand] {
+        DeviceRec* device = Circuit().firstDevice;
+        while (device->type != nand) device = device->next;
+        return device;
+    };
+    const auto output = [](DeviceRec& inverter) {
+        return PinEnd(inverter, 1).h > Centre(inverter).h ? 1 : 2;
+    };
+    Drag(PinEnd(source, output(source)), PinEnd(*gate(), 1));
+    Drag(PinEnd(*gate(), 3), PinEnd(sink, 3 - output(sink)));
+    const Wires before = AllWires();
+    const auto net = [](const DeviceRec& device, int pin) {
+        return device.Pin(pin)->signal->groupHead;
+    };
+
+    for (const char* command :
+         {"Rotate Right", "Flip Vertical", "Rotate Left", "Flip Horizontal"}) {
+        SCOPED_TRACE(command);
+        ExpectPopup(command);
+        RightClick(Centre(*gate()));
+        EXPECT_EQ(net(*gate(), 1), net(source, output(source)));
+        EXPECT_EQ(net(*gate(), 3), net(sink, 3 - output(sink)));
+        EXPECT_NE(net(*gate(), 1), net(*gate(), 3));
+        EXPECT_NE(net(*gate(), 2), net(*gate(), 1));
+        for (SignalRec& signal : SignalsOf(Circuit())) EXPECT_TRUE(HangsTogether(signal));
+        EXPECT_TRUE(ShowsFullRepaint());
+    }
+    for (int i = 0; i < 4; ++i) Undo();
+    EXPECT_EQ(AllWires(), before);
+    EXPECT_EQ(net(*gate(), 1), net(source, output(source)));
+}
+
 TEST_F(Mouse, AMovedPageConnectorJoinsTheWireItLandsOnAndTakesItsName) {
     DrawSignal({0, 0}, {0, 700});
     Frame().Menu("Edit/Name");
