@@ -136,6 +136,20 @@ struct Tether {
     std::optional<SignalTracker::Handle> wire;
 };
 
+// Where the rest of the signal meets the pin's stub: at its end, unless a wire runs along it.
+std::optional<LPNT> WhereWiresMeet(const SignalRec& signal, const PinRec& stub) {
+    std::optional<LPNT> met;
+    for (const SegmentNode& segment : SegmentsOf(signal)) {
+        if (&segment == &stub) continue;
+        for (const LPNT end : {segment.end1, segment.end2}) {
+            if (!SegmentRect(stub).Touches(end)) continue;
+            if (end == stub.WireEnd()) return end;
+            if (!met) met = end;
+        }
+    }
+    return met;
+}
+
 // Records the signals of those wires for undo; call it before anything changes. Buses and their
 // members keep their wires as they are.
 std::vector<Tether> RecordTethers(CircuitRec& circuit, CircuitRec& turned) {
@@ -148,11 +162,13 @@ std::vector<Tether> RecordTethers(CircuitRec& circuit, CircuitRec& turned) {
             SignalRec* signal = pin.signal;
             if (!signal || signal->flags.Has(SignalFlag::Selected)) continue;
             if (signal->IsBus() || signal->bus || !HasWires(*signal)) continue;
+            const std::optional<LPNT> end = WhereWiresMeet(*signal, pin);
+            if (!end) continue;
             tethers.push_back({.device = index,
                                .pin = pin.index,
-                               .end = pin.WireEnd(),
+                               .end = *end,
                                .signal = signal->token,
-                               .tie = pin.WireEnd()});
+                               .tie = *end});
             MarkObjChanged(circuit, *signal);
             UndoAddObj(circuit, *signal);
         }

@@ -177,8 +177,8 @@ LinePath RouteLine(const CircuitRec& circuit, int page, LPNT from, LPNT to, bool
     const LRCT area = LRCT::Spanning(from, to).Grown((kDetourSteps + 1) * kGridStep);
     const Surroundings around = Gather(circuit, page, area, own);
 
-    const PageRec* sheet = circuit.Page(page);
-    const auto onPage = [&](LPNT point) { return !sheet || sheet->scrollArea.Touches(point); };
+    const PageRec* record = circuit.Page(page);
+    const auto onPage = [&](LPNT point) { return !record || record->scrollArea.Touches(point); };
     LinePath best = preferred;
     Faults fewest = FaultsOf(preferred, around);
     const auto consider = [&](const LinePath& path) {

@@ -442,6 +442,26 @@ TEST_F(Mouse, ATurnedOrFlippedGateTakesItsWiresAlong) {
     EXPECT_EQ(net(*gate(), 1), net(source, output(source)));
 }
 
+TEST_F(Mouse, ATurnedGateTakesAlongAWireThatRunsOverItsStub) {
+    DeviceRec& upper = Place("NOR-2", {0, 0});
+    DeviceRec& lower = Place("NOR-2", {1050, 0});
+    Drag(PinEnd(upper, 3), PinEnd(lower, 1));
+    Drag(PinEnd(lower, 3), PinEnd(upper, 2));  // Through the upper gate, along the stub.
+    const DevTypeRec* nor = upper.type;
+    const int32_t token = lower.token;
+    ExpectPopup("Rotate Right");
+    RightClick(Centre(upper));
+
+    const DeviceRec& turned = *Circuit().lastDevice;
+    ASSERT_EQ(turned.type, nor);
+    const DeviceRec& still = DeviceWithToken(token);
+    EXPECT_EQ(turned.Pin(3)->signal, still.Pin(1)->signal);
+    EXPECT_EQ(turned.Pin(2)->signal, still.Pin(3)->signal);
+    EXPECT_NE(turned.Pin(2)->signal, turned.Pin(3)->signal);
+    for (SignalRec& signal : SignalsOf(Circuit())) EXPECT_TRUE(HangsTogether(signal));
+    EXPECT_TRUE(ShowsFullRepaint());
+}
+
 TEST_F(Mouse, AMovedPageConnectorJoinsTheWireItLandsOnAndTakesItsName) {
     DrawSignal({0, 0}, {0, 700});
     Frame().Menu("Edit/Name");
