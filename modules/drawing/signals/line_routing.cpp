@@ -13,6 +13,9 @@ namespace {
 
 // How far beyond its ends a line may go round what lies between them.
 constexpr int32_t kDetourSteps = 12;
+// Between its ends, the places nearest half way that a Z's middle leg may take; a long line over a
+// crowded page stays quick to draw.
+constexpr size_t kMiddlesBetween = 48;
 
 struct Piece {
     LPNT a;
@@ -148,7 +151,7 @@ std::vector<int32_t> Middles(int32_t from, int32_t to, bool inside) {
     if (inside) {
         const int32_t half = SnapToGrid(from / 2 + to / 2);
         const int32_t towardsEnd = to >= from ? kGridStep : -kGridStep;
-        for (int32_t k = 0; k * kGridStep <= high - low; ++k) {
+        for (int32_t k = 0; k * kGridStep <= high - low && middles.size() < kMiddlesBetween; ++k) {
             const int32_t onwards = half + k * towardsEnd;
             const int32_t back = half - k * towardsEnd;
             if (onwards > low && onwards < high) middles.push_back(onwards);
