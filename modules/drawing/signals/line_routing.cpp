@@ -138,6 +138,12 @@ Faults FaultsOf(const LinePath& path, const Surroundings& around) {
     return faults;
 }
 
+// An L turns once; its second corner is the end.
+LinePath LShape(LPNT from, LPNT to, bool verticalFirst) {
+    if (verticalFirst) return {from, LPNT{to.v, from.h}, to, to};
+    return {from, LPNT{from.v, to.h}, to, to};
+}
+
 LinePath ZShape(LPNT from, LPNT to, bool verticalFirst, int32_t middle) {
     if (verticalFirst) return {from, LPNT{middle, from.h}, LPNT{middle, to.h}, to};
     return {from, LPNT{from.v, middle}, LPNT{to.v, middle}, to};
@@ -167,11 +173,6 @@ std::vector<int32_t> Middles(int32_t from, int32_t to, bool inside) {
 }
 
 }  // namespace
-
-LinePath LShape(LPNT from, LPNT to, bool verticalFirst) {
-    if (verticalFirst) return {from, LPNT{to.v, from.h}, to, to};
-    return {from, LPNT{from.v, to.h}, to, to};
-}
 
 LinePath RouteLine(const CircuitRec& circuit, int page, LPNT from, LPNT to, bool verticalFirst,
                    const std::vector<const SignalRec*>& own) {
