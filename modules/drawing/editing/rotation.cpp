@@ -270,14 +270,17 @@ void Retie(CircuitRec& circuit, int page, const std::vector<DeviceRec*>& turned,
     if (joined) MarkDesignChanged(circuit, ChangeLevel::Structure);
 }
 
-// The devices after `last` in the circuit's list; all of them when it is null.
-std::vector<DeviceRec*> DevicesAfter(CircuitRec& circuit, DeviceRec* last) {
+// The devices put back after `last` in the circuit's list, in the order of the turned copy; none
+// when they do not match it one for one.
+std::vector<DeviceRec*> DevicesPutBack(CircuitRec& circuit, DeviceRec* last, CircuitRec& turned) {
     std::vector<DeviceRec*> devices;
-    for (DeviceRec* device = last ? last->next : circuit.firstDevice; device;
-         device = device->next) {
+    DeviceRec* device = last ? last->next : circuit.firstDevice;
+    for (const DeviceRec& copy : DevicesOf(turned)) {
+        if (!device || device->type != copy.type || device->position != copy.position) return {};
         devices.push_back(device);
+        device = device->next;
     }
-    return devices;
+    return device ? std::vector<DeviceRec*>{} : devices;
 }
 
 }  // namespace
@@ -346,10 +349,8 @@ bool RotateSelection(DeviceRec& device, Orientation transform) {
         CopyCircuit(*scratch, circuit, join ? CopyMode::PutBack : CopyMode::PutBackUnjoined,
                     {.destinationPage = page});
     if (!putBack) ErrorSet(kErrRotatePutBack, &circuit);
-    std::vector<DeviceRec*> turned = DevicesAfter(circuit, lastKept);
-    if (!putBack || turned.size() != static_cast<size_t>(DevicesOf(*scratch).Count())) {
-        turned.clear();
-    }
+    const std::vector<DeviceRec*> turned =
+        putBack ? DevicesPutBack(circuit, lastKept, *scratch) : std::vector<DeviceRec*>{};
     Retie(circuit, page, turned, tethers, tracker);
     UndoClearOpen(circuit);
     Editor().SetCircuitUpdate(circuit, page, UTLRECTUNION(before, sheet.usedArea));
