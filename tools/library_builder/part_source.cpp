@@ -221,7 +221,10 @@ void PartReader::ReadContents(const std::vector<Statement>& contents, LPNT origi
         } else if (statement.keyword == "pin") {
             ReadPins(reader, origin, symbol);
         } else if (statement.keyword == "attribute") {
-            attributes.push_front(ReadAttribute(reader));
+            // A part's own value replaces the one that a shape gave it.
+            AttrEntry entry = ReadAttribute(reader);
+            attributes.remove_if([&](const AttrEntry& old) { return old.name == entry.name; });
+            attributes.push_front(std::move(entry));
         } else {
             symbol.shapes.push_back(ReadShape(statement.keyword, reader, origin));
         }
