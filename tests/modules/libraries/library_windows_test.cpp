@@ -196,6 +196,21 @@ TEST_F(Libraries, AClosedLibraryLeavesThePaletteAndComesBackFromTheRecentOnes) {
     EXPECT_THAT(PartNames(BkvPromptLibDev().id), ElementsAre("A"));
 }
 
+// The recent ones are what the palette offers at the next start.
+TEST_F(Libraries, ALibraryMadeWithNewIsAmongTheRecentOnes) {
+    StartAlone();
+    const UiWindow list = Palette().Child(kPartList);
+    ExpectPopup("New");
+    ExpectFileChooser(WorkFolder() + "/made.clf");
+    list.RightClick(Row(0));
+    EXPECT_THAT(Palette().Control(kLibraryChoice).SelectedItems(), ElementsAre("made.clf"));
+    ASSERT_TRUE(BkvCloseLib(BkvPromptLibDev().id));
+
+    ExpectPopup("made.clf");
+    list.RightClick(Row(0));
+    EXPECT_THAT(Palette().Control(kLibraryChoice).SelectedItems(), ElementsAre("made.clf"));
+}
+
 TEST_F(Libraries, AFailureIsShownUnlessAlertsAreOffAndCanBeAskedFor) {
     StartAlone();
     LibPartId id = NewLibrary("mine.clf", {"A"});
