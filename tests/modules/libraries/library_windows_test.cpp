@@ -101,6 +101,14 @@ TEST_F(Libraries, OnlyADoubleClickOrEnterOnASinglePartChoosesIt) {
     EXPECT_THAT(chosen, ElementsAre("Nand3", "AND2", "OR2"));
 }
 
+TEST_F(Libraries, TheFilterSearchesTheWholeName) {
+    StartAlone();
+    NewLibrary("mine.clf", {"7-Segment Display", "7-Segment Decoder"});
+    TypeAndPause("7-Segment Display\n");
+    TypeAndPause("ment decoder\n");
+    EXPECT_THAT(chosen, ElementsAre("7-Segment Display", "7-Segment Decoder"));
+}
+
 TEST_F(Libraries, ThePaletteKeepsItsFirstLineWhenAPartAboveItIsDeleted) {
     StartAlone();
     std::vector<std::string> names;
