@@ -70,9 +70,9 @@ std::string RequiredWord(StatementReader& reader) {
 // speed WORD: the speed that the design is saved at, named as in the simulator's Speed menu.
 EvlSpeed ReadSpeed(const Statement& statement) {
     constexpr std::pair<std::string_view, EvlSpeed> kSpeeds[] = {
-        {"Run", EvlSpeed::Run},           {"Jog", EvlSpeed::Jog},     {"Trot", EvlSpeed::Trot},
-        {"March", EvlSpeed::March},       {"Walk", EvlSpeed::Walk},   {"Saunter", EvlSpeed::Saunter},
-        {"Mosey", EvlSpeed::Mosey},       {"Crawl", EvlSpeed::Crawl}, {"Ooze", EvlSpeed::Ooze},
+        {"Run", EvlSpeed::Run},     {"Jog", EvlSpeed::Jog},     {"Trot", EvlSpeed::Trot},
+        {"March", EvlSpeed::March}, {"Walk", EvlSpeed::Walk},   {"Saunter", EvlSpeed::Saunter},
+        {"Mosey", EvlSpeed::Mosey}, {"Crawl", EvlSpeed::Crawl}, {"Ooze", EvlSpeed::Ooze},
     };
     StatementReader reader(statement);
     const std::string word = RequiredWord(reader);

@@ -62,11 +62,12 @@ bool PinsAreAccepted(const TDEVICEEDITREC& part) {
     }
     const std::string missing = PinsWithoutPorts(part.pins.Entries());
     return missing.empty() ||
-           MSGALERT(EMSGICON::Information, EMSGBUTTON::OkCancel, 1, "Pins Without Ports",
-                    "No port in the subcircuit has the name of the pins '%s', so nothing inside "
-                    "reaches them. Name each Port In or Port Out part as its pin with Edit > Name. "
-                    "Save part anyway?",
-                    missing.substr(0, kMaxPortsText)) == MsgAnswer::Ok;
+           MSGALERT(
+               EMSGICON::Information, EMSGBUTTON::OkCancel, 1, "Pins Without Ports",
+               "No port in the subcircuit has the name of the pins '%s', so nothing inside "
+               "reaches them. Give each Port In or Port Out part the name of its pin (Name... in "
+               "the port's pop-up menu). Save part anyway?",
+               missing.substr(0, kMaxPortsText)) == MsgAnswer::Ok;
 }
 
 bool IsStillInLibrary(const TDEVICEEDITREC& part) {
