@@ -66,6 +66,17 @@ const DeviceRec& PlaceWithMouse(CircuitRec& design, std::string_view library, st
     return *design.lastDevice;
 }
 
+// Stores the open design of that name with the part, by the part type dialog.
+void StoreCircuit(const UiWindow& editor, const std::string& design) {
+    ExpectDialog("PartType Configuration", [&design](UiWindow dialog) {
+        ExpectDialog("Select Internal Circuit",
+                     [&design](UiWindow designs) { designs.Control(3).DoubleClick(design); });
+        dialog.Button("Create a subcircuit symbol and store the subcircuit with it...").Click();
+        dialog.Button("Done").Click();
+    });
+    editor.Menu("Options/Subcircuit  / Part Type");
+}
+
 void DrawWire(const CircuitRec& design, LPNT from, LPNT to) {
     Sheet(design).Drag(SheetPixel(design, from), SheetPixel(design, to));
     Idle(5);
@@ -237,13 +248,7 @@ TEST_F(WholeParts, ADrawnPartWithACircuitIsSavedPlacedAndSimulated) {
         BkvCreateLib(FilePath(WorkFolder() + "/mine.clf"), library, BkvCreateMode::Replace));
 
     editor.Activate();
-    ExpectDialog("PartType Configuration", [](UiWindow dialog) {
-        ExpectDialog("Select Internal Circuit",
-                     [](UiWindow designs) { designs.Control(3).DoubleClick("Inside"); });
-        dialog.Button("Create a subcircuit symbol and store the subcircuit with it...").Click();
-        dialog.Button("Done").Click();
-    });
-    editor.Menu("Options/Subcircuit  / Part Type");
+    StoreCircuit(editor, "Inside");
     ASSERT_EQ(PinNames(), "IN OUT");
 
     Draw(ToolKind::RoundedRect, {700, 700}, {2100, 2100});
@@ -329,15 +334,7 @@ TEST_F(WholeParts, APinWithoutAPortIsShownBeforeThePartIsSaved) {
     KzdSetAttr(part, "AutoSym.Right", "OUT");
     ASSERT_TRUE(KzdAutoSym(part, {}));
     const UiWindow editor = FindWindow("KzdEditor:Inverter");
-    const auto storeCircuit = [&] {
-        ExpectDialog("PartType Configuration", [](UiWindow dialog) {
-            ExpectDialog("Select Internal Circuit",
-                         [](UiWindow designs) { designs.Control(3).DoubleClick("Inside"); });
-            dialog.Button("Create a subcircuit symbol and store the subcircuit with it...").Click();
-            dialog.Button("Done").Click();
-        });
-        editor.Menu("Options/Subcircuit  / Part Type");
-    };
+    const auto storeCircuit = [&] { StoreCircuit(editor, "Inside"); };
     const auto saveAs = [&] {
         ExpectDialog("Save As", [](UiWindow dialog) {
             dialog.Control(4).Enter("Inverter");
