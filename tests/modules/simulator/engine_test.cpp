@@ -186,6 +186,25 @@ TEST_F(Engine, EventsKeepTheirOrderAndOnlyARepeatMerges) {
     EXPECT_EQ(Trace("in", 100), "10:1 15:0 20:X");
 }
 
+// The gate is evaluated at 10 and 20 and gives low each time. At 11 a stimulus makes a step anyway;
+// nothing else happens at 21, and the design still stops there as before.
+TEST_F(Engine, ADriveThatChangesNothingAddsNoEventButKeepsItsStep) {
+    Inputs({"a", "b"});
+    Add(And, "iio", "a b held");
+    Set("a", '0', 0);
+    Set("b", '0', 0);
+    Set("a", '1', 10);
+    Set("b", '0', 11);
+    Set("a", '0', 20);
+    RunUntil(10);
+    EXPECT_EQ(PendingEvents(), 2);
+    RunUntil(20);
+    EXPECT_EQ(PendingEvents(), 1);
+    Settle();
+    EXPECT_EQ(design->sim.time, 21);
+    EXPECT_EQ(Level("held"), '0');
+}
+
 TEST_F(Engine, EventsOnPinsThatCannotDriveAreRefused) {
     DeviceRec& gate = Add(Not, "io", "in out");
     EvlSetUpSignalEvent(&Net("in"), &gate, 1, 5, EvlValue::High);
