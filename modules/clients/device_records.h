@@ -116,6 +116,7 @@ struct DeviceWiring {
     Function function = Function::None;
     int16_t pinCount = 0;
     int16_t inputCount = 0;
+    int16_t outputCount = 0;
     int16_t delay1 = 0;
     int16_t delay2 = 0;
     bool needsRedraw = false;

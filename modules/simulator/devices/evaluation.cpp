@@ -140,6 +140,7 @@ void Evaluate(AnyDevice& device) {
     if (code >= kFunctionCodes) return;
     if (ModelFlags[code]) return AskModel(device, kEvlNoPin);
     if (IsGate(device.wiring.function)) return EvaluateGate(device);
+    if (EvaluateSingleInput(device)) return;
     DevicePins pins(device);
     if (kEvaluators[code]) kEvaluators[code](pins);
 }

@@ -31,6 +31,7 @@ void WireDevice(AnyDevice& device, CircuitEngine& engine) {
     device.wiring.function = type.function;
     device.wiring.pinCount = static_cast<int16_t>(type.PinCount());
     device.wiring.inputCount = type.inputCount;
+    device.wiring.outputCount = type.outputCount;
     WireDelays(device);
     for (int index = 1; index <= type.PinCount(); ++index) {
         PinState* pin = WirePin(device, index);
