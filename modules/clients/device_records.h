@@ -28,6 +28,7 @@ using PinFlags = Flags<PinFlag>;
 struct PinWiring {
     PinType type = PinType::Undefined;
     bool receives = false;
+    bool readsOldInput = false;  // Its device evaluates what the input was before a step.
     AnySignal* net = nullptr;
     AnyDevice* device = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "modules/simulator/engine/alerts.h"
 #include "modules/simulator/engine/readout.h"
 #include "modules/simulator/engine/set_up.h"
+#include "modules/simulator/engine/wiring.h"
 #include "modules/simulator/engine/work_queues.h"
 #include "modules/simulator/notifications/clients.h"
 
@@ -171,7 +172,16 @@ void EvlDeviceTimer(AnyDevice& device, int timer) {
 }
 
 void EvlSetModelFlag(Function function, bool modelled) {
-    if (CodeOf(function) < kFunctionCodes) ModelFlags[CodeOf(function)] = modelled;
+    if (CodeOf(function) >= kFunctionCodes || ModelFlags[CodeOf(function)] == modelled) return;
+    ModelFlags[CodeOf(function)] = modelled;
+    // The pins of such devices read old inputs or no longer do.
+    ForgetWiring();
+}
+
+bool ReadsOldInputs(Function function) {
+    const bool plain = IsGate(function) || function == Function::Not ||
+                       function == Function::Buffer || function == Function::TristateBuffer;
+    return !plain || CodeOf(function) >= kFunctionCodes || ModelFlags[CodeOf(function)];
 }
 
 }  // namespace simulator

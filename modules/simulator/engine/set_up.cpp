@@ -41,6 +41,7 @@ void SetUpPin(AnyDevice& device, int index) {
     if (AnySignal* net = NetOfPin(device, index)) {
         pin->oldInput = ValidValue(net->values.oldValue);
         pin->newInput = ValidValue(net->values.newValue);
+        net->wiring.pinsSetUp = true;
         const bool leadsNowhere = device.Type().function == Function::SubCircuit &&
                                   !ConnectedPort(device.subCircuit, index);
         if (leadsNowhere) EvlMarkNet(*net);
@@ -130,6 +131,7 @@ bool StickIfConstant(AnySignal& net) {
 
 void EvlSetUpNet(AnySignal& net) {
     net.values.newValue = net.values.oldValue;
+    net.wiring.pinsSetUp = true;
     for (PinState* pin : WiredPins(net)) {
         pin->newInput = net.values.newValue;
         if (pin->wiring.type == PinType::High) pin->driven = kHigh;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "modules/simulator/devices/evaluation.h"
 #include "modules/simulator/engine/event_edits.h"
 #include "modules/simulator/engine/input_view.h"
 #include "modules/simulator/engine/internal_error.h"
@@ -58,6 +59,7 @@ void WireNet(AnySignal& net, CircuitRec& circuit, CircuitEngine& engine) {
     }
     net.wiring.driver = nullptr;
     net.wiring.pinCount = 0;
+    net.wiring.readsOldInputs = false;
     net.flags.Clear({SignalFlag::MultiDriven, SignalFlag::OnSwitch});
 
     for (PinRec& sourcePin : PinsOfNet(net.Source())) {
@@ -67,6 +69,7 @@ void WireNet(AnySignal& net, CircuitRec& circuit, CircuitEngine& engine) {
         if (!pin) continue;
         engine.netPins.push_back(pin);
         ++net.wiring.pinCount;
+        if (pin->wiring.readsOldInput) net.wiring.readsOldInputs = true;
         if (PassesValues(*device, pin->index)) net.flags.Set(SignalFlag::OnSwitch);
         if (!PinTypeDrives(pin->wiring.type)) continue;
         if (net.wiring.driver) {
@@ -106,7 +109,8 @@ PinState* WirePin(AnyDevice& device, int index) {
     PinState* pin = index <= PinCountOf(device) ? device.StateOfPin(index) : nullptr;
     if (!pin) return nullptr;
     const PinType type = TypeOfPin(device, index);
-    pin->wiring = {type, PinTypeReceives(type), NetOfPin(device, index), &device};
+    pin->wiring = {type, PinTypeReceives(type), ReadsOldInputs(device.Type().function),
+                   NetOfPin(device, index), &device};
     for (EvlValue* value : {&pin->oldInput, &pin->newInput, &pin->driven}) {
         *value = ValidValue(*value);
     }

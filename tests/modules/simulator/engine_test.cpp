@@ -91,6 +91,29 @@ TEST_F(Engine, AClockedFlipFlopDividesByTwo) {
     EXPECT_EQ(Trace("q", 75), "11:1 41:0 71:1");
 }
 
+// Whatever reads both of a pin's inputs between steps finds them equal, on nets that only gates
+// read and on nets that a flip-flop reads too, while the flip-flop still sees its edges.
+TEST_F(Engine, BetweenStepsEveryPinsOldInputIsItsNewOne) {
+    Inputs({"enable"});
+    Add(Clock, "o", "clock", "10,20");
+    Add(Not, "io", "clock slow");
+    Add(And, "iio", "slow enable gated");
+    AddDivider(*this, "gated", "q");
+    Add(Nand, "iio", "q clock both");
+    Reset();
+    Set("enable", '1', 15);
+    while (design->sim.time < 200) {
+        EvlStep(*design, EvlStepMode::Advance);
+        for (DeviceRec& device : DevicesOf(*design)) {
+            for (int pin = 1; pin <= device.PinCount(); ++pin) {
+                EXPECT_EQ(EvlGetObjectOldValue(&device, pin), EvlGetObjectNewValue(&device, pin))
+                    << "device " << device.number << " pin " << pin << " at " << design->sim.time;
+            }
+        }
+    }
+    EXPECT_EQ(Trace("q", 300), "213:1 243:0 273:1");
+}
+
 TEST_F(Engine, APlacedClockRunsWithoutAReset) {
     Type(Clock, "o").defaultParams = 10;
     Add(Clock, "o", "clock");
