@@ -153,6 +153,12 @@ void EvlEvaluateQueued(CircuitRec& circuit) {
     // Should the circuit be taken out of its design, its time stands still here.
     circuit.sim.time = CurrentSimTime(circuit);
     for (AnyDevice& device : QueuedDevices(circuit)) {
+        // The queue is a chain through devices that are seldom in the cache; the pins of the next
+        // one are fetched while this one is evaluated.
+        if (const AnyDevice* later = device.nextQueued) {
+            for (int i = 0; i < later->wiring.pinCount; ++i)
+                __builtin_prefetch(later->wiring.pins[i]);
+        }
         SetUpIfNeeded(device);
         Evaluate(device);
         device.flags.Clear(DeviceFlag::Marked);
