@@ -47,8 +47,11 @@ void SetUpPin(AnyDevice& device, int index) {
         if (leadsNowhere) EvlMarkNet(*net);
     }
     const Record& record = *device.PinRecord(index);
-    if (const auto delay = ParseDelays(FieldText(record, kFieldDelayPin)).first)
+    if (const auto delay = ParseDelays(FieldText(record, kFieldDelayPin)).first) {
+        // Whether the pin has a delay is a part of its net's wiring.
+        if ((*delay > 0) != (pin->delay > 0)) ForgetWiring();
         pin->delay = *delay;
+    }
     pin->flags.Set(PinFlag::Inverted, !FieldText(*sourcePin, kFieldInvertPin).empty());
     pin->flags.Set(PinFlag::HasInitial, HasInitialValue(record, kFieldInitialPin));
 }

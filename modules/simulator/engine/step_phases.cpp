@@ -103,17 +103,18 @@ bool CommitsOldInputs(const AnySignal& net) {
 
 // Where no device on the net reads old inputs, the pins get their old inputs here, not in a walk
 // of their own when the step is committed.
-void Deliver(CircuitRec& circuit, const AnySignal& net) {
+void Deliver(CircuitRec& circuit, const CircuitEngine& engine, const AnySignal& net) {
     const EvlValue value = net.values.newValue;
     const bool commitsOld = CommitsOldInputs(net);
-    for (PinState* pin : WiredPins(net)) {
-        if (!pin->wiring.receives) {
+    for (const FanOut& fanOut : FanOutOf(engine, net)) {
+        PinState* const pin = fanOut.pin;
+        if (!fanOut.receives) {
             pin->newInput = value;
             if (!commitsOld) pin->oldInput = value;
             continue;
         }
-        AnyDevice& device = *pin->wiring.device;
-        if (pin->delay > 0) {
+        AnyDevice& device = *fanOut.device;
+        if (fanOut.delayed) {
             DeliverLater(circuit, *pin, value);
         } else {
             pin->newInput = value;
@@ -209,11 +210,11 @@ void EvlResolveQueued(CircuitRec& circuit) {
 }
 
 void EvlPropagate(CircuitRec& circuit, SimTime now) {
-    Wire(circuit);
+    const CircuitEngine& engine = Wire(circuit);
     if (InScope(circuit)) {
         for (AnySignal& net : QueuedNets(circuit)) {
             if (IsQuietInstanceNet(net)) continue;
-            Deliver(circuit, net);
+            Deliver(circuit, engine, net);
             if (net.flags.Has(SignalFlag::Watched)) NotifySignalClients(net, now);
         }
     }

@@ -164,6 +164,20 @@ TEST_F(Engine, PinsAddTheirDelaysAndInversions) {
     EXPECT_EQ(Trace("out", 200000), std::to_string(100000 + 3 + 32767 + 30000) + ":0");
 }
 
+TEST_F(Engine, AnInputDelayGivenWhileItRunsHoldsFromThen) {
+    Inputs({"in"});
+    DeviceRec& buffer = Add(Buffer, "io", "in out", "1");
+    Set("in", '1', 10);
+    Settle();
+    for (const auto& [delay, level, after] : {std::tuple{"5", '0', 106}, {"0", '1', 101}}) {
+        SxmAttrSetObjValueByNum(*buffer.Pin(1), kFieldDelayPin, delay);
+        Set("in", level, 100);
+        const SimTime now = design->sim.time;
+        EXPECT_EQ(Trace("out", now + 150), std::to_string(now + after) + ':' + level) << delay;
+        Settle();
+    }
+}
+
 TEST_F(Engine, ABusResolvesItsDriversUnlessItIsStuck) {
     const Nets inputs = Words("a offA b offB");
     Inputs(inputs);
