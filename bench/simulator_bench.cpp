@@ -1,5 +1,6 @@
-// The simulator against Icarus Verilog, on array multipliers whose input vectors are all scheduled
-// ahead, and its memory over a long run. The time that vvp takes to load a netlist is not counted.
+// The simulator against Icarus Verilog and against a flat two-level engine, on array multipliers
+// whose input vectors are all scheduled ahead, and its memory over a long run. The time that vvp
+// takes to load a netlist is not counted.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -7,7 +8,9 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <random>
+#include <utility>
 
 #include "modules/simulator/engine/time_step.h"
 #include "modules/simulator/engine/work_queues.h"
@@ -125,6 +128,120 @@ std::string VerilogOf(const Multiplier& multiplier) {
            "; end\nend\nendmodule\n";
 }
 
+// What an event-driven simulator comes to when it knows only two levels and one delay, keeps no
+// history and runs on flat arrays: the limit that the engine is measured against.
+class FlatUnitDelay {
+public:
+    explicit FlatUnitDelay(const Multiplier& multiplier) : multiplier_(multiplier) {
+        const auto number = [&](const std::string& name) {
+            const auto [at, added] = numbers_.try_emplace(name, static_cast<int>(numbers_.size()));
+            return at->second;
+        };
+        number("zero");
+        for (const std::string& input : multiplier.inputs) inputs_.push_back(number(input));
+        for (const Gate& gate : multiplier.gates) {
+            gates_.push_back({gate.function == Function::Nand, number(gate.nets[0]),
+                              number(gate.nets[1]), number(gate.nets[2])});
+        }
+        for (const std::string& output : multiplier.product) product_.push_back(number(output));
+
+        std::vector<int> counts(numbers_.size() + 1, 0);
+        for (const FlatGate& gate : gates_) {
+            ++counts[static_cast<size_t>(gate.a) + 1];
+            if (gate.b != gate.a) ++counts[static_cast<size_t>(gate.b) + 1];
+        }
+        for (size_t net = 1; net < counts.size(); ++net) counts[net] += counts[net - 1];
+        fanOutStart_ = counts;
+        fanOut_.resize(static_cast<size_t>(counts.back()));
+        for (size_t gate = 0; gate < gates_.size(); ++gate) {
+            for (const int net : {gates_[gate].a, gates_[gate].b}) {
+                if (net == gates_[gate].b && gates_[gate].a == gates_[gate].b) continue;
+                fanOut_[static_cast<size_t>(counts[static_cast<size_t>(net)]++)] =
+                    static_cast<int>(gate);
+            }
+        }
+        values_.assign(numbers_.size(), 0);
+        evaluatedAt_.assign(gates_.size(), -1);
+        // Every gate once, so that the outputs agree with the inputs before the first vector.
+        for (size_t gate = 0; gate < gates_.size(); ++gate)
+            evaluations_.push_back(static_cast<int>(gate));
+        Evaluate();
+        Settle();
+    }
+
+    std::vector<std::string> Run() {
+        std::vector<std::string> products;
+        for (const std::string& levels : multiplier_.vectors) {
+            changes_.clear();
+            for (size_t i = 0; i < levels.size(); ++i) {
+                changes_.push_back({inputs_[i], static_cast<uint8_t>(levels[i] == '1')});
+            }
+            Settle();
+            std::string product;
+            for (const int net : product_) product += values_[static_cast<size_t>(net)] ? '1' : '0';
+            products.push_back(product);
+        }
+        return products;
+    }
+
+private:
+    struct FlatGate {
+        bool inverts;
+        int a, b, out;
+    };
+    struct FlatChange {
+        int net;
+        uint8_t value;
+    };
+
+    // Each step applies the changes of its time and evaluates every gate that they reach once, so
+    // the value that a gate's output has now is the one its new change must differ from.
+    void Settle() {
+        while (!changes_.empty()) {
+            ++step_;
+            evaluations_.clear();
+            for (const FlatChange& change : changes_) {
+                if (values_[static_cast<size_t>(change.net)] == change.value) continue;
+                values_[static_cast<size_t>(change.net)] = change.value;
+                const auto net = static_cast<size_t>(change.net);
+                for (int at = fanOutStart_[net]; at < fanOutStart_[net + 1]; ++at) {
+                    const int gate = fanOut_[static_cast<size_t>(at)];
+                    if (std::exchange(evaluatedAt_[static_cast<size_t>(gate)], step_) != step_) {
+                        evaluations_.push_back(gate);
+                    }
+                }
+            }
+            Evaluate();
+        }
+    }
+
+    void Evaluate() {
+        changes_.clear();
+        for (const int index : evaluations_) {
+            const FlatGate& gate = gates_[static_cast<size_t>(index)];
+            const auto both = static_cast<uint8_t>(values_[static_cast<size_t>(gate.a)] &
+                                                   values_[static_cast<size_t>(gate.b)]);
+            const auto value = static_cast<uint8_t>(both ^ static_cast<uint8_t>(gate.inverts));
+            if (value != values_[static_cast<size_t>(gate.out)]) {
+                changes_.push_back({gate.out, value});
+            }
+        }
+    }
+
+    const Multiplier& multiplier_;
+    std::map<std::string, int> numbers_;
+    std::vector<int> inputs_;
+    std::vector<int> product_;
+    std::vector<FlatGate> gates_;
+    std::vector<int> fanOutStart_;
+    std::vector<int> fanOut_;
+    std::vector<uint8_t> values_;
+    std::vector<int64_t> evaluatedAt_;
+    std::vector<int> evaluations_;
+    std::vector<FlatChange> changes_;
+    int64_t step_ = 0;
+};
+
 int EventsDue(const CircuitRec& design) {
     int count = 0;
     for (const EvlEvent* at = design.sim.next; at && at->time <= design.sim.time; at = at->later) {
@@ -167,24 +284,37 @@ private:
     const Multiplier& multiplier_;
 };
 
+struct Timings {
+    double ours = HUGE_VAL;
+    double vvp = HUGE_VAL;
+    double flat = HUGE_VAL;  // Of FlatUnitDelay, with delay 1 only.
+};
+
 // Each side is given its best of several rounds.
-double SpeedUp(const char* name, Delays delays) {
+Timings Time(const char* name, Delays delays) {
     const Multiplier multiplier(16, delays, 1000);
     const VerilogProgram program(VerilogOf(multiplier));
     SimulatedMultiplier simulated(multiplier);
-    double ours = HUGE_VAL;
-    double theirs = HUGE_VAL;
+    FlatUnitDelay flat(multiplier);
+    Timings timings;
     const double loading = SecondsOf([&] { program.Run(); });
     for (int round = 0; round < kRounds; ++round) {
         std::vector<std::string> products;
         std::vector<std::string> expected;
-        ours = std::min(ours, SecondsOf([&] { products = simulated.Run(); }));
-        theirs = std::min(theirs, SecondsOf([&] { expected = program.Run("+run"); }) - loading);
+        timings.ours = std::min(timings.ours, SecondsOf([&] { products = simulated.Run(); }));
+        timings.vvp =
+            std::min(timings.vvp, SecondsOf([&] { expected = program.Run("+run"); }) - loading);
         EXPECT_TRUE(products == expected) << "The simulators disagree.";
+        if (delays != Delays::Unit) continue;
+        std::vector<std::string> limit;
+        timings.flat = std::min(timings.flat, SecondsOf([&] { limit = flat.Run(); }));
+        EXPECT_TRUE(limit == products) << "The flat simulator disagrees.";
     }
-    std::printf("%s, %zu gates: %.3f s against vvp's %.3f s\n", name, multiplier.gates.size(), ours,
-                theirs);
-    return theirs / ours;
+    std::printf("%s, %zu gates: %.3f s against vvp's %.3f s", name, multiplier.gates.size(),
+                timings.ours, timings.vvp);
+    if (delays == Delays::Unit) std::printf(" and the flat engine's %.3f s", timings.flat);
+    std::printf("\n");
+    return timings;
 }
 
 double NanosecondsPerEvent(int width, int vectorCount) {
@@ -229,12 +359,14 @@ double MemoryGrowth() {
 }
 
 TEST(Simulator, Figures) {
-    const double unit = SpeedUp("delay 1", Delays::Unit);
-    const double mixed = SpeedUp("delays 1 to 4", Delays::Mixed);
+    const Timings unit = Time("delay 1", Delays::Unit);
+    const Timings mixed = Time("delays 1 to 4", Delays::Mixed);
     const double small = NanosecondsPerEvent(16, 1000);
     const double large = NanosecondsPerEvent(32, 100);
     const double growth = MemoryGrowth();
-    std::printf("speedup_unit_delay: %.2f\nspeedup_mixed_delay: %.2f\n", unit, mixed);
+    std::printf("speedup_unit_delay: %.2f\nspeedup_mixed_delay: %.2f\n", unit.vvp / unit.ours,
+                mixed.vvp / mixed.ours);
+    std::printf("limit_ratio: %.2f\n", unit.ours / unit.flat);
     std::printf("cost_growth: %.2f\nrss_growth_mb: %.2f\n", large / small, growth);
 }
 

@@ -28,6 +28,7 @@ using PinFlags = Flags<PinFlag>;
 struct PinWiring {
     PinType type = PinType::Undefined;
     bool receives = false;
+    bool readsOldInput = false;  // Its device evaluates what the input was before a step.
     AnySignal* net = nullptr;
     AnyDevice* device = nullptr;
 };
@@ -116,6 +117,7 @@ struct DeviceWiring {
     Function function = Function::None;
     int16_t pinCount = 0;
     int16_t inputCount = 0;
+    int16_t outputCount = 0;
     int16_t delay1 = 0;
     int16_t delay2 = 0;
     bool needsRedraw = false;

@@ -103,6 +103,8 @@ struct NetWiring {
     PinState* driver = nullptr;  // The first pin that can drive the net.
     int32_t pinCount = 0;
     int32_t eventCount = 0;
+    bool readsOldInputs = false;  // A device on the net evaluates what its inputs were before.
+    bool pinsSetUp = false;       // A pin was given both its inputs since the net was committed.
 };
 
 // What a signal and its record in an instance circuit share.

@@ -14,6 +14,7 @@
 #include "modules/simulator/engine/alerts.h"
 #include "modules/simulator/engine/readout.h"
 #include "modules/simulator/engine/set_up.h"
+#include "modules/simulator/engine/wiring.h"
 #include "modules/simulator/engine/work_queues.h"
 #include "modules/simulator/notifications/clients.h"
 
@@ -140,6 +141,7 @@ void Evaluate(AnyDevice& device) {
     if (code >= kFunctionCodes) return;
     if (ModelFlags[code]) return AskModel(device, kEvlNoPin);
     if (IsGate(device.wiring.function)) return EvaluateGate(device);
+    if (EvaluateSingleInput(device)) return;
     DevicePins pins(device);
     if (kEvaluators[code]) kEvaluators[code](pins);
 }
@@ -151,6 +153,12 @@ void EvlEvaluateQueued(CircuitRec& circuit) {
     // Should the circuit be taken out of its design, its time stands still here.
     circuit.sim.time = CurrentSimTime(circuit);
     for (AnyDevice& device : QueuedDevices(circuit)) {
+        // The queue is a chain through devices that are seldom in the cache; the pins of the next
+        // one are fetched while this one is evaluated.
+        if (const AnyDevice* later = device.nextQueued) {
+            for (int i = 0; i < later->wiring.pinCount; ++i)
+                __builtin_prefetch(later->wiring.pins[i]);
+        }
         SetUpIfNeeded(device);
         Evaluate(device);
         device.flags.Clear(DeviceFlag::Marked);
@@ -170,7 +178,16 @@ void EvlDeviceTimer(AnyDevice& device, int timer) {
 }
 
 void EvlSetModelFlag(Function function, bool modelled) {
-    if (CodeOf(function) < kFunctionCodes) ModelFlags[CodeOf(function)] = modelled;
+    if (CodeOf(function) >= kFunctionCodes || ModelFlags[CodeOf(function)] == modelled) return;
+    ModelFlags[CodeOf(function)] = modelled;
+    // The pins of such devices read old inputs or no longer do.
+    ForgetWiring();
+}
+
+bool ReadsOldInputs(Function function) {
+    const bool plain = IsGate(function) || function == Function::Not ||
+                       function == Function::Buffer || function == Function::TristateBuffer;
+    return !plain || CodeOf(function) >= kFunctionCodes || ModelFlags[CodeOf(function)];
 }
 
 }  // namespace simulator

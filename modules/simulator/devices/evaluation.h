@@ -14,4 +14,8 @@ void EvlDeviceTimer(AnyDevice& device, int timer);
 // Whether devices of this function go to the clients' models rather than a built-in evaluator.
 void EvlSetModelFlag(Function function, bool modelled);
 
+// Whether a device of the function may read what its inputs were before the current step. The
+// gates and buffers evaluated here never do; a model may.
+bool ReadsOldInputs(Function function);
+
 }  // namespace simulator

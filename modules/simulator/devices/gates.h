@@ -66,4 +66,21 @@ inline constexpr auto kGateOutputs = [] {
     EvlDriveDevicePin(output, OutputOf(output, value));
 }
 
+// A NOT, or a buffer of one bit without an enable: the one input and then the output. Anything
+// else is left to the general evaluators. Whether it was evaluated here.
+[[gnu::always_inline]] inline bool EvaluateSingleInput(const AnyDevice& device) {
+    const DeviceWiring& wiring = device.wiring;
+    if (wiring.pinCount != 2) return false;
+    const bool inverts = wiring.function == Function::Not;
+    if (!inverts && (wiring.function != Function::Buffer || wiring.outputCount != 1)) return false;
+    const PinState& output = *wiring.pins[1];
+    if (inverts && PinTypeInputOnly(output.wiring.type)) [[unlikely]] {
+        RecordError(Location::GatePinCount);
+        return true;
+    }
+    const EvlValue view = ViewOf(*wiring.pins[0]);
+    EvlDriveDevicePin(output, OutputOf(output, inverts ? Complement(view) : view));
+    return true;
+}
+
 }  // namespace simulator

@@ -36,6 +36,15 @@ private:
     std::deque<EvlEvent> events_;
 };
 
+// What delivering a value to a pin of a net needs, kept in the order of the net's pins, so that a
+// step reads a run of these rather than the pins themselves.
+struct FanOut {
+    PinState* pin = nullptr;
+    AnyDevice* device = nullptr;
+    bool receives = false;
+    bool delayed = false;  // The pin has a delay of its own.
+};
+
 struct CircuitEngine {
     EventPool pool;
     TimeIndex pending;
@@ -45,7 +54,8 @@ struct CircuitEngine {
     // The runs that the wiring of the devices and of the nets points into.
     std::vector<PinState*> devicePins;
     std::vector<PinState*> netPins;
-    PinState absentPin;  // Stands in for an empty slot of a device.
+    std::vector<FanOut> netFanOut;  // One for each of netPins.
+    PinState absentPin;             // Stands in for an empty slot of a device.
 
     std::list<TTRIG> triggers;  // Newest first; only a design has any.
     int lastEditedTrigger = 1;

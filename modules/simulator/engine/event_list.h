@@ -67,14 +67,16 @@ inline bool IsSame(const EvlEvent& event, const Change& change) {
 void ScheduleAtNewTime(CircuitRec& circuit, SimTime delay, Change change);
 void AddToHistory(CircuitRec& circuit, Change change);
 
-// The delay must not be negative. A change that repeats the last one of its time is not added.
+// The delay must not be negative. A change that repeats the last one of its time is not added,
+// nor one that the caller knows would change nothing, as long as the time has a step anyway: the
+// times at which the design stops stay those of everything scheduled.
 [[gnu::always_inline]] inline void Schedule(CircuitRec& circuit, SimTime delay,
-                                            const Change& change) {
+                                            const Change& change, bool changesNothing = false) {
     const SimTime time = TimeAfter(CurrentSimTime(circuit), delay);
     EvlEvent** last = EngineOf(circuit).pending.Find(time);
     if (!last) [[unlikely]] {
         ScheduleAtNewTime(circuit, delay, change);
-    } else if (!IsSame(**last, change)) {
+    } else if (!changesNothing && !IsSame(**last, change)) {
         *last = &InsertEvent(circuit.sim, *last, time, change);
     }
 }

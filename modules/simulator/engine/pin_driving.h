@@ -22,6 +22,15 @@ inline SimTime DelayAt(const PinState& pin, SimTime delay) {
     return delay;
 }
 
+// Whether an event that drives the pin with the value would leave everything as it is. With no
+// event of the net on the list, the pin keeps what it drives until then, and no stimulus of the
+// same time can come first and be overridden by the net's drivers. A net in the timing window
+// keeps each event as its history, so its events are all made.
+inline bool ChangesNothing(const PinState& pin, EvlValue value) {
+    const AnySignal& net = *pin.wiring.net;
+    return pin.driven == value && net.wiring.eventCount == 0 && !net.display;
+}
+
 // The value goes on the net as it is.
 [[gnu::always_inline]] inline void EvlDriveDevicePin(const PinState& pin, EvlValue value,
                                                      SimTime delay = kEvlFirstDelay) {
@@ -36,7 +45,7 @@ inline SimTime DelayAt(const PinState& pin, SimTime delay) {
     if (delay < 0) [[unlikely]] {
         AddToHistory(circuit, change);
     } else {
-        Schedule(circuit, delay, change);
+        Schedule(circuit, delay, change, ChangesNothing(pin, value));
     }
 }
 

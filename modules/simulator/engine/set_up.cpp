@@ -41,13 +41,17 @@ void SetUpPin(AnyDevice& device, int index) {
     if (AnySignal* net = NetOfPin(device, index)) {
         pin->oldInput = ValidValue(net->values.oldValue);
         pin->newInput = ValidValue(net->values.newValue);
+        net->wiring.pinsSetUp = true;
         const bool leadsNowhere = device.Type().function == Function::SubCircuit &&
                                   !ConnectedPort(device.subCircuit, index);
         if (leadsNowhere) EvlMarkNet(*net);
     }
     const Record& record = *device.PinRecord(index);
-    if (const auto delay = ParseDelays(FieldText(record, kFieldDelayPin)).first)
+    if (const auto delay = ParseDelays(FieldText(record, kFieldDelayPin)).first) {
+        // Whether the pin has a delay is a part of its net's wiring.
+        if ((*delay > 0) != (pin->delay > 0)) ForgetWiring();
         pin->delay = *delay;
+    }
     pin->flags.Set(PinFlag::Inverted, !FieldText(*sourcePin, kFieldInvertPin).empty());
     pin->flags.Set(PinFlag::HasInitial, HasInitialValue(record, kFieldInitialPin));
 }
@@ -130,6 +134,7 @@ bool StickIfConstant(AnySignal& net) {
 
 void EvlSetUpNet(AnySignal& net) {
     net.values.newValue = net.values.oldValue;
+    net.wiring.pinsSetUp = true;
     for (PinState* pin : WiredPins(net)) {
         pin->newInput = net.values.newValue;
         if (pin->wiring.type == PinType::High) pin->driven = kHigh;

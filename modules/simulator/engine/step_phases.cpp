@@ -91,22 +91,34 @@ void QueueSwitchedNets(CircuitRec& circuit, const AnyDevice& device) {
     }
 }
 
+// Whether the step's commit must give the net's pins their old inputs: a device on it may still
+// read them in this step, or set-up left them apart.
+bool CommitsOldInputs(const AnySignal& net) {
+    return net.wiring.readsOldInputs || net.wiring.pinsSetUp;
+}
+
 [[gnu::noinline]] void DeliverLater(CircuitRec& circuit, const PinState& pin, EvlValue value) {
     Schedule(circuit, pin.delay, {.device = pin.wiring.device, .pin = pin.index, .value = value});
 }
 
-void Deliver(CircuitRec& circuit, const AnySignal& net) {
+// Where no device on the net reads old inputs, the pins get their old inputs here, not in a walk
+// of their own when the step is committed.
+void Deliver(CircuitRec& circuit, const CircuitEngine& engine, const AnySignal& net) {
     const EvlValue value = net.values.newValue;
-    for (PinState* pin : WiredPins(net)) {
-        if (!pin->wiring.receives) {
+    const bool commitsOld = CommitsOldInputs(net);
+    for (const FanOut& fanOut : FanOutOf(engine, net)) {
+        PinState* const pin = fanOut.pin;
+        if (!fanOut.receives) {
             pin->newInput = value;
+            if (!commitsOld) pin->oldInput = value;
             continue;
         }
-        AnyDevice& device = *pin->wiring.device;
-        if (pin->delay > 0) {
+        AnyDevice& device = *fanOut.device;
+        if (fanOut.delayed) {
             DeliverLater(circuit, *pin, value);
         } else {
             pin->newInput = value;
+            if (!commitsOld) pin->oldInput = value;
             EvlQueueDevice(circuit, device);
         }
         if (device.subCircuit) EvlDriveSubCircuitPort(*device.subCircuit, pin->index, value);
@@ -155,7 +167,10 @@ void PruneHistory(SimulationArea& list, SimTime retainFrom) {
 void CommitNets(CircuitRec& circuit) {
     for (AnySignal& net : QueuedNets(circuit)) {
         net.values.oldValue = net.values.newValue;
-        for (PinState* pin : WiredPins(net)) pin->oldInput = pin->newInput;
+        if (CommitsOldInputs(net)) {
+            for (PinState* pin : WiredPins(net)) pin->oldInput = pin->newInput;
+            net.wiring.pinsSetUp = false;
+        }
         net.flags.Clear({SignalFlag::ValueChanged, SignalFlag::Queued, SignalFlag::Marked});
     }
     circuit.sim.netQueue = nullptr;
@@ -195,11 +210,11 @@ void EvlResolveQueued(CircuitRec& circuit) {
 }
 
 void EvlPropagate(CircuitRec& circuit, SimTime now) {
-    Wire(circuit);
+    const CircuitEngine& engine = Wire(circuit);
     if (InScope(circuit)) {
         for (AnySignal& net : QueuedNets(circuit)) {
             if (IsQuietInstanceNet(net)) continue;
-            Deliver(circuit, net);
+            Deliver(circuit, engine, net);
             if (net.flags.Has(SignalFlag::Watched)) NotifySignalClients(net, now);
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "modules/simulator/devices/evaluation.h"
 #include "modules/simulator/engine/event_edits.h"
 #include "modules/simulator/engine/input_view.h"
 #include "modules/simulator/engine/internal_error.h"
@@ -31,6 +32,7 @@ void WireDevice(AnyDevice& device, CircuitEngine& engine) {
     device.wiring.function = type.function;
     device.wiring.pinCount = static_cast<int16_t>(type.PinCount());
     device.wiring.inputCount = type.inputCount;
+    device.wiring.outputCount = type.outputCount;
     WireDelays(device);
     for (int index = 1; index <= type.PinCount(); ++index) {
         PinState* pin = WirePin(device, index);
@@ -57,6 +59,7 @@ void WireNet(AnySignal& net, CircuitRec& circuit, CircuitEngine& engine) {
     }
     net.wiring.driver = nullptr;
     net.wiring.pinCount = 0;
+    net.wiring.readsOldInputs = false;
     net.flags.Clear({SignalFlag::MultiDriven, SignalFlag::OnSwitch});
 
     for (PinRec& sourcePin : PinsOfNet(net.Source())) {
@@ -65,7 +68,9 @@ void WireNet(AnySignal& net, CircuitRec& circuit, CircuitEngine& engine) {
         PinState* pin = device ? WirePin(*device, sourcePin.index) : nullptr;
         if (!pin) continue;
         engine.netPins.push_back(pin);
+        engine.netFanOut.push_back({pin, device, pin->wiring.receives, pin->delay > 0});
         ++net.wiring.pinCount;
+        if (pin->wiring.readsOldInput) net.wiring.readsOldInputs = true;
         if (PassesValues(*device, pin->index)) net.flags.Set(SignalFlag::OnSwitch);
         if (!PinTypeDrives(pin->wiring.type)) continue;
         if (net.wiring.driver) {
@@ -105,7 +110,8 @@ PinState* WirePin(AnyDevice& device, int index) {
     PinState* pin = index <= PinCountOf(device) ? device.StateOfPin(index) : nullptr;
     if (!pin) return nullptr;
     const PinType type = TypeOfPin(device, index);
-    pin->wiring = {type, PinTypeReceives(type), NetOfPin(device, index), &device};
+    pin->wiring = {type, PinTypeReceives(type), ReadsOldInputs(device.Type().function),
+                   NetOfPin(device, index), &device};
     for (EvlValue* value : {&pin->oldInput, &pin->newInput, &pin->driven}) {
         *value = ValidValue(*value);
     }
@@ -121,6 +127,7 @@ void Rewire(CircuitRec& circuit) {
     engine.hasSubCircuits = false;
     engine.devicePins.clear();
     engine.netPins.clear();
+    engine.netFanOut.clear();
     HandWorkToNetHeads(circuit);
     ForEachDevice(circuit, [&](AnyDevice& device) { WireDevice(device, engine); });
     ForEachNet(circuit, [&](AnySignal& net) { WireNet(net, circuit, engine); });

@@ -33,6 +33,12 @@ inline std::span<PinState* const> WiredPins(const AnySignal& net) {
     return {net.wiring.pins, static_cast<size_t>(net.wiring.pinCount)};
 }
 
+// The net must be wired in that circuit.
+inline std::span<const FanOut> FanOutOf(const CircuitEngine& engine, const AnySignal& net) {
+    const auto first = static_cast<size_t>(net.wiring.pins - engine.netPins.data());
+    return std::span(engine.netFanOut).subspan(first, static_cast<size_t>(net.wiring.pinCount));
+}
+
 // Counted from 1; null out of range.
 inline PinState* WiredPin(const AnyDevice& device, int index) {
     return index >= 1 && index <= device.wiring.pinCount ? device.wiring.pins[index - 1] : nullptr;

@@ -91,6 +91,29 @@ TEST_F(Engine, AClockedFlipFlopDividesByTwo) {
     EXPECT_EQ(Trace("q", 75), "11:1 41:0 71:1");
 }
 
+// Whatever reads both of a pin's inputs between steps finds them equal, on nets that only gates
+// read and on nets that a flip-flop reads too, while the flip-flop still sees its edges.
+TEST_F(Engine, BetweenStepsEveryPinsOldInputIsItsNewOne) {
+    Inputs({"enable"});
+    Add(Clock, "o", "clock", "10,20");
+    Add(Not, "io", "clock slow");
+    Add(And, "iio", "slow enable gated");
+    AddDivider(*this, "gated", "q");
+    Add(Nand, "iio", "q clock both");
+    Reset();
+    Set("enable", '1', 15);
+    while (design->sim.time < 200) {
+        EvlStep(*design, EvlStepMode::Advance);
+        for (DeviceRec& device : DevicesOf(*design)) {
+            for (int pin = 1; pin <= device.PinCount(); ++pin) {
+                EXPECT_EQ(EvlGetObjectOldValue(&device, pin), EvlGetObjectNewValue(&device, pin))
+                    << "device " << device.number << " pin " << pin << " at " << design->sim.time;
+            }
+        }
+    }
+    EXPECT_EQ(Trace("q", 300), "213:1 243:0 273:1");
+}
+
 TEST_F(Engine, APlacedClockRunsWithoutAReset) {
     Type(Clock, "o").defaultParams = 10;
     Add(Clock, "o", "clock");
@@ -141,6 +164,20 @@ TEST_F(Engine, PinsAddTheirDelaysAndInversions) {
     EXPECT_EQ(Trace("out", 200000), std::to_string(100000 + 3 + 32767 + 30000) + ":0");
 }
 
+TEST_F(Engine, AnInputDelayGivenWhileItRunsHoldsFromThen) {
+    Inputs({"in"});
+    DeviceRec& buffer = Add(Buffer, "io", "in out", "1");
+    Set("in", '1', 10);
+    Settle();
+    for (const auto& [delay, level, after] : {std::tuple{"5", '0', 106}, {"0", '1', 101}}) {
+        SxmAttrSetObjValueByNum(*buffer.Pin(1), kFieldDelayPin, delay);
+        Set("in", level, 100);
+        const SimTime now = design->sim.time;
+        EXPECT_EQ(Trace("out", now + 150), std::to_string(now + after) + ':' + level) << delay;
+        Settle();
+    }
+}
+
 TEST_F(Engine, ABusResolvesItsDriversUnlessItIsStuck) {
     const Nets inputs = Words("a offA b offB");
     Inputs(inputs);
@@ -184,6 +221,25 @@ TEST_F(Engine, EventsKeepTheirOrderAndOnlyARepeatMerges) {
     Set("in", 'X', 20);
     Set("in", 'Z', -1);
     EXPECT_EQ(Trace("in", 100), "10:1 15:0 20:X");
+}
+
+// The gate is evaluated at 10 and 20 and gives low each time. At 11 a stimulus makes a step anyway;
+// nothing else happens at 21, and the design still stops there as before.
+TEST_F(Engine, ADriveThatChangesNothingAddsNoEventButKeepsItsStep) {
+    Inputs({"a", "b"});
+    Add(And, "iio", "a b held");
+    Set("a", '0', 0);
+    Set("b", '0', 0);
+    Set("a", '1', 10);
+    Set("b", '0', 11);
+    Set("a", '0', 20);
+    RunUntil(10);
+    EXPECT_EQ(PendingEvents(), 2);
+    RunUntil(20);
+    EXPECT_EQ(PendingEvents(), 1);
+    Settle();
+    EXPECT_EQ(design->sim.time, 21);
+    EXPECT_EQ(Level("held"), '0');
 }
 
 TEST_F(Engine, EventsOnPinsThatCannotDriveAreRefused) {
