@@ -48,6 +48,23 @@ std::vector<TraceEvent> EventsOfRows(std::span<TDISPSIG* const> rows, Reach reac
     return events;
 }
 
+const EvlEvent* SeekHistory(const CircuitRec& circuit, const RowFilter& filter,
+                            std::span<TDISPSIG* const> rows, SimTime from) {
+    // A bit that does not change after the time has kept its value since.
+    for (TDISPSIG* row : rows) {
+        for (TDISPSIG* bit : BitsOf(*row)) {
+            bit->drawValue = bit->signal ? bit->signal->values.newValue : EvlValue::HighZ;
+        }
+    }
+    const EvlEvent* first = circuit.sim.next;
+    const EvlEvent* at = first ? first->earlier : circuit.sim.tail;
+    for (; at && at->time >= from; at = at->earlier) {
+        if (TDISPSIG* entry = filter.EntryOf(*at)) entry->drawValue = at->oldValue;
+        first = at;
+    }
+    return first;
+}
+
 std::vector<CircuitRec*> CircuitsOf(std::span<TDISPSIG* const> entries) {
     std::vector<CircuitRec*> circuits;
     for (TDISPSIG* entry : entries) {

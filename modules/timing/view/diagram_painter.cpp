@@ -1,6 +1,7 @@
 #include "modules/timing/view/diagram_painter.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "modules/timing/module/settings.h"
@@ -67,11 +68,17 @@ private:
 
         PlotSig(x0, std::min(x1, plotX_), PenKind::Solid);
         PlotSig(std::max(x0, plotX_), x1, PenKind::Dotted);
-        if (endsInChange) {
-            const bool future = time > row_.owner.lastPlotTime;
-            canvas_.Pen(colours_.transition, future ? PenKind::Dotted : PenKind::Solid);
-            canvas_.Down(x1, high_, low_ + 1);
-        }
+        if (endsInChange) DrawTransition(x1, time > row_.owner.lastPlotTime);
+    }
+
+    // Many changes that fall on one pixel column draw its line once: what lies between them has
+    // no width, so the column looks the same.
+    void DrawTransition(int x, bool future) {
+        if (x == transitionX_ && (transitionSolid_ || future)) return;
+        canvas_.Pen(colours_.transition, future ? PenKind::Dotted : PenKind::Solid);
+        canvas_.Down(x, high_, low_ + 1);
+        transitionX_ = x;
+        transitionSolid_ = !future;
     }
 
     // A value that would run into the next one is left out.
@@ -114,6 +121,8 @@ private:
     int plotX_;
     SimTime drawnTime_;
     SimTime endTime_;
+    int transitionX_ = INT_MIN;
+    bool transitionSolid_ = false;
 };
 
 }  // namespace
@@ -159,11 +168,19 @@ void DrawTraces(PixelCanvas& canvas, const TTIMINGREC& record, const DiagramView
 
     SETINITDRAWVAL(rows);
     const Reach reach = view.showsFuture ? Reach::HistoryAndFuture : Reach::History;
-    VisitEventsOfRows(rows, reach, [&](const TraceEvent& event) {
-        const int rowsUp = (rows.front()->yPos - event.entry->Row().yPos) / kLineSpace;
-        painters.at(static_cast<size_t>(rowsUp)).Take(event);
-        return true;
-    });
+    // What happened further left cannot show in the area, but a group's value can reach into it.
+    const bool hasGroups =
+        std::ranges::any_of(rows, [](const TDISPSIG* row) { return row->isGroup; });
+    const int reachLeft = (hasGroups ? kValueTextReach : 0) + 1;
+    const SimTime from = view.axis.XToTime(view.area.left - reachLeft);
+    VisitEventsOfRows(
+        rows, reach,
+        [&](const TraceEvent& event) {
+            const int rowsUp = (rows.front()->yPos - event.entry->Row().yPos) / kLineSpace;
+            painters.at(static_cast<size_t>(rowsUp)).Take(event);
+            return true;
+        },
+        from);
     for (TracePainter& painter : painters) painter.Finish();
 }
 

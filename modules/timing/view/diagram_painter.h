@@ -7,6 +7,9 @@
 
 namespace timing {
 
+// No value of a group is written further right of where it begins.
+inline constexpr int kValueTextReach = 160;
+
 struct DiagramView {
     TimeAxis axis;
     int tracePos = 0;

@@ -8,12 +8,6 @@
 #include "modules/timing/view/timing_window.h"
 
 namespace timing {
-namespace {
-
-// A group's last value reaches past the plotted time, and goes if the next change leaves no room.
-constexpr int kValueTextReach = 160;
-
-}  // namespace
 
 TimingWaveChild::TimingWaveChild(TimingParent& frame)
     : TimingDrawName(frame, Settings().colours.waveBackground) {}
@@ -34,7 +28,12 @@ void TimingWaveChild::CatchUp() {
         Repaint();
     } else {
         WINRECTSCROLL(WINRECTCLIENTGET(), -moved * kUnitsPerPixel, 0);
-        const int left = std::clamp(axis.TimeToX(shownPlotTime_) - kValueTextReach, 0, width);
+        // Only the columns from the last plotted one on change, but a group's last value reaches
+        // past it and goes if the next change leaves no room.
+        const bool hasGroups = std::ranges::any_of(
+            timing_.rows, [](const std::unique_ptr<TDISPSIG>& row) { return row->isGroup; });
+        const int left =
+            std::clamp(axis.TimeToX(shownPlotTime_) - (hasGroups ? kValueTextReach : 1), 0, width);
         WINRECTINVALIDATE(ToUnits({0, left, timing_.ClipHeight(), width}));
         shownAxis_ = axis;
         shownPlotTime_ = timing_.lastPlotTime;

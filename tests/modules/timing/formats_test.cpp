@@ -107,5 +107,49 @@ TEST_F(TimingText, EventsWalkedInPlaceAreTheGatheredOnes) {
     }
 }
 
+// A repaint of a strip begins its replay at the strip; it must find the values that a replay from
+// the oldest event has there, and go on with the same events.
+TEST_F(TimingText, AReplayThatBeginsLateFindsTheValuesOfOneFromTheStart) {
+    AddCounter();
+    Add("AND-2", "A=WEAK");
+    EvlSetUpSignalEvent(&Net("WEAK"), nullptr, kEvlNoPin, 40, EvlValue::WeakLow);
+    EvlSetUpSignalEvent(&Net("WEAK"), nullptr, kEvlNoPin, 90, EvlValue::Unknown);
+    RunUntil(300);
+    EvlSetUpSignalEvent(&Net("Q2"), nullptr, kEvlNoPin, 50, EvlValue::HighZ);
+    const std::vector<TDISPSIG*> rows = AllRows(Timing());
+    constexpr std::string_view kCodes = "01XZC56789abc";
+    const auto values = [&] {
+        std::string text;
+        for (TDISPSIG* row : rows) {
+            for (const TDISPSIG* bit : BitsOf(*row)) {
+                text += kCodes.at(static_cast<size_t>(bit->drawValue));
+            }
+        }
+        return text;
+    };
+    // The values before the first event at or after the time, and the events from there.
+    const auto replay = [&](SimTime from, std::optional<SimTime> seek) {
+        SETINITDRAWVAL(rows);
+        std::string before, events;
+        VisitEventsOfRows(
+            rows, Reach::HistoryAndFuture,
+            [&](const TraceEvent& event) {
+                if (event.time < from) {
+                    event.entry->drawValue = event.value;
+                    return true;
+                }
+                if (before.empty()) before = values();
+                events += std::to_string(event.time) + ':' + event.entry->name + '=' +
+                          kCodes.at(static_cast<size_t>(event.value)) + ' ';
+                return true;
+            },
+            seek);
+        return (before.empty() ? values() : before) + " | " + events;
+    };
+    for (const SimTime from : {0, 1, 41, 57, 150, 299, 300, 320, 400}) {
+        EXPECT_EQ(replay(from, from), replay(from, std::nullopt)) << from;
+    }
+}
+
 }  // namespace
 }  // namespace timing
