@@ -46,7 +46,8 @@ public:
 
     void Take(const TraceEvent& event) {
         endTime_ = std::max(endTime_, event.time);
-        if (LevelOf(event.value) == LevelOf(event.entry->drawValue)) return;
+        // A change of strength alone is a change too, though both are drawn at one level.
+        if (event.value == event.entry->drawValue) return;
         if (event.time > drawnTime_ || (event.time == drawnTime_ && !row_.isGroup)) {
             DrawEventSegment(event.time, true);
         }

@@ -101,6 +101,26 @@ TEST_F(TimingWindow, UnknownUndrivenAndConflictLookDifferent) {
     }
 }
 
+// History keeps plain levels, but scheduled inputs keep their strength.
+TEST_F(TimingWindow, AChangeOfStrengthAloneDrawsATransition) {
+    Add("AND-2", "A=IN");
+    Reset();
+    SimTime time = 10;
+    for (auto value :
+         {EvlValue::Low, EvlValue::WeakLow, EvlValue::WeakHigh, EvlValue::High, EvlValue::High}) {
+        EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, std::exchange(time, time + 20), value);
+    }
+    Idle();
+    // Between the levels only a transition is drawn.
+    const int baseline = kScaleSpace + kLineSpace;
+    const auto marked = [&](int x) {
+        const Pixels column = Waves().Grab({x, baseline - kHighSpace + 1, x + 1, baseline});
+        return column.CountOtherThan(platform::kWhite) > 0;
+    };
+    for (const int x : {30, 50, 70}) EXPECT_TRUE(marked(x)) << x;
+    for (const int x : {20, 40, 60, 80, 90}) EXPECT_FALSE(marked(x)) << x;
+}
+
 TEST_F(TimingWindow, RowsAreSelectedOrderedAndGrouped) {
     Add("AND-3", "A=A3 B=A1 C=A10 Y=OUT");
     Select("");
