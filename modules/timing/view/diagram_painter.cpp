@@ -64,7 +64,8 @@ private:
         const int x0 = view_.axis.TimeToX(from);
         const int x1 = view_.axis.TimeToX(time);
         if (x0 > view_.area.right) return;
-        if (row_.isGroup && from >= view_.axis.leftTime) DrawValue(x0, x1, endsInChange);
+        // A value that began before the window is written at its left edge.
+        if (row_.isGroup) DrawValue(std::max(x0, 0), x1, endsInChange);
         if (x1 < view_.area.left) return;
 
         PlotSig(x0, std::min(x1, plotX_), PenKind::Solid);

@@ -8,7 +8,6 @@
 #include "modules/timing/view/timing_window.h"
 
 namespace timing {
-
 TimingWaveChild::TimingWaveChild(TimingParent& frame)
     : TimingDrawName(frame, Settings().colours.waveBackground) {}
 
@@ -29,14 +28,21 @@ void TimingWaveChild::CatchUp() {
     } else {
         WINRECTSCROLL(WINRECTCLIENTGET(), -moved * kUnitsPerPixel, 0);
         // Only the columns from the last plotted one on change, but a group's last value reaches
-        // past it and goes if the next change leaves no room.
+        // past it and goes if the next change leaves no room, and a value that now begins left of
+        // the window is written at its new left edge.
         const bool hasGroups = std::ranges::any_of(
             timing_.rows, [](const std::unique_ptr<TDISPSIG>& row) { return row->isGroup; });
-        const int left =
-            std::clamp(axis.TimeToX(shownPlotTime_) - (hasGroups ? kValueTextReach : 1), 0, width);
-        WINRECTINVALIDATE(ToUnits({0, left, timing_.ClipHeight(), width}));
+        const int reach = hasGroups ? kValueTextReach : 1;
+        const int left = std::clamp(axis.TimeToX(shownPlotTime_) - reach, 0, width);
+        const int height = timing_.ClipHeight();
         shownAxis_ = axis;
         shownPlotTime_ = timing_.lastPlotTime;
+        WINRECTINVALIDATE(ToUnits({0, left, height, width}));
+        // Apart, as an update covers all that is waiting at once.
+        if (hasGroups && moved > 0) {
+            if (left > reach) WINUPDATEDONOW();
+            WINRECTINVALIDATE(ToUnits({0, 0, height, reach}));
+        }
     }
     WINUPDATEDONOW();
 }

@@ -121,6 +121,23 @@ TEST_F(TimingWindow, AChangeOfStrengthAloneDrawsATransition) {
     for (const int x : {20, 40, 60, 80, 90}) EXPECT_FALSE(marked(x)) << x;
 }
 
+TEST_F(TimingWindow, AGroupThatBeganLeftOfTheWindowShowsItsValue) {
+    Add("AND-2", "A=A0 B=A1");
+    Group("A0 A1", "BUS");
+    Reset();
+    EvlSetUpSignalEvent(&Net("A0"), nullptr, kEvlNoPin, 10, EvlValue::High);
+    EvlSetUpSignalEvent(&Net("A1"), nullptr, kEvlNoPin, 2000, EvlValue::High);
+    RunUntil(2000);
+    Timing().retainSpan = kMaxRetainSpan;
+    Window().ShowTime(1500);
+    Window().ShowTime(400);
+    Idle();
+    ASSERT_GT(Timing().axis.leftTime, 10);
+    const platform::Size size = Waves().ClientSize();
+    const Pixels row = Waves().Grab({0, kScaleSpace, size.width, kScaleSpace + kLineSpace});
+    EXPECT_GT(std::count_if(row.colors.begin(), row.colors.end(), IsBluish), 5);
+}
+
 TEST_F(TimingWindow, RowsAreSelectedOrderedAndGrouped) {
     Add("AND-3", "A=A3 B=A1 C=A10 Y=OUT");
     Select("");
