@@ -21,14 +21,22 @@ constexpr int kValueIndent = 2;
 constexpr int kTens = 10;
 
 struct Ticks {
-    int major;
-    int middle;
-    int minor;
+    int64_t major;
+    int64_t middle;
+    int64_t minor;
+    int64_t step;  // Between the ticks that are drawn.
 };
 
+// In the units of the scale, for so many of them to a pixel. Each tenfold coarser resolution takes
+// ticks ten times further apart, so that they and the labels stay as far apart on the screen.
 Ticks TicksFor(int resolution) {
-    if (resolution <= 0) return {100, 50, 10};
-    return resolution <= 4 ? Ticks{200, 100, 25} : Ticks{1000, 500, 100};
+    if (resolution <= 0) return {100, 50, 10, 10};
+    if (resolution <= 4) return {200, 100, 25, 25};
+    if (resolution <= kTens) return {1000, 500, 100, resolution == kTens ? 1000 : 100};
+    int64_t decade = kTens;
+    while (resolution > kTens * decade) decade *= kTens;
+    if (resolution <= 4 * decade) return {200 * decade, 100 * decade, 25 * decade, 25 * decade};
+    return {1000 * decade, 500 * decade, 100 * decade, 100 * decade};
 }
 
 // Paints one row from left to right, as it is told of the row's events.
@@ -150,7 +158,7 @@ void DrawTimeScale(PixelCanvas& canvas, const DiagramView& view) {
     const Ticks ticks = TicksFor(view.axis.timeRes / unit);
     const int64_t first = std::max(view.axis.XToTime(area.left - kLabelReach), 0) / unit;
     const int64_t last = view.axis.XToTime(area.right + kLabelReach) / unit;
-    for (int64_t tick = first - first % ticks.minor; tick <= last; tick += ticks.minor) {
+    for (int64_t tick = first - first % ticks.step; tick <= last; tick += ticks.step) {
         if (tick * unit < view.axis.leftTime) continue;
         const int x = view.axis.TimeToX(tick * unit);
         canvas.Down(x, kScalePos - (tick % ticks.middle == 0 ? kLongTick : kShortTick), kScalePos);

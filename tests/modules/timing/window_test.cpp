@@ -138,6 +138,24 @@ TEST_F(TimingWindow, AGroupThatBeganLeftOfTheWindowShowsItsValue) {
     EXPECT_GT(std::count_if(row.colors.begin(), row.colors.end(), IsBluish), 5);
 }
 
+TEST_F(TimingWindow, TheScaleKeepsItsTicksApartAtEveryResolution) {
+    Add("Clock", "CLK=CLK");
+    for (const int resolution : {-6, 1, 4, 20, 100, 109, 110, 999, 4000, 32767}) {
+        Timing().axis.timeRes = resolution;
+        Window().RepaintPanes();
+        Idle();
+        const platform::Size size = Waves().ClientSize();
+        std::vector<int> ticks;
+        for (int x = 0; x < size.width; ++x) {
+            if (Waves().PixelAt({x, kScalePos - 1}) != platform::kWhite) ticks.push_back(x);
+        }
+        ASSERT_GE(ticks.size(), 4u) << resolution;
+        for (size_t i = 1; i < ticks.size(); ++i) {
+            EXPECT_GE(ticks[i] - ticks[i - 1], 5) << resolution << " at " << ticks[i];
+        }
+    }
+}
+
 TEST_F(TimingWindow, RowsAreSelectedOrderedAndGrouped) {
     Add("AND-3", "A=A3 B=A1 C=A10 Y=OUT");
     Select("");
