@@ -1,4 +1,5 @@
-// What watching 32 traces costs the simulator, and how export and import grow with the text.
+// What watching 32 traces costs the simulator, with the window following the latest events and with
+// the whole run in view, and how export and import grow with the text.
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -132,6 +133,14 @@ TEST_F(TimingBench, Figures) {
     const double traced = SecondsOf(ScheduleVectors, RunToTheEnd);
     std::printf("%zu traces: %.3f s against %.3f s\n", Timing().rows.size(), traced, alone);
 
+    // The coarsest zoom at which the vectors fit, so every frame shows all the history so far.
+    constexpr int64_t kRun = int64_t{kVectors} * kVectorPeriod;
+    Timing().axis.timeRes =
+        ValidResolution((kRun + Timing().ClipWidth() - 2) / (Timing().ClipWidth() - 1));
+    const double wholeRun = SecondsOf(ScheduleVectors, RunToTheEnd);
+    std::printf("whole run at %d units a pixel: %.3f s\n", Timing().axis.timeRes, wholeRun);
+    Timing().axis.timeRes = kNormalResolution;
+
     EvlSetSpeed(&Design(), EvlSpeed::Stop);
     Timing().rows.clear();
     show(Input(0));
@@ -139,8 +148,10 @@ TEST_F(TimingBench, Figures) {
     Window().Relayout();
     const auto [smallExport, smallImport] = Transfer(20'000);
     const auto [largeExport, largeImport] = Transfer(200'000);
-    std::printf("traced_speed_share: %.2f\ngrowth_export: %.1f\ngrowth_import: %.1f\n",
-                alone / traced, largeExport / smallExport, largeImport / smallImport);
+    std::printf(
+        "traced_speed_share: %.2f\ntraced_speed_share_whole_run: %.2f\ngrowth_export: %.1f\n"
+        "growth_import: %.1f\n",
+        alone / traced, alone / wholeRun, largeExport / smallExport, largeImport / smallImport);
 }
 
 }  // namespace
