@@ -73,7 +73,7 @@ private:
         const int x1 = view_.axis.TimeToX(time);
         if (x0 > view_.area.right) return;
         // A value that began before the window is written at its left edge.
-        if (row_.isGroup) DrawValue(std::max(x0, 0), x1, endsInChange);
+        if (row_.isGroup) DrawValue(std::max(x0, view_.firstX), x1, endsInChange);
         if (x1 < view_.area.left) return;
 
         PlotSig(x0, std::min(x1, plotX_), PenKind::Solid);

@@ -15,6 +15,7 @@ struct DiagramView {
     int tracePos = 0;
     bool showsFuture = true;  // Scheduled events, dotted.
     LRCT area;                // In pixels.
+    int firstX = 0;           // Where the traces begin, which a printed stretch of time moves.
 
     int Baseline(const TDISPSIG& row) const { return row.yPos + kLineSpace - tracePos; }
     // From the bottom up, as in the list.

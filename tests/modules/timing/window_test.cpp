@@ -391,19 +391,45 @@ TEST_F(TimingWindow, ASetupSavedHiddenOutlivesSavesWithoutItsWindow) {
     EXPECT_EQ(Rows(), rows);
 }
 
-TEST_F(TimingWindow, ALongTracePrintsOverSeveralPages) {
+// What one page printed, as text.
+std::string PrintedText(const std::string& pdf, int page) {
+    const std::string text = WorkFolder() + "/page.txt";
+    const std::string command = StrFormat("pdftotext -f %d -l %d '%s' '%s'", page, page, pdf, text);
+    if (std::system(command.c_str()) != 0) return {};
+    return platform::ReadWholeFile(text).value_or("");
+}
+
+TEST_F(TimingWindow, ALongTraceFillsItsPagesAndEachNamesTheRows) {
+    constexpr SimTime kLength = 30000;
     AddCounter();
-    Timing().retainSpan = 5000;
-    Frame().Menu("Timing/Reduce");
-    RunUntil(2000);
+    Timing().retainSpan = kMaxRetainSpan;
+    RunUntil(kLength);
     const std::string path = WorkFolder() + "/trace.pdf";
-    ExpectPageSetup({.paper = "A4"});
+    ExpectPageSetup({.paper = "Letter"});
     Frame().Menu("File/Print Setup");
     ExpectPrintDialog();
     ExpectFileChooser(path);
     Frame().Menu("File/Print Timing");
+
     const std::string pdf = platform::ReadWholeFile(path).value_or("");
-    EXPECT_NE(pdf.find("/Count 4"), std::string::npos);
+    const size_t count = pdf.find("/Count ");
+    ASSERT_NE(count, std::string::npos);
+    const int pages = std::atoi(pdf.c_str() + count + 7);
+    // A Letter page holds more than 400 time units beside the names, and the rows are short: a
+    // page has room for many stretches of time.
+    EXPECT_GE(pages, 2);
+    EXPECT_LE(pages, kLength / 400 / 5);
+    std::string all;
+    for (int page = 1; page <= pages; ++page) {
+        const std::string text = PrintedText(path, page);
+        for (const char* name : {"CLK", "Q"}) {
+            EXPECT_NE(text.find(name), std::string::npos) << name << " on page " << page;
+        }
+        all += text;
+    }
+    for (SimTime label = 1000; label < kLength; label += 1000) {
+        EXPECT_NE(all.find(std::to_string(label)), std::string::npos) << label;
+    }
 }
 
 class SettingsOfTiming : public TimingTest {
