@@ -1,6 +1,7 @@
 #include "modules/timing/rows/replay.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace timing {
 
@@ -9,6 +10,7 @@ void SETINITDRAWVAL(std::span<TDISPSIG* const> rows) {
         for (TDISPSIG* bit : BitsOf(*row)) {
             bit->drawValue = bit->signal ? bit->signal->values.historyStart : EvlValue::HighZ;
         }
+        row->drawnTime = INT32_MIN;
     }
 }
 
@@ -48,21 +50,65 @@ std::vector<TraceEvent> EventsOfRows(std::span<TDISPSIG* const> rows, Reach reac
     return events;
 }
 
+namespace {
+
+// The last event of the history, walking back from which costs what lies after a time.
+const EvlEvent* LastKept(const CircuitRec& circuit) {
+    return circuit.sim.next ? circuit.sim.next->earlier : circuit.sim.tail;
+}
+
+// A member of one of the rows whose value the history event changes; null for any other.
+TDISPSIG* ChangedMember(const RowFilter& filter, const EvlEvent& event) {
+    TDISPSIG* entry = filter.EntryOf(event);
+    return entry && entry->parent && event.value != event.oldValue ? entry : nullptr;
+}
+
+}  // namespace
+
 const EvlEvent* SeekHistory(const CircuitRec& circuit, const RowFilter& filter,
-                            std::span<TDISPSIG* const> rows, SimTime from) {
+                            std::span<TDISPSIG* const> rows, SimTime from, SimTime lookBack) {
     // A bit that does not change after the time has kept its value since.
+    size_t groupsLeft = 0;
     for (TDISPSIG* row : rows) {
+        groupsLeft += row->isGroup;
+        row->drawnTime = INT32_MIN;
         for (TDISPSIG* bit : BitsOf(*row)) {
             bit->drawValue = bit->signal ? bit->signal->values.newValue : EvlValue::HighZ;
         }
     }
     const EvlEvent* first = circuit.sim.next;
-    const EvlEvent* at = first ? first->earlier : circuit.sim.tail;
+    const EvlEvent* at = LastKept(circuit);
     for (; at && at->time >= from; at = at->earlier) {
         if (TDISPSIG* entry = filter.EntryOf(*at)) entry->drawValue = at->oldValue;
         first = at;
     }
+    for (; at && groupsLeft > 0 && at->time >= lookBack; at = at->earlier) {
+        TDISPSIG* member = ChangedMember(filter, *at);
+        if (member && member->parent->drawnTime == INT32_MIN) {
+            member->parent->drawnTime = at->time;
+            --groupsLeft;
+        }
+    }
     return first;
+}
+
+std::optional<SimTime> EarliestValueStart(std::span<TDISPSIG* const> rows, SimTime time,
+                                          SimTime notBefore) {
+    std::vector<TDISPSIG*> groups(rows.begin(), rows.end());
+    std::erase_if(groups, [](const TDISPSIG* row) { return !row->isGroup; });
+    if (groups.empty()) return std::nullopt;
+    // Groups in several circuits are not looked into, and may have begun at any time.
+    const std::vector<CircuitRec*> circuits = CircuitsOf(groups);
+    if (circuits.size() != 1) return notBefore;
+    const RowFilter filter(groups);
+    std::unordered_set<const TDISPSIG*> found;
+    std::optional<SimTime> earliest;
+    for (const EvlEvent* at = LastKept(*circuits.front());
+         at && found.size() < groups.size() && at->time >= notBefore; at = at->earlier) {
+        const TDISPSIG* member = at->time <= time ? ChangedMember(filter, *at) : nullptr;
+        if (member && found.insert(member->parent).second) earliest = at->time;
+    }
+    return earliest;
 }
 
 std::vector<CircuitRec*> CircuitsOf(std::span<TDISPSIG* const> entries) {

@@ -53,6 +53,7 @@ public:
           endTime_(row.owner.lastPlotTime) {}
 
     void Take(const TraceEvent& event) {
+        Start();
         endTime_ = std::max(endTime_, event.time);
         // A change of strength alone is a change too, though both are drawn at one level.
         if (event.value == event.entry->drawValue) return;
@@ -63,10 +64,16 @@ public:
     }
 
     void Finish() {
+        Start();
         if (endTime_ >= drawnTime_) DrawEventSegment(endTime_, false);
     }
 
 private:
+    // A replay that skips the history before its area has found where a group's value began.
+    void Start() {
+        if (!std::exchange(started_, true)) drawnTime_ = std::max(drawnTime_, row_.drawnTime);
+    }
+
     void DrawEventSegment(SimTime time, bool endsInChange) {
         const SimTime from = std::exchange(drawnTime_, time);
         const int x0 = view_.axis.TimeToX(from);
@@ -133,6 +140,7 @@ private:
     SimTime endTime_;
     int transitionX_ = INT_MIN;
     bool transitionSolid_ = false;
+    bool started_ = false;
 };
 
 }  // namespace
@@ -181,8 +189,9 @@ void DrawTraces(PixelCanvas& canvas, const TTIMINGREC& record, const DiagramView
     // What happened further left cannot show in the area, but a group's value can reach into it.
     const bool hasGroups =
         std::ranges::any_of(rows, [](const TDISPSIG* row) { return row->isGroup; });
-    const int reachLeft = (hasGroups ? kValueTextReach : 0) + 1;
-    const SimTime from = view.axis.XToTime(view.area.left - reachLeft);
+    const ReplayStart start = {
+        .from = view.axis.XToTime(view.area.left - 1),
+        .lookBack = view.axis.XToTime(view.area.left - 1 - (hasGroups ? kValueTextReach : 0))};
     VisitEventsOfRows(
         rows, reach,
         [&](const TraceEvent& event) {
@@ -190,7 +199,7 @@ void DrawTraces(PixelCanvas& canvas, const TTIMINGREC& record, const DiagramView
             painters.at(static_cast<size_t>(rowsUp)).Take(event);
             return true;
         },
-        from);
+        start);
     for (TracePainter& painter : painters) painter.Finish();
 }
 

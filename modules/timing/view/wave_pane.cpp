@@ -5,6 +5,7 @@
 
 #include "modules/clients/simulator_interface.h"
 #include "modules/timing/module/settings.h"
+#include "modules/timing/rows/replay.h"
 #include "modules/timing/view/timing_window.h"
 
 namespace timing {
@@ -27,13 +28,19 @@ void TimingWaveChild::CatchUp() {
         Repaint();
     } else {
         WINRECTSCROLL(WINRECTCLIENTGET(), -moved * kUnitsPerPixel, 0);
-        // Only the columns from the last plotted one on change, but a group's last value reaches
-        // past it and goes if the next change leaves no room, and a value that now begins left of
+        // Only the columns from the last plotted one on change, but a group's last value is written
+        // past it, and goes if the next change leaves no room; and a value that now begins left of
         // the window is written at its new left edge.
         const bool hasGroups = std::ranges::any_of(
             timing_.rows, [](const std::unique_ptr<TDISPSIG>& row) { return row->isGroup; });
-        const int reach = hasGroups ? kValueTextReach : 1;
-        const int left = std::clamp(axis.TimeToX(shownPlotTime_) - reach, 0, width);
+        int left = axis.TimeToX(shownPlotTime_) - 1;
+        if (hasGroups) {
+            const std::optional<SimTime> open = EarliestValueStart(
+                AllRows(timing_), shownPlotTime_, axis.XToTime(left - kValueTextReach));
+            if (open) left = std::min(left, axis.TimeToX(*open));
+        }
+        left = std::clamp(left, 0, width);
+        const int reach = kValueTextReach;
         const int height = timing_.ClipHeight();
         shownAxis_ = axis;
         shownPlotTime_ = timing_.lastPlotTime;
