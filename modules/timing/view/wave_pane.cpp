@@ -34,7 +34,10 @@ void TimingWaveChild::CatchUp() {
         const bool hasGroups = std::ranges::any_of(
             timing_.rows, [](const std::unique_ptr<TDISPSIG>& row) { return row->isGroup; });
         int left = axis.TimeToX(shownPlotTime_) - 1;
-        if (hasGroups) {
+        if (hasGroups && left < kValueTextReach) {
+            // A value written at the left edge may reach past it, whenever it began.
+            left = 0;
+        } else if (hasGroups) {
             const std::optional<SimTime> open = EarliestValueStart(
                 AllRows(timing_), shownPlotTime_, axis.XToTime(left - kValueTextReach));
             if (open) left = std::min(left, axis.TimeToX(*open));
