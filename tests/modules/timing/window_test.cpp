@@ -51,6 +51,35 @@ TEST_F(TimingWindow, LiveTracesEqualAFullRepaintAtEveryZoom) {
     }
 }
 
+// Without scrolling, each frame paints only what is new, many events to a pixel, beside a group
+// that changes at every step and one that keeps its value.
+TEST_F(TimingWindow, LiveTracesEqualAFullRepaintWithTheWholeRunInView) {
+    AddCounter();
+    Add("AND-2", "A=K0 B=K1");
+    Group("K0 K1", "K");
+    Reset();
+    EvlSetUpSignalEvent(&Net("K0"), nullptr, kEvlNoPin, 5, EvlValue::High);
+    for (const int resolution : {3, 40}) {
+        Timing().axis = {0, resolution};
+        Window().RepaintPanes();
+        EvlSetSpeed(&Design(), EvlSpeed::Run);
+        const SimTime end = Timing().axis.XToTime(Timing().ClipWidth() * 2 / 3);
+        const SimTime start = Design().sim.time;
+        while (Design().sim.time < start + (end - start) / 2) {
+            platform::AdvanceClock(4);
+            Idle();
+        }
+        platform::AdvanceClock(20);
+        Window().PaintProgress();
+        const Pixels plotted = Waves().Grab();
+        Window().RepaintPanes();
+        Window().WINUPDATEDONOW();
+        EXPECT_TRUE(plotted == Waves().Grab()) << resolution;
+        EXPECT_EQ(Timing().axis.leftTime, 0) << resolution;
+        EvlSetSpeed(&Design(), EvlSpeed::Stop);
+    }
+}
+
 TEST_F(TimingWindow, TracesOutliveAShiftOfTheTimeBase) {
     Add("Clock", "CLK=CLK");
     Add("AND-2", "A=FAR");
