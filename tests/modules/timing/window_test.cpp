@@ -461,6 +461,32 @@ TEST_F(TimingWindow, ALongTraceFillsItsPagesAndEachNamesTheRows) {
     }
 }
 
+TEST_F(TimingWindow, ADiagramTallerThanAPagePrintsItsRowsOnPagesBelowOneAnother) {
+    for (int gate = 0; gate < 40; ++gate) Add("AND-2", StrFormat("A=T%d B=U%d", gate, gate));
+    Reset();
+    EvlSetUpSignalEvent(&Net("T0"), nullptr, kEvlNoPin, 1200, EvlValue::High);
+    RunUntil(1200);
+    const std::string path = WorkFolder() + "/tall.pdf";
+    ExpectPageSetup({.paper = "Letter"});
+    Frame().Menu("File/Print Setup");
+    ExpectPrintDialog();
+    ExpectFileChooser(path);
+    Frame().Menu("File/Print Timing");
+
+    // Two stretches of time, each on two pages: the top rows, then the bottom ones.
+    for (const int page : {1, 3}) {
+        const std::string text = PrintedText(path, page);
+        EXPECT_NE(text.find("T0"), std::string::npos) << page;
+        EXPECT_EQ(text.find("U39"), std::string::npos) << page;
+    }
+    for (const int page : {2, 4}) {
+        const std::string text = PrintedText(path, page);
+        EXPECT_NE(text.find("U39"), std::string::npos) << page;
+        EXPECT_EQ(text.find("T0"), std::string::npos) << page;
+    }
+    EXPECT_EQ(PrintedText(path, 5), "");
+}
+
 class SettingsOfTiming : public TimingTest {
 protected:
     void SetUp() override {
