@@ -95,7 +95,7 @@ int main(int, char** argv) {
         const std::string inputs =
             std::filesystem::path(argv[0]).parent_path().string() + "/bench_timing";
         const std::string made = Output("QX_PROGRAM_BENCH_FOLDER='" + folder + "' '" + inputs +
-                                        "' --gtest_filter=TimingBench.ForTheProgram 2>&1");
+                                        "' --gtest_filter=TimingBench.Figures 2>&1");
         const double alone = Figure(made, "engine_alone_seconds");
         if (alone <= 0) {
             std::fprintf(stderr, "The in-process bench made no design:\n%s", made.c_str());

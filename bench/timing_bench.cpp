@@ -108,11 +108,17 @@ protected:
         return {SecondsOf([] {}, [] { ExportTimingText(Timing()); }), reading};
     }
 
+    void PrepareForTheProgram(const char* folder);
+
 private:
     int gates_ = 0;
 };
 
+// With QX_PROGRAM_BENCH_FOLDER set, prepares the measurement in the real program instead.
 TEST_F(TimingBench, Figures) {
+    if (const char* folder = std::getenv("QX_PROGRAM_BENCH_FOLDER")) {
+        return PrepareForTheProgram(folder);
+    }
     Design().timing.flags.Clear(TimingFlag::AddAutomatically);
     const std::vector<std::string> product = AddMultiplier();
     const auto show = [](const std::string& net) {
@@ -157,13 +163,10 @@ TEST_F(TimingBench, Figures) {
         alone / traced, alone / wholeRun, largeExport / smallExport, largeImport / smallImport);
 }
 
-// With QX_PROGRAM_BENCH_FOLDER set, leaves there what the measurement in the real program needs:
-// the multiplier with its product traced and its factors as two groups, at the zoom at which the
-// vectors fit its timing window; the vectors as timing text; and what the engine alone takes for
-// them.
-TEST_F(TimingBench, ForTheProgram) {
-    const char* folder = std::getenv("QX_PROGRAM_BENCH_FOLDER");
-    if (!folder) GTEST_SKIP() << "QX_PROGRAM_BENCH_FOLDER is not set";
+// Leaves in the folder what the measurement in the real program needs: the multiplier with its
+// product traced and its factors as two groups, at the zoom at which the vectors fit its timing
+// window; the vectors as timing text; and what the engine alone takes for them.
+void TimingBench::PrepareForTheProgram(const char* folder) {
     Design().timing.flags.Clear(TimingFlag::AddAutomatically);
     const std::vector<std::string> product = AddMultiplier();
     Idle();

@@ -420,6 +420,15 @@ TEST_F(TimingWindow, ASetupSavedHiddenOutlivesSavesWithoutItsWindow) {
     EXPECT_EQ(Rows(), rows);
 }
 
+// Prints the frame's diagram on paper of that size into the file.
+void PrintToFile(UiWindow frame, const std::string& path, const std::string& paper) {
+    ExpectPageSetup({.paper = paper});
+    frame.Menu("File/Print Setup");
+    ExpectPrintDialog();
+    ExpectFileChooser(path);
+    frame.Menu("File/Print Timing");
+}
+
 // What one page printed, as text.
 std::string PrintedText(const std::string& pdf, int page) {
     const std::string text = WorkFolder() + "/page.txt";
@@ -434,11 +443,7 @@ TEST_F(TimingWindow, ALongTraceFillsItsPagesAndEachNamesTheRows) {
     Timing().retainSpan = kMaxRetainSpan;
     RunUntil(kLength);
     const std::string path = WorkFolder() + "/trace.pdf";
-    ExpectPageSetup({.paper = "Letter"});
-    Frame().Menu("File/Print Setup");
-    ExpectPrintDialog();
-    ExpectFileChooser(path);
-    Frame().Menu("File/Print Timing");
+    PrintToFile(Frame(), path, "Letter");
 
     const std::string pdf = platform::ReadWholeFile(path).value_or("");
     const size_t count = pdf.find("/Count ");
@@ -467,11 +472,7 @@ TEST_F(TimingWindow, ADiagramTallerThanAPagePrintsItsRowsOnPagesBelowOneAnother)
     EvlSetUpSignalEvent(&Net("T0"), nullptr, kEvlNoPin, 1200, EvlValue::High);
     RunUntil(1200);
     const std::string path = WorkFolder() + "/tall.pdf";
-    ExpectPageSetup({.paper = "Letter"});
-    Frame().Menu("File/Print Setup");
-    ExpectPrintDialog();
-    ExpectFileChooser(path);
-    Frame().Menu("File/Print Timing");
+    PrintToFile(Frame(), path, "Letter");
 
     // Two stretches of time, each on two pages: the top rows, then the bottom ones.
     for (const int page : {1, 3}) {
@@ -528,11 +529,7 @@ TEST_F(BlackAndWhitePrinting, PrintsInBlackAloneAndDescribesEachPage) {
     Add("AND-2", "A=IN");
     EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, 20, EvlValue::Conflict);
     RunUntil(300);
-    ExpectPageSetup({.paper = "A4"});
-    Frame().Menu("File/Print Setup");
-    ExpectPrintDialog();
-    ExpectFileChooser(WorkFolder() + "/trace.pdf");
-    Frame().Menu("File/Print Timing");
+    PrintToFile(Frame(), WorkFolder() + "/trace.pdf", "A4");
 
     ASSERT_EQ(std::system("pdftotext trace.pdf && pdftoppm -r 40 trace.pdf page"), 0);
     std::ifstream printed("trace.txt");
