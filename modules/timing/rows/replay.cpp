@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <unordered_map>
 
 namespace timing {
 
@@ -92,23 +93,33 @@ const EvlEvent* SeekHistory(const CircuitRec& circuit, const RowFilter& filter,
     return first;
 }
 
-std::optional<SimTime> EarliestValueStart(std::span<TDISPSIG* const> rows, SimTime time,
-                                          SimTime notBefore) {
+ValueStarts GroupValueStarts(std::span<TDISPSIG* const> rows, SimTime time, SimTime notBefore) {
     std::vector<TDISPSIG*> groups(rows.begin(), rows.end());
     std::erase_if(groups, [](const TDISPSIG* row) { return !row->isGroup; });
-    if (groups.empty()) return std::nullopt;
+    if (groups.empty()) return {};
     // Groups in several circuits are not looked into, and may have begun at any time.
     const std::vector<CircuitRec*> circuits = CircuitsOf(groups);
-    if (circuits.size() != 1) return notBefore;
+    if (circuits.size() != 1) return {notBefore, true};
+
     const RowFilter filter(groups);
-    std::unordered_set<const TDISPSIG*> found;
-    std::optional<SimTime> earliest;
+    std::unordered_map<const TDISPSIG*, SimTime> changed;
     for (const EvlEvent* at = LastKept(*circuits.front());
-         at && found.size() < groups.size() && at->time >= notBefore; at = at->earlier) {
+         at && changed.size() < groups.size() && at->time >= notBefore; at = at->earlier) {
         const TDISPSIG* member = at->time <= time ? ChangedMember(filter, *at) : nullptr;
-        if (member && found.insert(member->parent).second) earliest = at->time;
+        if (member) changed.emplace(member->parent, at->time);
     }
-    return earliest;
+    ValueStarts starts;
+    for (const TDISPSIG* group : groups) {
+        const auto change = changed.find(group);
+        const SimTime began =
+            std::max(change == changed.end() ? INT32_MIN : change->second, group->startTime);
+        if (began < notBefore) {
+            starts.someEarlier = true;
+        } else {
+            starts.earliest = std::min(starts.earliest.value_or(began), began);
+        }
+    }
+    return starts;
 }
 
 std::vector<CircuitRec*> CircuitsOf(std::span<TDISPSIG* const> entries) {

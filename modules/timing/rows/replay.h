@@ -51,10 +51,13 @@ private:
 const EvlEvent* SeekHistory(const CircuitRec& circuit, const RowFilter& filter,
                             std::span<TDISPSIG* const> rows, SimTime from, SimTime lookBack);
 
-// When the value that each group row has at `time` began, as far back as `notBefore`: the earliest
-// of those found, or nothing when none began then.
-std::optional<SimTime> EarliestValueStart(std::span<TDISPSIG* const> rows, SimTime time,
-                                          SimTime notBefore);
+// When the values that the group rows have at `time` began: a change of a member, or the row's
+// start.
+struct ValueStarts {
+    std::optional<SimTime> earliest;  // Of those at or after the time looked back to.
+    bool someEarlier = false;         // Some began before it.
+};
+ValueStarts GroupValueStarts(std::span<TDISPSIG* const> rows, SimTime time, SimTime notBefore);
 
 // Hands `visit` the events that EventsOfRows gives, in the same order, until it answers false.
 // The events of a single circuit come straight from its list, so a long history is not copied;

@@ -34,13 +34,12 @@ void TimingWaveChild::CatchUp() {
         const bool hasGroups = std::ranges::any_of(
             timing_.rows, [](const std::unique_ptr<TDISPSIG>& row) { return row->isGroup; });
         int left = axis.TimeToX(shownPlotTime_) - 1;
-        if (hasGroups && left < kValueTextReach) {
-            // A value written at the left edge may reach past it, whenever it began.
-            left = 0;
-        } else if (hasGroups) {
-            const std::optional<SimTime> open = EarliestValueStart(
-                AllRows(timing_), shownPlotTime_, axis.XToTime(left - kValueTextReach));
-            if (open) left = std::min(left, axis.TimeToX(*open));
+        if (hasGroups) {
+            const ValueStarts starts = GroupValueStarts(AllRows(timing_), shownPlotTime_,
+                                                        axis.XToTime(left - kValueTextReach));
+            if (starts.earliest) left = std::min(left, axis.TimeToX(*starts.earliest));
+            // What began before the window is written at its left edge, and may reach this far.
+            if (starts.someEarlier && left < kValueTextReach) left = 0;
         }
         left = std::clamp(left, 0, width);
         const int reach = kValueTextReach;

@@ -80,6 +80,37 @@ TEST_F(TimingWindow, LiveTracesEqualAFullRepaintWithTheWholeRunInView) {
     }
 }
 
+// A group's value that began left of the window is written at its left edge, where the first
+// frames still reach.
+TEST_F(TimingWindow, LiveTracesEqualAFullRepaintWhenThePlotStartsNearTheLeftEdge) {
+    AddCounter();
+    std::string bits;
+    for (int bit = 0; bit < 16; ++bit) bits += StrFormat("K%d ", bit);
+    Add("AND-8", "A=K0 B=K1 C=K2 D=K3 E=K4 F=K5 G=K6 H=K7");
+    Add("AND-8", "A=K8 B=K9 C=K10 D=K11 E=K12 F=K13 G=K14 H=K15");
+    Group(bits, "K");
+    Reset();
+    Timing().retainSpan = kMaxRetainSpan;
+    RunUntil(2000);
+    // Its value is written wider than the plot has got, and its next change leaves no room.
+    Timing().axis.leftTime = Design().sim.time - 10;
+    EvlSetUpSignalEvent(&Net("K0"), nullptr, kEvlNoPin, 8, EvlValue::High);
+    Window().RepaintPanes();
+    Idle();
+    EvlSetSpeed(&Design(), EvlSpeed::Run);
+    for (int frame = 0; frame < 3; ++frame) {
+        platform::AdvanceClock(4);
+        Idle();
+    }
+    platform::AdvanceClock(20);
+    Window().PaintProgress();
+    ASSERT_LT(Timing().axis.TimeToX(Timing().lastPlotTime), kValueTextReach);
+    const Pixels plotted = Waves().Grab();
+    Window().RepaintPanes();
+    Window().WINUPDATEDONOW();
+    EXPECT_TRUE(plotted == Waves().Grab());
+}
+
 TEST_F(TimingWindow, TracesOutliveAShiftOfTheTimeBase) {
     Add("Clock", "CLK=CLK");
     Add("AND-2", "A=FAR");
