@@ -1,14 +1,16 @@
 // What the timing window costs the real program: a 16x16 array multiplier, its product traced and
 // the whole run in view, simulates 1,000 vectors imported as timing text. Compares the processor
 // time that the program spends from the press of Run until it is idle again with the time that the
-// engine alone takes for the same vectors.
+// engine alone takes for the same vectors, each the best of three rounds.
 //
-// With QX_PERF_DATA set to a file, the program's run is also sampled by perf into that file.
+// With QX_PERF_DATA set to a file, the program's first run is also sampled by perf into that file.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +25,8 @@
 namespace {
 
 using namespace std::chrono_literals;
+
+constexpr int kRounds = 3;
 using journeys::Desktop;
 using journeys::Frame;
 
@@ -111,28 +115,36 @@ int main(int, char** argv) {
         desktop.Click({timing.title.right - 38, timing.title.Centre().y});
         desktop.Settled();
         const Frame front = desktop.Take().ActiveFrame().value_or(timing);
-        desktop.Click(front.title.At(100, front.title.Height() / 2));
-        desktop.Menu("fi");
-
-        desktop.Choose("Import Timing", folder + "/vectors.wvx");
-        desktop.Settled();
-        // The simulator's palette lies lowest on the screen; its Run button is the second.
+        // The simulator's palette lies lowest on the screen; Reset and Run are its first buttons.
         Frame palette;
         for (const Frame& frame : desktop.Take().Frames()) {
             if (frame.title.Width() < 300 && frame.title.top > palette.title.top) palette = frame;
         }
+        const journeys::Point reset = palette.Inside(131, 41);
+        const journeys::Point run = palette.Inside(192, 41);
 
+        // The best of some rounds, as the engine's own figure is.
         const pid_t program = desktop.Program();
         const char* perfData = std::getenv("QX_PERF_DATA");
-        const pid_t perf = perfData && *perfData ? StartPerf(program, perfData) : 0;
-        if (perf > 0) std::this_thread::sleep_for(500ms);
-        SecondsUntilIdle(program);
-        const double start = ProcessorSeconds(program);
-        desktop.Click(palette.Inside(192, 41));
-        const double busy = SecondsUntilIdle(program) - start;
-        if (perf > 0) {
-            kill(perf, SIGINT);
-            waitpid(perf, nullptr, 0);
+        double busy = HUGE_VAL;
+        for (int round = 0; round < kRounds; ++round) {
+            desktop.Click(reset);
+            desktop.Click(front.title.At(100, front.title.Height() / 2));
+            desktop.Menu("fi");
+            desktop.Choose("Import Timing", folder + "/vectors.wvx");
+            desktop.Settled();
+
+            const bool profiled = round == 0 && perfData && *perfData;
+            const pid_t perf = profiled ? StartPerf(program, perfData) : 0;
+            if (perf > 0) std::this_thread::sleep_for(500ms);
+            SecondsUntilIdle(program);
+            const double start = ProcessorSeconds(program);
+            desktop.Click(run);
+            busy = std::min(busy, SecondsUntilIdle(program) - start);
+            if (perf > 0) {
+                kill(perf, SIGINT);
+                waitpid(perf, nullptr, 0);
+            }
         }
         desktop.Picture("program_timing", desktop.Take(), {0, 0, 1366, 768});
         if (!desktop.Running()) {
