@@ -17,8 +17,11 @@ struct RunningProgram {
     int processId = 0;
     std::string path;
 };
-// The processes whose program file this user may see, this one included.
+// The processes whose program file this user may see, this one included. A program file that has
+// been removed or replaced keeps the path it had.
 std::vector<RunningProgram> RunningPrograms();
+// This process, as RunningPrograms() gives it.
+int OwnProcessId();
 
 // Hands a sound file to the desktop's player, when there is one.
 bool PlaySoundFile(std::string_view path);
