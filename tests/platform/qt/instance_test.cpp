@@ -52,11 +52,12 @@ public:
         const ssize_t sent = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         return sent < 0 && errno == EAGAIN ? 0 : sent;
     }
-    bool ClosedByPeer() const {
+    enum class Reply { None, Answered, LetGo };
+    Reply Peer() const {
         pollfd wanted{.fd = socket_, .events = POLLIN, .revents = 0};
-        if (poll(&wanted, 1, 0) <= 0) return false;
+        if (poll(&wanted, 1, 0) <= 0) return Reply::None;
         char byte = 0;
-        return recv(socket_, &byte, 1, MSG_DONTWAIT) <= 0;
+        return recv(socket_, &byte, 1, MSG_DONTWAIT) > 0 ? Reply::Answered : Reply::LetGo;
     }
 
 private:
@@ -113,6 +114,11 @@ TEST_F(RunningCopy, IdleConnectionsHoldFewDescriptorsAndALaterStartStillGetsThro
     const int before = OpenDescriptors();
     harness::Idle(5);
     EXPECT_LE(OpenDescriptors() - before, 8);
+    // Many that come and go at once take no place from the later start either.
+    for (int i = 0; i < 200; ++i) {
+        Connection shortLived(socket_);
+        shortLived.Send("xy");
+    }
 
     EXPECT_TRUE(HandOver({"/designs/a.cct", ""}));
     EXPECT_TRUE(IdleUntil([&] { return !received_.empty(); }, 1000));
@@ -141,7 +147,7 @@ TEST_F(RunningCopy, ACallerIsLetGoWhenItTakesTooLongOrSaysTooMuch) {
         while (!letGo && clock.elapsed() < 20000 && sent < 64 * 1024 * 1024) {
             while (pending.size() < c.bytesAtOnce) pending += name;
             const ssize_t went = caller.Send(std::string_view(pending).substr(0, c.bytesAtOnce));
-            letGo = went < 0 || caller.ClosedByPeer();
+            letGo = went < 0 || caller.Peer() == Connection::Reply::LetGo;
             if (went > 0) {
                 pending.erase(0, went);
                 sent += went;
@@ -155,6 +161,30 @@ TEST_F(RunningCopy, ACallerIsLetGoWhenItTakesTooLongOrSaysTooMuch) {
     }
     EXPECT_TRUE(received_.empty());
     EXPECT_TRUE(HandOver({"/designs/b.cct"}));
+}
+
+TEST_F(RunningCopy, AMessageUpToTheSizeLimitIsTakenAndOneByteMoreIsNot) {
+    constexpr size_t kLimit = 1 << 20;
+    constexpr size_t kFraming = 8;  // the count of names, and the length of the one
+    for (const size_t size : {kLimit + 1, kLimit}) {
+        const std::string name(size - kFraming, 'n');
+        Connection caller(socket_);
+        const std::string message = Word(1) + Word(name.size()) + name;
+        std::string_view pending = message;
+        QElapsedTimer clock;
+        clock.start();
+        Connection::Reply reply = Connection::Reply::None;
+        while (reply == Connection::Reply::None && clock.elapsed() < 10000) {
+            const ssize_t went = pending.empty() ? 0 : caller.Send(pending);
+            if (went > 0) pending.remove_prefix(went);
+            reply = went < 0 ? Connection::Reply::LetGo : caller.Peer();
+            harness::Idle();
+        }
+        const bool letGo = reply == Connection::Reply::LetGo;
+        harness::Idle();
+        EXPECT_EQ(letGo, size > kLimit) << size;
+        EXPECT_EQ(received_.size(), size > kLimit ? 0u : 1u) << size;
+    }
 }
 
 }  // namespace
