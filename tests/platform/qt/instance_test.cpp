@@ -39,10 +39,12 @@ public:
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
-        connected_ =
-            connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+        connected_ = socket_ >= 0 && connect(socket_, reinterpret_cast<const sockaddr*>(&address),
+                                             sizeof(address)) == 0;
     }
-    ~Connection() { close(socket_); }
+    ~Connection() {
+        if (socket_ >= 0) close(socket_);
+    }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
