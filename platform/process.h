@@ -1,6 +1,8 @@
 // Other programs: finding, starting and watching them. No shell is ever involved.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,10 @@ struct RunningProgram {
 std::vector<RunningProgram> RunningPrograms();
 // This process, as RunningPrograms() gives it.
 int OwnProcessId();
+
+// When the process with this number started, in nanoseconds since 1970: nothing when there is no
+// such process, 0 when there is one that cannot be examined.
+std::optional<int64_t> ProcessStartTime(int processId);
 
 // Hands a sound file to the desktop's player, when there is one.
 bool PlaySoundFile(std::string_view path);

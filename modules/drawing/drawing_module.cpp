@@ -89,7 +89,7 @@ int DrawingVornModule::TSKINIT4() {
     return true;
 }
 
-void DrawingVornModule::TSKINITFILE(const FilePath& file) { OpenStartupFile(file); }
+bool DrawingVornModule::TSKINITFILE(const FilePath& file) { return OpenStartupFile(file); }
 
 void DrawingVornModule::TSKWAKEUP() {
     const auto view = CurrentPageView();
