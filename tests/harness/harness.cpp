@@ -185,6 +185,14 @@ bool IdleUntil(const std::function<bool()>& condition, int milliseconds) {
     return true;
 }
 
+bool IdleComesToRest(int steps) {
+    for (int step = 0; step < steps; ++step) {
+        Settle();
+        if (!platform::RunIdleStep()) return true;
+    }
+    return false;
+}
+
 void Type(std::string_view text) {
     for (const unsigned char character : text) Press(character);
     if (text.empty()) Idle();
