@@ -226,18 +226,18 @@ bool CheckDesignFileHeader(const FilePath& path) {
     return start && FormReader(*start).Header();
 }
 
-void OpenStartupFile(const FilePath& path) {
-    if (path.FILEBASENAMEGET().empty()) return;
+CircuitRec* OpenStartupFile(const FilePath& path) {
+    if (path.FILEBASENAMEGET().empty()) return nullptr;
     const std::optional<std::string> start = ReadFileStart(path);
     if (!start) {
         // No module can take a file that cannot be read, and an untitled design would hide that.
         Dialogs().AlertResStr(res::kAlertDesignNotOpened, path.FILEFULLNAMEGET());
-        return;
+        return nullptr;
     }
     // Other modules take files of their own kinds.
-    if (!FormReader(*start).Header()) return;
+    if (!FormReader(*start).Header()) return nullptr;
     const ScopedValue startingUp(startupOpen, true);
-    OpenDesign(path, {.withWindows = true});
+    return OpenDesign(path, {.withWindows = true});
 }
 
 }  // namespace drawing
