@@ -31,15 +31,18 @@ std::string& LastFolder() {
     return folder;
 }
 
+bool IsProgramFolder(const std::string& folder) { return IsSameFile(folder, ProgramDirectory()); }
+
 // A caller that names no folder gets the last one used. Before the first choice that is the
 // current folder, unless it is the program's own, which the user cannot write once it is
-// installed: then the user's home.
-std::string StartFolder(const std::string& requested) {
-    if (!requested.empty()) return requested;
+// installed: then the user's home. A file is never saved there unasked: a caller that names the
+// program's folder has only taken the current one.
+std::string StartFolder(const std::string& requested, QFileDialog::FileMode mode) {
+    const bool saves = mode == QFileDialog::AnyFile;
+    if (!requested.empty() && !(saves && IsProgramFolder(requested))) return requested;
     if (!LastFolder().empty() && DirectoryExists(LastFolder())) return LastFolder();
     const std::string current = CurrentDirectory();
-    const bool isProgramFolder = IsSameFile(current, ProgramDirectory());
-    return IsWritable(current) && !isProgramFolder ? current : HomeDirectory();
+    return IsWritable(current) && !IsProgramFolder(current) ? current : HomeDirectory();
 }
 
 void RememberFolder(const std::string& path, QFileDialog::FileMode mode) {
@@ -89,7 +92,7 @@ std::vector<std::string> Choose(const FileRequest& request, QFileDialog::FileMod
     const HandlerScope scope;
     const TopLevelDialog up;
     QFileDialog dialog(up.Parent(), TextToQt(request.title),
-                       PathToQt(StartFolder(request.directory)));
+                       PathToQt(StartFolder(request.directory, mode)));
     dialog.resize(kFileDialogSize);
     FitColumns(dialog);
     dialog.setFileMode(mode);

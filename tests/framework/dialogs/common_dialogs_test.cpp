@@ -68,11 +68,16 @@ TEST_F(CommonDialogs, AChooserGivenNoFolderStartsInTheLastOneUsed) {
     path = folder + "/adder4.cct";
     ExpectFileChooser(folder + "/other.cct");
     EXPECT_TRUE(DLGFILESAVEAS(path, "Save", "Designs;cct;cct"));
-    for (std::string bare : {"adder4.SIG", "Untitled.pdf"}) {
+    for (std::string bare : Texts{"adder4.SIG", "Untitled.pdf", ProgramFolder() + "/Design1.cct"}) {
+        const std::string asked = bare;
         ExpectFileChooser("", &seen);
         DLGFILESAVEAS(bare, "Save", "");
-        EXPECT_EQ(seen.directory, folder) << bare;
+        EXPECT_EQ(seen.directory, folder) << asked;
     }
+    std::string toOpen = ProgramFolder() + "/examples/adder4.cct";
+    ExpectFileChooser("", &seen);
+    DLGFILEOPEN(toOpen, "Open", "");
+    EXPECT_EQ(seen.directory, ProgramFolder() + "/examples");
     std::filesystem::current_path(before);
 }
 
