@@ -364,6 +364,16 @@ TEST_F(Examples, AVisitToASubCircuitLeavesTheProgramIdle) {
     EXPECT_TRUE(IdleComesToRest());
 }
 
+// A sub-circuit that changes while closed flags its open parent as well, but only its own change
+// is queued: the parent's flag then waits for a change of the parent's own.
+TEST_F(Examples, AChangeFlaggedFromInsideLeavesTheProgramIdle) {
+    CircuitRec& design = Open("adder4");
+    ASSERT_TRUE(IdleComesToRest());
+    design.flags.Set(CircuitFlag::StructureChanged);
+    EXPECT_TRUE(IdleComesToRest());
+    design.flags.Clear(CircuitFlag::StructureChanged);
+}
+
 TEST_F(Examples, AVisitToASubCircuitIsNoEdit) {
     CircuitRec& design = Open("adder4");
     VisitAFullAdder(design);

@@ -186,9 +186,13 @@ bool IdleUntil(const std::function<bool()>& condition, int milliseconds) {
 }
 
 bool IdleComesToRest(int steps) {
+    // Work that starts again at every step may still let one of them rest.
+    constexpr int kQuietSteps = 3;
+    int quiet = 0;
     for (int step = 0; step < steps; ++step) {
         Settle();
-        if (!platform::RunIdleStep()) return true;
+        quiet = platform::RunIdleStep() ? 0 : quiet + 1;
+        if (quiet == kQuietSteps) return true;
     }
     return false;
 }

@@ -80,7 +80,7 @@ void Idle(int steps = 1);
 // Idle steps until the condition holds. False when it still does not after that much real time.
 [[nodiscard]] bool IdleUntil(const std::function<bool()>& condition, int milliseconds = 20000);
 
-// Idle steps until one finds nothing more to do. False when each of that many still did.
+// Idle steps until a few in a row find nothing more to do. False when that many steps pass first.
 [[nodiscard]] bool IdleComesToRest(int steps = 200);
 
 // The keyboard, to whatever has the focus. In a text, '\n' is Enter and '\t' is Tab.
