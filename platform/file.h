@@ -98,6 +98,11 @@ private:
     File stream_;
 };
 
+// Whether the name is one of the scratch files that a FileReplacement makes, and the process that
+// made it has gone: no process has its number, or the one that has it started after the file was
+// last changed. Each replacement removes such files of the user's from its folder.
+bool IsAbandonedScratchFile(std::string_view name, int64_t changedNanoseconds);
+
 std::optional<std::string> ReadWholeFile(std::string_view path, FileMode mode = FileMode::Binary);
 // Through a FileReplacement.
 [[nodiscard]] bool WriteWholeFile(std::string_view path, std::string_view contents,

@@ -17,6 +17,12 @@ bool IsForeignPath(std::string_view path);
 // path.
 std::string ResolvePath(std::string_view path);
 
+// Where the path leads once every link is followed: the real path of an existing file, or else the
+// real path of its folder and the name. Empty when not even the folder exists.
+std::string RealPathOf(std::string_view path);
+// Whether anything has the name, even a link that leads nowhere.
+bool NameExists(std::string_view path);
+
 struct FileStatus {
     bool isDirectory = false;
     int64_t size = 0;

@@ -1,6 +1,8 @@
 // Other programs: finding, starting and watching them. No shell is ever involved.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,10 @@ struct RunningProgram {
 };
 // The processes whose program file this user may see, this one included.
 std::vector<RunningProgram> RunningPrograms();
+
+// When the process with this number started, in nanoseconds since 1970: nothing when there is no
+// such process, 0 when there is one that cannot be examined.
+std::optional<int64_t> ProcessStartTime(int processId);
 
 // Hands a sound file to the desktop's player, when there is one.
 bool PlaySoundFile(std::string_view path);

@@ -42,6 +42,29 @@ TEST_F(EditorTest, MoveAndPlace) {
                             [&] { Pane().MouseMove(Pixel(grip + LPNT{down, 0})); }));
     Pane().MouseUp(Pixel(grip));
 
+    // Each step of a line drawn from a pin looks for a way past what lies around it: across the
+    // rows of wired gates, and then from the last row into the empty page below.
+    const auto lineStep = [&](const DeviceRec& gate) {
+        const LPNT output = PinEnd(gate, 3);
+        Pane().MouseDown(Pixel(output));
+        LPNT across = {};
+        const double milliseconds = BestMilliseconds([&] { across += LPNT{kGridStep, kGridStep}; },
+                                                     [&] {
+                                                         Pane().MouseMove(Pixel(output + across));
+                                                         Idle(1);
+                                                     });
+        Pane().MouseUp(Pixel(output));  // Back where it started, it adds nothing.
+        return milliseconds;
+    };
+    const double amongWires = lineStep(*gates[55]);
+    const DeviceRec& lastRow = *gates[gates.size() - 2];
+    DoZoom(Circuit(), 1, Zoom::DisplayRect, false, lastRow.extent);
+    Idle(20);
+    const double clear = lineStep(lastRow);
+    Report("line_step_among_wires_us", amongWires * 1000);
+    Report("line_step_clear_us", clear * 1000);
+    Report("line_step_among_wires_over_clear", amongWires / clear);
+
     ChoosePart("NOT");
     Report("place_ms", BestMilliseconds([&] { down -= kGridStep; },
                                         [&] { Click(grip + LPNT{down, 0}, kControl); }));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/paths/file_path.h"
+#include "framework/dialogs/message_box.h"
 #include "framework/tasks/call_scope.h"
 #include "framework/tasks/module_list.h"
 #include "framework/tasks/task_window.h"
@@ -13,7 +14,13 @@ namespace {
 std::vector<std::string> waitingPaths;
 
 void TskFileOffer(const FilePath& file) {
-    ForEachStartedModule([&](TskVornModule& module) { module.TSKINITFILE(file); });
+    bool taken = false;
+    ForEachStartedModule([&](TskVornModule& module) { taken |= module.TSKINITFILE(file); });
+    // Said as opening a file of another kind says it.
+    if (!taken) {
+        MSGALERT(EMSGICON::Exclamation, EMSGBUTTON::Ok, 0, "System Error", "File Format error: %s",
+                 file.FILEDISPLAYGET(EFILEDISPLAY::WholePath));
+    }
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ int TskVornModule::TSKINIT1() { return 1; }
 int TskVornModule::TSKINIT2() { return 1; }
 int TskVornModule::TSKINIT3() { return 1; }
 int TskVornModule::TSKINIT4() { return 1; }
-void TskVornModule::TSKINITFILE(const FilePath&) {}
+bool TskVornModule::TSKINITFILE(const FilePath&) { return false; }
 void TskVornModule::TSKVORNSUSPEND() {}
 void TskVornModule::TSKVORNRESUME() {}
 void TskVornModule::TSKSUSPEND() {}

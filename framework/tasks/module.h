@@ -49,8 +49,10 @@ public:
     virtual int TSKINIT2();
     virtual int TSKINIT3();
     virtual int TSKINIT4();
-    // A file was named on a command line or dropped on the program. Every module is offered it.
-    virtual void TSKINITFILE(const FilePath& file);
+    // A file was named on a command line or dropped on the program. Every module is offered it,
+    // and answers whether it was one of its own, whether or not it could be opened. The user is
+    // told of a file that no module takes.
+    virtual bool TSKINITFILE(const FilePath& file);
     // The focus left, or came to, the document windows of this module.
     virtual void TSKVORNSUSPEND();
     virtual void TSKVORNRESUME();

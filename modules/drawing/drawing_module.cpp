@@ -96,7 +96,11 @@ int DrawingVornModule::TSKINIT4() {
     return true;
 }
 
-void DrawingVornModule::TSKINITFILE(const FilePath& file) { FrontPageOf(OpenStartupFile(file)); }
+bool DrawingVornModule::TSKINITFILE(const FilePath& file) {
+    if (!OpenStartupFile(file)) return false;
+    FrontPageOf(FindOpenDesign(file));
+    return true;
+}
 
 void DrawingVornModule::TSKWAKEUP() {
     const auto view = CurrentPageView();

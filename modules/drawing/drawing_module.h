@@ -17,7 +17,7 @@ public:
     int TSKINIT2() override;
     int TSKINIT3() override;
     int TSKINIT4() override;
-    void TSKINITFILE(const FilePath& file) override;
+    bool TSKINITFILE(const FilePath& file) override;
     void TSKVORNSUSPEND() override;
     void TSKVORNRESUME() override;
     bool TskQuitRequest() override;

@@ -48,9 +48,11 @@ Problems ReportModule::Generate(CircuitRec& circuit) {
 }
 
 std::optional<std::string> ReportModule::AskForFormFile(ReportHost& host, CircuitRec& circuit) {
-    if (const FilePath* design = SxmInfo(circuit.design, info::kFilePath)) {
-        paths_.workingFolder = design->FILEDIRGET();
-    }
+    const FilePath* design = SxmInfo(circuit.design, info::kFilePath);
+    if (design) paths_.workingFolder = design->FILEDIRGET();
+    // An untitled design has a name, but no folder of its own yet.
+    const bool saved = design && design->FILEEXISTS();
+    paths_.reportFolder = saved ? std::optional(design->FILEDIRGET()) : std::nullopt;
     FilePath& file = paths_.formFile;
     if (file.FILENULLGET()) file = DefaultFormFile();
     if (!file.FILEEXISTS()) file.FILENULLSET();

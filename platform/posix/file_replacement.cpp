@@ -1,13 +1,19 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "platform/file.h"
 #include "platform/file_system.h"
+#include "platform/posix/nanoseconds.h"
+#include "platform/process.h"
 
 namespace platform {
 namespace {
@@ -22,15 +28,57 @@ std::string FollowLinks(const std::string& path) {
 // With its closing separator; empty for a bare name.
 std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
 
+constexpr std::string_view kScratchStart = ".qx";
+constexpr std::string_view kScratchEnd = ".new";
+// Time stamps in some file systems are this coarse, and a process's start is known to a tick.
+constexpr int64_t kStampSlack = 3 * kNanosecondsPerSecond;
+
 std::string UnusedNameBeside(const std::string& path) {
     static unsigned count = 0;
     std::string name;
     struct stat status = {};
     do {
-        name = FolderOf(path) + ".qx" + std::to_string(getpid()) + "-" + std::to_string(++count) +
-               ".new";
+        name = FolderOf(path) + std::string(kScratchStart) + std::to_string(getpid()) + "-" +
+               std::to_string(++count) + std::string(kScratchEnd);
     } while (lstat(name.c_str(), &status) == 0);
     return name;
+}
+
+// The process that a scratch name was made by; nothing for any other name.
+std::optional<pid_t> ScratchOwner(std::string_view name) {
+    if (!name.starts_with(kScratchStart) || !name.ends_with(kScratchEnd)) return std::nullopt;
+    name =
+        name.substr(kScratchStart.size(), name.size() - kScratchStart.size() - kScratchEnd.size());
+    const size_t dash = name.find('-');
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.size() <= 9 &&
+               std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos || !digits(name.substr(0, dash)) ||
+        !digits(name.substr(dash + 1))) {
+        return std::nullopt;
+    }
+    return static_cast<pid_t>(std::stoi(std::string(name.substr(0, dash))));
+}
+
+// A save that was killed leaves its scratch file behind, sometimes as a second name of the old
+// version. Only the user's own regular files are taken.
+void RemoveAbandonedScratchFiles(const std::string& folder) {
+    DIR* stream = opendir((folder + ".").c_str());
+    if (!stream) return;
+    std::vector<std::string> abandoned;
+    while (const dirent* entry = readdir(stream)) {
+        struct stat status = {};
+        const std::string path = folder + entry->d_name;
+        // Linking a second name changes the status time and not the modification time.
+        if (ScratchOwner(entry->d_name) && lstat(path.c_str(), &status) == 0 &&
+            S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
+            IsAbandonedScratchFile(entry->d_name, Nanoseconds(status.st_ctim))) {
+            abandoned.push_back(path);
+        }
+    }
+    closedir(stream);
+    for (const std::string& path : abandoned) unlink(path.c_str());
 }
 
 // Not every file system has owners and permissions, so failing here is no reason to give up.
@@ -69,11 +117,19 @@ void SyncFolderOf(const std::string& path) {
 
 }  // namespace
 
+bool IsAbandonedScratchFile(std::string_view name, int64_t changedNanoseconds) {
+    const std::optional<pid_t> owner = ScratchOwner(name);
+    if (!owner) return false;
+    const std::optional<int64_t> start = ProcessStartTime(*owner);
+    return !start || *start > changedNanoseconds + kStampSlack;
+}
+
 FileReplacement::FileReplacement(std::string_view path, FileMode mode, std::string_view scratchName)
     : target_(FollowLinks(ResolvePath(path))) {
     if (target_.empty() || target_.ends_with('/')) return;
     if (StatusOf(target_) && !(FileExists(target_) && IsWritable(target_))) return;
 
+    RemoveAbandonedScratchFiles(FolderOf(target_));
     const std::string scratch = scratchName.empty()
                                     ? UnusedNameBeside(target_)
                                     : ResolvePath(FolderOf(target_) + std::string(scratchName));

@@ -6,21 +6,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+
+#include "platform/posix/nanoseconds.h"
 
 namespace platform {
 namespace {
 
 constexpr mode_t kNewDirectoryMode = 0777;  // Less the user's mask.
 constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
-constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
 // The coarsest time stamps in use, with room for a clock that is a little behind.
 constexpr int64_t kSettlingNanoseconds = 3 * kNanosecondsPerSecond;
-
-int64_t Nanoseconds(const struct timespec& time) {
-    return int64_t{time.tv_sec} * kNanosecondsPerSecond + time.tv_nsec;
-}
 
 char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -78,6 +77,26 @@ std::string ResolvePath(std::string_view path) {
         resolved += '/';
         path.remove_prefix(end + 1);
     }
+}
+
+std::string RealPathOf(std::string_view path) {
+    const std::string resolved = ResolvePath(path);
+    if (resolved.empty()) return {};
+    char real[PATH_MAX];
+    if (realpath(resolved.c_str(), real)) return real;
+    const size_t slash = resolved.rfind('/');
+    const std::string name = slash == std::string::npos ? resolved : resolved.substr(slash + 1);
+    const std::string folder = slash == std::string::npos ? "."
+                               : slash == 0               ? "/"
+                                                          : resolved.substr(0, slash);
+    if (name.empty() || name == "." || name == ".." || !realpath(folder.c_str(), real)) return {};
+    const std::string realFolder = real;
+    return realFolder + (realFolder.ends_with('/') ? "" : "/") + name;
+}
+
+bool NameExists(std::string_view path) {
+    const std::string resolved = ResolvePath(path);
+    return !resolved.empty() && NameIsTaken(resolved);
 }
 
 std::optional<FileStatus> StatusOf(std::string_view path) {

@@ -5,10 +5,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <sstream>
 
+#include "platform/file.h"
 #include "platform/file_system.h"
+#include "platform/posix/nanoseconds.h"
 
 namespace platform {
 namespace {
@@ -22,6 +28,27 @@ void ReapFinishedChildren() {
 }
 
 }  // namespace
+
+std::optional<int64_t> ProcessStartTime(int processId) {
+    if (processId <= 0 || (kill(processId, 0) != 0 && errno == ESRCH)) return std::nullopt;
+    const auto stat = ReadWholeFile("/proc/" + std::to_string(processId) + "/stat");
+    // The program's name, in parentheses, may hold anything; numbers follow it.
+    const size_t nameEnd = stat ? stat->rfind(')') : std::string::npos;
+    if (nameEnd == std::string::npos) return 0;
+    std::istringstream fields(stat->substr(nameEnd + 1));
+    std::string field;
+    constexpr int kFieldsBeforeStart = 19;  // from the state on
+    for (int i = 0; i < kFieldsBeforeStart; ++i) fields >> field;
+    uint64_t ticks = 0;
+    const int64_t ticksPerSecond = sysconf(_SC_CLK_TCK);
+    if (!(fields >> ticks) || ticksPerSecond <= 0) return 0;
+    struct timespec now = {};
+    struct timespec sinceBoot = {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    clock_gettime(CLOCK_BOOTTIME, &sinceBoot);
+    return Nanoseconds(now) - Nanoseconds(sinceBoot) +
+           static_cast<int64_t>(ticks) * (kNanosecondsPerSecond / ticksPerSecond);
+}
 
 bool StartProgram(std::string_view path, const std::vector<std::string>& arguments) {
     ReapFinishedChildren();

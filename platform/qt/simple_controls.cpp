@@ -76,6 +76,21 @@ private:
     QAbstractButton* button_;
 };
 
+// Qt breaks a label's lines between words only, and would cut a longer word short, such as a path.
+// The marks between its letters take no room.
+QString BreakableAnywhere(const QString& text) {
+    constexpr int kLongestWord = 20;
+    constexpr QChar kBreakOpportunity(0x200B);
+    QString breakable;
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestWord) breakable += kBreakOpportunity;
+        breakable += c;
+    }
+    return breakable;
+}
+
 class LabelControl : public CaptionedControl {
 public:
     LabelControl(QtWindow& window, const ControlSpec& spec)
@@ -92,7 +107,7 @@ private:
         if (Kind() == ControlKind::Icon) {
             label_->setPixmap(QPixmap::fromImage(CachedSketch(text, ScreenPixelRatio())));
         } else {
-            label_->setText(TextToQt(text).remove('\r'));
+            label_->setText(BreakableAnywhere(TextToQt(text).remove('\r')));
         }
     }
 

@@ -21,6 +21,7 @@
 #include "modules/drawing/circuits/port_table.h"
 #include "modules/drawing/dialogs/breakout_type.h"
 #include "modules/drawing/editing/construction.h"
+#include "modules/drawing/environment/settings.h"
 #include "modules/drawing/naming/lookup.h"
 #include "modules/drawing/queries/add_objects.h"
 #include "modules/drawing/selection/selection.h"
@@ -64,6 +65,22 @@ std::string RequiredWord(StatementReader& reader) {
     const auto word = reader.Word();
     if (!word) reader.Fail("a name is expected");
     return *word;
+}
+
+// speed WORD: the speed that the design is saved at, named as in the simulator's Speed menu.
+EvlSpeed ReadSpeed(const Statement& statement) {
+    constexpr std::pair<std::string_view, EvlSpeed> kSpeeds[] = {
+        {"Run", EvlSpeed::Run},     {"Jog", EvlSpeed::Jog},     {"Trot", EvlSpeed::Trot},
+        {"March", EvlSpeed::March}, {"Walk", EvlSpeed::Walk},   {"Saunter", EvlSpeed::Saunter},
+        {"Mosey", EvlSpeed::Mosey}, {"Crawl", EvlSpeed::Crawl}, {"Ooze", EvlSpeed::Ooze},
+    };
+    StatementReader reader(statement);
+    const std::string word = RequiredWord(reader);
+    reader.Finish();
+    for (const auto& [name, speed] : kSpeeds) {
+        if (name == word) return speed;
+    }
+    statement.Fail("'" + word + "' is no speed of the Speed menu");
 }
 
 // Grid steps, X before Y, as on the page.
@@ -186,10 +203,15 @@ private:
         Add(statement, reader, name, *type);
     }
 
-    // breakout NAME "MEMBERS" X Y [facing=...]
+    // breakout NAME "MEMBERS" X Y [facing=...] [spacing=STEPS]
     void Breakout(const Statement& statement, StatementReader& reader) {
         const std::string name = RequiredWord(reader);
-        DevTypeRec* type = drawing::MakeBreakoutType(circuit_, RequiredText(reader));
+        const std::string members = RequiredText(reader);
+        int& spacing = drawing::Settings().busPinSpacing;
+        const int usual = spacing;
+        spacing = reader.IntegerOption("spacing").value_or(usual / kGridStep) * kGridStep;
+        DevTypeRec* type = drawing::MakeBreakoutType(circuit_, members);
+        spacing = usual;
         if (!type) statement.Fail("a breakout needs a list of signal names");
         Add(statement, reader, name, *type);
     }
@@ -263,8 +285,8 @@ private:
         }
     }
 
-    // stub DEVICE.PIN STEPS name=NAME: a short wire, straight on from the pin, whose signal joins
-    // the others of its name.
+    // stub DEVICE.PIN STEPS name=NAME [label=X,Y]: a short wire, straight on from the pin, whose
+    // signal joins the others of its name.
     void Stub(StatementReader& reader) {
         PinRec& pin = FindPin(reader);
         const auto steps = reader.Integer();
@@ -285,7 +307,12 @@ private:
         SignalRec* signal = pin.signal;
         drawing::AddSignalLine(circuit_, signal, end, to);
         drawing::RebuildSignalSegments(circuit_, *signal);
-        if (!SxmSetSigName(signal, *name, {.show = true})) reader.Fail("the name is refused");
+        const std::vector<int> label = reader.Numbers("label", ',', 2);
+        const SxmNameOptions options = {
+            .show = true,
+            .placeByDefault = label.empty(),
+            .position = label.empty() ? LPNT{} : LPNT{label[1] * kGridStep, label[0] * kGridStep}};
+        if (!SxmSetSigName(signal, *name, options)) reader.Fail("the name is refused");
     }
 
     // text X Y "TEXT" [size=POINTS] [bold]: its top left corner at the point.
@@ -438,7 +465,7 @@ CircuitRec& BuildExample(const std::string& sourcePath) {
     CircuitRec* design = SxmNewDesign(true);
     if (!design) throw resources::SourceError(sourcePath + ": no new design");
     // Nothing runs while the design is built, so that the same source gives the same file.
-    const EvlSpeed speed = EvlGetSpeed(design);
+    EvlSpeed speed = EvlGetSpeed(design);
     EvlSetSpeed(design, EvlSpeed::Stop);
     const std::string folder = std::filesystem::path(sourcePath).parent_path();
     library_builder::PartReader parts;
@@ -455,6 +482,8 @@ CircuitRec& BuildExample(const std::string& sourcePath) {
             BuildPart(folder, statement);
         } else if (statement.keyword == "definition") {
             Define(*design, statement);
+        } else if (statement.keyword == "speed") {
+            speed = ReadSpeed(statement);
         } else {
             circuit.push_back(statement);
         }

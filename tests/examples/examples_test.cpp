@@ -319,6 +319,17 @@ TEST_F(Examples, TheTrafficLightWalksThroughItsStatesWhileGoIsHigh) {
     EXPECT_TRUE(StepUntil(design, [&] { return lights() == "G"; }));
 }
 
+// At Run a clock's display is a blur, and the program takes a whole core.
+TEST_F(Examples, ADesignWithAClockOpensRunningSlowlyEnoughToWatch) {
+    for (const std::string name : {"counter", "processor", "traffic_light"}) {
+        CircuitRec& design = Open(name);
+        const EvlSpeed speed = EvlGetSpeed(&design);
+        EXPECT_GE(static_cast<int>(speed), static_cast<int>(EvlSpeed::March)) << name;
+        EXPECT_LE(static_cast<int>(speed), static_cast<int>(EvlSpeed::Saunter)) << name;
+        SxmCloseDesign(design);
+    }
+}
+
 TEST_F(Examples, ARunningDesignKeepsTheSimulatorStateThatTheStructureCheckExpects) {
     for (const std::string name :
          {"full_adder", "counter", "adder4", "processor", "traffic_light"}) {

@@ -13,7 +13,10 @@ void Log(const std::string& line) {
 class FileLogModule : public TskVornModule {
 public:
     FileLogModule() : TskVornModule("File log", {.awaken = true}) {}
-    void TSKINITFILE(const FilePath& file) override { Log(file.FILESTRINGGET()); }
+    bool TSKINITFILE(const FilePath& file) override {
+        Log(file.FILESTRINGGET());
+        return true;
+    }
     void TSKWAKEUP() override { Log("started"); }
 };
 

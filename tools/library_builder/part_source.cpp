@@ -1,5 +1,7 @@
 #include "tools/library_builder/part_source.h"
 
+#include <set>
+
 #include "core/strings/names.h"
 
 namespace library_builder {
@@ -134,6 +136,27 @@ void ReadPins(StatementReader& reader, LPNT origin, Symbol& symbol) {
     }
 }
 
+// "1..4,13" stands for 1, 2, 3, 4 and 13; a range may count down.
+std::vector<std::string> ReadPinNumbers(const Statement& part, std::string_view list) {
+    std::vector<std::string> numbers;
+    for (size_t start = 0; start <= list.size();) {
+        const size_t end = std::min(list.find(',', start), list.size());
+        const std::string_view item = list.substr(start, end - start);
+        const size_t dots = item.find("..");
+        const auto first = resources::ParseInteger(item.substr(0, dots));
+        const auto last =
+            dots == std::string_view::npos ? first : resources::ParseInteger(item.substr(dots + 2));
+        if (!first || !last || *first < 1 || *last < 1) {
+            part.Fail("'" + std::string(item) + "' is no pin number");
+        }
+        const long step = *last < *first ? -1 : 1;
+        for (long number = *first; number != *last + step; number += step)
+            numbers.push_back(std::to_string(number));
+        start = end + 1;
+    }
+    return numbers;
+}
+
 AttrEntry ReadAttribute(StatementReader& reader) {
     AttrEntry entry;
     entry.flags = AttrFlag::ByName;
@@ -166,11 +189,22 @@ Part PartReader::ReadPart(const Statement& part) const {
     if (!function) part.Fail("a part needs its function=");
     type->function = static_cast<Function>(*function);
     type->defaultParams = reader.IntegerOption("parameter").value_or(1);
+    const auto pinNumbers = reader.Option("pins");
     reader.Finish();
 
     Symbol symbol;
     ReadContents(part.block, {}, symbol, type->attributes);
     if (symbol.shapes.empty()) part.Fail("a part needs a drawing");
+    if (!pinNumbers) part.Fail("a part needs the numbers of its pins: pins=");
+    const std::vector<std::string> numbers = ReadPinNumbers(part, *pinNumbers);
+    if (numbers.size() != symbol.pins.size()) {
+        part.Fail("pins= gives " + std::to_string(numbers.size()) + " numbers for " +
+                  std::to_string(symbol.pins.size()) + " pins");
+    }
+    if (std::set<std::string>(numbers.begin(), numbers.end()).size() != numbers.size()) {
+        part.Fail("pins= gives a number twice");
+    }
+    for (size_t pin = 0; pin < numbers.size(); ++pin) symbol.pins[pin].number = numbers[pin];
     RecordSymbol(symbol, *type);
     return {std::move(type), std::move(symbol)};
 }
@@ -187,7 +221,10 @@ void PartReader::ReadContents(const std::vector<Statement>& contents, LPNT origi
         } else if (statement.keyword == "pin") {
             ReadPins(reader, origin, symbol);
         } else if (statement.keyword == "attribute") {
-            attributes.push_front(ReadAttribute(reader));
+            // A part's own value replaces the one that a shape gave it.
+            AttrEntry entry = ReadAttribute(reader);
+            attributes.remove_if([&](const AttrEntry& old) { return old.name == entry.name; });
+            attributes.push_front(std::move(entry));
         } else {
             symbol.shapes.push_back(ReadShape(statement.keyword, reader, origin));
         }

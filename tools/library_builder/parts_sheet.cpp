@@ -14,6 +14,8 @@ constexpr int kHeadingHeight = 36;
 constexpr int kCaptionHeight = 14;
 constexpr int kMargin = 16;  // around a body, with room for its pins
 constexpr int kPinReach = 10;
+constexpr int kNumberSize = 6;
+constexpr int kNumberGap = 2;  // between a pin's number and its stub
 
 constexpr std::string_view kStyle =
     "<style>polyline,polygon,rect,ellipse,path{fill:none;stroke:#000}.solid{fill:#000}"
@@ -72,11 +74,21 @@ std::string Element(const Shape& shape) {
                      points.substr(1));
 }
 
+// The number stands above a level stub and to the right of an upright one, halfway along it.
+std::string Number(const Pin& pin, LPNT middle) {
+    if (Outward(pin.side).h != 0) {
+        return Text({middle.v - kNumberGap, middle.h}, kNumberSize, "middle", pin.number);
+    }
+    return Text({middle.v + kNumberSize / 3, middle.h + kNumberGap}, kNumberSize, "start",
+                pin.number);
+}
+
 std::string Elements(const Pin& pin) {
     const LPNT outward = Outward(pin.side);
     const auto out = [&](int n) { return pin.onBody + LPNT{outward.v * n, outward.h * n}; };
-    std::string stub =
-        Element({Shape::Kind::Line, {out(pin.bubble ? kBubbleSize : 0), out(kPinReach)}});
+    const int start = pin.bubble ? kBubbleSize : 0;
+    std::string stub = Element({Shape::Kind::Line, {out(start), out(kPinReach)}}) +
+                       Number(pin, out((start + kPinReach) / 2));
     if (!pin.bubble) return stub;
     const LPNT across{outward.h * (kBubbleSize / 2), outward.v * (kBubbleSize / 2)};
     return stub + Element({Shape::Kind::Oval, {out(0) - across, out(kBubbleSize) + across}});

@@ -97,6 +97,7 @@ private:
 TypePinRec TypePinOf(const Pin& pin, LPNT origin) {
     TypePinRec record;
     record.name = pin.name;
+    record.numberText = pin.number;
     record.pinType = pin.type;
     record.direction = pin.side;
     record.flags.Set(TypePinFlag::Inverted, pin.bubble);

@@ -30,6 +30,7 @@ struct Pin {
     Orientation side;
     LPNT onBody;  // a bubble lies outside this point
     bool bubble;
+    std::string number;  // on the package
 };
 
 struct Symbol {

@@ -1,18 +1,27 @@
 #include "modules/drawing/editing/rotation.h"
 
+#include <optional>
+#include <vector>
+
 #include "core/util/scope_guard.h"
 #include "framework/tasks/task_manager.h"
 #include "modules/drawing/attributes/frame_edits.h"
+#include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/circuits/circuit.h"
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/copying/copy_circuit.h"
+#include "modules/drawing/copying/tokens.h"
+#include "modules/drawing/editing/construction.h"
 #include "modules/drawing/editing/orientation.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/queries/geometry.h"
 #include "modules/drawing/records/error_state.h"
 #include "modules/drawing/selection/contents.h"
+#include "modules/drawing/signals/joining.h"
+#include "modules/drawing/signals/line_routing.h"
 #include "modules/drawing/signals/reconnecting.h"
 #include "modules/drawing/signals/segments.h"
+#include "modules/drawing/signals/signal_tracker.h"
 #include "modules/drawing/text/text_frames.h"
 #include "modules/drawing/undo/delete_objects.h"
 #include "modules/drawing/undo/undo.h"
@@ -113,6 +122,167 @@ void RecordSignalsToBeJoined(CircuitRec& circuit, int page, CircuitRec& turned) 
     }
 }
 
+// A wire that stays where it is while the pin that it met turns away with its device. The legs
+// that led to the pin, back to the first junction or pin, are taken up before the turned copy is
+// put back, so that no other pin lands on them, and are then drawn again from the pin's new place:
+// the wires follow a turned device as they follow a moved one.
+struct Tether {
+    size_t device = 0;  // Among the turned devices, in the order in which they are put back.
+    int pin = 0;
+    LPNT end;            // Where the wire met the pin.
+    int32_t signal = 0;  // The token of the wire's signal.
+    LPNT tie;            // Where the legs that are drawn again start.
+    std::vector<std::pair<LPNT, LPNT>> takenUp;
+    std::optional<SignalTracker::Handle> wire;
+};
+
+// Where the rest of the signal meets the pin's stub: at its end, unless a wire runs along it.
+std::optional<LPNT> WhereWiresMeet(const SignalRec& signal, const PinRec& stub) {
+    std::optional<LPNT> met;
+    for (const SegmentNode& segment : SegmentsOf(signal)) {
+        if (&segment == &stub) continue;
+        for (const LPNT end : {segment.end1, segment.end2}) {
+            if (!SegmentRect(stub).Touches(end)) continue;
+            if (end == stub.WireEnd()) return end;
+            if (!met) met = end;
+        }
+    }
+    return met;
+}
+
+// Records the signals of those wires for undo; call it before anything changes. Buses and their
+// members keep their wires as they are.
+std::vector<Tether> RecordTethers(CircuitRec& circuit, CircuitRec& turned) {
+    std::vector<Tether> tethers;
+    const std::vector<DeviceRec*> copies = Snapshot(DevicesOf(turned));
+    for (size_t index = 0; index < copies.size(); ++index) {
+        const DeviceRec* device = DeviceByToken(circuit, copies[index]->token);
+        if (!device) continue;
+        for (const PinRec& pin : PinsOfDevice(*device)) {
+            SignalRec* signal = pin.signal;
+            if (!signal || signal->flags.Has(SignalFlag::Selected)) continue;
+            if (signal->IsBus() || signal->bus || !HasWires(*signal)) continue;
+            const std::optional<LPNT> end = WhereWiresMeet(*signal, pin);
+            if (!end) continue;
+            tethers.push_back({.device = index,
+                               .pin = pin.index,
+                               .end = *end,
+                               .signal = signal->token,
+                               .tie = *end});
+            MarkObjChanged(circuit, *signal);
+            UndoAddObj(circuit, *signal);
+        }
+    }
+    return tethers;
+}
+
+// Where a wire's leg ends loose, and at its other end turns or meets a pin, it goes. Returns that
+// end, or else the point given.
+LPNT TakeUpLooseLeg(SignalRec& wire, LPNT end, Tether& tether) {
+    SegmentNode* leg = nullptr;
+    for (SegmentNode& segment : SegmentsOf(wire)) {
+        if (!SegmentRect(segment).Touches(end)) continue;
+        if (leg || IsPinStub(segment) || (segment.end1 != end && segment.end2 != end)) return end;
+        leg = &segment;
+    }
+    if (!leg) return end;
+    const LPNT corner = leg->end1 == end ? leg->end2 : leg->end1;
+    int meeting = 0;
+    for (const SegmentNode& segment : SegmentsOf(wire)) {
+        if (&segment == leg || !SegmentRect(segment).Touches(corner)) continue;
+        const PinRec* pin = segment.as<PinRec>();
+        const bool endsThere =
+            pin ? pin->WireEnd() == corner : segment.end1 == corner || segment.end2 == corner;
+        if (!endsThere) return end;
+        ++meeting;
+    }
+    if (meeting != 1) return end;
+    tether.takenUp.emplace_back(leg->end1, leg->end2);
+    UnlinkSegmentEntry(wire, *leg);
+    return corner;
+}
+
+void TakeUpBranches(CircuitRec& circuit, int page, std::vector<Tether>& tethers,
+                    SignalTracker& tracker) {
+    for (Tether& tether : tethers) {
+        SignalRec* wire = SignalByToken(circuit, tether.signal);
+        if (!wire) continue;
+        tether.wire = tracker.Track(*wire);
+        Editor().SetCircuitUpdate(circuit, page, wire->frame);
+        for (LPNT next = TakeUpLooseLeg(*wire, tether.tie, tether); next != tether.tie;
+             next = TakeUpLooseLeg(*wire, tether.tie, tether)) {
+            tether.tie = next;
+        }
+        RebuildSignalSegments(circuit, *wire);
+    }
+}
+
+// The way a wire leaves a pin: straight on, unless its goal lies behind.
+bool LeavesVertically(const PinRec& pin, LPNT goal) {
+    const LPNT out = pin.WireEnd() - pin.BodyEnd();
+    const LPNT by = goal - pin.WireEnd();
+    const bool level = out.v == 0 && out.h != 0;
+    const bool ahead = level ? int64_t{by.h} * out.h > 0 : int64_t{by.v} * out.v > 0;
+    return level != ahead;
+}
+
+void AddLines(CircuitRec& circuit, SignalRec*& signal,
+              const std::vector<std::pair<LPNT, LPNT>>& lines) {
+    for (const auto& [from, to] : lines) {
+        if (from != to) AddSignalLine(circuit, signal, to, from);
+    }
+}
+
+void Retie(CircuitRec& circuit, int page, const std::vector<DeviceRec*>& turned,
+           const std::vector<Tether>& tethers, SignalTracker& tracker) {
+    bool joined = false;
+    for (const Tether& tether : tethers) {
+        SignalRec* wire = tether.wire ? tracker[*tether.wire] : nullptr;
+        if (!wire) continue;
+        PinRec* pin =
+            tether.device < turned.size() ? turned[tether.device]->Pin(tether.pin) : nullptr;
+        SignalRec* signal = pin ? pin->signal : nullptr;
+        if (signal) tracker.Track(*signal);
+        const bool landed = signal && wire->groupHead == signal->groupHead;
+        if (!landed && !(signal && JoinSignals(circuit, signal, wire))) {
+            // Nothing to tie it to: the wire stays as it was.
+            AddLines(circuit, wire, tether.takenUp);
+            RebuildSignalSegments(circuit, *wire);
+            UndoAddObj(circuit, *wire);
+            Editor().SetCircuitUpdate(circuit, page, wire->frame);
+            continue;
+        }
+        joined |= !landed;
+        // A pin that the put-back copy joined to the rest of its wire needs no legs.
+        if (!landed && tether.tie != pin->WireEnd()) {
+            const LinePath path = RouteLine(circuit, page, pin->WireEnd(), tether.tie,
+                                            LeavesVertically(*pin, tether.tie), {signal});
+            std::vector<std::pair<LPNT, LPNT>> legs;
+            for (size_t leg = 1; leg < path.size(); ++leg) {
+                legs.emplace_back(path[leg - 1], path[leg]);
+            }
+            AddLines(circuit, signal, legs);
+        }
+        RebuildSignalSegments(circuit, *signal);
+        UndoAddObj(circuit, *signal);
+        Editor().SetCircuitUpdate(circuit, page, signal->frame);
+    }
+    if (joined) MarkDesignChanged(circuit, ChangeLevel::Structure);
+}
+
+// The devices put back after `last` in the circuit's list, in the order of the turned copy; none
+// when they do not match it one for one.
+std::vector<DeviceRec*> DevicesPutBack(CircuitRec& circuit, DeviceRec* last, CircuitRec& turned) {
+    std::vector<DeviceRec*> devices;
+    DeviceRec* device = last ? last->next : circuit.firstDevice;
+    for (const DeviceRec& copy : DevicesOf(turned)) {
+        if (!device || device->type != copy.type || device->position != copy.position) return {};
+        devices.push_back(device);
+        device = device->next;
+    }
+    return device ? std::vector<DeviceRec*>{} : devices;
+}
+
 }  // namespace
 
 void TransformAttrFrames(AttrList& list, LPNT centre, Orientation transform, bool turnAll) {
@@ -164,14 +334,24 @@ bool RotateSelection(DeviceRec& device, Orientation transform) {
     const bool join = !TSKGETKEYDOWN(TskKey::Control);
     UndoOpen(circuit, page, UndoOperation::Edit);
     MarkSelection(circuit, page);
-    if (join) RecordSignalsToBeJoined(circuit, page, *scratch);
+    std::vector<Tether> tethers;
+    if (join) {
+        RecordSignalsToBeJoined(circuit, page, *scratch);
+        tethers = RecordTethers(circuit, *scratch);
+    }
     if (!UndoCommit(circuit)) return false;
 
     DeleteObjects(circuit, page, DeleteMode::SelectedInStep);
+    SignalTracker tracker;
+    TakeUpBranches(circuit, page, tethers, tracker);
+    DeviceRec* const lastKept = circuit.lastDevice;
     const bool putBack =
         CopyCircuit(*scratch, circuit, join ? CopyMode::PutBack : CopyMode::PutBackUnjoined,
                     {.destinationPage = page});
     if (!putBack) ErrorSet(kErrRotatePutBack, &circuit);
+    const std::vector<DeviceRec*> turned =
+        putBack ? DevicesPutBack(circuit, lastKept, *scratch) : std::vector<DeviceRec*>{};
+    Retie(circuit, page, turned, tethers, tracker);
     UndoClearOpen(circuit);
     Editor().SetCircuitUpdate(circuit, page, UTLRECTUNION(before, sheet.usedArea));
     return putBack;

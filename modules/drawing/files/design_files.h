@@ -20,9 +20,11 @@ CircuitRec* OpenDesignDialog(OpenOptions options);
 bool ChooseDesignFile(FilePath& path);
 bool CheckDesignFileHeader(const FilePath& path);
 // A file named at start-up, sent by a second start or dropped: opens it when it is a design, where
-// an older one opens without a remark, and tells the user when it cannot be read. Answers the
-// design, or null when it did not open.
-CircuitRec* OpenStartupFile(const FilePath& path);
+// an older one opens without a remark, and tells the user when it cannot be read. False leaves a
+// file that is no design to the other modules.
+bool OpenStartupFile(const FilePath& path);
+// The open design that was read from this file, if any.
+CircuitRec* FindOpenDesign(const FilePath& path);
 
 // These take any circuit of the design. After a failure the file and the design are as they were;
 // after a success the previous version is kept beside the file, with the type "bak".

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "modules/clients/records.h"
 #include "modules/drawing/circuits/change_queue.h"
@@ -14,6 +16,7 @@
 #include "modules/drawing/selection/hierarchy_queries.h"
 #include "modules/drawing/selection/selection.h"
 #include "modules/drawing/signals/joining.h"
+#include "modules/drawing/signals/line_routing.h"
 #include "modules/drawing/signals/segments.h"
 #include "modules/drawing/signals/signal_hit_test.h"
 #include "modules/drawing/signals/signal_lists.h"
@@ -84,13 +87,16 @@ public:
             path_ = {from, end, end, end};
             return Next::GoOn;
         }
-        const LPNT turn =
-            pointer.tab ? SnapToGrid(LPNT{from.v / 2 + to.v / 2, from.h / 2 + to.h / 2}) : to;
-        if (verticalFirst) {
-            path_ = {from, {turn.v, from.h}, {turn.v, to.h}, to};
-        } else {
-            path_ = {from, {from.v, turn.h}, {to.v, turn.h}, to};
+        if (pointer.tab) {
+            const LPNT turn = SnapToGrid(LPNT{from.v / 2 + to.v / 2, from.h / 2 + to.h / 2});
+            if (verticalFirst) {
+                path_ = {from, {turn.v, from.h}, {turn.v, to.h}, to};
+            } else {
+                path_ = {from, {from.v, turn.h}, {to.v, turn.h}, to};
+            }
+            return Next::GoOn;
         }
+        path_ = Route(to, verticalFirst);
         return Next::GoOn;
     }
 
@@ -122,6 +128,17 @@ private:
         if (origin_->vertical)
             return origin_->stub && ((first && by.v < 0) || (second && by.v > 0));
         return !origin_->stub || (first && by.h > 0) || (second && by.h < 0);
+    }
+
+    // The line may run where it likes near its own net and the one that it is drawn to.
+    LinePath Route(LPNT to, bool verticalFirst) {
+        const RouteKey key = {Anchor(), to, verticalFirst};
+        if (route_ && route_->first == key) return route_->second;
+        SignalRec* signal = Signal();
+        const std::vector<const SignalRec*> own = {signal, OtherSignalAt(to, signal)};
+        const LinePath path = RouteLine(circuit_, pageNumber_, Anchor(), to, verticalFirst, own);
+        route_.emplace(key, path);
+        return path;
     }
 
     SignalRec* OtherSignalAt(LPNT point, const SignalRec* own) const {
@@ -189,6 +206,7 @@ private:
         EndStep(*signal);
 
         origin_.reset();
+        route_.reset();
         path_.fill(End());
         return arrived || refused || commitOn_ == CommitOn::Release ? Next::End : Next::GoOn;
     }
@@ -232,7 +250,15 @@ private:
     int width_ = 1;
     std::optional<int32_t> token_;  // Of the signal, once there is one.
     std::optional<Origin> origin_;
-    std::array<LPNT, 4> path_;  // The anchor, two corners and the end.
+    LinePath path_;  // The anchor, two corners and the end.
+    // The last route found, which the idle steps between moves of the mouse ask for again.
+    struct RouteKey {
+        LPNT from;
+        LPNT to;
+        bool verticalFirst = false;
+        friend bool operator==(const RouteKey&, const RouteKey&) = default;
+    };
+    std::optional<std::pair<RouteKey, LinePath>> route_;
 };
 
 DragPtr DrawingToolDown(const PageView& view, LPNT point, bool bus) {

@@ -53,7 +53,13 @@ PointHit ObjectUnder(const PageView& view, const Pointer& pointer) {
         SignalUnder(view, point, {Buses, PlainSignals, Attributes, PinStubs, NearMiss, PreferEnds});
     const PointHit picture = {FindMiscPictAt(view.circuit, view.number, point)};
     const PointHit text = {FindMiscTextAt(view.circuit, view.number, point)};
-    if (!pointer.control) return device ? device : signal ? signal : picture ? picture : text;
+    // A pin's number lies along its stub, which stays free for drawing wires.
+    const bool onlyAPinNumber =
+        device.object && device.object->kind == Kind::Pin && !device.attribute;
+    if (!pointer.control) {
+        if (device && !(onlyAPinNumber && signal)) return device;
+        return signal ? signal : device ? device : picture ? picture : text;
+    }
     if (IsNonPartDevice(signal.wire.pin)) signal = {};
     return text ? text : picture ? picture : signal ? signal : device;
 }

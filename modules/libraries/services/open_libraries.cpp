@@ -139,7 +139,10 @@ LibRecord* AskAndOpenLibraries(FilePath& path) {
 
 LibRecord* AskAndCreateLibrary(FilePath& path) {
     if (!path.FILEDIALOGSAVEAS("Save Library As", kFilter)) return Cancelled(Location::SaveChooser);
-    return CreateLibrary(path, IfExisting::Replace);
+    // Only the settings' libraries open at the start; the recent ones lead back to one made here.
+    LibRecord* library = CreateLibrary(path, IfExisting::Replace);
+    if (library && Palette()) Palette()->RememberLibrary(path);
+    return library;
 }
 
 bool CloseLibrary(LibRecord& library) {

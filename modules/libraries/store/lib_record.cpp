@@ -1,6 +1,7 @@
 #include "modules/libraries/store/lib_record.h"
 
 #include <cerrno>
+#include <optional>
 
 #include "modules/libraries/format/circuit_record.h"
 #include "modules/libraries/format/fields.h"
@@ -71,6 +72,14 @@ RebuiltIndex RebuildInEitherForm(LibStream& stream, int32_t start, const Progres
     return older.entries.empty() ? current : older;
 }
 
+// An index that was cut short or garbled is no reason to give up the parts that its records hold.
+std::optional<std::vector<LibIndexEntry>> TryReadIndex(LibStream& stream) try {
+    return ReadIndex(stream);
+} catch (const LibFailure& failure) {
+    if (failure.fileError != FileError::None || failure.error != LibError::Parsing) throw;
+    return std::nullopt;
+}
+
 }  // namespace
 
 LibStream LibRecord::OpenStream(platform::FileAccess access, Location location) const {
@@ -102,7 +111,9 @@ std::vector<LibIndexEntry> LibRecord::ReadOrRebuildIndex(LibStream& stream,
 
     if (indexOffset_ >= firstRecord) {
         stream.Seek(indexOffset_);
-        if (stream.Opens(Tag::Index)) return ReadIndex(stream);
+        if (stream.Opens(Tag::Index)) {
+            if (auto entries = TryReadIndex(stream)) return std::move(*entries);
+        }
     }
     RebuiltIndex rebuilt = RebuildInEitherForm(stream, firstRecord, rebuilding);
     indexOffset_ = rebuilt.endOfRecords;

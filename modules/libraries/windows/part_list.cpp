@@ -21,12 +21,12 @@ void PartList::SetFilter(std::string_view text) {
 }
 
 void PartList::Refresh() {
-    constexpr size_t kSearchedLength = 16;
     rows_.clear();
     PartNumbers stillSelected;
     if (library_) {
         for (const LibIndexEntry& entry : library_->Parts().Entries()) {
-            const std::string searched = AsciiLower(entry.name.substr(0, kSearchedLength));
+            // The whole name, so that a name typed in full finds its part.
+            const std::string searched = AsciiLower(entry.name.substr(0, kMaxTypeNameLength));
             if (searched.find(filter_) == std::string::npos) continue;
             rows_.push_back(entry.number);
             if (selected_.contains(entry.number)) stillSelected.insert(entry.number);

@@ -40,9 +40,14 @@ std::unique_ptr<DevTypeRec> BuildPartSymbol(std::string_view name, const PinEntr
     const SideLists sides = {PinEntriesToText(inputs), PinEntriesToText(outputs)};
     std::unique_ptr<DevTypeRec> type = HiddenEditor(name, sides, /*showName=*/true).TakeType();
     if (!type || type->pins.size() != inputs.size() + outputs.size()) return nullptr;
+    // Numbered in pin order, so that netlists can name every pin.
     auto pin = type->pins.begin();
     for (const PinEntries* side : {&inputs, &outputs}) {
-        for (const PinEntry& entry : *side) (pin++)->pinType = entry.type;
+        for (const PinEntry& entry : *side) {
+            pin->pinType = entry.type;
+            pin->numberText = std::to_string(pin - type->pins.begin() + 1);
+            ++pin;
+        }
     }
     type->inputCount = static_cast<int16_t>(inputs.size());
     type->outputCount = static_cast<int16_t>(outputs.size());

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/strings/ascii.h"
+#include "framework/dialogs/message_box.h"
 #include "modules/pld/building/pld_part.h"
 #include "modules/pld/compiler_output/bql_parser.h"
 #include "modules/pld/module/busy_cursor.h"
@@ -124,7 +125,12 @@ void TPLADLOG::Build(std::optional<LibPartId> primitives) {
     if (const std::unique_ptr<DevTypeRec> type = BuildPldPart(*pld_, primitives)) {
         SaveBuiltPart(*type, *library);
         WINMODALEXIT();
+        return;
     }
+    MSGALERT(EMSGICON::Exclamation, EMSGBUTTON::Ok, 1, "Build Error",
+             "The part could not be built from '%s'. The file may be cut off, or the source "
+             "library may lack the primitives.",
+             pld_->bqlFile.FILEDISPLAYGET(EFILEDISPLAY::NameOnly));
 }
 
 std::optional<LibPartId> TPLADLOG::ChosenLibrary(int list) const {

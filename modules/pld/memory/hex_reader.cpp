@@ -20,6 +20,8 @@ public:
           contents_(contents),
           wordSize_(static_cast<uint32_t>(contents.Size().outputs + 7) / 8) {}
 
+    bool HasData() const { return hasData_; }
+
     Error Read() {
         while (FindRecord()) {
             sum_ = 0;
@@ -115,8 +117,12 @@ private:
 
 }  // namespace
 
-std::optional<std::string_view> ReadHexRecords(ParSource& source, BitPlanes contents) {
-    return HexReader(source, contents).Read();
+std::optional<std::string_view> ReadHexRecords(ParSource& source, BitPlanes contents,
+                                               bool* loadedData) {
+    HexReader reader(source, contents);
+    const Error error = reader.Read();
+    if (loadedData) *loadedData = reader.HasData();
+    return error;
 }
 
 bool ReadHexFile(FilePath path, BitPlanes contents) {
@@ -126,7 +132,10 @@ bool ReadHexFile(FilePath path, BitPlanes contents) {
                  "An error occured while trying to open the selected file.");
         return false;
     }
-    const Error error = ReadHexRecords(source, contents);
+    bool loadedData = false;
+    Error error = ReadHexRecords(source, contents, &loadedData);
+    // A part built from nothing would only ever give unknown outputs.
+    if (!error && !loadedData) error = "No data records";
     if (!error) return true;
     MSGALERT(EMSGICON::Exclamation, EMSGBUTTON::OkCancel, 1, "Hex File Read Error",
              "An error of type '%s' occurred.", *error);

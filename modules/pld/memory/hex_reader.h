@@ -13,10 +13,12 @@ class ParSource;
 namespace pld {
 
 // The error's text, if there is one; what was read before it stays. Bits that no record sets are
-// left as they are. The source must be open in line mode.
-std::optional<std::string_view> ReadHexRecords(ParSource& source, BitPlanes contents);
+// left as they are. The source must be open in line mode. `loadedData`, when given, tells whether
+// a data record set any bits.
+std::optional<std::string_view> ReadHexRecords(ParSource& source, BitPlanes contents,
+                                               bool* loadedData = nullptr);
 
-// Tells the user of a failure.
+// Tells the user of a failure; a file without data records, such as one of another kind, fails.
 bool ReadHexFile(FilePath path, BitPlanes contents);
 
 // Lets the user choose a file, starting at `path`; false when cancelled.

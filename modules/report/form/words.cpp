@@ -131,7 +131,6 @@ void SetHierarchy(ReportRun& run, FormReader& form) {
 
     CircuitRec* design = run.Context().design;
     if (!design) return;
-    if (SxmInfo(design, info::kFlatMode)) mode = TopCircuit;
     if ((mode == Flat || mode == FlatDown) && SxmInfo(design, info::kPureMode)) {
         run.problems.Fail(Problem::FlatReportOfPureDesign, res::kNoFlatReportOfPureDesign);
     }

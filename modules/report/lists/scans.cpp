@@ -93,10 +93,13 @@ void BuildSignalList(ReportRun& run) {
 }  // namespace
 
 ScanOptions CircuitScanOptions(const ReportContext& context) {
-    constexpr ScanFlags kEachDefinition = {ScanFlag::Definitions, ScanFlag::EachTypeOnce};
+    // A flat design keeps its sub-circuits; only its names and packages are those of one level.
+    constexpr ScanFlags kEveryUse = {ScanFlag::EvenIfFlat};
+    constexpr ScanFlags kEachDefinition = {ScanFlag::Definitions, ScanFlag::EachTypeOnce,
+                                           ScanFlag::EvenIfFlat};
     switch (context.hierarchyMode) {
-        case Flat: return {.scope = ScanScope::Design};
-        case FlatDown: return {.scope = ScanScope::Below};
+        case Flat: return {.scope = ScanScope::Design, .flags = kEveryUse};
+        case FlatDown: return {.scope = ScanScope::Below, .flags = kEveryUse};
         case Pure: return {.scope = ScanScope::Design, .flags = kEachDefinition};
         case PureDown: return {.scope = ScanScope::Below, .flags = kEachDefinition};
         case TopCircuit: return {.scope = ScanScope::TopLevel};

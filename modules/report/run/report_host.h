@@ -26,6 +26,10 @@ public:
 
     // False when the user cancels.
     virtual bool ChooseReportFile(FilePath& path) = 0;
+    // Whether the user lets the report be written to the file; the message says why it asks.
+    virtual bool AllowReportFile(int message, const FilePath& path) = 0;
+    // Whether the file is a design or a library that is open in the program.
+    virtual bool IsOpenDocument(const FilePath& path) = 0;
     virtual bool ChooseFormFile(FilePath& path) = 0;
 
     // All are null or empty on failure.

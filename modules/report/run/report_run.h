@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "modules/report/run/problems.h"
 #include "modules/report/run/report_context.h"
@@ -14,7 +15,10 @@ namespace report {
 // What outlasts a run.
 struct ReportPaths {
     DirPath workingFolder;  // of the files that a form names
-    FilePath formFile;      // includes are looked for beside it
+    // The folder of the design, if it has one, where reports go. A form writes outside it, or over
+    // a file that its run did not write, only when the user agrees.
+    std::optional<DirPath> reportFolder;
+    FilePath formFile;  // includes are looked for beside it
 };
 
 class ReportRun {

@@ -1,10 +1,13 @@
 #include "modules/report/run/report_writer.h"
 
+#include <algorithm>
+
 #include "core/util/scope_guard.h"
 #include "modules/clients/drawing_queries.h"
 #include "modules/clients/records.h"
 #include "modules/report/form/interpreter.h"
 #include "modules/report/run/report_run.h"
+#include "platform/file_system.h"
 #include "resources/report/ids.h"
 
 namespace report {
@@ -19,17 +22,46 @@ FilePath DefaultReportPath(const ReportContext& context) {
     return path;
 }
 
+bool IsInside(const std::string& path, const std::string& folder) {
+    if (folder.empty()) return false;
+    const std::string prefix = folder.ends_with('/') ? folder : folder + '/';
+    return path.size() > prefix.size() && path.starts_with(prefix);
+}
+
 }  // namespace
 
 // Files
+
+// A form travels between users, so the names in it are not trusted as the user's own choice.
+bool ReportWriter::MayWrite(const std::string& target, bool chosen, bool located) {
+    ReportHost& host = run_.host;
+    const FilePath where(target);
+    if (host.IsOpenDocument(where)) {
+        host.Alert(res::kReportFileInUse, where.FILEDISPLAYGET(EFILEDISPLAY::WholePath));
+        return false;
+    }
+    // What the user chose, or this run wrote, was agreed to already.
+    if (chosen || std::ranges::find(written_, target) != written_.end()) return true;
+    const std::optional<DirPath>& reportFolder = run_.paths.reportFolder;
+    const std::string folder =
+        reportFolder ? platform::RealPathOf(reportFolder->DIRSTRINGGET()) : std::string();
+    // A folder that does not exist yet counts as outside.
+    if (!located || !IsInside(target, folder)) {
+        return host.AllowReportFile(res::kReportOutsideFolder, where);
+    }
+    return !platform::NameExists(target) || host.AllowReportFile(res::kReportReplacesFile, where);
+}
 
 void ReportWriter::OpenFile(FilePath path, bool ask) {
     if (stopped_) return;
     stopped_ = ask && !run_.host.ChooseReportFile(path);
     if (stopped_) return;
+    const std::string target = platform::RealPathOf(path.FILESTRINGGET());
+    stopped_ = !MayWrite(target.empty() ? path.FILESTRINGGET() : target, ask, !target.empty());
+    if (stopped_) return;
     auto file = run_.host.CreateReportFile(path);
     if (!file) return ReportFileError();
-    files_.push_back({std::move(file)});
+    files_.push_back({std::move(file), target});
     list_ = {};
 }
 
@@ -37,8 +69,12 @@ void ReportWriter::OpenFile(FilePath path, bool ask) {
 void ReportWriter::CloseFile() {
     if (files_.empty()) return;
     platform::FileReplacement& file = *files_.back().file;
-    if (!file.Stream().Failed() && !file.Commit()) {
-        run_.problems.Fail(Problem::ReportFileNotClosed, res::kReportNotClosed);
+    if (!file.Stream().Failed()) {
+        if (file.Commit()) {
+            written_.push_back(files_.back().target);
+        } else {
+            run_.problems.Fail(Problem::ReportFileNotClosed, res::kReportNotClosed);
+        }
     }
     files_.pop_back();
 }

@@ -53,6 +53,7 @@ public:
 private:
     struct ReportOutput {
         std::unique_ptr<platform::FileReplacement> file;
+        std::string target;
         int column = 0;
         int linesOnPage = 0;
         int pageNumber = 1;
@@ -64,6 +65,8 @@ private:
         bool atLineStart = true;
     };
 
+    // The target is a real path unless it could not be located.
+    bool MayWrite(const std::string& target, bool chosen, bool located);
     bool Ready();
     int Column() const { return files_.empty() ? 0 : files_.back().column; }
     void Put(std::string_view bytes);
@@ -72,6 +75,7 @@ private:
 
     ReportRun& run_;
     std::vector<ReportOutput> files_;
+    std::vector<std::string> written_;  // where the files that this run committed lie
     ListState list_;
     bool stopped_ = false;
     bool inHeader_ = false;

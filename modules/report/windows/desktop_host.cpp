@@ -6,6 +6,8 @@
 #include "framework/dialogs/progress_box.h"
 #include "framework/windows/win_window.h"
 #include "modules/clients/drawing_interface.h"
+#include "modules/clients/drawing_queries.h"
+#include "modules/clients/libraries_interface.h"
 #include "resources/report/ids.h"
 
 namespace report {
@@ -76,6 +78,24 @@ CheckAnswer DesktopHost::AskAboutObjects(std::string_view text, int standardMess
 bool DesktopHost::ChooseReportFile(FilePath& path) {
     return path.FILEDIALOGSAVEAS("Enter Report File Name",
                                  "NetList Files;net;net;Text Files;txt;txt");
+}
+
+bool DesktopHost::AllowReportFile(int message, const FilePath& path) {
+    return MSGALERT(EMSGICON::Question, EMSGBUTTON::YesNo, 2, "Report Generator", "%s\n\n%s\n\n%s",
+                    STRRES(&module_, message), path.FILEDISPLAYGET(EFILEDISPLAY::WholePath),
+                    STRRES(&module_, res::kWriteReportThere)) == MsgAnswer::Yes;
+}
+
+bool DesktopHost::IsOpenDocument(const FilePath& path) {
+    const bool designOpen = !SxmScanObjects(nullptr, ScanKind::Designs, {}, [&](Record& design) {
+        const FilePath* file = SxmInfo(&design, info::kFilePath);
+        return !(file && file->FILECOMPARE(path));
+    });
+    LibPartId library;
+    FilePath libraryPath = path;
+    return designOpen ||
+           (BkvConvertLibDev(library, &libraryPath, nullptr, BkvConvert::PathToLibrary) &&
+            static_cast<bool>(library));
 }
 
 bool DesktopHost::ChooseFormFile(FilePath& path) {

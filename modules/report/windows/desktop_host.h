@@ -18,6 +18,8 @@ public:
     CheckAnswer AskAboutDesign(std::string_view text) override;
     CheckAnswer AskAboutObjects(std::string_view text, int standardMessage) override;
     bool ChooseReportFile(FilePath& path) override;
+    bool AllowReportFile(int message, const FilePath& path) override;
+    bool IsOpenDocument(const FilePath& path) override;
     bool ChooseFormFile(FilePath& path) override;
     std::unique_ptr<platform::FileReplacement> CreateReportFile(const FilePath& path) override;
     std::optional<std::string> ReadForm(const FilePath& path) override;

@@ -54,6 +54,22 @@ bool PortsAreAccepted(const TDEVICEEDITREC& part) {
                     missing.substr(0, kMaxPortsText)) == MsgAnswer::Ok;
 }
 
+// The circuit's ports are matched by name, so a pin that no port is named like stays open inside:
+// the part would be saved and placed, and simulate nothing.
+bool PinsAreAccepted(const TDEVICEEDITREC& part) {
+    if (part.function != Function::SubCircuit || (!part.internalDesign && part.ports.empty())) {
+        return true;
+    }
+    const std::string missing = PinsWithoutPorts(part.pins.Entries());
+    return missing.empty() ||
+           MSGALERT(
+               EMSGICON::Information, EMSGBUTTON::OkCancel, 1, "Pins Without Ports",
+               "No port in the subcircuit has the name of the pins '%s', so nothing inside "
+               "reaches them. Give each Port In or Port Out part the name of its pin (Name... in "
+               "the port's pop-up menu). Save part anyway?",
+               missing.substr(0, kMaxPortsText)) == MsgAnswer::Ok;
+}
+
 bool IsStillInLibrary(const TDEVICEEDITREC& part) {
     LibPartId id = part.partId;
     FilePath library;
@@ -114,7 +130,7 @@ std::unique_ptr<DevTypeRec> BuildTypeRecord(TDEVICEEDITREC& part) {
 }
 
 bool SavePart(TDEVICEEDITREC& part) {
-    if (!PortsAreAccepted(part)) return false;
+    if (!PortsAreAccepted(part) || !PinsAreAccepted(part)) return false;
     if (IsStillInLibrary(part)) return Write(part, {part.partId, BkvWriteMode::Replace});
     part.partId = {};
     MSGALERT(EMSGICON::Exclamation, EMSGBUTTON::Ok, 1, "Part Disassociated",
@@ -124,7 +140,7 @@ bool SavePart(TDEVICEEDITREC& part) {
 }
 
 bool SavePartAs(TDEVICEEDITREC& part) {
-    if (!PortsAreAccepted(part)) return false;
+    if (!PortsAreAccepted(part) || !PinsAreAccepted(part)) return false;
     const auto target = AskWhereToSave(part.name);
     part.frame->ShowTitle();
     return target && Write(part, *target);

@@ -104,4 +104,22 @@ std::string UncoveredPorts(const PinChain& pins, const Ports& ports) {
     return text;
 }
 
+std::string PinsWithoutPorts(const PinChain& pins) {
+    std::string text;
+    std::string_view bus;
+    for (const auto& pin : pins) {
+        if (pin->kind != PinKind::BusMember) {
+            bus = pin->kind == PinKind::Bus ? std::string_view(pin->name) : std::string_view();
+        }
+        if (pin->isPort) continue;
+        if (!text.empty()) text += ", ";
+        switch (pin->kind) {
+            case PinKind::Bus: text += pin->name + "[ ]"; break;
+            case PinKind::BusMember: text.append(bus).append("[" + pin->name + "]"); break;
+            default: text += pin->name;
+        }
+    }
+    return text;
+}
+
 }  // namespace symboleditor

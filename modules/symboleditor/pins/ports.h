@@ -26,4 +26,8 @@ bool MatchPorts(const PinChain& pins, const Ports& ports);
 // The ports that no entry stands for, as in "EN, D[ ], B[A]"; empty when all are covered.
 std::string UncoveredPorts(const PinChain& pins, const Ports& ports);
 
+// The entries that MatchPorts found no port for, written as UncoveredPorts writes ports; inside
+// the circuit nothing is joined to them.
+std::string PinsWithoutPorts(const PinChain& pins);
+
 }  // namespace symboleditor

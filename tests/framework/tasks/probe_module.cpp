@@ -43,9 +43,10 @@ public:
     void TSKRESUME() override { Log("resume"); }
     void TSKQUITDO() override { Log("quit"); }
 
-    void TSKINITFILE(const FilePath& file) override {
+    bool TSKINITFILE(const FilePath& file) override {
         Log("file " + file.FILESTRINGGET());
         TSKMENUMRU(file);
+        return true;
     }
 
     void TSKMENUHIT(int id, KeyModifiers, const FilePath* file) override {

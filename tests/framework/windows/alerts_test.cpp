@@ -64,6 +64,20 @@ TEST_F(Alerts, ATextIsShownWholeAndAsItIs) {
     Ask(EMSGBUTTON::Ok, 1, text);
 }
 
+TEST_F(Alerts, AWordTooLongForALineIsBrokenRatherThanCut) {
+    const auto linesFor = [](const std::string& text) {
+        int height = 0;
+        ExpectDialog(text, [&](UiWindow alert) {
+            height = alert.Control(2).Native()->HeightForText();
+            alert.Button("OK").Click();
+        });
+        Ask(EMSGBUTTON::Ok, 1, text);
+        return height;
+    };
+    const int oneLine = linesFor("File: /x.cct");
+    EXPECT_GE(linesFor("File: /" + std::string(120, 'w') + ".cct"), 3 * oneLine);
+}
+
 TEST_F(Alerts, OnlyATextOfMoreThan180CharactersMakesTheBoxTaller) {
     const auto heightFor = [](size_t length) {
         std::string text;

@@ -121,6 +121,33 @@ TEST_F(LibraryFormat, AFileTakenWhileItIsChangedOpensByRebuildingItsIndex) {
     EXPECT_FALSE(rebuilt);
 }
 
+TEST_F(LibraryFormat, AnIndexCutShortOrGarbledIsRebuiltFromTheRecords) {
+    const Parts parts = {{"a", "1"}, {"b", ""}, {"c", "23"}};
+    Created(parts).UpdateIndex();
+    const std::string whole = folder.Read("a.clf");
+    const size_t index = whole.rfind("(t");
+    ASSERT_NE(index, std::string::npos);
+    for (size_t cut = index; cut < whole.size() - 1; ++cut) {
+        folder.Write("a.clf", whole.substr(0, cut));
+        LibRecord library = Opened();
+        EXPECT_TRUE(rebuilt) << cut;
+        EXPECT_EQ(Contents(library), parts) << cut;
+    }
+    std::string garbled = whole;
+    garbled[index + 3] = 'Z';
+    folder.Write("a.clf", garbled);
+    EXPECT_EQ(Contents(Opened()), parts);
+    EXPECT_TRUE(rebuilt);
+
+    // Cut among the records, the parts that are whole are kept.
+    for (size_t cut = std::string_view("(F1(y0000000E)").size(); cut < index; ++cut) {
+        folder.Write("a.clf", whole.substr(0, cut));
+        for (const auto& part : Contents(Opened())) {
+            EXPECT_THAT(parts, testing::Contains(part)) << cut;
+        }
+    }
+}
+
 TEST_F(LibraryFormat, WithNoRecordFoundTheIndexFollowsTheHeader) {
     folder.Write("a.clf", "(F1(y00000000)(8");
     Opened().UpdateIndex();

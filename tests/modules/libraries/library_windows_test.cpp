@@ -101,6 +101,14 @@ TEST_F(Libraries, OnlyADoubleClickOrEnterOnASinglePartChoosesIt) {
     EXPECT_THAT(chosen, ElementsAre("Nand3", "AND2", "OR2"));
 }
 
+TEST_F(Libraries, TheFilterSearchesTheWholeName) {
+    StartAlone();
+    NewLibrary("mine.clf", {"7-Segment Display", "7-Segment Decoder"});
+    TypeAndPause("7-Segment Display\n");
+    TypeAndPause("ment decoder\n");
+    EXPECT_THAT(chosen, ElementsAre("7-Segment Display", "7-Segment Decoder"));
+}
+
 TEST_F(Libraries, ThePaletteKeepsItsFirstLineWhenAPartAboveItIsDeleted) {
     StartAlone();
     std::vector<std::string> names;
@@ -194,6 +202,21 @@ TEST_F(Libraries, AClosedLibraryLeavesThePaletteAndComesBackFromTheRecentOnes) {
     ExpectPopup("mine.clf");
     list.RightClick(Row(0));
     EXPECT_THAT(PartNames(BkvPromptLibDev().id), ElementsAre("A"));
+}
+
+// The recent ones are what the palette offers at the next start.
+TEST_F(Libraries, ALibraryMadeWithNewIsAmongTheRecentOnes) {
+    StartAlone();
+    const UiWindow list = Palette().Child(kPartList);
+    ExpectPopup("New");
+    ExpectFileChooser(WorkFolder() + "/made.clf");
+    list.RightClick(Row(0));
+    EXPECT_THAT(Palette().Control(kLibraryChoice).SelectedItems(), ElementsAre("made.clf"));
+    ASSERT_TRUE(BkvCloseLib(BkvPromptLibDev().id));
+
+    ExpectPopup("made.clf");
+    list.RightClick(Row(0));
+    EXPECT_THAT(Palette().Control(kLibraryChoice).SelectedItems(), ElementsAre("made.clf"));
 }
 
 TEST_F(Libraries, AFailureIsShownUnlessAlertsAreOffAndCanBeAskedFor) {

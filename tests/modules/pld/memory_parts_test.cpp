@@ -36,6 +36,7 @@ protected:
 
     const std::string good = folder.Write("good.hex", ":0100000055AA\r\n");
     const std::string bad = folder.Write("bad.hex", ":0100000055AB\r\n");
+    const std::string notHex = folder.Write("counter.bql", "(PLD bql (NAME counter))\r\n");
 };
 
 TEST_F(MemoryParts, APromGivesWhatItsFileHolds) {
@@ -44,6 +45,10 @@ TEST_F(MemoryParts, APromGivesWhatItsFileHolds) {
         FillInProm(dialog, "3", good);
         ExpectFileChooser(bad);
         ExpectAlert("Line checksum error");
+        dialog.Button("Select HEX File...").Click();
+        EXPECT_EQ(dialog.Control(kStatus).Text(), "good.hex");
+        ExpectFileChooser(notHex);
+        ExpectAlert("No data records");
         dialog.Button("Select HEX File...").Click();
         EXPECT_EQ(dialog.Control(kStatus).Text(), "good.hex");
         dialog.Control(kInputs).Enter("35\t");

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "modules/clients/drawing_interface.h"
 #include "tests/modules/pld/part_bench.h"
 
@@ -89,6 +92,7 @@ TEST_F(PldParts, WithoutThePrimitivesOnlyTheSymbolCanBeBuilt) {
     Make("PLD from BQL", [&](UiWindow dialog) {
         Browse(dialog, Counter());
         dialog.Control(kPrimitives).Select("Gates.clf");
+        ExpectAlert("could not be built");
         dialog.Button("Build").Click();
         EXPECT_TRUE(dialog.IsVisible());
         EXPECT_EQ(ReadPart("Counter2"), nullptr);
@@ -102,6 +106,20 @@ TEST_F(PldParts, WithoutThePrimitivesOnlyTheSymbolCanBeBuilt) {
     std::string pins;
     for (const TypePinRec& pin : part->pins) pins += pin.name + '=' + pin.numberText + ' ';
     EXPECT_EQ(pins, "GND0=4 I2=3 I1=2 I0=1 O0=5 O1=6 O2=7 VCC0=8 ");
+}
+
+TEST_F(PldParts, AFileCutOffInItsTablesIsReadButNotBuilt) {
+    std::ostringstream whole;
+    whole << std::ifstream(Counter()).rdbuf();
+    const std::string text = whole.str();
+    const std::string cutOff = folder.Write("cut.bql", text.substr(0, text.find("(ORNODE") + 20));
+    Make("PLD from BQL", [&](UiWindow dialog) {
+        Browse(dialog, cutOff);
+        ExpectAlert("The part could not be built from 'cut.bql'");
+        dialog.Button("Build").Click();
+        EXPECT_EQ(ReadPart("Counter2"), nullptr);
+        dialog.Button("Cancel").Click();
+    });
 }
 
 TEST_F(PldParts, TheViewerShowsAnOutputsTermsInTheirOrder) {

@@ -62,7 +62,8 @@ TEST_F(HierarchyReports, APureDesignCannotBeFlattened) {
     EXPECT_EQ(problems.fatal, Problem::FlatReportOfPureDesign);
 }
 
-TEST_F(HierarchyReports, TheShippedFormsListSubCircuits) {
+// A flat design, as every new one is, differs only in how its devices are named and packaged.
+TEST_F(HierarchyReports, TheShippedFormsListSubCircuitsInFlatAndPhysicalDesigns) {
     SxmSetCctName(*design, "Top");
     Wire(Add(*block, "X1", {0, 0}), 2, Add(*block, "X2", {0, 1400}), 1);
     Idle();
@@ -74,10 +75,14 @@ TEST_F(HierarchyReports, TheShippedFormsListSubCircuits) {
         EXPECT_EQ(problems.warning, Problem::None) << name;
         return text;
     };
-    EXPECT_THAT(run("bill_of_materials.rfm"), testing::ContainsRegex("\n2 +NAND +X1.G, X2.G\n$"));
-    EXPECT_EQ(run("hierarchical_netlist.rfm"),
-              "Netlist of Top\n\nCircuit Block\n  G (NAND) A=A B=N1 Y=Y\n\n"
-              "Design Top\n  X1 (Block) A=N2 Y=N1\n  X2 (Block) A=N1 Y=N3\n");
+    for (const auto mode : {info::kFlatMode, info::kPhysicalMode}) {
+        SxmSetInfo(design, mode, true);
+        EXPECT_THAT(run("bill_of_materials.rfm"),
+                    testing::ContainsRegex("\n2 +NAND +X1.G, X2.G\n$"));
+        EXPECT_EQ(run("hierarchical_netlist.rfm"),
+                  "Netlist of Top\n\nCircuit Block\n  G (NAND) A=A B=N1 Y=Y\n\n"
+                  "Design Top\n  X1 (Block) A=N2 Y=N1\n  X2 (Block) A=N1 Y=N3\n");
+    }
 }
 
 }  // namespace

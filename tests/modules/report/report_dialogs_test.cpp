@@ -1,6 +1,8 @@
 // Reports as a user makes them, from the Tools menu.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +10,8 @@
 #include "core/paths/file_path.h"
 #include "modules/clients/drawing_interface.h"
 #include "modules/clients/drawing_queries.h"
+#include "modules/clients/libraries_interface.h"
+#include "platform/file_system.h"
 #include "tests/modules/drawing/support/editor_fixture.h"
 
 namespace drawing {
@@ -125,8 +129,122 @@ TEST_F(ReportDialogs, AFormCanReportOnASavedDesignAndEndsWithItsWarning) {
         dialog.Button("Select Form File").Click();
         dialog.Button("Generate").Click();
     });
+    // The new design has no folder yet.
+    ExpectAlert("outside the report folder", "Yes");
     ExpectAlert("obsolete");
     EXPECT_EQ(Generate(), "U1\nU2\n$TYPECOUNT\n");
+}
+
+// The design lies in "designs"; "home" stands for a folder of the user's own.
+class ReportDestinations : public ReportDialogs {
+protected:
+    void SetUp() override {
+        ReportDialogs::SetUp();
+        ASSERT_TRUE(platform::MakeDirectories(Designs()) && platform::MakeDirectories(Home()));
+        const FilePath design(Designs() + "/adder.cct");
+        ASSERT_TRUE(SxmSaveDesignAs(Circuit(), &design, true));
+        designText = platform::ReadWholeFile(design.FILESTRINGGET()).value_or("");
+        ASSERT_FALSE(designText.empty());
+    }
+
+    static std::string Designs() { return WorkFolder() + "/designs"; }
+    static std::string Home() { return WorkFolder() + "/home"; }
+
+    // Runs the form from the design's folder, as the form-file run of the Tools menu does; `then`
+    // expects what the run will show.
+    static void RunForm(const std::string& form, const std::function<void()>& then) {
+        const std::string file = Designs() + "/f.rfm";
+        ASSERT_TRUE(platform::WriteWholeFile(file, form));
+        ExpectGenerator({"Form File..."});
+        ExpectDialog("Select Form File", [&](UiWindow dialog) {
+            ExpectFileChooser(file);
+            dialog.Button("Select Form File").Click();
+            dialog.Button("Generate").Click();
+        });
+        then();
+        TaskWindow().Menu("Tools/Report");
+    }
+
+    static std::string Read(const std::string& path) {
+        return platform::ReadWholeFile(path, EFILEMODE::Text).value_or("missing");
+    }
+
+    std::string designText;
+};
+
+TEST_F(ReportDestinations, AFormWritesOutsideTheDesignsFolderOnlyWhenTheUserAgrees) {
+    ASSERT_TRUE(platform::WriteWholeFile(Home() + "/.profile", "mine"));
+    ASSERT_EQ(symlink("../home", (Designs() + "/out").c_str()), 0);
+    const std::string names[] = {
+        "$CREATEREPORT(" + Home() + "/.profile)",
+        "$CREATEREPORT(../home/.profile)",
+        "$CREATEREPORT(..\\\\home\\\\.profile)",  // a form writes a backslash as two
+        "$FOLDER(" + Home() + ")\n$CREATEREPORT(.profile)",
+        "$FOLDER(sub/../..)\n$CREATEREPORT(home/.profile)",
+        "$CREATEREPORT(out/.profile)",
+        "$CREATEREPORT(out/new.txt)",
+        "$CREATEREPORT(../../new.txt)",
+    };
+    for (const std::string& name : names) {
+        RunForm(name + "\nreport\n", [] { ExpectAlert("outside the report folder", "No"); });
+        EXPECT_EQ(Read(Home() + "/.profile"), "mine") << name;
+        EXPECT_FALSE(platform::NameExists(Home() + "/new.txt")) << name;
+        EXPECT_FALSE(platform::NameExists(WorkFolder() + "/../new.txt")) << name;
+    }
+    RunForm("$CREATEREPORT(out/new.txt)\nreport\n",
+            [] { ExpectAlert(Home() + "/new.txt", "Yes"); });
+    EXPECT_EQ(Read(Home() + "/new.txt"), "report\n");
+}
+
+TEST_F(ReportDestinations, AFormForADesignWithoutAFileAsksWhereverItWrites) {
+    SxmNewDesign(true);
+    RunForm("$FOLDER(" + Designs() + ")\n$CREATEREPORT(new.txt)\nreport\n",
+            [] { ExpectAlert("outside the report folder", "No"); });
+    EXPECT_FALSE(platform::NameExists(Designs() + "/new.txt"));
+}
+
+TEST_F(ReportDestinations, AFormAsksBeforeReplacingAFileThatItsRunDidNotWrite) {
+    ASSERT_TRUE(platform::WriteWholeFile(Designs() + "/old.txt", "old"));
+    RunForm("$CREATEREPORT(OLD.TXT)\nnew\n", [] { ExpectAlert("did not write", "No"); });
+    EXPECT_EQ(Read(Designs() + "/old.txt"), "old");
+
+    // A run may go back to its own file, by any spelling.
+    RunForm(
+        "$CREATEREPORT(old.txt)\na\n$CLOSEREPORT\n$CREATEREPORT(Old.txt)\nb\n"
+        "$CREATEREPORT(fresh.txt)\nc\n$CLOSEREPORT\n$CREATEREPORT(fresh.txt)\nd\n",
+        [] { ExpectAlert(Designs() + "/old.txt", "Yes"); });
+    EXPECT_EQ(Read(Designs() + "/old.txt"), "b\n");
+    EXPECT_EQ(Read(Designs() + "/fresh.txt"), "d\n");
+
+    // The next run did not write them.
+    RunForm("$CREATEREPORT(fresh.txt)\ne\n", [] { ExpectAlert("did not write", "No"); });
+    EXPECT_EQ(Read(Designs() + "/fresh.txt"), "d\n");
+}
+
+TEST_F(ReportDestinations, AReportNeverReplacesAnOpenDesignOrLibrary) {
+    constexpr std::string_view kInUse = "cannot replace a design or library that is open";
+    LibPartId library;
+    ASSERT_TRUE(BkvWalkLibDev(library, BkvWalk::FirstLibrary) && library);
+    FilePath libraryPath;
+    ASSERT_TRUE(BkvConvertLibDev(library, &libraryPath, nullptr, BkvConvert::LibraryToPath));
+    const std::string libraryText = Read(libraryPath.FILESTRINGGET());
+    ASSERT_TRUE(symlink("adder.cct", (Designs() + "/alias.txt").c_str()) == 0);
+
+    const std::string names[] = {"$DESIGNNAME.cct", "ADDER.CCT", "alias.txt",
+                                 libraryPath.FILESTRINGGET()};
+    for (const std::string& name : names) {
+        RunForm("$CREATEREPORT(" + name + ")\nreport\n", [&] { ExpectAlert(kInUse); });
+        EXPECT_EQ(platform::ReadWholeFile(Designs() + "/adder.cct"), designText) << name;
+        EXPECT_FALSE(platform::NameExists(Designs() + "/adder.bak")) << name;
+    }
+    EXPECT_EQ(Read(libraryPath.FILESTRINGGET()), libraryText);
+
+    // Nor when the user names it in the chooser.
+    RunForm("$CREATEREPORT(x.txt) $PROMPT\nreport\n", [&] {
+        ExpectFileChooser(Designs() + "/adder.cct");
+        ExpectAlert(kInUse);
+    });
+    EXPECT_EQ(platform::ReadWholeFile(Designs() + "/adder.cct"), designText);
 }
 
 }  // namespace

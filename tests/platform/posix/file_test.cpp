@@ -1,12 +1,16 @@
 #include "platform/file.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <random>
 
 #include "platform/file_system.h"
+#include "platform/process.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/scratch_folder.h"
 
@@ -128,8 +132,63 @@ TEST(FileReplacement, AKillLeavesOneWholeVersionAndTheNextSaveWorks) {
         EXPECT_THAT(survivor, AnyOf("old", kNewVersion)) << n;
         EXPECT_TRUE(SaveWithBackup(folder)) << n;
         EXPECT_EQ(folder.Read("a.bak"), survivor) << n;
+        EXPECT_THAT(folder.Names(), ElementsAre("a.bak", "a.cct")) << n;
     }
     EXPECT_GT(n, 8);
+}
+
+// A process that has exited and been waited for, so its number is free.
+int GoneProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+std::string ScratchOf(int processId, std::string_view tail = "-1.new") {
+    return ".qx" + std::to_string(processId) + std::string(tail);
+}
+
+TEST(FileReplacement, AScratchFileIsAbandonedOnceItsProcessHasGone) {
+    constexpr int64_t kSecond = 1'000'000'000;
+    const int64_t now = ProcessStartTime(getpid()).value_or(0) + 10 * kSecond;
+    const int gone = GoneProcess();
+    const struct {
+        std::string name;
+        int64_t changed;
+        bool abandoned;
+    } cases[] = {
+        {ScratchOf(gone), now, true},
+        {ScratchOf(getpid()), now, false},
+        // Changed before this process began: the number was in use again since.
+        {ScratchOf(getpid()), now - 3600 * kSecond, true},
+        {ScratchOf(1), now, false},
+        {ScratchOf(gone, "-1.new.txt"), now, false},
+        {ScratchOf(gone, "-x.new"), now, false},
+        {ScratchOf(gone, ".new"), now, false},
+        {"qx" + std::to_string(gone) + "-1.new", now, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsAbandonedScratchFile(c.name, c.changed), c.abandoned) << c.name;
+    }
+}
+
+TEST(FileReplacement, RemovesOnlyTheAbandonedScratchFilesOfItsFolder) {
+    const ScratchFolder folder;
+    const int gone = GoneProcess();
+    const std::string abandoned[] = {ScratchOf(gone), ScratchOf(gone, "-7.new")};
+    const std::string kept[] = {"a.cct", ScratchOf(getpid()), ScratchOf(gone, "-1.new.txt"),
+                                ScratchOf(gone, "-2.new"), ScratchOf(gone, "-3.new")};
+    for (const std::string& name : abandoned) folder.Write(name, "scratch");
+    folder.Write(ScratchOf(getpid()), "in use");
+    folder.Write(ScratchOf(gone, "-1.new.txt"), "other");
+    fs::create_directory(folder / ScratchOf(gone, "-2.new"));
+    fs::create_symlink(folder / ScratchOf(getpid()), folder / ScratchOf(gone, "-3.new"));
+
+    ASSERT_TRUE(WriteWholeFile(folder / "a.cct", "new"));
+    std::vector<std::string> names(std::begin(kept), std::end(kept));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(folder.Names(), names);
 }
 
 TEST(FileReplacement, KeepsPermissionsAndLinksAndRespectsWriteProtection) {

@@ -15,6 +15,7 @@
 #include "modules/drawing/windows/status_area.h"
 #include "modules/drawing/windows/tool_palette.h"
 #include "modules/drawing/windows/window_pairs.h"
+#include "platform/file.h"
 #include "platform/keys.h"
 #include "platform/scroll_bar.h"
 #include "tests/harness/answers.h"
@@ -107,6 +108,30 @@ protected:
 TEST_F(StartWithAMissingFile, TheUserIsToldBeforeTheUntitledDesignComes) {
     EXPECT_EQ(harness::PendingAnswers(), 0);
     EXPECT_EQ(GetCircuitTitle(Circuit()), "Design1.cct");
+}
+
+// Bytes that no module takes, whatever the file's name says.
+std::string FileOfNoKind(std::string_view name) {
+    const std::string path = WorkFolder() + "/" + std::string(name);
+    EXPECT_TRUE(platform::WriteWholeFile(path, std::string("\x93\x01\xFFQX\0\0garbage", 13)));
+    return path;
+}
+
+class StartWithAFileOfNoKind : public EditorTest {
+protected:
+    void SetUp() override {
+        harness::ExpectAlert("File Format error");
+        Start({.arguments = {FileOfNoKind("blob.cct")}});
+    }
+};
+
+TEST_F(StartWithAFileOfNoKind, TheUserIsToldAsOpeningItWouldTell) {
+    EXPECT_EQ(harness::PendingAnswers(), 0);
+    EXPECT_EQ(GetCircuitTitle(Circuit()), "Design1.cct");
+
+    harness::ExpectAlert("blob.bin");
+    harness::DropFiles({FileOfNoKind("blob.bin"), ProgramFolder() + "/examples/counter.cct"});
+    EXPECT_EQ(GetCircuitTitle(Circuit()), "counter.cct");
 }
 
 TEST_F(PageWindows, OpeningADesignThatIsOpenBringsItForward) {

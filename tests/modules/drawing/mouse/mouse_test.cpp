@@ -169,6 +169,92 @@ TEST_F(Mouse, ThePointToolExtendsAndShortensAFreeEnd) {
     EXPECT_TRUE(AllWires().contains({1400, 0, 1400, 700}));
 }
 
+// Where a wire end of one signal lies on the other's drawing, or their wires run together: what
+// the eye takes for a connection.
+bool Meet(const SignalRec& a, const SignalRec& b) {
+    const auto endOnWire = [](const SignalRec& ends, const SignalRec& wires) {
+        for (const SegmentNode& end : SegmentsOf(ends)) {
+            for (const SegmentNode& wire : SegmentsOf(wires)) {
+                if (SegmentRect(wire).Touches(end.end1) || SegmentRect(wire).Touches(end.end2))
+                    return true;
+            }
+        }
+        return false;
+    };
+    return endOnWire(a, b) || endOnWire(b, a);
+}
+
+bool EntersABody(const CircuitRec& circuit, const SignalRec& signal) {
+    for (const SegmentNode& wire : SegmentsOf(signal)) {
+        if (IsPinStub(wire)) continue;
+        for (const DeviceRec& device : DevicesOf(circuit)) {
+            const LRCT body = GetDeviceFrame(device, FramePart::Body);
+            const LRCT inner = {body.top + 1, body.left + 1, body.bottom - 1, body.right - 1};
+            if (RectsOverlap(SegmentRect(wire).Grown(1), inner)) return true;
+        }
+    }
+    return false;
+}
+
+bool HasJunctions(const SignalRec& signal) {
+    for (const SegmentNode& wire : SegmentsOf(signal)) {
+        if (wire.segFlags.Has(SegmentFlag::Junction1) || wire.segFlags.Has(SegmentFlag::Junction2))
+            return true;
+    }
+    return false;
+}
+
+TEST_F(Mouse, ALineBendsTheOtherWayRatherThanOntoAnotherWire) {
+    DrawSignal({1400, -700}, {1400, 350});
+    // Turning down first, it would bend onto that wire and run along it.
+    DrawSignal({0, 0}, {1400, 700});
+    EXPECT_EQ(NetCount(), 2);
+    EXPECT_EQ(AllWires(), (Wires{{1400, -700, 1400, 350}, {0, 0, 0, 700}, {0, 700, 1400, 700}}));
+    EXPECT_TRUE(ShowsFullRepaint());
+}
+
+TEST_F(Mouse, WiresBetweenCrossCoupledGatesJoinOnlyThePinsDrawnBetween) {
+    DeviceRec& upper = Place("NOR-2", {0, 0});
+    DeviceRec& lower = Place("NOR-2", {1050, 0});
+    const auto net = [](const DeviceRec& gate, int pin) { return gate.Pin(pin)->signal; };
+    ASSERT_LT(PinEnd(upper, 1).v, PinEnd(upper, 2).v);
+    Drag(PinEnd(upper, 3), PinEnd(lower, 1));
+    Drag(PinEnd(lower, 3), PinEnd(upper, 2));
+
+    SignalRec& first = *net(upper, 3);
+    SignalRec& second = *net(lower, 3);
+    EXPECT_EQ(net(lower, 1), &first);
+    EXPECT_EQ(net(upper, 2), &second);
+    EXPECT_NE(first.groupHead, second.groupHead);
+    for (const auto* other : {net(upper, 1), net(lower, 2)}) {
+        EXPECT_NE(other->groupHead, first.groupHead);
+        EXPECT_NE(other->groupHead, second.groupHead);
+    }
+    EXPECT_FALSE(Meet(first, second));
+    EXPECT_FALSE(HasJunctions(first));
+    EXPECT_FALSE(HasJunctions(second));
+    // The first finds a way between the gates; the second cannot pass it without a fourth leg.
+    EXPECT_FALSE(EntersABody(Circuit(), first));
+    EXPECT_TRUE(ShowsFullRepaint());
+}
+
+TEST_F(Mouse, NeighbouringPinsWiredToPinsAtAnotherHeightStayApart) {
+    DeviceRec& keyboard = Place("Hex Keyboard", {0, 0});
+    DeviceRec& display = Place("Hex Display", {1400, 2100});
+    for (int pin = 1; pin <= 4; ++pin) Drag(PinEnd(keyboard, pin), PinEnd(display, pin));
+    for (int pin = 1; pin <= 4; ++pin) {
+        SCOPED_TRACE(pin);
+        const SignalRec& signal = *keyboard.Pin(pin)->signal;
+        EXPECT_EQ(display.Pin(pin)->signal, &signal);
+        EXPECT_FALSE(HasJunctions(signal));
+        EXPECT_FALSE(EntersABody(Circuit(), signal));
+        for (int other = pin + 1; other <= 4; ++other) {
+            EXPECT_FALSE(Meet(signal, *keyboard.Pin(other)->signal)) << other;
+        }
+    }
+    EXPECT_TRUE(ShowsFullRepaint());
+}
+
 TEST_F(Mouse, ADraggedSegmentKeepsItsAttachedEndsAndPullsOutAFreeOne) {
     const struct {
         LPNT to;  // The wire is drawn from the origin.
@@ -317,6 +403,63 @@ TEST_F(Mouse, WiresPulledTheSameWayGetMiddleLegsAGridStepEitherSideOfHalfWay) {
     Undo();
     EXPECT_EQ(AllWires(), straight);
     EXPECT_EQ(PinEnd(DeviceWithToken(token), 1), upper);
+}
+
+TEST_F(Mouse, ATurnedOrFlippedGateTakesItsWiresAlong) {
+    DeviceRec& source = Place("NOT", {-1400, -2100});
+    const DevTypeRec* nand = Place("NAND-2", {0, 0}).type;
+    DeviceRec& sink = Place("NOT", {1400, 2100});
+    // Turning puts a new record in its place.
+    const auto gate = [nand] {
+        DeviceRec* device = Circuit().firstDevice;
+        while (device->type != nand) device = device->next;
+        return device;
+    };
+    const auto output = [](DeviceRec& inverter) {
+        return PinEnd(inverter, 1).h > Centre(inverter).h ? 1 : 2;
+    };
+    Drag(PinEnd(source, output(source)), PinEnd(*gate(), 1));
+    Drag(PinEnd(*gate(), 3), PinEnd(sink, 3 - output(sink)));
+    const Wires before = AllWires();
+    const auto net = [](const DeviceRec& device, int pin) {
+        return device.Pin(pin)->signal->groupHead;
+    };
+
+    for (const char* command :
+         {"Rotate Right", "Flip Vertical", "Rotate Left", "Flip Horizontal"}) {
+        SCOPED_TRACE(command);
+        ExpectPopup(command);
+        RightClick(Centre(*gate()));
+        EXPECT_EQ(net(*gate(), 1), net(source, output(source)));
+        EXPECT_EQ(net(*gate(), 3), net(sink, 3 - output(sink)));
+        EXPECT_NE(net(*gate(), 1), net(*gate(), 3));
+        EXPECT_NE(net(*gate(), 2), net(*gate(), 1));
+        for (SignalRec& signal : SignalsOf(Circuit())) EXPECT_TRUE(HangsTogether(signal));
+        EXPECT_TRUE(ShowsFullRepaint());
+    }
+    for (int i = 0; i < 4; ++i) Undo();
+    EXPECT_EQ(AllWires(), before);
+    EXPECT_EQ(net(*gate(), 1), net(source, output(source)));
+}
+
+TEST_F(Mouse, ATurnedGateTakesAlongAWireThatRunsOverItsStub) {
+    DeviceRec& upper = Place("NOR-2", {0, 0});
+    DeviceRec& lower = Place("NOR-2", {1050, 0});
+    Drag(PinEnd(upper, 3), PinEnd(lower, 1));
+    Drag(PinEnd(lower, 3), PinEnd(upper, 2));  // Through the upper gate, along the stub.
+    const DevTypeRec* nor = upper.type;
+    const int32_t token = lower.token;
+    ExpectPopup("Rotate Right");
+    RightClick(Centre(upper));
+
+    const DeviceRec& turned = *Circuit().lastDevice;
+    ASSERT_EQ(turned.type, nor);
+    const DeviceRec& still = DeviceWithToken(token);
+    EXPECT_EQ(turned.Pin(3)->signal, still.Pin(1)->signal);
+    EXPECT_EQ(turned.Pin(2)->signal, still.Pin(3)->signal);
+    EXPECT_NE(turned.Pin(2)->signal, turned.Pin(3)->signal);
+    for (SignalRec& signal : SignalsOf(Circuit())) EXPECT_TRUE(HangsTogether(signal));
+    EXPECT_TRUE(ShowsFullRepaint());
 }
 
 TEST_F(Mouse, AMovedPageConnectorJoinsTheWireItLandsOnAndTakesItsName) {

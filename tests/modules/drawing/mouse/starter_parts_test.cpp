@@ -1,5 +1,6 @@
 // The parts of the starter libraries, in the editor and the simulator.
 #include <algorithm>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -75,7 +76,8 @@ protected:
     }
 };
 
-TEST_F(StarterParts, EachCanBePlacedWithTheMouse) {
+// Netlists and part lists name pins by their numbers.
+TEST_F(StarterParts, EachCanBePlacedWithTheMouseAndNumbersEachOfItsPins) {
     int placed = 0;
     LibPartId library;
     for (BkvWalkLibDev(library, BkvWalk::FirstLibrary); library != LibPartId{};
@@ -90,6 +92,11 @@ TEST_F(StarterParts, EachCanBePlacedWithTheMouse) {
             Click({0, 0});
             CctEnd();
             ASSERT_EQ(DevicesOf(Circuit()).Count(), 1) << name;
+            std::set<std::string> numbers;
+            for (const PinRec& pin : PinsOfDevice(*Circuit().firstDevice)) {
+                EXPECT_FALSE(pin.numberText.empty()) << name << " " << pin.TypePin()->name;
+                EXPECT_TRUE(numbers.insert(pin.numberText).second) << name << " " << pin.numberText;
+            }
             CctUndo(Circuit());
             ++placed;
         }

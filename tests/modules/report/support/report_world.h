@@ -17,6 +17,8 @@ public:
     CheckAnswer AskAboutDesign(std::string_view) override { return checkAnswer; }
     CheckAnswer AskAboutObjects(std::string_view, int) override { return checkAnswer; }
     bool ChooseReportFile(FilePath&) override { return acceptChoosers; }
+    bool AllowReportFile(int, const FilePath&) override { return true; }
+    bool IsOpenDocument(const FilePath&) override { return false; }
     bool ChooseFormFile(FilePath&) override { return false; }
     std::unique_ptr<platform::FileReplacement> CreateReportFile(const FilePath& path) override;
     std::optional<std::string> ReadForm(const FilePath& path) override;

@@ -66,6 +66,17 @@ const DeviceRec& PlaceWithMouse(CircuitRec& design, std::string_view library, st
     return *design.lastDevice;
 }
 
+// Stores the open design of that name with the part, by the part type dialog.
+void StoreCircuit(const UiWindow& editor, const std::string& design) {
+    ExpectDialog("PartType Configuration", [&design](UiWindow dialog) {
+        ExpectDialog("Select Internal Circuit",
+                     [&design](UiWindow designs) { designs.Control(3).DoubleClick(design); });
+        dialog.Button("Create a subcircuit symbol and store the subcircuit with it...").Click();
+        dialog.Button("Done").Click();
+    });
+    editor.Menu("Options/Subcircuit  / Part Type");
+}
+
 void DrawWire(const CircuitRec& design, LPNT from, LPNT to) {
     Sheet(design).Drag(SheetPixel(design, from), SheetPixel(design, to));
     Idle(5);
@@ -237,13 +248,7 @@ TEST_F(WholeParts, ADrawnPartWithACircuitIsSavedPlacedAndSimulated) {
         BkvCreateLib(FilePath(WorkFolder() + "/mine.clf"), library, BkvCreateMode::Replace));
 
     editor.Activate();
-    ExpectDialog("PartType Configuration", [](UiWindow dialog) {
-        ExpectDialog("Select Internal Circuit",
-                     [](UiWindow designs) { designs.Control(3).DoubleClick("Inside"); });
-        dialog.Button("Create a subcircuit symbol and store the subcircuit with it...").Click();
-        dialog.Button("Done").Click();
-    });
-    editor.Menu("Options/Subcircuit  / Part Type");
+    StoreCircuit(editor, "Inside");
     ASSERT_EQ(PinNames(), "IN OUT");
 
     Draw(ToolKind::RoundedRect, {700, 700}, {2100, 2100});
@@ -275,6 +280,8 @@ TEST_F(WholeParts, ADrawnPartWithACircuitIsSavedPlacedAndSimulated) {
     EXPECT_EQ(std::ranges::count_if(Pins().Entries(), &PinEntry::HasShape), 12);
     Click({900, 900}, kShift);
 
+    // The pins drawn last stand for no port.
+    ExpectAlert("so nothing inside reaches them", "OK");
     ExpectDialog("Save As", [](UiWindow dialog) {
         const std::vector<std::string> libraries = dialog.Control(3).Items();
         dialog.Control(3).Select(*std::ranges::find_if(
@@ -295,6 +302,65 @@ TEST_F(WholeParts, ADrawnPartWithACircuitIsSavedPlacedAndSimulated) {
     DrawWire(design, inverter.Pin(2)->WireEnd(), probe.Pin(1)->WireEnd());
     ASSERT_NE(probe.Pin(1)->signal, nullptr);
     EXPECT_EQ(probe.Pin(1)->signal, inverter.Pin(2)->signal);
+    EXPECT_TRUE(IdleUntil(
+        [&] { return EvlGetSignalNewValue(probe.Pin(1)->signal) == EvlValue::High; }, 5000));
+}
+
+}  // namespace
+}  // namespace symboleditor
+
+namespace symboleditor {
+namespace {
+
+// As the guide has it: ports on named wires, pins drawn by Autocreate, the circuit stored. The
+// ports must have the pins' names too, and a pin that no port has the name of is shown.
+TEST_F(WholeParts, APinWithoutAPortIsShownBeforeThePartIsSaved) {
+    CircuitRec& inside = *SxmNewDesign(true);
+    SxmSetCctName(inside, "Inside");
+    DeviceRec& in = Place(inside, "Port In", {1400, 700});
+    DeviceRec& gate = Place(inside, "NOT", {1400, 2100});
+    DeviceRec& out = Place(inside, "Port Out", {1400, 3500});
+    Join(in, 1, gate, 1);
+    Join(gate, 2, out, 1);
+    SxmSetSigName(in.Pin(1)->signal, "IN", {.show = true});
+    SxmSetSigName(out.Pin(1)->signal, "OUT", {.show = true});
+    SxmSetDevName(out, "OUT", {});
+    LibPartId library;
+    ASSERT_TRUE(
+        BkvCreateLib(FilePath(WorkFolder() + "/mine.clf"), library, BkvCreateMode::Replace));
+
+    TDEVICEEDITREC& part = *KzdCreateEditor("Inverter", true);
+    KzdSetAttr(part, "AutoSym.Left", "IN");
+    KzdSetAttr(part, "AutoSym.Right", "OUT");
+    ASSERT_TRUE(KzdAutoSym(part, {}));
+    const UiWindow editor = FindWindow("KzdEditor:Inverter");
+    const auto storeCircuit = [&] { StoreCircuit(editor, "Inside"); };
+    const auto saveAs = [&] {
+        ExpectDialog("Save As", [](UiWindow dialog) {
+            dialog.Control(4).Enter("Inverter");
+            dialog.Button("Save As").Click();
+        });
+        editor.Menu("File/Save Part As");
+    };
+
+    storeCircuit();
+    ExpectAlert("the pins 'IN', so nothing inside reaches them", "Cancel");
+    editor.Menu("File/Save Part As");
+    EXPECT_TRUE(part.IsChanged());
+
+    SxmSetDevName(in, "IN", {});
+    storeCircuit();
+    saveAs();
+    EXPECT_FALSE(part.IsChanged());
+    editor.Close();
+
+    CircuitRec& design = *SxmNewDesign(true);
+    const DeviceRec& inverter = PlaceWithMouse(design, "mine.clf", "Inverter", {1400, 2100});
+    const DeviceRec& source = PlaceWithMouse(design, "Connectors.clf", "Ground", {2800, 700});
+    const DeviceRec& probe = PlaceWithMouse(design, "In and Out.clf", "Probe", {1400, 4900});
+    DrawWire(design, source.Pin(1)->WireEnd(), inverter.Pin(1)->WireEnd());
+    DrawWire(design, inverter.Pin(2)->WireEnd(), probe.Pin(1)->WireEnd());
+    ASSERT_NE(probe.Pin(1)->signal, nullptr);
     EXPECT_TRUE(IdleUntil(
         [&] { return EvlGetSignalNewValue(probe.Pin(1)->signal) == EvlValue::High; }, 5000));
 }

@@ -317,6 +317,7 @@ TEST_F(PartEditor, AsksBeforeSavingWithAPortThatHasNoPin) {
         dialog.Button("Done").Click();
     });
     editor.Menu("Options/Subcircuit  / Part Type");
+    ExpectAlert("the pins 'EXTRA'", "OK");
     ExpectDialog("Save As", [](UiWindow dialog) { dialog.Button("Save As").Click(); });
     editor.Menu("File/Save Part As");
     const auto savedPins = [] { return BkvReadLibDev(FindPart("Part1"), false)->PinCount(); };
@@ -331,6 +332,7 @@ TEST_F(PartEditor, AsksBeforeSavingWithAPortThatHasNoPin) {
     editor.Menu("File/Save Part");
     EXPECT_EQ(savedPins(), 2);
     ExpectAlert("Ports Not Covered", "OK");
+    ExpectAlert("the pins 'EXTRA'", "OK");
     editor.Menu("File/Save Part");
     EXPECT_EQ(savedPins(), 1);
 }

@@ -97,6 +97,10 @@ TEST(Ports, AreMatchedByKindAndName) {
     EXPECT_FALSE(pins[1]->isPort);
     EXPECT_EQ(UncoveredPorts(pins, ports), "D[ ], B[A]");
     EXPECT_EQ(UncoveredPorts(PinsForPorts(ports), ports), "");
+    EXPECT_EQ(PinsWithoutPorts(pins), "D, B[X]");
+    const PinChain forPorts = PinsForPorts(ports);
+    MatchPorts(forPorts, ports);
+    EXPECT_EQ(PinsWithoutPorts(forPorts), "");
 }
 
 TEST(PinList, MovesTheSelectedRows) {

@@ -1,0 +1,297 @@
+// The reports of the shipped examples, made from the Tools menu as a user makes them, and read
+// back: every pin is named, the forms reach into sub-circuits, and the SPICE netlists run in
+// ngspice with the results that the program's own simulation gives.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/paths/file_path.h"
+#include "modules/clients/drawing_attributes.h"
+#include "modules/clients/drawing_interface.h"
+#include "modules/clients/drawing_queries.h"
+#include "modules/clients/simulator_interface.h"
+#include "tests/modules/drawing/support/editor_fixture.h"
+#include "tests/support/folders.h"
+
+namespace drawing {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kExamples[] = {"full_adder", "adder4", "counter", "traffic_light",
+                                     "processor"};
+
+class ExampleReports : public EditorTest {
+protected:
+    static std::string Path() { return WorkFolder() + "/report.txt"; }
+
+    static CircuitRec& Open(const std::string& name) {
+        const FilePath file(ProgramFolder() + "/examples/" + name + ".cct");
+        CircuitRec* design = SxmOpenNamedDesign(&file, true);
+        if (!design) throw std::runtime_error(name + " does not open");
+        Idle();
+        return *design;
+    }
+
+    // Reports name signals and devices that had none, so the design has changed.
+    static void Close(CircuitRec& design) {
+        if (design.flags.Has(CircuitFlag::NeedsSave)) ExpectAlert("Save changes", "No");
+        SxmCloseDesign(design);
+    }
+
+    // A built-in report, by the buttons of the generator dialog; empty when none was written.
+    static std::string Generate(const std::vector<std::string>& buttons, bool spiceMissing) {
+        std::remove(Path().c_str());
+        ExpectDialog("Report Generator", [buttons](UiWindow dialog) {
+            for (const std::string& button : buttons) dialog.Button(button).Click();
+        });
+        if (spiceMissing) ExpectAlert("Spice field missing", "Continue");
+        ExpectFileChooser(Path());
+        TaskWindow().Menu("Tools/Report");
+        return platform::ReadWholeFile(Path(), EFILEMODE::Text).value_or("");
+    }
+
+    static std::string RunForm(const std::string& name) {
+        std::remove(Path().c_str());
+        ExpectDialog("Report Generator",
+                     [](UiWindow dialog) { dialog.Button("Form File...").Click(); });
+        ExpectDialog("Select Form File", [&](UiWindow dialog) {
+            ExpectFileChooser(ProgramFolder() + "/forms/" + name);
+            dialog.Button("Select Form File").Click();
+            dialog.Button("Generate").Click();
+        });
+        ExpectFileChooser(Path());
+        TaskWindow().Menu("Tools/Report");
+        return platform::ReadWholeFile(Path(), EFILEMODE::Text).value_or("");
+    }
+
+    // The kinds of sub-circuit that the top level uses, each with the types of its devices.
+    static std::map<std::string, std::set<std::string>> SubCircuitKinds(CircuitRec& design) {
+        std::map<std::string, std::set<std::string>> kinds;
+        for (DeviceRec& device : DevicesOf(design)) {
+            if (!device.subCircuit) continue;
+            std::set<std::string>& inside = kinds[device.Type().name];
+            for (DeviceRec& inner : DevicesOf(*device.subCircuit)) {
+                if (!IsNonPartDevice(&inner)) inside.insert(inner.Type().name);
+            }
+        }
+        return kinds;
+    }
+};
+
+// An unnumbered pin would also end the run with an alert, which fails the test by itself.
+TEST_F(ExampleReports, EveryKindOfReportNamesEveryPinOfEveryExample) {
+    const std::regex signalLine(R"(\S+( \S+-[0-9]+)+)");
+    for (const std::string name : kExamples) {
+        SCOPED_TRACE(name);
+        CircuitRec& design = Open(name);
+        std::istringstream signals(Generate({"OK"}, false));
+        int lines = 0;
+        for (std::string line; std::getline(signals, line); ++lines) {
+            EXPECT_TRUE(std::regex_match(line, signalLine)) << line;
+        }
+        EXPECT_GT(lines, 3);
+        for (const std::string type : {"Devices", "Types"}) {
+            EXPECT_THAT(Generate({type, "OK"}, false), testing::Not(HasSubstr("?"))) << type;
+        }
+        for (const std::string type : {"Commercial SPICE", "Berkeley SPICE"}) {
+            const std::string netlist = Generate({type, "OK"}, true);
+            EXPECT_THAT(netlist, testing::EndsWith("\n.END\n")) << type;
+            EXPECT_THAT(netlist, testing::Not(HasSubstr("?"))) << type;
+        }
+        Close(design);
+    }
+}
+
+TEST_F(ExampleReports, TheShippedFormsListWhatIsInsideEachSubCircuit) {
+    int withSubCircuits = 0;
+    for (const std::string name : kExamples) {
+        SCOPED_TRACE(name);
+        CircuitRec& design = Open(name);
+        const auto kinds = SubCircuitKinds(design);
+        withSubCircuits += !kinds.empty();
+
+        const std::string parts = RunForm("bill_of_materials.rfm");
+        const std::string netlist = RunForm("hierarchical_netlist.rfm");
+        const size_t top = netlist.find("\nDesign " + name + "\n");
+        EXPECT_NE(top, std::string::npos);
+        for (const auto& [kind, inside] : kinds) {
+            const size_t definition = netlist.find("\nCircuit " + kind + "\n");
+            EXPECT_LT(definition, top) << kind;
+            for (const std::string& type : inside) {
+                EXPECT_THAT(parts, testing::ContainsRegex("\n[0-9]+ +" + type + " ")) << type;
+                EXPECT_NE(netlist.find("(" + type + ")", definition), std::string::npos) << type;
+            }
+        }
+        EXPECT_THAT(netlist, testing::Not(HasSubstr("?")));
+        Close(design);
+    }
+    EXPECT_EQ(withSubCircuits, 2);
+}
+
+// ngspice takes the kind of an element from the first letter of its name, and a sub-circuit call
+// begins with X; the SPICE reports write each device's name first. So the examples' devices are
+// renamed here, and each is given the Spice field of its part in spice_models.lib, as the guide
+// tells a user to do.
+class SpiceNetlists : public ExampleReports {
+protected:
+    static constexpr std::string_view kLevels = "01XZC";
+
+    static char Level(const DeviceRec& device) {
+        return kLevels.at(static_cast<size_t>(EvlGetSignalNewValue(device.Pin(1)->signal)));
+    }
+
+    static DeviceRec& Device(CircuitRec& design, std::string_view name) {
+        for (DeviceRec& device : DevicesOf(design)) {
+            if (SxmInfo(&device, info::kName) == name) return device;
+        }
+        throw std::runtime_error("no device " + std::string(name));
+    }
+
+    static void PrepareForSpice(CircuitRec& design, std::string_view control) {
+        const std::map<std::string, std::string> subCircuits = {
+            {"Switch", "switch level=0"},
+            {"Probe", "probe"},
+            {"Clock", "clock"},
+            {"AND-2", "and2"},
+            {"AND-4", "and4"},
+            {"OR-2", "or2"},
+            {"XOR-2", "xor2"},
+            {"Counter-4", "counter4"},
+            {"Hex Display", "hex_display"},
+        };
+        for (DeviceRec& device : DevicesOf(design)) {
+            SxmAttrSetObjValueByName(device, "Spice", subCircuits.at(device.Type().name));
+            SxmSetInfo(&device, info::kName, "X" + std::string(SxmInfo(&device, info::kName)));
+        }
+        SxmAttrSetObjValueByName(
+            design, "Spice",
+            ".include " + ProgramFolder() + "/libraries/spice_models.lib\n" + std::string(control));
+        Idle();
+    }
+
+    // What ngspice -b prints for the netlist.
+    static std::string Simulate(const std::string& netlist) {
+        const std::string file = WorkFolder() + "/netlist.cir";
+        EXPECT_TRUE(platform::WriteWholeFile(file, netlist));
+        FILE* pipe =
+            popen(("cd '" + WorkFolder() + "' && ngspice -b netlist.cir 2>&1").c_str(), "r");
+        std::string output(1 << 20, '\0');
+        output.resize(std::fread(output.data(), 1, output.size(), pipe));
+        EXPECT_EQ(pclose(pipe), 0) << netlist << output;
+        EXPECT_THAT(output, testing::Not(testing::ContainsRegex("[Ee]rror"))) << netlist;
+        return output;
+    }
+
+    // The value of a node in the first solution, or of a measurement: "name = value".
+    static std::map<std::string, double> Values(const std::string& output) {
+        static const std::regex line(R"(^([a-z0-9_.]+)\s+=?\s*([-+0-9.e]+)\s*$)");
+        std::map<std::string, double> values;
+        std::istringstream lines(output);
+        for (std::string text; std::getline(lines, text);) {
+            std::smatch match;
+            if (std::regex_match(text, match, line)) values.emplace(match[1], std::stod(match[2]));
+        }
+        return values;
+    }
+
+    static char Digital(double volts) { return volts < 0.25 ? '0' : volts > 0.75 ? '1' : 'X'; }
+
+    const std::vector<std::vector<std::string>> kBothKinds = {{"Commercial SPICE", "OK"},
+                                                              {"Berkeley SPICE", "OK"}};
+};
+
+TEST_F(SpiceNetlists, TheFullAdderSimulatesInNgspiceAsInTheProgram) {
+    CircuitRec& design = Open("full_adder");
+    // ngspice -b simulates only for a netlist that asks for output.
+    PrepareForSpice(design, ".tran 1n 10n\n.print tran v(xsum.v) v(xcout.v)");
+    for (const std::string inputs : {"000", "100", "011", "101", "111"}) {
+        SCOPED_TRACE(inputs);
+        const char* const names[] = {"XA", "XB", "XCIN"};
+        for (size_t i = 0; i < 3; ++i) {
+            DeviceRec& input = Device(design, names[i]);
+            SxmAttrSetObjValueByName(input, "Spice", std::string("switch level=") + inputs[i]);
+            if (Level(input) != inputs[i]) Click(Centre(input));
+            ASSERT_TRUE(IdleUntil([&] { return Level(input) == inputs[i]; }));
+        }
+        Idle(5);
+        const char sum = Level(Device(design, "XSUM"));
+        const char carry = Level(Device(design, "XCOUT"));
+        const int ones = static_cast<int>(std::count(inputs.begin(), inputs.end(), '1'));
+        EXPECT_EQ(std::string({sum, carry}), std::string({"01"[ones % 2], "01"[ones / 2]}));
+        for (const auto& buttons : kBothKinds) {
+            const auto values = Values(Simulate(Generate(buttons, false)));
+            ASSERT_TRUE(values.contains("xsum.v") && values.contains("xcout.v")) << buttons[0];
+            EXPECT_EQ(Digital(values.at("xsum.v")), sum) << buttons[0];
+            EXPECT_EQ(Digital(values.at("xcout.v")), carry) << buttons[0];
+        }
+    }
+    Close(design);
+}
+
+// The program's counter and ngspice's count the same clock edges: the clock rises every 20 ns,
+// first at 10 ns, and each count is read before the next edge.
+TEST_F(SpiceNetlists, TheCounterCountsInNgspiceAsInTheProgram) {
+    constexpr int kCounts = 18;
+    CircuitRec& design = Open("counter");
+    std::string control = ".tran 1n " + std::to_string(20 * kCounts + 20) + "n\n";
+    for (int k = 0; k < kCounts; ++k) {
+        const std::string at = " at=" + std::to_string(20 * k + 25) + "n\n";
+        for (int bit = 0; bit < 4; ++bit) {
+            control += ".meas tran q" + std::to_string(k) + "_" + std::to_string(bit) +
+                       " find v(xhex.v" + std::to_string(bit) + ")" + at;
+        }
+        control += ".meas tran full" + std::to_string(k) + " find v(xfull.v)" + at;
+    }
+    PrepareForSpice(design, control);
+
+    DeviceRec& counter = Device(design, "XCOUNT");
+    DeviceRec& full = Device(design, "XFULL");
+    const auto count = [&] { return EvlGetSignalRange(&counter, 1, 4); };
+    EvlSetSpeed(&design, EvlSpeed::Stop);
+    std::vector<std::string> program;
+    for (int32_t last = count(); std::ssize(program) < kCounts;) {
+        for (int step = 0; step < 1000 && count() == last; ++step) {
+            EvlRunStep(&design, EvlStepMode::Advance);
+        }
+        ASSERT_NE(count(), last);
+        last = count();
+        for (int step = 0; step < 3; ++step) EvlRunStep(&design, EvlStepMode::Advance);
+        program.push_back(std::to_string(last) + Level(full));
+    }
+
+    const std::string output = Simulate(Generate(kBothKinds.back(), false));
+    const auto values = Values(output);
+    std::vector<std::string> simulated;
+    for (int k = 0; k < kCounts; ++k) {
+        const std::string sample = std::to_string(k);
+        int value = 0;
+        for (int bit = 0; bit < 4; ++bit) {
+            const auto found = values.find("q" + sample + "_" + std::to_string(bit));
+            ASSERT_NE(found, values.end()) << output;
+            value |= (Digital(found->second) == '1') << bit;
+        }
+        simulated.push_back(std::to_string(value) + Digital(values.at("full" + sample)));
+    }
+    // The program's clock may have ticked before the test stopped it.
+    const auto start = std::ranges::find(simulated, program.front());
+    ASSERT_LT(start - simulated.begin(), 3) << testing::PrintToString(simulated);
+    EXPECT_TRUE(std::equal(start, simulated.end(), program.begin()))
+        << testing::PrintToString(simulated) << " against " << testing::PrintToString(program);
+    EXPECT_THAT(simulated, testing::Contains("151"));
+
+    // The commercial kind runs too, though its .PROBE line puts ngspice's current probes on the
+    // digital nodes, which keeps their values from being read.
+    Simulate(Generate(kBothKinds.front(), false));
+    Close(design);
+}
+
+}  // namespace
+}  // namespace drawing
