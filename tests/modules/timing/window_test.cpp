@@ -342,9 +342,7 @@ TEST_F(TimingWindow, TheScrollBarsMoveByTwelveUnitsAndWholeRows) {
     EXPECT_FALSE(across.IsEnabled());
 }
 
-TEST_F(TimingWindow, AtFirstNoWindowCoversAnotherAndThePageHasTheKeys) {
-    EXPECT_EQ(FrontWindow(), UiWindow(*Design().Page(1)->controlWindow));
-    EXPECT_TRUE(EvlIsVisible());
+void ExpectNoWindowCoversAnother() {
     for (const UiWindow& one : Windows()) {
         for (const UiWindow& other : Windows()) {
             const platform::Rect a = one.OuterRect();
@@ -355,6 +353,30 @@ TEST_F(TimingWindow, AtFirstNoWindowCoversAnotherAndThePageHasTheKeys) {
         }
     }
 }
+
+TEST_F(TimingWindow, AtFirstNoWindowCoversAnotherAndThePageHasTheKeys) {
+    EXPECT_EQ(FrontWindow(), UiWindow(*Design().Page(1)->controlWindow));
+    EXPECT_TRUE(EvlIsVisible());
+    ExpectNoWindowCoversAnother();
+}
+
+struct Screen {
+    platform::Size size;
+    int scale;
+};
+
+class TimingWindowOnScreens : public TimingTest, public testing::WithParamInterface<Screen> {
+protected:
+    void SetUp() override {
+        Start({.screen = GetParam().size, .scale = GetParam().scale});
+        EvlSetSpeed(&Design(), EvlSpeed::Stop);
+    }
+};
+
+TEST_P(TimingWindowOnScreens, AtFirstNoWindowCoversAnother) { ExpectNoWindowCoversAnother(); }
+
+INSTANTIATE_TEST_SUITE_P(Screens, TimingWindowOnScreens,
+                         testing::Values(Screen{{1920, 1080}, 1}, Screen{{1920, 1080}, 2}));
 
 TEST_F(TimingWindow, TheSimulatorPaletteZoomsAndItsTriggerDrawsReferenceLines) {
     constexpr int kTriggerTime = 8;
