@@ -23,9 +23,14 @@ bool IsListedPort(const ReportContext& context, const AnyDevice& device) {
     return device.circuit == (context.hierarchyMode == Flat ? context.design : context.circuit);
 }
 
+// Every device that is not a part is omitted from reports, so the ports that $INCLUDEPORTSON
+// asks for are taken before that mark counts.
 bool IsListedDevice(const ReportContext& context, Record& device) {
-    if (SxmInfo(&device, info::kOmitFromReports)) return false;
-    return !IsNonPartDevice(&device) || IsListedPort(context, *device.as<AnyDevice>());
+    if (IsNonPartDevice(&device)) {
+        return context.options.Has(Option::IncludePorts) &&
+               IsListedPort(context, *device.as<AnyDevice>());
+    }
+    return !SxmInfo(&device, info::kOmitFromReports);
 }
 
 // Lists hold the order of the scan reversed.

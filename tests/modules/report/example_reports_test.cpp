@@ -72,14 +72,27 @@ protected:
         return platform::ReadWholeFile(Path(), EFILEMODE::Text).value_or("");
     }
 
-    // The kinds of sub-circuit that the top level uses, each with the types of its devices.
-    static std::map<std::string, std::set<std::string>> SubCircuitKinds(CircuitRec& design) {
-        std::map<std::string, std::set<std::string>> kinds;
+    struct Inside {
+        std::set<std::string> types;  // of its parts
+        std::set<std::string> ports;  // "NAME (TYPE)"
+    };
+
+    // The kinds of sub-circuit that the top level uses, with what each holds.
+    static std::map<std::string, Inside> SubCircuitKinds(CircuitRec& design) {
+        std::map<std::string, Inside> kinds;
         for (DeviceRec& device : DevicesOf(design)) {
-            if (!device.subCircuit) continue;
-            std::set<std::string>& inside = kinds[device.Type().name];
-            for (DeviceRec& inner : DevicesOf(*device.subCircuit)) {
-                if (!IsNonPartDevice(&inner)) inside.insert(inner.Type().name);
+            // The use's own circuit holds instances; the definition holds the devices.
+            const CircuitRec* definition = device.Type().subCircuit;
+            if (!device.subCircuit || !definition) continue;
+            Inside& inside = kinds[device.Type().name];
+            EXPECT_NE(definition->firstDevice, nullptr) << device.Type().name;
+            for (DeviceRec& inner : DevicesOf(*definition)) {
+                if (!IsNonPartDevice(&inner)) {
+                    inside.types.insert(inner.Type().name);
+                } else if (IsPortConnector(&inner)) {
+                    inside.ports.insert(std::string(SxmInfo(&inner, info::kName)) + " (" +
+                                        inner.Type().name + ")");
+                }
             }
         }
         return kinds;
@@ -125,9 +138,15 @@ TEST_F(ExampleReports, TheShippedFormsListWhatIsInsideEachSubCircuit) {
         for (const auto& [kind, inside] : kinds) {
             const size_t definition = netlist.find("\nCircuit " + kind + "\n");
             EXPECT_LT(definition, top) << kind;
-            for (const std::string& type : inside) {
+            for (const std::string& type : inside.types) {
                 EXPECT_THAT(parts, testing::ContainsRegex("\n[0-9]+ +" + type + " ")) << type;
                 EXPECT_NE(netlist.find("(" + type + ")", definition), std::string::npos) << type;
+            }
+            // Its ports tie the signals inside to the pins of the part that stands for it.
+            EXPECT_FALSE(inside.ports.empty()) << kind;
+            for (const std::string& port : inside.ports) {
+                const size_t line = netlist.find("\n  " + port + " PORT=", definition);
+                EXPECT_LT(line, top) << port;
             }
         }
         EXPECT_THAT(netlist, testing::Not(HasSubstr("?")));

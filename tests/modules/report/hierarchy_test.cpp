@@ -80,7 +80,8 @@ TEST_F(HierarchyReports, TheShippedFormsListSubCircuitsInFlatAndPhysicalDesigns)
         EXPECT_THAT(run("bill_of_materials.rfm"),
                     testing::ContainsRegex("\n2 +NAND +X1.G, X2.G\n$"));
         EXPECT_EQ(run("hierarchical_netlist.rfm"),
-                  "Netlist of Top\n\nCircuit Block\n  G (NAND) A=A B=N1 Y=Y\n\n"
+                  "Netlist of Top\n\nCircuit Block\n  A (Port In) PORT=A\n  G (NAND) A=A B=N1 Y=Y\n"
+                  "  Y (Port Out) PORT=Y\n\n"
                   "Design Top\n  X1 (Block) A=N2 Y=N1\n  X2 (Block) A=N1 Y=N3\n");
     }
 }
