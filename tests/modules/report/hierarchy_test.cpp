@@ -56,6 +56,29 @@ TEST_F(HierarchyReports, AFlatReportFollowsEveryNetThroughThePorts) {
     EXPECT_EQ(ReportedNets(), expected);
 }
 
+// Flattening dissolves the ports of the sub-circuits; those of the top stay.
+TEST_F(HierarchyReports, PortsAreListedOnlyWhenAskedForAndOnlyWhereTheyRemain) {
+    Add(MakeType("Port In", Function::PortConnector, {{"PORT", PinType::Output}}), "P", {0, 0});
+    Add(*block, "X1", {0, 1400});
+    Idle();
+    const struct {
+        std::string_view settings;
+        std::string_view devices;
+    } cases[] = {
+        {"", "X1\n"},
+        {"$INCLUDEPORTSON\n", "P\nX1\n"},
+        {"$HIERARCHY $FLAT\n", "X1/G\n"},
+        {"$HIERARCHY $FLAT\n$INCLUDEPORTSON\n", "P\nX1/G\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(
+            Report(std::string(c.settings) +
+                   "$HIERNAMESEPARATOR(/)\n$SORT $DEVICES $DEVHIERNAME\n$DEVICES$DEVHIERNAME\n"),
+            c.devices)
+            << c.settings;
+    }
+}
+
 TEST_F(HierarchyReports, APureDesignCannotBeFlattened) {
     SxmSetInfo(design, info::kPureMode, true);
     Report("$HIERARCHY $FLATDOWN\n");
