@@ -196,7 +196,9 @@ bool SxmScanObjects(Record* object, ScanKind kind, const ScanOptions& options,
         return ReportUnsupported(static_cast<int>(object->kind), res::kUnsupportedMasterObject);
     }
     if (options.flags.Has(ScanFlag::NumberDepths)) {
-        return UpdateDepthAttributes(*circuit, options.limitField);
+        // The whole design is numbered from its root, wherever the caller stands in it.
+        const bool whole = options.scope == ScanScope::Design && circuit->design;
+        return UpdateDepthAttributes(whole ? *circuit->design : *circuit, options.limitField);
     }
     return CircuitScan(*circuit, kind, options, proc).Run();
 }

@@ -17,6 +17,7 @@
 #include "modules/clients/drawing_interface.h"
 #include "modules/clients/drawing_queries.h"
 #include "modules/clients/simulator_interface.h"
+#include "modules/drawing/hierarchy/push_into.h"
 #include "tests/modules/drawing/support/editor_fixture.h"
 #include "tests/support/folders.h"
 
@@ -153,6 +154,19 @@ TEST_F(ExampleReports, TheShippedFormsListWhatIsInsideEachSubCircuit) {
         Close(design);
     }
     EXPECT_EQ(withSubCircuits, 2);
+}
+
+// The forms report on the whole design, even from inside one of its sub-circuits.
+TEST_F(ExampleReports, TheHierarchicalNetlistDefinesEachSubCircuitFromInsideOneToo) {
+    CircuitRec& design = Open("adder4");
+    DeviceRec* adder = design.firstDevice;
+    while (adder && !adder->subCircuit) adder = adder->next;
+    ASSERT_TRUE(adder && PushIntoDevice(*adder));
+    Idle();
+    const std::string netlist = RunForm("hierarchical_netlist.rfm");
+    const size_t definition = netlist.find("\nCircuit Full Adder\n");
+    EXPECT_LT(definition, netlist.find("\nDesign adder4\n")) << netlist;
+    Close(design);
 }
 
 // ngspice takes the kind of an element from the first letter of its name, and a sub-circuit call
