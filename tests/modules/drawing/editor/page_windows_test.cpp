@@ -97,6 +97,15 @@ TEST_F(StartWithAFile, ItsPageHasTheFocus) {
     EXPECT_TRUE(Pane().HasFocus());
 }
 
+// The example's folder is neither the current one nor one a chooser has been in.
+TEST_F(StartWithAFile, PrintingToAFileAsksForItBesideTheDesign) {
+    harness::ChooserView seen;
+    harness::ExpectPrintDialog();
+    harness::ExpectFileChooser("", &seen);
+    Frame().Menu("File/Print Design");
+    EXPECT_EQ(seen.directory, ProgramFolder() + "/examples");
+}
+
 class StartWithAMissingFile : public EditorTest {
 protected:
     void SetUp() override {
