@@ -3,6 +3,7 @@
 // monitor to recover.
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/folders.h"
@@ -13,15 +14,26 @@ namespace {
 
 constexpr uint32_t kWatchIntervalMs = 2000;
 
-// Taken at the start: once the folder is removed, the monitor's own program file reads as deleted.
-// It knows itself by its process, since the others' paths are given as they were.
+// The monitor's program file as the list of running programs gives it: a removed file keeps its
+// name there, where the process itself reads it with a mark.
+std::string OwnProgramPath() {
+    constexpr std::string_view kRemovedMark = " (deleted)";
+    std::string path = platform::ProgramPath();
+    if (path.ends_with(kRemovedMark)) path.resize(path.size() - kRemovedMark.size());
+    return path;
+}
+
+// Taken at the start, before the folder may be removed. A monitor started for another session
+// watches the same folder; neither counts the other, or each would keep the other running.
 struct Watched {
     std::string folder = platform::ProgramDirectory();
+    std::string monitorPath = OwnProgramPath();
     int monitor = platform::OwnProcessId();
 
     bool IsMainProgram(const platform::RunningProgram& program) const {
-        return program.processId != monitor && (program.path.starts_with(folder + "/QX") ||
-                                                program.path.starts_with(folder + "/BQ"));
+        return program.processId != monitor && program.path != monitorPath &&
+               (program.path.starts_with(folder + "/QX") ||
+                program.path.starts_with(folder + "/BQ"));
     }
     bool AnyRuns() const {
         return std::ranges::any_of(platform::RunningPrograms(),

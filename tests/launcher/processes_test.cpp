@@ -114,4 +114,24 @@ TEST_F(Processes, TheMonitorEndsWithTheProgramWhenTheirFolderIsRemoved) {
     EXPECT_TRUE(Eventually([&] { return Monitors() == 0; }, 8000));
 }
 
+TEST_F(Processes, MonitorsOfOneFolderForTwoSessionsEndWithTheirPrograms) {
+    const pid_t first = Launch(folder.Path());
+    ASSERT_TRUE(LogBecomes("started\n"));
+    // Another session of the user keeps its own runtime folder, and so its own monitor.
+    const std::string otherSession = folder / "other session";
+    std::filesystem::create_directories(otherSession);
+    std::filesystem::permissions(otherSession, std::filesystem::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", otherSession.c_str(), 1);
+    const pid_t second = Launch(folder.Path());
+    setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
+    ASSERT_TRUE(LogBecomes("started\nstarted\n"));
+    ASSERT_TRUE(Eventually([&] { return Monitors() == 2; }, 10000));
+
+    for (const pid_t program : {first, second}) {
+        kill(program, SIGKILL);
+        StatusOf(program);
+    }
+    EXPECT_TRUE(Eventually([&] { return Monitors() == 0; }, 8000));
+}
+
 }  // namespace
