@@ -1,13 +1,17 @@
-// What watching 32 traces costs the simulator, and how export and import grow with the text.
+// What watching 32 traces costs the simulator, with the window following the latest events and with
+// the whole run in view, and how export and import grow with the text.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <random>
 
+#include "core/paths/file_path.h"
 #include "framework/tasks/idle.h"
 #include "modules/timing/editing/stimulus_edits.h"
 #include "modules/timing/text/text_writer.h"
 #include "platform/clock.h"
+#include "platform/file.h"
 #include "tests/modules/timing/timing_fixture.h"
 
 namespace timing {
@@ -104,11 +108,17 @@ protected:
         return {SecondsOf([] {}, [] { ExportTimingText(Timing()); }), reading};
     }
 
+    void PrepareForTheProgram(const char* folder);
+
 private:
     int gates_ = 0;
 };
 
+// With QX_PROGRAM_BENCH_FOLDER set, prepares the measurement in the real program instead.
 TEST_F(TimingBench, Figures) {
+    if (const char* folder = std::getenv("QX_PROGRAM_BENCH_FOLDER")) {
+        return PrepareForTheProgram(folder);
+    }
     Design().timing.flags.Clear(TimingFlag::AddAutomatically);
     const std::vector<std::string> product = AddMultiplier();
     const auto show = [](const std::string& net) {
@@ -132,6 +142,14 @@ TEST_F(TimingBench, Figures) {
     const double traced = SecondsOf(ScheduleVectors, RunToTheEnd);
     std::printf("%zu traces: %.3f s against %.3f s\n", Timing().rows.size(), traced, alone);
 
+    // The coarsest zoom at which the vectors fit, so every frame shows all the history so far.
+    constexpr int64_t kRun = int64_t{kVectors} * kVectorPeriod;
+    Timing().axis.timeRes =
+        ValidResolution((kRun + Timing().ClipWidth() - 2) / (Timing().ClipWidth() - 1));
+    const double wholeRun = SecondsOf(ScheduleVectors, RunToTheEnd);
+    std::printf("whole run at %d units a pixel: %.3f s\n", Timing().axis.timeRes, wholeRun);
+    Timing().axis.timeRes = kNormalResolution;
+
     EvlSetSpeed(&Design(), EvlSpeed::Stop);
     Timing().rows.clear();
     show(Input(0));
@@ -139,8 +157,63 @@ TEST_F(TimingBench, Figures) {
     Window().Relayout();
     const auto [smallExport, smallImport] = Transfer(20'000);
     const auto [largeExport, largeImport] = Transfer(200'000);
-    std::printf("traced_speed_share: %.2f\ngrowth_export: %.1f\ngrowth_import: %.1f\n",
-                alone / traced, largeExport / smallExport, largeImport / smallImport);
+    std::printf(
+        "traced_speed_share: %.2f\ntraced_speed_share_whole_run: %.2f\ngrowth_export: %.1f\n"
+        "growth_import: %.1f\n",
+        alone / traced, alone / wholeRun, largeExport / smallExport, largeImport / smallImport);
+}
+
+// Leaves in the folder what the measurement in the real program needs: the multiplier with its
+// product traced and its factors as two groups, at the zoom at which the vectors fit its timing
+// window; the vectors as timing text; and what the engine alone takes for them.
+void TimingBench::PrepareForTheProgram(const char* folder) {
+    Design().timing.flags.Clear(TimingFlag::AddAutomatically);
+    const std::vector<std::string> product = AddMultiplier();
+    Idle();
+    std::string header = "$D";
+    for (const char* factor : {"A", "B"}) {
+        TDISPSIG& group = AppendDispSig(nullptr, NewGroup(Timing(), factor));
+        header += StrFormat("\t$I %s", factor);
+        for (int bit = 0; bit < kWidth; ++bit) {
+            const int input = (factor[0] == 'A' ? 0 : kWidth) + bit;
+            AppendDispSig(&group, NewDispSig(Timing(), Net(Input(input))));
+        }
+    }
+    for (const std::string& net : product) {
+        AddOneSigToTiming(Timing(), Net(net), AddWhich::VisiblyNamed);
+    }
+    Window().Relayout();
+    std::string text = header + "\n";
+    std::mt19937 random(1);
+    for (int vector = 0; vector < kVectors; ++vector) {
+        text += StrFormat("%d\t%X\t%X\n", kVectorPeriod, static_cast<unsigned>(random() & 0xFFFF),
+                          static_cast<unsigned>(random() & 0xFFFF));
+    }
+    const std::string vectors = std::string(folder) + "/vectors.wvx";
+    ASSERT_TRUE(platform::WriteWholeFile(vectors, text, EFILEMODE::Text));
+
+    TTIMINGREC& record = Timing();
+    WinWindow* window = std::exchange(Design().timing.window, nullptr);
+    const double alone = SecondsOf(
+        [&] {
+            Reset();
+            ApplyStimulus(record, ScanPasteData(record, text, 0));
+        },
+        [] {
+            for (CircuitRec& design = Design(); design.sim.next;) {
+                EvlRunStep(&design, EvlStepMode::Advance);
+            }
+        });
+    Design().timing.window = window;
+    Reset();
+
+    // The program's timing window is wider than this one.
+    constexpr int64_t kRun = int64_t{kVectors} * kVectorPeriod;
+    Timing().axis.timeRes =
+        ValidResolution((kRun + Timing().ClipWidth() - 2) / (Timing().ClipWidth() - 1));
+    const FilePath path(std::string(folder) + "/multiplier.cct");
+    ASSERT_TRUE(SxmSaveDesignAs(Design(), &path, true));
+    std::printf("engine_alone_seconds: %.3f\n", alone);
 }
 
 }  // namespace

@@ -13,20 +13,30 @@ namespace {
 
 constexpr uint32_t kWatchIntervalMs = 2000;
 
-bool IsMainProgram(const platform::RunningProgram& program) {
-    static const std::string ownPath = platform::ProgramPath();
-    static const std::string folder = platform::ProgramDirectory();
-    return !program.path.starts_with(ownPath) &&
-           (program.path.starts_with(folder + "/QX") || program.path.starts_with(folder + "/BQ"));
-}
+// Taken at the start: once the folder is removed, the monitor's own program file reads as deleted.
+// It knows itself by its process, since the others' paths are given as they were.
+struct Watched {
+    std::string folder = platform::ProgramDirectory();
+    int monitor = platform::OwnProcessId();
+
+    bool IsMainProgram(const platform::RunningProgram& program) const {
+        return program.processId != monitor && (program.path.starts_with(folder + "/QX") ||
+                                                program.path.starts_with(folder + "/BQ"));
+    }
+    bool AnyRuns() const {
+        return std::ranges::any_of(platform::RunningPrograms(),
+                                   [this](const auto& program) { return IsMainProgram(program); });
+    }
+};
 
 }  // namespace
 
 int main() {
-    platform::ProcessLock lock("monitor", platform::ProgramDirectory());
+    const Watched watched;
+    platform::ProcessLock lock("monitor", watched.folder);
     if (!lock.TryAcquire()) return 0;
     do {
         platform::SleepFor(kWatchIntervalMs);
-    } while (std::ranges::any_of(platform::RunningPrograms(), IsMainProgram));
+    } while (watched.AnyRuns());
     return 0;
 }

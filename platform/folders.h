@@ -7,6 +7,8 @@
 namespace platform {
 
 std::string CurrentDirectory();
+// The user's own folder.
+std::string HomeDirectory();
 
 // The main program's file, beside which its libraries, modules and settings lie. It is the running
 // executable, unless a host that embeds the application has named another.

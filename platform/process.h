@@ -19,8 +19,11 @@ struct RunningProgram {
     int processId = 0;
     std::string path;
 };
-// The processes whose program file this user may see, this one included.
+// The processes whose program file this user may see, this one included. A program file that has
+// been removed or replaced keeps the path it had.
 std::vector<RunningProgram> RunningPrograms();
+// This process, as RunningPrograms() gives it.
+int OwnProcessId();
 
 // When the process with this number started, in nanoseconds since 1970: nothing when there is no
 // such process, 0 when there is one that cannot be examined.

@@ -100,6 +100,14 @@ void ApplyShowStyle(platform::Window& native, Flags<WindowStyle> style) {
     if (style.Has(WindowStyle::Minimized)) native.SetState(platform::ShowState::Minimized);
 }
 
+bool HoldsFocus(const platform::Window& frame) {
+    for (const platform::Window* window = platform::FocusedWindow(); window;
+         window = window->Parent()) {
+        if (window == &frame) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void WinManagerInit() { WinFontInit(); }
@@ -133,6 +141,10 @@ bool WinWindow::WinIsCreated() const { return state_->native != nullptr; }
 void WinWindow::WinDestroy() {
     if (!WinIsCreated() || std::exchange(state_->destroying, true)) return;
     const bool endsModality = !WINPARENT() && WINLAYERGET() == EWINLAYER::Modal && WINISVISIBLE();
+    // The focus would go to the frame that had it last, which may be a palette; then no document
+    // would be current until the user clicked one.
+    const bool handsOnFocus =
+        !WINPARENT() && WINLAYERGET() == EWINLAYER::Document && HoldsFocus(*state_->native);
     WINMODALEXIT();
     WinEditsClose(*this);
     const std::vector<WinRef<>> children(state_->children.begin(), state_->children.end());
@@ -144,9 +156,8 @@ void WinWindow::WinDestroy() {
     state_->destroying = false;
     // Last, because the focus moves on and its new owner may delete this object.
     std::exchange(state_->native, nullptr).reset();
-    if (!endsModality) return;
-    WinLayerEnableUpdate();
-    WinLayerFocusTop();
+    if (endsModality) WinLayerEnableUpdate();
+    if (endsModality || handsOnFocus) WinLayerFocusTop();
 }
 
 void WinWindow::WINDELAYEDDELETE() {

@@ -43,6 +43,13 @@ bool NOTIFYFROMBKV(void*, int32_t, void*, uint32_t events, void* data) {
     return true;
 }
 
+// A saved timing setup shows its window after the page, and that window would keep the focus and
+// hide the tool palette.
+void FrontPageOf(const CircuitRec* design) {
+    const PageRec* page = design ? design->Page(design->currentPage) : nullptr;
+    if (page && page->controlWindow) page->controlWindow->WinFront();
+}
+
 }  // namespace
 
 DrawingVornModule::DrawingVornModule()
@@ -89,7 +96,11 @@ int DrawingVornModule::TSKINIT4() {
     return true;
 }
 
-bool DrawingVornModule::TSKINITFILE(const FilePath& file) { return OpenStartupFile(file); }
+bool DrawingVornModule::TSKINITFILE(const FilePath& file) {
+    if (!OpenStartupFile(file)) return false;
+    FrontPageOf(FindOpenDesign(file));
+    return true;
+}
 
 void DrawingVornModule::TSKWAKEUP() {
     const auto view = CurrentPageView();
@@ -111,11 +122,7 @@ void DrawingVornModule::TSKMENUHIT(int id, KeyModifiers, const FilePath* file) {
     if (!idleTimer_) return;
     if (id == kTskCmdNewDesign) SxmNewDesign(true);
     if (id == kTskCmdOpenDesign) {
-        // A saved timing setup shows its window after the page, and that window would keep the
-        // focus and hide the tool palette.
-        const CircuitRec* design = SxmOpenNamedDesign(file, true);
-        const PageRec* page = design ? design->Page(design->currentPage) : nullptr;
-        if (page && page->controlWindow) page->controlWindow->WinFront();
+        FrontPageOf(SxmOpenNamedDesign(file, true));
     }
     ToolPalUpdate(CurrentCircuit());
 }

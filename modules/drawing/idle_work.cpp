@@ -39,8 +39,11 @@ TmrResult IdleTimer::TmrExpiry() {
     AdvanceStructureCheck();
     CctTextEditSettled();
 
+    // A flag that a closed sub-circuit passed up waits for a change of the circuit's own; until
+    // then it would start the check again at every pass, and the check would never end.
     const CircuitRec* circuit = CurrentCircuit();
-    if (circuit && circuit->flags.HasAny({CircuitFlag::StructureChanged, CircuitFlag::Fresh})) {
+    if (circuit && circuit->changeRecord &&
+        circuit->flags.HasAny({CircuitFlag::StructureChanged, CircuitFlag::Fresh})) {
         StructureCheckRequest();
     }
     if (ProcessChangeQueue()) ToolPalUpdate(CurrentCircuit());

@@ -22,12 +22,6 @@ std::string FolderFromEnvironment(const char* variable) {
     return value && value[0] == '/' ? value : "";
 }
 
-std::string HomeDirectory() {
-    if (std::string home = FolderFromEnvironment("HOME"); !home.empty()) return home;
-    const passwd* user = getpwuid(getuid());
-    return user ? user->pw_dir : TemporaryDirectory();
-}
-
 class PrivateFolder {
 public:
     PrivateFolder() {
@@ -54,6 +48,12 @@ private:
 };
 
 }  // namespace
+
+std::string HomeDirectory() {
+    if (std::string home = FolderFromEnvironment("HOME"); !home.empty()) return home;
+    const passwd* user = getpwuid(getuid());
+    return user ? user->pw_dir : TemporaryDirectory();
+}
 
 std::string CurrentDirectory() {
     std::error_code error;

@@ -108,6 +108,8 @@ std::vector<RunningProgram> RunningPrograms() {
     return programs;
 }
 
+int OwnProcessId() { return getpid(); }
+
 bool PlaySoundFile(std::string_view path) {
     std::string file = ResolvePath(path);
     if (!FileExists(file)) return false;

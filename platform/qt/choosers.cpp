@@ -4,9 +4,12 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTreeView>
 
 #include "platform/file_system.h"
+#include "platform/folders.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/event_loop.h"
 #include "platform/qt/host.h"
@@ -20,6 +23,58 @@ constexpr QSize kFileDialogSize(720, 460);
 QString FilterOf(const FileType& type) {
     const QString pattern = type.extension == "*" ? "*" : "*." + TextToQt(type.extension).toLower();
     return TextToQt(type.name) + " (" + pattern + ")";
+}
+
+// Where the user last chose a file or folder, in any chooser.
+std::string& LastFolder() {
+    static std::string folder;
+    return folder;
+}
+
+bool IsProgramFolder(const std::string& folder) { return IsSameFile(folder, ProgramDirectory()); }
+
+// A caller that names no folder gets the last one used. Before the first choice that is the
+// current folder, unless it is the program's own, which the user cannot write once it is
+// installed: then the user's home. A file is never saved there unasked: a caller that names the
+// program's folder has only taken the current one.
+std::string StartFolder(const std::string& requested, QFileDialog::FileMode mode) {
+    const bool saves = mode == QFileDialog::AnyFile;
+    if (!requested.empty() && !(saves && IsProgramFolder(requested))) return requested;
+    if (!LastFolder().empty() && DirectoryExists(LastFolder())) return LastFolder();
+    const std::string current = CurrentDirectory();
+    return IsWritable(current) && !IsProgramFolder(current) ? current : HomeDirectory();
+}
+
+void RememberFolder(const std::string& path, QFileDialog::FileMode mode) {
+    LastFolder() =
+        mode == QFileDialog::Directory ? path : PathFromQt(QFileInfo(PathToQt(path)).path());
+}
+
+// The type shown first is that of the suggested name, so that the two agree; a name of no listed
+// type shows every file.
+QString FilterForName(const std::vector<FileType>& types, const std::string& name) {
+    const QString suffix = QFileInfo(PathToQt(name)).suffix();
+    if (suffix.isEmpty()) return {};
+    const FileType* every = nullptr;
+    for (const FileType& type : types) {
+        if (type.extension == "*") every = &type;
+        if (TextToQt(type.extension).compare(suffix, Qt::CaseInsensitive) == 0) {
+            return FilterOf(type);
+        }
+    }
+    return every ? FilterOf(*every) : QString();
+}
+
+// The name column takes the room that the others leave; theirs fit their texts.
+void FitColumns(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>("treeView");
+    if (!view) return;
+    QHeaderView& header = *view->header();
+    header.setStretchLastSection(false);
+    header.setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header.count(); ++column) {
+        header.setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
 }
 
 void FollowTypeWithSuffix(QFileDialog& dialog, const std::vector<FileType>& types) {
@@ -36,13 +91,18 @@ void FollowTypeWithSuffix(QFileDialog& dialog, const std::vector<FileType>& type
 std::vector<std::string> Choose(const FileRequest& request, QFileDialog::FileMode mode) {
     const HandlerScope scope;
     const TopLevelDialog up;
-    QFileDialog dialog(up.Parent(), TextToQt(request.title), PathToQt(request.directory));
+    QFileDialog dialog(up.Parent(), TextToQt(request.title),
+                       PathToQt(StartFolder(request.directory, mode)));
     dialog.resize(kFileDialogSize);
+    FitColumns(dialog);
     dialog.setFileMode(mode);
     dialog.setOption(QFileDialog::ShowDirsOnly, mode == QFileDialog::Directory);
     QStringList filters;
     for (const FileType& type : request.types) filters << FilterOf(type);
     if (!filters.empty()) dialog.setNameFilters(filters);
+    if (const QString filter = FilterForName(request.types, request.name); !filter.isEmpty()) {
+        dialog.selectNameFilter(filter);
+    }
     if (mode == QFileDialog::AnyFile) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         FollowTypeWithSuffix(dialog, request.types);
@@ -52,6 +112,7 @@ std::vector<std::string> Choose(const FileRequest& request, QFileDialog::FileMod
     std::vector<std::string> paths;
     if (dialog.exec() != QDialog::Accepted) return paths;
     for (const QString& path : dialog.selectedFiles()) paths.push_back(PathFromQt(path));
+    if (!paths.empty()) RememberFolder(paths.front(), mode);
     return paths;
 }
 

@@ -26,6 +26,7 @@ bool MenusHaveKeys() {
 }
 
 bool FilterKey(QObject& receiver, QKeyEvent& event) {
+    NoteModifiersMayChange();
     if (!receiver.isWindowType()) return false;
     NoteKey(event);
     if (&receiver != TheHost().windowHandle() || MenusHaveKeys()) return false;

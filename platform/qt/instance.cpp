@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <list>
 #include <optional>
@@ -29,6 +31,14 @@ namespace {
 
 constexpr int kPatienceMs = 15000;
 constexpr int kRetryMs = 50;
+
+// What the running copy grants the later starts. A later start says everything at once, so these
+// are generous for it; anything else that connects can neither pile up descriptors nor memory.
+constexpr size_t kMaxCallers = 4;
+constexpr int kCallerTimeMs = 3000;
+constexpr qsizetype kMaxMessageBytes = 1 << 20;
+// How long the listener rests when no descriptor is to be had, so that it does not spin.
+constexpr int kListenerRestMs = 200;
 
 std::string DisplayName() {
     return (qgetenv("DISPLAY") + ' ' + qgetenv("WAYLAND_DISPLAY")).toStdString();
@@ -138,11 +148,43 @@ bool Send(const std::string& path, const Instance::Paths& paths, const QDeadline
     return false;
 }
 
+uint32_t BigEndianWord(const char* bytes) {
+    uint32_t word = 0;
+    for (int i = 0; i < 4; ++i) word = (word << 8) | static_cast<unsigned char>(bytes[i]);
+    return word;
+}
+
+// The message as Message() writes it: a count of names, then each name as its length and bytes, a
+// length of all ones standing for an empty name. Nothing is trusted before its bytes have come.
+enum class Reading { Incomplete, Complete, Invalid };
+
+// The names are given only with a complete message.
+Reading ReadMessage(const QByteArray& message, Instance::Paths* paths = nullptr) {
+    constexpr uint32_t kNullName = 0xFFFFFFFF;
+    const char* at = message.constData();
+    const char* const end = at + message.size();
+    if (end - at < 4) return Reading::Incomplete;
+    const uint32_t count = BigEndianWord(at);
+    at += 4;
+    for (uint32_t name = 0; name < count; ++name) {
+        if (end - at < 4) return Reading::Incomplete;
+        uint32_t length = BigEndianWord(at);
+        at += 4;
+        if (length == kNullName) length = 0;
+        if (length > static_cast<uint32_t>(kMaxMessageBytes)) return Reading::Invalid;
+        if (end - at < static_cast<ptrdiff_t>(length)) return Reading::Incomplete;
+        if (paths) paths->emplace_back(at, length);
+        at += length;
+    }
+    return at == end ? Reading::Complete : Reading::Invalid;
+}
+
 // One later start that is handing over its files.
 struct Caller {
     Descriptor socket;
     QByteArray received;
     std::unique_ptr<QSocketNotifier> notifier;
+    std::unique_ptr<QTimer> timeLimit;
 };
 
 }  // namespace
@@ -179,15 +221,32 @@ struct Instance::Parts {
         for (;;) {
             Descriptor socket(
                 accept4(listener.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-            if (!socket.IsOpen()) return;
+            if (!socket.IsOpen()) {
+                // Without a descriptor the connection stays queued and the listener readable.
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                    Rest();
+                return;
+            }
+            // Refused: the caller tries again once a place is free.
+            if (callers.size() >= kMaxCallers) continue;
             Caller& caller = callers.emplace_back();
             caller.socket = std::move(socket);
+            const auto at = std::prev(callers.end());
             caller.notifier =
                 std::make_unique<QSocketNotifier>(caller.socket.Get(), QSocketNotifier::Read);
-            const auto at = std::prev(callers.end());
             QObject::connect(caller.notifier.get(), &QSocketNotifier::activated, &context,
                              [this, at] { Receive(at); });
+            caller.timeLimit = std::make_unique<QTimer>();
+            caller.timeLimit->setSingleShot(true);
+            QObject::connect(caller.timeLimit.get(), &QTimer::timeout, &context,
+                             [this, at] { Forget(at); });
+            caller.timeLimit->start(kCallerTimeMs);
         }
+    }
+
+    void Rest() {
+        notifier->setEnabled(false);
+        QTimer::singleShot(kListenerRestMs, &context, [this] { notifier->setEnabled(true); });
     }
 
     void Receive(std::list<Caller>::iterator at) {
@@ -196,6 +255,7 @@ struct Instance::Parts {
         for (;;) {
             const ssize_t got = recv(caller.socket.Get(), buffer, sizeof(buffer), 0);
             if (got > 0) {
+                if (got > kMaxMessageBytes - caller.received.size()) return Forget(at);
                 caller.received.append(buffer, got);
                 continue;
             }
@@ -203,17 +263,17 @@ struct Instance::Parts {
             if (got < 0 && errno == EAGAIN) break;
             return Forget(at);  // gone before it said everything
         }
-        QDataStream stream(caller.received);
-        QByteArrayList names;
-        stream.startTransaction();
-        stream >> names;
-        if (!stream.commitTransaction()) return;
+        switch (ReadMessage(caller.received)) {
+            case Reading::Incomplete: return;
+            case Reading::Invalid: return Forget(at);
+            case Reading::Complete: break;
+        }
+        Paths paths;
+        ReadMessage(caller.received, &paths);
         // Answered first: opening a file may wait for the user.
         send(caller.socket.Get(), "\n", 1, MSG_NOSIGNAL);
         Forget(at);
 
-        Paths paths;
-        for (const QByteArray& name : names) paths.push_back(name.toStdString());
         const auto deliver = [this, paths] {
             BringForward();
             onFiles(paths);
@@ -223,7 +283,10 @@ struct Instance::Parts {
 
     // Later, because the notifier may be the one that is calling.
     void Forget(std::list<Caller>::iterator at) {
+        if (!at->notifier->isEnabled()) return;
         at->notifier->setEnabled(false);
+        at->timeLimit->stop();
+        at->socket.Close();
         QTimer::singleShot(0, &context, [this, at] { callers.erase(at); });
     }
 };

@@ -1,6 +1,7 @@
 #include "platform/qt/keyboard.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <set>
 
@@ -39,6 +40,21 @@ constexpr struct {
 };
 
 std::set<int> heldKeys;
+
+// Asking the display server for the modifiers is a round trip, and idle work asks at every pass, so
+// an answer serves for a while. A key event makes it stale at once: what the user presses in our
+// windows is seen without delay, and only a press elsewhere waits.
+constexpr qint64 kModifiersFreshMilliseconds = 100;
+QElapsedTimer modifiersAsked;
+Qt::KeyboardModifiers askedModifiers;
+
+Qt::KeyboardModifiers LiveModifiers() {
+    if (!modifiersAsked.isValid() || modifiersAsked.hasExpired(kModifiersFreshMilliseconds)) {
+        askedModifiers = QApplication::queryKeyboardModifiers();
+        modifiersAsked.start();
+    }
+    return askedModifiers;
+}
 
 int CodeOfCharacter(QChar character) {
     return static_cast<unsigned char>(ByteOfUnicode(character.unicode()).value_or(0));
@@ -107,14 +123,19 @@ void NoteKey(const QKeyEvent& event) {
     }
 }
 
-void ForgetKeys() { heldKeys.clear(); }
+void NoteModifiersMayChange() { modifiersAsked.invalidate(); }
+
+void ForgetKeys() {
+    heldKeys.clear();
+    NoteModifiersMayChange();
+}
 
 bool IsKeyDown(LiveKey key) {
     if (!qApp) return false;
     switch (key) {
-        case LiveKey::Shift: return QApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
-        case LiveKey::Control: return QApplication::queryKeyboardModifiers() & Qt::ControlModifier;
-        case LiveKey::Alt: return QApplication::queryKeyboardModifiers() & Qt::AltModifier;
+        case LiveKey::Shift: return LiveModifiers().testFlag(Qt::ShiftModifier);
+        case LiveKey::Control: return LiveModifiers().testFlag(Qt::ControlModifier);
+        case LiveKey::Alt: return LiveModifiers().testFlag(Qt::AltModifier);
         case LiveKey::Tab: return heldKeys.contains(Qt::Key_Tab);
         case LiveKey::Pause: return heldKeys.contains(Qt::Key_Pause);
         case LiveKey::Escape: return heldKeys.contains(Qt::Key_Escape);

@@ -11,8 +11,9 @@ void RouteKey(QKeyEvent& event);
 // For what an input method has composed.
 void RouteText(const QString& text);
 
-// Keeps IsKeyDown up to date.
+// Keep IsKeyDown up to date. Any key event, wherever it goes, may change the modifiers.
 void NoteKey(const QKeyEvent& event);
+void NoteModifiersMayChange();
 void ForgetKeys();
 
 }  // namespace platform

@@ -17,6 +17,7 @@
 #include "modules/drawing/check/structure_check.h"
 #include "modules/drawing/circuits/open_designs.h"
 #include "modules/drawing/naming/lookup.h"
+#include "modules/drawing/selection/contents.h"
 #include "platform/clock.h"
 #include "platform/file.h"
 #include "tests/examples/example_builder.h"
@@ -121,6 +122,20 @@ protected:
             }
         }
         return circuits;
+    }
+
+    // Pushes into one of the full adders and pops up again, changing nothing.
+    static void VisitAFullAdder(CircuitRec& design) {
+        for (DeviceRec& device : DevicesOf(design)) {
+            if (device.type->function != Function::SubCircuit) continue;
+            Click(Centre(device));
+            Frame().Menu("Schematic/Push Into");
+            ASSERT_NE(&Circuit(), &design);
+            Frame().Menu("Schematic/Pop Up");
+            ASSERT_EQ(&Circuit(), &design);
+            return;
+        }
+        FAIL() << "no sub-circuit";
     }
 
     // The steps of the structure check that read what the simulator keeps in the records.
@@ -352,6 +367,31 @@ TEST_F(Examples, ARunningDesignKeepsTheSimulatorStateThatTheStructureCheckExpect
         }
     }
     ADD_FAILURE() << "no output drives a net";
+}
+
+TEST_F(Examples, AVisitToASubCircuitLeavesTheProgramIdle) {
+    CircuitRec& design = Open("adder4");
+    VisitAFullAdder(design);
+    EXPECT_TRUE(IdleComesToRest());
+}
+
+// A sub-circuit that changes while closed flags its open parent as well, but only its own change
+// is queued: the parent's flag then waits for a change of the parent's own.
+TEST_F(Examples, AChangeFlaggedFromInsideLeavesTheProgramIdle) {
+    CircuitRec& design = Open("adder4");
+    ASSERT_TRUE(IdleComesToRest());
+    design.flags.Set(CircuitFlag::StructureChanged);
+    EXPECT_TRUE(IdleComesToRest());
+    design.flags.Clear(CircuitFlag::StructureChanged);
+}
+
+TEST_F(Examples, AVisitToASubCircuitIsNoEdit) {
+    CircuitRec& design = Open("adder4");
+    VisitAFullAdder(design);
+    Click({0, 0});
+    EXPECT_FALSE(drawing::CircuitNeedsSave(design));
+    TaskWindow().Menu("File/Exit");
+    EXPECT_TRUE(HasQuit());
 }
 
 }  // namespace

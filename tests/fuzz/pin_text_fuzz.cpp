@@ -13,15 +13,13 @@ namespace {
 
 using namespace symboleditor;
 
-// What the writer can keep: no gaps, and no members outside a bus.
+// What the writer can keep of a part's pins: no members outside a bus.
 PinChain Writable(const PinChain& pins) {
     PinChain kept;
     bool inBus = false;
     for (const auto& pin : pins) {
         if (pin->kind != PinKind::BusMember) inBus = pin->kind == PinKind::Bus;
-        if (pin->kind != PinKind::Gap && (inBus || pin->kind != PinKind::BusMember)) {
-            kept.push_back(pin);
-        }
+        if (inBus || pin->kind != PinKind::BusMember) kept.push_back(pin);
     }
     return kept;
 }
@@ -37,7 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto agree = [](PinTextProblem, std::string_view) { return true; };
     const auto pins = ParsePinText({reinterpret_cast<const char*>(data), size}, agree);
     if (!pins) return 0;
-    const auto written = WritePinSideText(*pins, Orientation::West).text;
+    // The writer is given a part's pins, which keep no gaps.
+    PinChain stored = *pins;
+    RemoveGaps(stored);
+    const auto written = WritePinSideText(stored, Orientation::West).text;
     if (!written) return 0;
 
     bool asked = false;
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     if (!again || asked) std::abort();
     // A pin without a name writes nothing; a bus without one reads back as no bus.
-    const PinChain expected = Writable(*pins);
+    const PinChain expected = Writable(stored);
     const bool named = std::none_of(pins->begin(), pins->end(), [](const auto& pin) {
         return pin->name.empty() && pin->kind != PinKind::Gap;
     });

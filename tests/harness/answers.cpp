@@ -99,6 +99,7 @@ ChooserView ViewOf(QFileDialog& dialog) {
                      dialog.directory().path().toStdString(),
                      dialog.findChild<QLineEdit*>("fileNameEdit")->text().toStdString(),
                      {},
+                     dialog.selectedNameFilter().toStdString(),
                      dialog.acceptMode() == QFileDialog::AcceptSave};
     for (const QString& type : dialog.nameFilters()) view.types.push_back(type.toStdString());
     return view;

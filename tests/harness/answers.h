@@ -30,6 +30,7 @@ struct ChooserView {
     std::string directory;
     std::string name;
     std::vector<std::string> types;  // Such as "Text Files (*.txt)".
+    std::string type;                // The one shown.
     bool saves = false;              // It asks where to write a file.
 };
 

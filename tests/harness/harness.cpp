@@ -185,6 +185,18 @@ bool IdleUntil(const std::function<bool()>& condition, int milliseconds) {
     return true;
 }
 
+bool IdleComesToRest(int steps) {
+    // Work that starts again at every step may still let one of them rest.
+    constexpr int kQuietSteps = 3;
+    int quiet = 0;
+    for (int step = 0; step < steps; ++step) {
+        Settle();
+        quiet = platform::RunIdleStep() ? 0 : quiet + 1;
+        if (quiet == kQuietSteps) return true;
+    }
+    return false;
+}
+
 void Type(std::string_view text) {
     for (const unsigned char character : text) Press(character);
     if (text.empty()) Idle();

@@ -80,6 +80,9 @@ void Idle(int steps = 1);
 // Idle steps until the condition holds. False when it still does not after that much real time.
 [[nodiscard]] bool IdleUntil(const std::function<bool()>& condition, int milliseconds = 20000);
 
+// Idle steps until a few in a row find nothing more to do. False when that many steps pass first.
+[[nodiscard]] bool IdleComesToRest(int steps = 200);
+
 // The keyboard, to whatever has the focus. In a text, '\n' is Enter and '\t' is Tab.
 void Type(std::string_view text);
 // A code of platform/keys.h or a character: Press(platform::key::kEscape), Press('z', kControl).

@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -152,10 +154,15 @@ Desktop::Desktop() {
     fs::permissions(root_ + "/runtime", fs::perms::owner_all);
     fs::copy(::AppFolder(), root_ + "/app", fs::copy_options::recursive);
 
-    // Servers that start together may pick the same free display.
-    const int starting = open((fs::temp_directory_path() / "quindarvel-displays.lock").c_str(),
-                              O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    flock(starting, LOCK_EX);
+    // Servers that start together may pick the same free display, so they start one at a time.
+    // The lock is on the folder where the servers keep theirs: every user can open it, and nothing
+    // is left behind.
+    const int starting = open("/tmp", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int locked = -1;
+    do {
+        locked = starting < 0 ? -1 : flock(starting, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) Fail(std::string("Cannot lock the temporary folder: ") + std::strerror(errno));
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0) Fail("No pipe");
     server_ = Spawn({"Xvfb", "-displayfd", std::to_string(pipe_ends[1]), "-screen", "0",

@@ -83,6 +83,8 @@ public:
     void Start(const std::vector<std::string>& arguments = {});
     // Whether the program still runs; a crash fails the journey that sees it.
     bool Running();
+    // The running program's process, or 0.
+    pid_t Program() const { return program_; }
     std::string Scratch(std::string_view name = {}) const;
     std::string AppFolder() const;
 

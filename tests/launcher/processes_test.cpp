@@ -98,4 +98,20 @@ TEST_F(Processes, AfterACrashTheMonitorEndsAndTheProgramStartsAgain) {
     EXPECT_TRUE(LogBecomes("started\nstarted\n"));
 }
 
+TEST_F(Processes, TheMonitorEndsWithTheProgramWhenTheirFolderIsRemoved) {
+    const pid_t program = Launch(folder.Path());
+    // Before the monitor's first look.
+    ASSERT_TRUE(Eventually([&] { return Monitors() == 1; }, 10000));
+    std::filesystem::remove(folder / "BQMON");
+    ASSERT_TRUE(LogBecomes("started\n"));
+    std::filesystem::remove(folder / "QXRUN");
+    // The program still runs, so the monitor stays.
+    platform::SleepFor(2500);
+    EXPECT_EQ(Monitors(), 1);
+
+    kill(program, SIGKILL);
+    StatusOf(program);
+    EXPECT_TRUE(Eventually([&] { return Monitors() == 0; }, 8000));
+}
+
 }  // namespace

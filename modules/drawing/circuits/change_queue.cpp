@@ -20,6 +20,9 @@ struct ChangeRecord {
 
 namespace {
 
+constexpr CircuitFlags kPendingChanges = {
+    CircuitFlag::DefinitionChanged, CircuitFlag::InstanceChanged, CircuitFlag::StructureChanged};
+
 constexpr ErrorCode kErrPropagateFromRoot = 4890;
 constexpr ErrorCode kErrPropagateNoParent = 4891;
 constexpr ErrorCode kErrMarkNotACircuit = 7472;
@@ -155,6 +158,21 @@ void PropagateChangeToParent(CircuitRec& circuit) {
         MarkDesignChanged(*parent, handover.level);
         circuit.flags.Clear(handover.flags);
         return;
+    }
+}
+
+KeepParentsUnchanged::KeepParentsUnchanged(CircuitRec& circuit) {
+    for (CircuitRec* level = &circuit; level; level = ParentCircuit(*level)) {
+        kept_.emplace_back(level, level->flags & kPendingChanges);
+    }
+    kept_.emplace_back(circuit.design, circuit.design->flags & kPendingChanges);
+}
+
+KeepParentsUnchanged::~KeepParentsUnchanged() {
+    for (const auto& [circuit, pending] : kept_) {
+        if (circuit->changeRecord) continue;
+        circuit->flags.Clear(kPendingChanges);
+        circuit->flags.Set(pending);
     }
 }
 

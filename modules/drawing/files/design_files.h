@@ -23,6 +23,8 @@ bool CheckDesignFileHeader(const FilePath& path);
 // an older one opens without a remark, and tells the user when it cannot be read. False leaves a
 // file that is no design to the other modules.
 bool OpenStartupFile(const FilePath& path);
+// The open design that was read from this file, if any.
+CircuitRec* FindOpenDesign(const FilePath& path);
 
 // These take any circuit of the design. After a failure the file and the design are as they were;
 // after a success the previous version is kept beside the file, with the type "bak".

@@ -144,16 +144,6 @@ CircuitRec* ReadDesignFile(std::string_view bytes, const FilePath* path, OpenOpt
     return design;
 }
 
-// The open design that was read from this file, if any.
-CircuitRec* FindOpenDesign(const FilePath& path) {
-    for (CircuitRec* design : Designs().openDesigns) {
-        if (design->flags.Has(CircuitFlag::HasFile) && design->filePath->FILECOMPARE(path)) {
-            return design;
-        }
-    }
-    return nullptr;
-}
-
 // Its current page's window, or else its first page's, opened again.
 void BringForward(CircuitRec& design) {
     PageRec* page = design.Page(design.currentPage);
@@ -172,6 +162,15 @@ std::optional<std::string> ReadFileStart(const FilePath& path) {
 }
 
 }  // namespace
+
+CircuitRec* FindOpenDesign(const FilePath& path) {
+    for (CircuitRec* design : Designs().openDesigns) {
+        if (design->flags.Has(CircuitFlag::HasFile) && design->filePath->FILECOMPARE(path)) {
+            return design;
+        }
+    }
+    return nullptr;
+}
 
 CircuitRec* OpenDesign(const FilePath& path, OpenOptions options) {
     // Two copies of one file would overwrite each other's saves.

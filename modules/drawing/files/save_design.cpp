@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/paths/file_path.h"
+#include "framework/tasks/module.h"
 #include "framework/tasks/task_manager.h"
 #include "modules/clients/records.h"
 #include "modules/drawing/attributes/attr_list.h"
@@ -153,7 +154,10 @@ bool SaveDesignAs(CircuitRec& circuit) {
     if (!Dialogs().ChooseSaveFile(path, res::kPromptSaveDesign, kDesignFilter)) return false;
     DesignFolder() = path.FILEDIRGET();
     const bool brief = TSKGETKEYDOWN(TskKey::Shift) && TSKGETKEYDOWN(TskKey::Control);
-    return WriteDesign(design, path, !brief);
+    if (!WriteDesign(design, path, !brief)) return false;
+    // The user will look for it where the designs that were opened are.
+    if (HasOpenWindows(design) && ThisModule()) ThisModule()->TSKMENUMRU(path);
+    return true;
 }
 
 bool CloseDesign(CircuitRec& design, bool purgeTypes) {

@@ -116,6 +116,7 @@ void CloseChangedSingle(CircuitRec& circuit, DeviceRec& device) {
 
 // The circuit turns back into an instance circuit, with the state that it has reached.
 void CloseUnchanged(CircuitRec& circuit, DeviceRec& device) {
+    const KeepParentsUnchanged unchanged(*device.circuit);
     DisposeCctWindows(circuit, kAllPages);
     DevRevertToMaster(device);
     CircuitRec* definition = device.type->subCircuit;
@@ -165,6 +166,8 @@ bool PushIntoDevice(DeviceRec& device, int page, int port) {
     }
     UndoClear(*device.circuit, UndoScope::Design);
     if (device.type->function != Function::SubCircuit) return Refuse(res::kNotASubCircuit);
+    // Making the circuit to edit is no edit of the design; making a new definition is.
+    const KeepParentsUnchanged unchanged(*device.circuit);
     if (AttrObjRestrictBit(device, Restriction::Locked)) return Refuse(res::kInternalCircuitLocked);
     return IsPureHierarchy(*device.circuit) ? PushIntoDefinition(device, page, port)
                                             : PushIntoOwnCircuit(device, page, port);

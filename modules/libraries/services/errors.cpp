@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/strings/format.h"
 #include "core/strings/resource_string.h"
 #include "framework/dialogs/alt_alert.h"
 #include "framework/dialogs/message_box.h"
@@ -49,6 +50,13 @@ bool Fail(const LibFailure& failure) {
     return false;
 }
 
+std::string HeldElsewhereLine(std::string_view displayName) {
+    return StrFormat(
+        "The library '%s' is open for changes in another copy of Quindarvel, so it is read only "
+        "here.",
+        displayName);
+}
+
 bool Attempt(const std::function<void()>& operation) {
     try {
         operation();
@@ -56,6 +64,11 @@ bool Attempt(const std::function<void()>& operation) {
     } catch (const LibFailure& failure) {
         return Fail(failure);
     } catch (const ReadOnlyLibrary& library) {
+        if (library.heldElsewhere) {
+            MSGALERT(EMSGICON::Stop, EMSGBUTTON::Ok, 1, "Read Only", "Aborted:  %s",
+                     HeldElsewhereLine(library.displayName));
+            return false;
+        }
         MSGALERT(EMSGICON::Stop, EMSGBUTTON::Ok, 1, "Read Only",
                  "Aborted:  Attempted to open the library '%s' for writing. It is READ ONLY.",
                  library.displayName);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "modules/clients/libraries_interface.h"
 #include "modules/libraries/format/failure.h"
@@ -16,6 +18,9 @@ BkvErrors LastErrors();
 
 // Keeps the failure, shows it unless alerts are off or the user only cancelled, and answers false.
 bool Fail(const LibFailure& failure);
+
+// Why a library that another running copy holds is read only here, in one line.
+std::string HeldElsewhereLine(std::string_view displayName);
 
 // Runs an operation of the store. False after its failure has been recorded.
 bool Attempt(const std::function<void()>& operation);

@@ -87,6 +87,8 @@ LibStream LibRecord::OpenStream(platform::FileAccess access, Location location) 
 }
 
 void LibRecord::Open(const ProgressText& rebuilding) {
+    // Taken before the index is read, so that no other copy changes the file after that.
+    const auto lock = lock_.Acquire(path_.FILESTRINGGET());
     LibStream stream = OpenStream(platform::FileAccess::Read, Location::OpenFile);
     for (LibIndexEntry& entry : ReadOrRebuildIndex(stream, rebuilding)) {
         if (parts_.IsFull()) throw LibFailure{LibError::NoMemory, Location::NumberPart};
@@ -95,7 +97,9 @@ void LibRecord::Open(const ProgressText& rebuilding) {
     if (!parts_.Entries().empty() && HasOlderNameField(stream, parts_.Entries().front())) {
         form_ = LibraryForm::Older;
     }
-    readOnly_ = IsOlderForm() || path_.FILEREADONLY();
+    heldElsewhere_ = lock == platform::FileLock::Outcome::HeldElsewhere;
+    readOnly_ = IsOlderForm() || path_.FILEREADONLY() || heldElsewhere_;
+    if (readOnly_) lock_.Release();
     stream.Close();
 }
 
@@ -122,6 +126,11 @@ std::vector<LibIndexEntry> LibRecord::ReadOrRebuildIndex(LibStream& stream,
 }
 
 void LibRecord::Create() {
+    // The copy that holds the file would go on writing into the one that this replaces.
+    if (!lock_.IsHeld() && path_.FILEEXISTS() &&
+        lock_.Acquire(path_.FILESTRINGGET()) == platform::FileLock::Outcome::HeldElsewhere) {
+        throw ReadOnlyLibrary{DisplayName(), true};
+    }
     const std::string opening = Opening(Tag::File) + UnsignedHex(kFormatNumber);
     const auto positionOffset = static_cast<int32_t>(opening.size());
     const auto indexOffset =
@@ -132,6 +141,7 @@ void LibRecord::Create() {
         throw LibFailure{LibError::CannotCreate, Location::CreateFile, FileError::None, errno};
     }
     *this = LibRecord(path_, number_);
+    lock_.Acquire(path_.FILESTRINGGET());
     indexPositionOffset_ = positionOffset;
     indexOffset_ = indexOffset;
 }
@@ -155,7 +165,7 @@ std::unique_ptr<DevTypeRec> LibRecord::ReadPart(const LibIndexEntry& entry,
 }
 
 LibStream LibRecord::BeginChange(Location location) {
-    if (readOnly_) throw ReadOnlyLibrary{DisplayName()};
+    if (readOnly_) throw ReadOnlyLibrary{DisplayName(), heldElsewhere_};
     LibStream stream = OpenStream(platform::FileAccess::ReadWrite, location);
     const bool firstChange = !std::exchange(indexChanged_, true);
     stream.At(Location::ClearIndexPosition);

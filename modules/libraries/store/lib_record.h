@@ -4,6 +4,9 @@
 // Changes are made in place, in an order that survives the end of the process at any point: the
 // file first stops pointing at its index, which makes the next opening rebuild it, and new records
 // are written before old ones are marked deleted.
+//
+// A library open for changes holds a lock on its file for as long as it is open, so that another
+// running copy of the program, whose index would not know of these changes, opens it read-only.
 #pragma once
 
 #include <memory>
@@ -12,11 +15,13 @@
 #include "modules/clients/lib_part_id.h"
 #include "modules/clients/type_records.h"
 #include "modules/libraries/store/part_index.h"
+#include "platform/file_lock.h"
 
 namespace libraries {
 
 struct ReadOnlyLibrary {
     std::string displayName;
+    bool heldElsewhere = false;
 };
 
 class LibRecord {
@@ -25,13 +30,15 @@ public:
 
     // One of these comes first. `rebuilding` is told of the progress if the index must be rebuilt.
     void Open(const ProgressText& rebuilding);
-    // Replaces whatever file is there.
+    // Replaces whatever file is there, unless another running copy has that one open for changes.
     void Create();
 
     const FilePath& Path() const { return path_; }
     std::string DisplayName() const { return path_.FILEDISPLAYGET(EFILEDISPLAY::NameOnly); }
     LibPartId Id(PartNumber part = 0) const { return {number_, part}; }
     bool IsReadOnly() const { return readOnly_; }
+    // Read-only because another running copy has the library open for changes.
+    bool IsHeldElsewhere() const { return heldElsewhere_; }
     bool IsOlderForm() const { return form_ == LibraryForm::Older; }
     const PartIndex& Parts() const { return parts_; }
     // For reordering, which reaches the file with the next UpdateIndex.
@@ -61,10 +68,12 @@ private:
     uint16_t number_;
     LibraryForm form_ = LibraryForm::Current;
     bool readOnly_ = false;
+    bool heldElsewhere_ = false;
     bool indexChanged_ = false;
     int32_t indexPositionOffset_ = 0;  // of the record that points at the index
     int32_t indexOffset_ = 0;          // also the end of the parts' records
     PartIndex parts_;
+    platform::FileLock lock_;
 };
 
 }  // namespace libraries

@@ -17,6 +17,14 @@ constexpr std::string_view kReadOnly = "The library is read only.";
 
 bool IsOlder(const LibRecord* library) { return library && library->IsOlderForm(); }
 
+bool IsHeldElsewhere(const LibRecord* library) { return library && library->IsHeldElsewhere(); }
+
+// A refusal for a read-only library says why, where the reason is another running copy.
+std::string ReadOnlyRefusal(const LibRecord& library, std::string_view plain) {
+    return library.IsHeldElsewhere() ? HeldElsewhereLine(library.DisplayName())
+                                     : std::string(plain);
+}
+
 size_t PartCount(const LibRecord* library) {
     return library ? library->Parts().Entries().size() : 0;
 }
@@ -105,6 +113,10 @@ void TMaintDialog::LimitForOlderForms() {
         Say("The source library is in an old format.  Functionality will be limited.");
     } else if (destination) {
         Say("The destination library is in an old format.  Functionality will be limited.");
+    } else if (IsHeldElsewhere(Source())) {
+        Say(HeldElsewhereLine(Source()->DisplayName()));
+    } else if (IsHeldElsewhere(Destination())) {
+        Say(HeldElsewhereLine(Destination()->DisplayName()));
     } else {
         Say({});
     }
@@ -123,14 +135,14 @@ bool TMaintDialog::Require(bool condition, std::string_view refusal) {
 
 bool TMaintDialog::RequireWritableSource() {
     return Require(Source(), "A library must be selected.") &&
-           Require(!Source()->IsReadOnly(), kReadOnly);
+           Require(!Source()->IsReadOnly(), ReadOnlyRefusal(*Source(), kReadOnly));
 }
 
 // The commands
 
 void TMaintDialog::Copy() {
     if (!Require(Source() && Destination(), "A Source and Destination library must be selected.") ||
-        !Require(!Destination()->IsReadOnly(), kReadOnly)) {
+        !Require(!Destination()->IsReadOnly(), ReadOnlyRefusal(*Destination(), kReadOnly))) {
         return;
     }
     BeginTask(res::kTaskAddPart);
@@ -232,7 +244,8 @@ void TMaintDialog::Compact() {
                  "Please confirm that the source library should be compacted.") != MsgAnswer::Ok ||
         !Require(Source(), "No library selected to compact.") ||
         !Require(Destination(), "No target library selected to compact into.") ||
-        !Require(!Destination()->IsReadOnly(), "The target library is read only.") ||
+        !Require(!Destination()->IsReadOnly(),
+                 ReadOnlyRefusal(*Destination(), "The target library is read only.")) ||
         !Require(PartCount(Destination()) == 0,
                  "The target library to compact into must be empty.")) {
         return;

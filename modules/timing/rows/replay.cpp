@@ -1,6 +1,8 @@
 #include "modules/timing/rows/replay.h"
 
 #include <algorithm>
+#include <climits>
+#include <unordered_map>
 
 namespace timing {
 
@@ -9,6 +11,7 @@ void SETINITDRAWVAL(std::span<TDISPSIG* const> rows) {
         for (TDISPSIG* bit : BitsOf(*row)) {
             bit->drawValue = bit->signal ? bit->signal->values.historyStart : EvlValue::HighZ;
         }
+        row->drawnTime = INT32_MIN;
     }
 }
 
@@ -46,6 +49,77 @@ std::vector<TraceEvent> EventsOfRows(std::span<TDISPSIG* const> rows, Reach reac
             [](const TraceEvent& a, const TraceEvent& b) { return a.time < b.time; });
     }
     return events;
+}
+
+namespace {
+
+// The last event of the history, walking back from which costs what lies after a time.
+const EvlEvent* LastKept(const CircuitRec& circuit) {
+    return circuit.sim.next ? circuit.sim.next->earlier : circuit.sim.tail;
+}
+
+// A member of one of the rows whose value the history event changes; null for any other.
+TDISPSIG* ChangedMember(const RowFilter& filter, const EvlEvent& event) {
+    TDISPSIG* entry = filter.EntryOf(event);
+    return entry && entry->parent && event.value != event.oldValue ? entry : nullptr;
+}
+
+}  // namespace
+
+const EvlEvent* SeekHistory(const CircuitRec& circuit, const RowFilter& filter,
+                            std::span<TDISPSIG* const> rows, SimTime from, SimTime lookBack) {
+    // A bit that does not change after the time has kept its value since.
+    size_t groupsLeft = 0;
+    for (TDISPSIG* row : rows) {
+        groupsLeft += row->isGroup;
+        row->drawnTime = INT32_MIN;
+        for (TDISPSIG* bit : BitsOf(*row)) {
+            bit->drawValue = bit->signal ? bit->signal->values.newValue : EvlValue::HighZ;
+        }
+    }
+    const EvlEvent* first = circuit.sim.next;
+    const EvlEvent* at = LastKept(circuit);
+    for (; at && at->time >= from; at = at->earlier) {
+        if (TDISPSIG* entry = filter.EntryOf(*at)) entry->drawValue = at->oldValue;
+        first = at;
+    }
+    for (; at && groupsLeft > 0 && at->time >= lookBack; at = at->earlier) {
+        TDISPSIG* member = ChangedMember(filter, *at);
+        if (member && member->parent->drawnTime == INT32_MIN) {
+            member->parent->drawnTime = at->time;
+            --groupsLeft;
+        }
+    }
+    return first;
+}
+
+ValueStarts GroupValueStarts(std::span<TDISPSIG* const> rows, SimTime time, SimTime notBefore) {
+    std::vector<TDISPSIG*> groups(rows.begin(), rows.end());
+    std::erase_if(groups, [](const TDISPSIG* row) { return !row->isGroup; });
+    if (groups.empty()) return {};
+    // Groups in several circuits are not looked into, and may have begun at any time.
+    const std::vector<CircuitRec*> circuits = CircuitsOf(groups);
+    if (circuits.size() != 1) return {notBefore, true};
+
+    const RowFilter filter(groups);
+    std::unordered_map<const TDISPSIG*, SimTime> changed;
+    for (const EvlEvent* at = LastKept(*circuits.front());
+         at && changed.size() < groups.size() && at->time >= notBefore; at = at->earlier) {
+        const TDISPSIG* member = at->time <= time ? ChangedMember(filter, *at) : nullptr;
+        if (member) changed.emplace(member->parent, at->time);
+    }
+    ValueStarts starts;
+    for (const TDISPSIG* group : groups) {
+        const auto change = changed.find(group);
+        const SimTime began =
+            std::max(change == changed.end() ? INT32_MIN : change->second, group->startTime);
+        if (began < notBefore) {
+            starts.someEarlier = true;
+        } else {
+            starts.earliest = std::min(starts.earliest.value_or(began), began);
+        }
+    }
+    return starts;
 }
 
 std::vector<CircuitRec*> CircuitsOf(std::span<TDISPSIG* const> entries) {

@@ -1,6 +1,7 @@
 // Replaying the events of some rows, which is how traces are drawn and exported.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <unordered_set>
 #include <vector>
@@ -42,10 +43,34 @@ private:
     std::unordered_set<const TDISPSIG*> wanted_;
 };
 
+// The first event of the circuit's list at or after `from`, or the first scheduled one when the
+// history ends before it. Sets the drawValue of the filter's entries to their value just before it,
+// which the history holds in its events' old values, and the drawnTime of each group row to the
+// last change of a member before it that lies at or after `lookBack`. The list is walked back from
+// the end of the history, so the cost is that of the events after those times, not of those before.
+const EvlEvent* SeekHistory(const CircuitRec& circuit, const RowFilter& filter,
+                            std::span<TDISPSIG* const> rows, SimTime from, SimTime lookBack);
+
+// When the values that the group rows have at `time` began: a change of a member, or the row's
+// start.
+struct ValueStarts {
+    std::optional<SimTime> earliest;  // Of those at or after the time looked back to.
+    bool someEarlier = false;         // Some began before it.
+};
+ValueStarts GroupValueStarts(std::span<TDISPSIG* const> rows, SimTime time, SimTime notBefore);
+
 // Hands `visit` the events that EventsOfRows gives, in the same order, until it answers false.
-// The events of a single circuit come straight from its list, so a long history is not copied.
+// The events of a single circuit come straight from its list, so a long history is not copied;
+// there a replay may also begin at a time, with the drawValues that the rows have then, and skip
+// the history before it.
+struct ReplayStart {
+    SimTime from;
+    SimTime lookBack;  // For the groups' drawnTime.
+};
+
 template <typename Visit>
-void VisitEventsOfRows(std::span<TDISPSIG* const> rows, Reach reach, Visit visit) {
+void VisitEventsOfRows(std::span<TDISPSIG* const> rows, Reach reach, Visit visit,
+                       std::optional<ReplayStart> start = std::nullopt) {
     const std::vector<CircuitRec*> circuits = CircuitsOf(rows);
     if (circuits.size() != 1) {
         for (const TraceEvent& event : EventsOfRows(rows, reach)) {
@@ -54,8 +79,13 @@ void VisitEventsOfRows(std::span<TDISPSIG* const> rows, Reach reach, Visit visit
         return;
     }
     const RowFilter filter(rows);
-    const EvlEvent* const end = reach == Reach::History ? circuits.front()->sim.next : nullptr;
-    for (const EvlEvent* event = circuits.front()->sim.head; event != end; event = event->later) {
+    const CircuitRec& circuit = *circuits.front();
+    const EvlEvent* const end = reach == Reach::History ? circuit.sim.next : nullptr;
+    const EvlEvent* event = circuit.sim.head;
+    if (start && event && start->from > event->time) {
+        event = SeekHistory(circuit, filter, rows, start->from, start->lookBack);
+    }
+    for (; event != end; event = event->later) {
         TDISPSIG* entry = filter.EntryOf(*event);
         if (entry && !visit(TraceEvent{event->time, event->value, entry})) return;
     }

@@ -59,6 +59,9 @@ struct TDISPSIG {
     int yPos = 0;  // The top of the row before scrolling.
 
     EvlValue drawValue = EvlValue::HighZ;  // Where a replay of its events has got to.
+    // A group's: when its drawValue began, if a replay that skips the history before some time has
+    // found it; else the earliest time.
+    SimTime drawnTime = INT32_MIN;
 };
 
 struct Interval {

@@ -1,6 +1,7 @@
 #include "modules/timing/view/diagram_painter.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "modules/timing/module/settings.h"
@@ -20,14 +21,22 @@ constexpr int kValueIndent = 2;
 constexpr int kTens = 10;
 
 struct Ticks {
-    int major;
-    int middle;
-    int minor;
+    int64_t major;
+    int64_t middle;
+    int64_t minor;
+    int64_t step;  // Between the ticks that are drawn.
 };
 
+// In the units of the scale, for so many of them to a pixel. Each tenfold coarser resolution takes
+// ticks ten times further apart, so that they and the labels stay as far apart on the screen.
 Ticks TicksFor(int resolution) {
-    if (resolution <= 0) return {100, 50, 10};
-    return resolution <= 4 ? Ticks{200, 100, 25} : Ticks{1000, 500, 100};
+    if (resolution <= 0) return {100, 50, 10, 10};
+    if (resolution <= 4) return {200, 100, 25, 25};
+    if (resolution <= kTens) return {1000, 500, 100, resolution == kTens ? 1000 : 100};
+    int64_t decade = kTens;
+    while (resolution > kTens * decade) decade *= kTens;
+    if (resolution <= 4 * decade) return {200 * decade, 100 * decade, 25 * decade, 25 * decade};
+    return {1000 * decade, 500 * decade, 100 * decade, 100 * decade};
 }
 
 // Paints one row from left to right, as it is told of the row's events.
@@ -44,8 +53,10 @@ public:
           endTime_(row.owner.lastPlotTime) {}
 
     void Take(const TraceEvent& event) {
+        Start();
         endTime_ = std::max(endTime_, event.time);
-        if (LevelOf(event.value) == LevelOf(event.entry->drawValue)) return;
+        // A change of strength alone is a change too, though both are drawn at one level.
+        if (event.value == event.entry->drawValue) return;
         if (event.time > drawnTime_ || (event.time == drawnTime_ && !row_.isGroup)) {
             DrawEventSegment(event.time, true);
         }
@@ -53,25 +64,38 @@ public:
     }
 
     void Finish() {
+        Start();
         if (endTime_ >= drawnTime_) DrawEventSegment(endTime_, false);
     }
 
 private:
+    // A replay that skips the history before its area has found where a group's value began.
+    void Start() {
+        if (!std::exchange(started_, true)) drawnTime_ = std::max(drawnTime_, row_.drawnTime);
+    }
+
     void DrawEventSegment(SimTime time, bool endsInChange) {
         const SimTime from = std::exchange(drawnTime_, time);
         const int x0 = view_.axis.TimeToX(from);
         const int x1 = view_.axis.TimeToX(time);
         if (x0 > view_.area.right) return;
-        if (row_.isGroup && from >= view_.axis.leftTime) DrawValue(x0, x1, endsInChange);
+        // A value that began before the window is written at its left edge.
+        if (row_.isGroup) DrawValue(std::max(x0, view_.firstX), x1, endsInChange);
         if (x1 < view_.area.left) return;
 
         PlotSig(x0, std::min(x1, plotX_), PenKind::Solid);
         PlotSig(std::max(x0, plotX_), x1, PenKind::Dotted);
-        if (endsInChange) {
-            const bool future = time > row_.owner.lastPlotTime;
-            canvas_.Pen(colours_.transition, future ? PenKind::Dotted : PenKind::Solid);
-            canvas_.Down(x1, high_, low_ + 1);
-        }
+        if (endsInChange) DrawTransition(x1, time > row_.owner.lastPlotTime);
+    }
+
+    // Many changes that fall on one pixel column draw its line once: what lies between them has
+    // no width, so the column looks the same.
+    void DrawTransition(int x, bool future) {
+        if (x == transitionX_ && (transitionSolid_ || future)) return;
+        canvas_.Pen(colours_.transition, future ? PenKind::Dotted : PenKind::Solid);
+        canvas_.Down(x, high_, low_ + 1);
+        transitionX_ = x;
+        transitionSolid_ = !future;
     }
 
     // A value that would run into the next one is left out.
@@ -114,6 +138,9 @@ private:
     int plotX_;
     SimTime drawnTime_;
     SimTime endTime_;
+    int transitionX_ = INT_MIN;
+    bool transitionSolid_ = false;
+    bool started_ = false;
 };
 
 }  // namespace
@@ -139,7 +166,7 @@ void DrawTimeScale(PixelCanvas& canvas, const DiagramView& view) {
     const Ticks ticks = TicksFor(view.axis.timeRes / unit);
     const int64_t first = std::max(view.axis.XToTime(area.left - kLabelReach), 0) / unit;
     const int64_t last = view.axis.XToTime(area.right + kLabelReach) / unit;
-    for (int64_t tick = first - first % ticks.minor; tick <= last; tick += ticks.minor) {
+    for (int64_t tick = first - first % ticks.step; tick <= last; tick += ticks.step) {
         if (tick * unit < view.axis.leftTime) continue;
         const int x = view.axis.TimeToX(tick * unit);
         canvas.Down(x, kScalePos - (tick % ticks.middle == 0 ? kLongTick : kShortTick), kScalePos);
@@ -159,11 +186,20 @@ void DrawTraces(PixelCanvas& canvas, const TTIMINGREC& record, const DiagramView
 
     SETINITDRAWVAL(rows);
     const Reach reach = view.showsFuture ? Reach::HistoryAndFuture : Reach::History;
-    VisitEventsOfRows(rows, reach, [&](const TraceEvent& event) {
-        const int rowsUp = (rows.front()->yPos - event.entry->Row().yPos) / kLineSpace;
-        painters.at(static_cast<size_t>(rowsUp)).Take(event);
-        return true;
-    });
+    // What happened further left cannot show in the area, but a group's value can reach into it.
+    const bool hasGroups =
+        std::ranges::any_of(rows, [](const TDISPSIG* row) { return row->isGroup; });
+    const ReplayStart start = {
+        .from = view.axis.XToTime(view.area.left - 1),
+        .lookBack = view.axis.XToTime(view.area.left - 1 - (hasGroups ? kValueTextReach : 0))};
+    VisitEventsOfRows(
+        rows, reach,
+        [&](const TraceEvent& event) {
+            const int rowsUp = (rows.front()->yPos - event.entry->Row().yPos) / kLineSpace;
+            painters.at(static_cast<size_t>(rowsUp)).Take(event);
+            return true;
+        },
+        start);
     for (TracePainter& painter : painters) painter.Finish();
 }
 

@@ -7,11 +7,15 @@
 
 namespace timing {
 
+// No value of a group is written further right of where it begins.
+inline constexpr int kValueTextReach = 160;
+
 struct DiagramView {
     TimeAxis axis;
     int tracePos = 0;
     bool showsFuture = true;  // Scheduled events, dotted.
     LRCT area;                // In pixels.
+    int firstX = 0;           // Where the traces begin, which a printed stretch of time moves.
 
     int Baseline(const TDISPSIG& row) const { return row.yPos + kLineSpace - tracePos; }
     // From the bottom up, as in the list.

@@ -1,6 +1,8 @@
 #include "modules/timing/view/printing.h"
 
 #include <algorithm>
+#include <climits>
+#include <vector>
 
 #include "core/util/date_time.h"
 #include "framework/printing/print_control.h"
@@ -21,7 +23,61 @@ Interval PrintedSpan(const TTIMINGREC& record) {
     return {start, std::max(start, events.end)};
 }
 
-// Never shown. The names lie left of x = 0.
+// A pixel to a time unit, the diagram is cut into stretches of time that fit a page beside the
+// names. The stretches, each with its names and its time scale, are stacked down the pages; a
+// diagram taller than a page takes several pages, one below the other, for each stretch.
+class PageLayout {
+public:
+    // All in pixels.
+    PageLayout(int pageWidth, int pageHeight, int nameWidth, int diagramHeight, int diagramWidth)
+        : pageHeight_(std::max(pageHeight, 1)),
+          nameWidth_(nameWidth),
+          diagramHeight_(std::max(diagramHeight, 1)),
+          stretchWidth_(std::max(pageWidth - nameWidth, 1)),
+          stretches_(std::max((diagramWidth + stretchWidth_ - 1) / stretchWidth_, 1)),
+          pagesDown_((diagramHeight_ + pageHeight_ - 1) / pageHeight_),
+          perPage_(pagesDown_ == 1 ? pageHeight_ / (diagramHeight_ + kLineSpace) : 1) {}
+
+    int Pages() const {
+        const int64_t pieces = int64_t{stretches_} * pagesDown_;
+        return static_cast<int>(std::min<int64_t>((pieces + perPage_ - 1) / perPage_, INT32_MAX));
+    }
+
+    struct Piece {
+        LRCT diagram;  // What it shows, with its names left of the stretch.
+        LPNT onPage;   // Where the diagram's top left corner lies on the page.
+        int stretchLeft;
+    };
+    // Those of a page, from its top down; 1 is the first page.
+    std::vector<Piece> PiecesOf(int page) const {
+        std::vector<Piece> pieces;
+        for (int slot = 0; slot < perPage_; ++slot) {
+            const int64_t index = int64_t{page - 1} * perPage_ + slot;
+            const int stretch = static_cast<int>(index / pagesDown_);
+            if (stretch >= stretches_) break;
+            const int top = static_cast<int>(index % pagesDown_) * pageHeight_;
+            const int left = stretch * stretchWidth_;
+            const int slotTop = slot * (diagramHeight_ + kLineSpace);
+            pieces.push_back(
+                {.diagram = {top, left - nameWidth_, std::min(top + pageHeight_, diagramHeight_),
+                             left + stretchWidth_},
+                 .onPage = {slotTop - top, nameWidth_ - left},
+                 .stretchLeft = left});
+        }
+        return pieces;
+    }
+
+private:
+    int pageHeight_;
+    int nameWidth_;
+    int diagramHeight_;
+    int stretchWidth_;
+    int stretches_;
+    int pagesDown_;
+    int perPage_;  // Stretches stacked on a page, with a row's height between them.
+};
+
+// Never shown.
 class PrintWindow : public WinWindow {
 public:
     explicit PrintWindow(const TimingParent& window)
@@ -32,8 +88,8 @@ public:
     bool PRTTHREAD() override {
         const Interval span = PrintedSpan(record_);
         axis_ = {span.start, kNormalResolution};
-        diagram_ = ToUnits(
-            {0, -nameWidth_, kScaleSpace + record_.TraceHeight(), axis_.TimeToX(span.end) + 1});
+        diagramHeight_ = kScaleSpace + record_.TraceHeight();
+        diagramWidth_ = axis_.TimeToX(span.end) + 1;
         for (int copy = 0; copy < PRTCONTROLGET()->PRTDOCCOPIESGET(); ++copy) {
             if (!PrintPages(*PRTCONTROLGET())) return false;
         }
@@ -41,40 +97,57 @@ public:
     }
 
     void PRTUPDATE(const LRCT& band) override {
-        const LRCT area = UTLRECTINTERSECT(band, UTLRECTINTERSECT(tile_, diagram_));
-        const DiagramView view = {.axis = axis_, .area = ToPixels(area).Grown(1)};
-        PixelCanvas canvas(*this,
-                           Settings().printInBlackAndWhite ? Inks::BlackOnly : Inks::Coloured);
-        WINCLIPSET(LRCT{area.top, std::max(area.left, 0), area.bottom, area.right});
-        DrawTimeScale(canvas, view);
-        DrawTraces(canvas, record_, view);
-        DrawRefMarks(canvas, record_, view);
-        if (area.left < 0) {
-            WINCLIPSET(
-                LRCT{area.top, area.left, area.bottom, std::min(area.right, kUnitsPerPixel)});
-            DrawNames(canvas, record_, view, -nameWidth_, 0);
+        const LPNT origin = WINOFFSETGET();
+        drawn_.clear();
+        for (const PageLayout::Piece& piece : pieces_) {
+            // The page's own coordinates, moved so that the piece's diagram lies under it.
+            const LPNT shift = ToUnits(-piece.onPage.h, -piece.onPage.v);
+            WINOFFSETSET({origin.v + shift.v, origin.h + shift.h});
+            const LRCT shown = {band.top + shift.v, band.left + shift.h, band.bottom + shift.v,
+                                band.right + shift.h};
+            drawn_.push_back(UTLRECTINTERSECT(shown, ToUnits(piece.diagram)));
+            DrawPiece(piece, drawn_.back());
         }
-        WINCLIPSET(std::nullopt);
-        if (Settings().trapPrintDebug) DescribePage(canvas, band, area);
+        WINOFFSETSET(origin);
+        if (Settings().trapPrintDebug) DescribePage(band);
     }
 
 private:
+    void DrawPiece(const PageLayout::Piece& piece, const LRCT& area) {
+        if (area.IsEmpty()) return;
+        const DiagramView view = {
+            .axis = axis_, .area = ToPixels(area).Grown(1), .firstX = piece.stretchLeft};
+        PixelCanvas canvas(*this,
+                           Settings().printInBlackAndWhite ? Inks::BlackOnly : Inks::Coloured);
+        const int32_t names = piece.stretchLeft * kUnitsPerPixel;
+        WINCLIPSET(LRCT{area.top, std::max(area.left, names), area.bottom, area.right});
+        DrawTimeScale(canvas, view);
+        DrawTraces(canvas, record_, view);
+        DrawRefMarks(canvas, record_, view);
+        if (area.left < names) {
+            WINCLIPSET(LRCT{area.top, area.left, area.bottom,
+                            std::min(area.right, names + kUnitsPerPixel)});
+            DrawNames(canvas, record_, view, piece.stretchLeft - nameWidth_, piece.stretchLeft);
+        }
+        WINCLIPSET(std::nullopt);
+    }
+
     bool PrintPages(const PrtControl& control) {
-        tile_ = {0, 0, control.PRTPAGEHEIGHTGET(), control.PRTPAGEWIDTHGET()};
-        const TileCount tiles = UTLRECTSUBRECTCOUNT(diagram_, tile_);
+        const PageLayout layout(ToPixels(control.PRTPAGEWIDTHGET()),
+                                ToPixels(control.PRTPAGEHEIGHTGET()), nameWidth_, diagramHeight_,
+                                diagramWidth_);
         const PrtPages pages = control.PRTPAGEGET();
-        const int last =
-            std::min(pages.all ? pages.highest : pages.last, tiles.across * tiles.down);
+        const int last = std::min(pages.all ? pages.highest : pages.last, layout.Pages());
         for (page_ = std::max(pages.all ? pages.lowest : pages.first, 1); page_ <= last; ++page_) {
-            UTLRECTSUBRECTGET(diagram_, tile_, page_ - 1);
+            pieces_ = layout.PiecesOf(page_);
             for (int copy = 0; copy < control.PRTPAGECOPIESGET(); ++copy) {
-                if (!PRTPAGE(tile_.TopLeft())) return false;
+                if (!PRTPAGE({})) return false;
             }
         }
         return true;
     }
 
-    void DescribePage(PixelCanvas& canvas, const LRCT& band, const LRCT& area) {
+    void DescribePage(const LRCT& band) {
         const auto line = [](const char* name, const LRCT& r) {
             return StrFormat("\n%s (L:%ld, T:%ld)(R:%ld, B:%ld)", name, r.left, r.top, r.right,
                              r.bottom);
@@ -83,19 +156,26 @@ private:
         const platform::DateTime local = platform::LocalDateTime(now);
         const std::string when =
             FormatDate("mmmm dd yyyy", now) + StrFormat(" %02d:%02d", local.hour, local.minute);
+        std::string text =
+            StrFormat("Page #%d      %s", page_, when) + '\n' + line("Printing area", band);
+        for (size_t i = 0; i < pieces_.size(); ++i) {
+            text += line("fPageClipRect", ToUnits(pieces_[i].diagram)) +
+                    line("NEW area     ", drawn_.at(i));
+        }
+        PixelCanvas canvas(*this);
         canvas.Pen(Colour::Black);
         canvas.Font(Settings().nameFont, Colour::Black);
-        WinDrawTextInRect(
-            UTLRECTANCHORTOPNT(band, EUTLANCHOR::Centre), EUTLANCHOR::Centre, TextBlockFlag::Framed,
-            StrFormat("Page #%d      %s", page_, when) + '\n' + line("Printing area", band) +
-                line("fPageClipRect", tile_) + line("NEW area     ", area));
+        WinDrawTextInRect(UTLRECTANCHORTOPNT(band, EUTLANCHOR::Centre), EUTLANCHOR::Centre,
+                          TextBlockFlag::Framed, text);
     }
 
     const TTIMINGREC& record_;
     const int nameWidth_;
     TimeAxis axis_;
-    LRCT diagram_;
-    LRCT tile_;
+    int diagramHeight_ = 0;  // In pixels.
+    int diagramWidth_ = 0;
+    std::vector<PageLayout::Piece> pieces_;  // Of the page being printed.
+    std::vector<LRCT> drawn_;                // Their parts that the page's band holds.
     int page_ = 0;
 };
 

@@ -1,5 +1,5 @@
 // Printing the diagram: every row over the retained history, a pixel to a time unit, cut into
-// pages.
+// stretches of time that fill the pages, each with the names of the rows.
 #pragma once
 
 namespace timing {

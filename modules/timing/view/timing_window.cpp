@@ -65,7 +65,7 @@ void TimingParent::Place(const LRCT& rect) {
         using enum EUTLATTR;
         const int32_t paletteWidth = 300 * kUnitsPerPixel + UTLATTRGET(DocumentFrameWidth) +
                                      UTLATTRGET(VerticalScrollBarWidth);
-        constexpr int kMostPalettePercent = 30;
+        constexpr int kMostPalettePercent = 40;
         constexpr EdgePlacement kMargin = {EWINPOS::Percent, 1};
         const int32_t screen = std::max(UTLATTRGET(ScreenWidth), 1);
         const int right = std::min(100 * paletteWidth / screen + 1, kMostPalettePercent);

@@ -5,16 +5,10 @@
 
 #include "modules/clients/simulator_interface.h"
 #include "modules/timing/module/settings.h"
+#include "modules/timing/rows/replay.h"
 #include "modules/timing/view/timing_window.h"
 
 namespace timing {
-namespace {
-
-// A group's last value reaches past the plotted time, and goes if the next change leaves no room.
-constexpr int kValueTextReach = 160;
-
-}  // namespace
-
 TimingWaveChild::TimingWaveChild(TimingParent& frame)
     : TimingDrawName(frame, Settings().colours.waveBackground) {}
 
@@ -34,10 +28,30 @@ void TimingWaveChild::CatchUp() {
         Repaint();
     } else {
         WINRECTSCROLL(WINRECTCLIENTGET(), -moved * kUnitsPerPixel, 0);
-        const int left = std::clamp(axis.TimeToX(shownPlotTime_) - kValueTextReach, 0, width);
-        WINRECTINVALIDATE(ToUnits({0, left, timing_.ClipHeight(), width}));
+        // Only the columns from the last plotted one on change, but a group's last value is written
+        // past it, and goes if the next change leaves no room; and a value that now begins left of
+        // the window is written at its new left edge.
+        const bool hasGroups = std::ranges::any_of(
+            timing_.rows, [](const std::unique_ptr<TDISPSIG>& row) { return row->isGroup; });
+        int left = axis.TimeToX(shownPlotTime_) - 1;
+        if (hasGroups) {
+            const ValueStarts starts = GroupValueStarts(AllRows(timing_), shownPlotTime_,
+                                                        axis.XToTime(left - kValueTextReach));
+            if (starts.earliest) left = std::min(left, axis.TimeToX(*starts.earliest));
+            // What began before the window is written at its left edge, and may reach this far.
+            if (starts.someEarlier && left < kValueTextReach) left = 0;
+        }
+        left = std::clamp(left, 0, width);
+        const int reach = kValueTextReach;
+        const int height = timing_.ClipHeight();
         shownAxis_ = axis;
         shownPlotTime_ = timing_.lastPlotTime;
+        WINRECTINVALIDATE(ToUnits({0, left, height, width}));
+        // Apart, as an update covers all that is waiting at once.
+        if (hasGroups && moved > 0) {
+            if (left > reach) WINUPDATEDONOW();
+            WINRECTINVALIDATE(ToUnits({0, 0, height, reach}));
+        }
     }
     WINUPDATEDONOW();
 }

@@ -35,6 +35,52 @@ TEST_F(CommonDialogs, SavingSuggestsTheNameAndAddsTheTypesExtension) {
     EXPECT_EQ(path, WorkFolder() + "/new.net");
 }
 
+TEST_F(CommonDialogs, TheTypeShownIsThatOfTheSuggestedName) {
+    const std::string filter = "NetList Files;net;net;Text Files;txt;txt";
+    const struct {
+        const char* name;
+        const char* type;
+    } cases[] = {{"adder4.SIG", "All Files (*)"},
+                 {"adder4.TXT", "Text Files (*.txt)"},
+                 {"adder4.net", "NetList Files (*.net)"},
+                 {"adder4", "NetList Files (*.net)"}};
+    for (const auto& c : cases) {
+        std::string path = WorkFolder() + "/" + c.name;
+        ChooserView seen;
+        ExpectFileChooser("", &seen);
+        DLGFILESAVEAS(path, "Save", filter);
+        EXPECT_EQ(seen.type, c.type) << c.name;
+    }
+}
+
+// Callers that know no folder name only the file: the program's own folder is no place to start.
+TEST_F(CommonDialogs, AChooserGivenNoFolderStartsInTheLastOneUsed) {
+    const std::string folder = WorkFolder() + "/designs";
+    std::filesystem::create_directory(folder);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(ProgramFolder());
+    std::string path = "adder4.SIG";
+    ChooserView seen;
+    ExpectFileChooser("", &seen);
+    DLGFILESAVEAS(path, "Save", "");
+    EXPECT_NE(seen.directory, ProgramFolder());
+
+    path = folder + "/adder4.cct";
+    ExpectFileChooser(folder + "/other.cct");
+    EXPECT_TRUE(DLGFILESAVEAS(path, "Save", "Designs;cct;cct"));
+    for (std::string bare : Texts{"adder4.SIG", "Untitled.pdf", ProgramFolder() + "/Design1.cct"}) {
+        const std::string asked = bare;
+        ExpectFileChooser("", &seen);
+        DLGFILESAVEAS(bare, "Save", "");
+        EXPECT_EQ(seen.directory, folder) << asked;
+    }
+    std::string toOpen = ProgramFolder() + "/examples/adder4.cct";
+    ExpectFileChooser("", &seen);
+    DLGFILEOPEN(toOpen, "Open", "");
+    EXPECT_EQ(seen.directory, ProgramFolder() + "/examples");
+    std::filesystem::current_path(before);
+}
+
 TEST_F(CommonDialogs, SavingAsksBeforeReplacingAFileSpelledInAnotherCase) {
     std::ofstream{WorkFolder() + "/COUNTER.CCT"}.close();
     std::string path = WorkFolder() + "/old.cct";

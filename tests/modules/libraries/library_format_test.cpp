@@ -42,8 +42,10 @@ TEST_F(LibraryFormat, AHandWrittenPartIsReadAndWrittenBackAlike) {
                                         "0 0 1 3(\x95"
                                         "46))))");
     folder.Write("a.clf", file);
-    const LibRecord library = Opened();
-    const auto type = library.ReadPart(*library.Parts().Find("P"), true);
+    const auto type = [&] {
+        const LibRecord library = Opened();
+        return library.ReadPart(*library.Parts().Find("P"), true);
+    }();
     EXPECT_EQ(type->stamp, -1);
     EXPECT_EQ(type->defaultParams, 10);
     EXPECT_EQ(type->function, Function::Clock);
@@ -105,12 +107,14 @@ TEST_F(LibraryFormat, NamesKeepTheirCaseAndMayNotRepeat) {
 
 TEST_F(LibraryFormat, AFileTakenWhileItIsChangedOpensByRebuildingItsIndex) {
     // The first data looks like the start of a type record, and would swallow the parts after it.
-    LibRecord library =
-        Created({{"false", "(8(c(r90 "}, {"gone", "1"}, {"old", "2"}, {"plain", ""}});
-    library.UpdateIndex();
-    library.ReplacePart(*library.Parts().Find("false"), *SamplePart("false", "3"), false);
-    library.DeletePart(*library.Parts().Find("gone"));
-    ASSERT_TRUE(library.RenamePart(*library.Parts().Find("old"), "new"));
+    {
+        LibRecord library =
+            Created({{"false", "(8(c(r90 "}, {"gone", "1"}, {"old", "2"}, {"plain", ""}});
+        library.UpdateIndex();
+        library.ReplacePart(*library.Parts().Find("false"), *SamplePart("false", "3"), false);
+        library.DeletePart(*library.Parts().Find("gone"));
+        ASSERT_TRUE(library.RenamePart(*library.Parts().Find("old"), "new"));
+    }
 
     LibRecord copy = Opened();
     EXPECT_TRUE(rebuilt);

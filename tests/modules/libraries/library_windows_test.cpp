@@ -5,6 +5,7 @@
 #include "framework/timers/timer.h"
 #include "modules/clients/libraries_interface.h"
 #include "platform/clock.h"
+#include "platform/file_lock.h"
 #include "tests/harness/harness.h"
 #include "tests/modules/libraries/sample_parts.h"
 #include "tests/support/folders.h"
@@ -181,6 +182,32 @@ TEST_F(Libraries, CopyingAsksBeforeOverwritingAndRenamingRefusesAUsedName) {
     });
     EXPECT_THAT(PartNames(target), ElementsAre("B", "A", "C"));
     EXPECT_THAT(PartNames(source), ElementsAre("Z", "B", "C"));
+}
+
+TEST_F(Libraries, ALibraryThatAnotherCopyHoldsOpensReadOnlyAndSaysWhy) {
+    StartAlone();
+    ASSERT_TRUE(BkvCloseLib(NewLibrary("shared.clf", {"A"})));
+    const std::string path = WorkFolder() + "/shared.clf";
+    const std::string before = platform::ReadWholeFile(path).value();
+    platform::FileLock otherCopy;
+    ASSERT_EQ(otherCopy.Acquire(path), platform::FileLock::Outcome::Held);
+
+    LibPartId shared;
+    ASSERT_TRUE(BkvOpenLib(FilePath(path), shared, BkvOpenMode::AtPath));
+    constexpr std::string_view kWhy =
+        "The library 'shared.clf' is open for changes in another copy of Quindarvel, so it is "
+        "read only here.";
+    Maintain([&](UiWindow dialog, UiWindow parts) {
+        EXPECT_THAT(dialog.Labels(), testing::HasSubstr(kWhy));
+        parts.Click(Row(0));
+        dialog.Button("Duplicate").Click();
+        EXPECT_THAT(dialog.Labels(), testing::HasSubstr(kWhy));
+    });
+    LibPartId id = shared;
+    ExpectAlert(std::string("Aborted:  ") + std::string(kWhy));
+    EXPECT_FALSE(BkvWriteLibDev(id, *SamplePart("B", "data"), true, BkvWriteMode::Add));
+    EXPECT_EQ(platform::ReadWholeFile(path).value(), before);
+    EXPECT_THAT(PartNames(shared), ElementsAre("A"));
 }
 
 TEST_F(Libraries, AClosedLibraryLeavesThePaletteAndComesBackFromTheRecentOnes) {

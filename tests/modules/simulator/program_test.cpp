@@ -225,6 +225,27 @@ TEST_F(SimulatorInProgram, ThePaletteFollowsTheDesignsAndLeavesWithTheLast) {
     TaskWindow().Menu("Tools/Simulator");
 }
 
+TEST_F(SimulatorInProgram, TheDesignInFrontTakesOverWhenAnotherCloses) {
+    Save();
+    const UiWindow first = Frame();
+    TaskWindow().Menu("File/New Design");
+    FindWindow("Parts").Click({5, 5});
+    Frame().Close();
+    EXPECT_EQ(FrontWindow().Title(), first.Title());
+    EXPECT_EQ(Palette().Title(), "Simulator [running.cct]");
+    EXPECT_TRUE(FindWindow("Tools").Exists());
+    Divider(*Part("Clock", {0, -1400}, "10,20").Pin(1), {0, 0});
+    Palette().Button("Step").Click();
+    EXPECT_NE(ShownTime(), "Idle");
+}
+
+TEST_F(SimulatorInProgram, ADesignHandedOverByASecondStartIsCurrent) {
+    DropFiles({ProgramFolder() + "/examples/full_adder.cct"});
+    EXPECT_EQ(FrontWindow().Title(), Frame().Title());
+    EXPECT_EQ(Palette().Title(), "Simulator [full_adder.cct]");
+    EXPECT_TRUE(FindWindow("Tools").Exists());
+}
+
 using SimulatorAlone = AppTest;
 
 TEST_F(SimulatorAlone, SaysThatItNeedsTheDrawingModule) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "modules/timing/rows/display_list.h"
 #include "modules/timing/rows/replay.h"
 #include "modules/timing/text/setup_text.h"
@@ -104,6 +106,61 @@ TEST_F(TimingText, EventsWalkedInPlaceAreTheGatheredOnes) {
         EXPECT_EQ(walked, gathered);
         EXPECT_EQ(gathered.find(firstThree), 0u);
         EXPECT_EQ(std::count(firstThree.begin(), firstThree.end(), ' '), 3);
+    }
+}
+
+// A repaint of a strip begins its replay at the strip; it must find the values that a replay from
+// the oldest event has there, and where the groups' values began, and go on with the same events.
+TEST_F(TimingText, AReplayThatBeginsLateFindsWhatOneFromTheStartKnowsThere) {
+    AddCounter();
+    Add("AND-2", "A=WEAK");
+    EvlSetUpSignalEvent(&Net("WEAK"), nullptr, kEvlNoPin, 40, EvlValue::WeakLow);
+    EvlSetUpSignalEvent(&Net("WEAK"), nullptr, kEvlNoPin, 90, EvlValue::Unknown);
+    RunUntil(300);
+    EvlSetUpSignalEvent(&Net("Q2"), nullptr, kEvlNoPin, 50, EvlValue::HighZ);
+    const std::vector<TDISPSIG*> rows = AllRows(Timing());
+    constexpr std::string_view kCodes = "01XZC56789abc";
+    constexpr SimTime kLookBack = 30;
+    const auto state = [&](bool seeking, const std::map<const TDISPSIG*, SimTime>& changes) {
+        std::string text;
+        for (const TDISPSIG* row : rows) {
+            for (const TDISPSIG* bit : BitsOf(const_cast<TDISPSIG&>(*row))) {
+                text += kCodes.at(static_cast<size_t>(bit->drawValue));
+            }
+            if (!row->isGroup) continue;
+            const auto change = changes.find(row);
+            const SimTime began =
+                seeking ? row->drawnTime : (change == changes.end() ? INT32_MIN : change->second);
+            text += '@' + std::to_string(began) + ' ';
+        }
+        return text;
+    };
+    // What is known before the first event at or after the time, and the events from there.
+    const auto replay = [&](SimTime from, bool seeking) {
+        SETINITDRAWVAL(rows);
+        std::map<const TDISPSIG*, SimTime> changes;
+        std::string before, events;
+        VisitEventsOfRows(
+            rows, Reach::HistoryAndFuture,
+            [&](const TraceEvent& event) {
+                if (event.time < from) {
+                    if (event.entry->parent && event.value != event.entry->drawValue &&
+                        event.time >= from - kLookBack) {
+                        changes[event.entry->parent] = event.time;
+                    }
+                    event.entry->drawValue = event.value;
+                    return true;
+                }
+                if (before.empty()) before = state(seeking, changes);
+                events += std::to_string(event.time) + ':' + event.entry->name + '=' +
+                          kCodes.at(static_cast<size_t>(event.value)) + ' ';
+                return true;
+            },
+            seeking ? std::optional(ReplayStart{from, from - kLookBack}) : std::nullopt);
+        return (before.empty() ? state(seeking, changes) : before) + "| " + events;
+    };
+    for (const SimTime from : {0, 1, 41, 57, 150, 299, 300, 320, 400}) {
+        EXPECT_EQ(replay(from, true), replay(from, false)) << from;
     }
 }
 

@@ -51,6 +51,66 @@ TEST_F(TimingWindow, LiveTracesEqualAFullRepaintAtEveryZoom) {
     }
 }
 
+// Without scrolling, each frame paints only what is new, many events to a pixel, beside a group
+// that changes at every step and one that keeps its value.
+TEST_F(TimingWindow, LiveTracesEqualAFullRepaintWithTheWholeRunInView) {
+    AddCounter();
+    Add("AND-2", "A=K0 B=K1");
+    Group("K0 K1", "K");
+    Reset();
+    EvlSetUpSignalEvent(&Net("K0"), nullptr, kEvlNoPin, 5, EvlValue::High);
+    for (const int resolution : {3, 40}) {
+        Timing().axis = {0, resolution};
+        Window().RepaintPanes();
+        EvlSetSpeed(&Design(), EvlSpeed::Run);
+        const SimTime end = Timing().axis.XToTime(Timing().ClipWidth() * 2 / 3);
+        const SimTime start = Design().sim.time;
+        while (Design().sim.time < start + (end - start) / 2) {
+            platform::AdvanceClock(4);
+            Idle();
+        }
+        platform::AdvanceClock(20);
+        Window().PaintProgress();
+        const Pixels plotted = Waves().Grab();
+        Window().RepaintPanes();
+        Window().WINUPDATEDONOW();
+        EXPECT_TRUE(plotted == Waves().Grab()) << resolution;
+        EXPECT_EQ(Timing().axis.leftTime, 0) << resolution;
+        EvlSetSpeed(&Design(), EvlSpeed::Stop);
+    }
+}
+
+// A group's value that began left of the window is written at its left edge, where the first
+// frames still reach.
+TEST_F(TimingWindow, LiveTracesEqualAFullRepaintWhenThePlotStartsNearTheLeftEdge) {
+    AddCounter();
+    std::string bits;
+    for (int bit = 0; bit < 16; ++bit) bits += StrFormat("K%d ", bit);
+    Add("AND-8", "A=K0 B=K1 C=K2 D=K3 E=K4 F=K5 G=K6 H=K7");
+    Add("AND-8", "A=K8 B=K9 C=K10 D=K11 E=K12 F=K13 G=K14 H=K15");
+    Group(bits, "K");
+    Reset();
+    Timing().retainSpan = kMaxRetainSpan;
+    RunUntil(2000);
+    // Its value is written wider than the plot has got, and its next change leaves no room.
+    Timing().axis.leftTime = Design().sim.time - 10;
+    EvlSetUpSignalEvent(&Net("K0"), nullptr, kEvlNoPin, 8, EvlValue::High);
+    Window().RepaintPanes();
+    Idle();
+    EvlSetSpeed(&Design(), EvlSpeed::Run);
+    for (int frame = 0; frame < 3; ++frame) {
+        platform::AdvanceClock(4);
+        Idle();
+    }
+    platform::AdvanceClock(20);
+    Window().PaintProgress();
+    ASSERT_LT(Timing().axis.TimeToX(Timing().lastPlotTime), kValueTextReach);
+    const Pixels plotted = Waves().Grab();
+    Window().RepaintPanes();
+    Window().WINUPDATEDONOW();
+    EXPECT_TRUE(plotted == Waves().Grab());
+}
+
 TEST_F(TimingWindow, TracesOutliveAShiftOfTheTimeBase) {
     Add("Clock", "CLK=CLK");
     Add("AND-2", "A=FAR");
@@ -98,6 +158,61 @@ TEST_F(TimingWindow, UnknownUndrivenAndConflictLookDifferent) {
         const platform::Color colour = Waves().PixelAt(OnRow(1, x));
         EXPECT_EQ(std::count(seen.begin(), seen.end(), colour), 0) << x;
         seen.push_back(colour);
+    }
+}
+
+// History keeps plain levels, but scheduled inputs keep their strength.
+TEST_F(TimingWindow, AChangeOfStrengthAloneDrawsATransition) {
+    Add("AND-2", "A=IN");
+    Reset();
+    SimTime time = 10;
+    for (auto value :
+         {EvlValue::Low, EvlValue::WeakLow, EvlValue::WeakHigh, EvlValue::High, EvlValue::High}) {
+        EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, std::exchange(time, time + 20), value);
+    }
+    Idle();
+    // Between the levels only a transition is drawn.
+    const int baseline = kScaleSpace + kLineSpace;
+    const auto marked = [&](int x) {
+        const Pixels column = Waves().Grab({x, baseline - kHighSpace + 1, x + 1, baseline});
+        return column.CountOtherThan(platform::kWhite) > 0;
+    };
+    for (const int x : {30, 50, 70}) EXPECT_TRUE(marked(x)) << x;
+    for (const int x : {20, 40, 60, 80, 90}) EXPECT_FALSE(marked(x)) << x;
+}
+
+TEST_F(TimingWindow, AGroupThatBeganLeftOfTheWindowShowsItsValue) {
+    Add("AND-2", "A=A0 B=A1");
+    Group("A0 A1", "BUS");
+    Reset();
+    EvlSetUpSignalEvent(&Net("A0"), nullptr, kEvlNoPin, 10, EvlValue::High);
+    EvlSetUpSignalEvent(&Net("A1"), nullptr, kEvlNoPin, 2000, EvlValue::High);
+    RunUntil(2000);
+    Timing().retainSpan = kMaxRetainSpan;
+    Window().ShowTime(1500);
+    Window().ShowTime(400);
+    Idle();
+    ASSERT_GT(Timing().axis.leftTime, 10);
+    const platform::Size size = Waves().ClientSize();
+    const Pixels row = Waves().Grab({0, kScaleSpace, size.width, kScaleSpace + kLineSpace});
+    EXPECT_GT(std::count_if(row.colors.begin(), row.colors.end(), IsBluish), 5);
+}
+
+TEST_F(TimingWindow, TheScaleKeepsItsTicksApartAtEveryResolution) {
+    Add("Clock", "CLK=CLK");
+    for (const int resolution : {-6, 1, 4, 20, 100, 109, 110, 999, 4000, 32767}) {
+        Timing().axis.timeRes = resolution;
+        Window().RepaintPanes();
+        Idle();
+        const platform::Size size = Waves().ClientSize();
+        std::vector<int> ticks;
+        for (int x = 0; x < size.width; ++x) {
+            if (Waves().PixelAt({x, kScalePos - 1}) != platform::kWhite) ticks.push_back(x);
+        }
+        ASSERT_GE(ticks.size(), 4u) << resolution;
+        for (size_t i = 1; i < ticks.size(); ++i) {
+            EXPECT_GE(ticks[i] - ticks[i - 1], 5) << resolution << " at " << ticks[i];
+        }
     }
 }
 
@@ -227,9 +342,7 @@ TEST_F(TimingWindow, TheScrollBarsMoveByTwelveUnitsAndWholeRows) {
     EXPECT_FALSE(across.IsEnabled());
 }
 
-TEST_F(TimingWindow, AtFirstNoWindowCoversAnotherAndThePageHasTheKeys) {
-    EXPECT_EQ(FrontWindow(), UiWindow(*Design().Page(1)->controlWindow));
-    EXPECT_TRUE(EvlIsVisible());
+void ExpectNoWindowCoversAnother() {
     for (const UiWindow& one : Windows()) {
         for (const UiWindow& other : Windows()) {
             const platform::Rect a = one.OuterRect();
@@ -240,6 +353,30 @@ TEST_F(TimingWindow, AtFirstNoWindowCoversAnotherAndThePageHasTheKeys) {
         }
     }
 }
+
+TEST_F(TimingWindow, AtFirstNoWindowCoversAnotherAndThePageHasTheKeys) {
+    EXPECT_EQ(FrontWindow(), UiWindow(*Design().Page(1)->controlWindow));
+    EXPECT_TRUE(EvlIsVisible());
+    ExpectNoWindowCoversAnother();
+}
+
+struct Screen {
+    platform::Size size;
+    int scale;
+};
+
+class TimingWindowOnScreens : public TimingTest, public testing::WithParamInterface<Screen> {
+protected:
+    void SetUp() override {
+        Start({.screen = GetParam().size, .scale = GetParam().scale});
+        EvlSetSpeed(&Design(), EvlSpeed::Stop);
+    }
+};
+
+TEST_P(TimingWindowOnScreens, AtFirstNoWindowCoversAnother) { ExpectNoWindowCoversAnother(); }
+
+INSTANTIATE_TEST_SUITE_P(Screens, TimingWindowOnScreens,
+                         testing::Values(Screen{{1920, 1080}, 1}, Screen{{1920, 1080}, 2}));
 
 TEST_F(TimingWindow, TheSimulatorPaletteZoomsAndItsTriggerDrawsReferenceLines) {
     constexpr int kTriggerTime = 8;
@@ -336,19 +473,72 @@ TEST_F(TimingWindow, ASetupSavedHiddenOutlivesSavesWithoutItsWindow) {
     EXPECT_EQ(Rows(), rows);
 }
 
-TEST_F(TimingWindow, ALongTracePrintsOverSeveralPages) {
-    AddCounter();
-    Timing().retainSpan = 5000;
-    Frame().Menu("Timing/Reduce");
-    RunUntil(2000);
-    const std::string path = WorkFolder() + "/trace.pdf";
-    ExpectPageSetup({.paper = "A4"});
-    Frame().Menu("File/Print Setup");
+// Prints the frame's diagram on paper of that size into the file.
+void PrintToFile(UiWindow frame, const std::string& path, const std::string& paper) {
+    ExpectPageSetup({.paper = paper});
+    frame.Menu("File/Print Setup");
     ExpectPrintDialog();
     ExpectFileChooser(path);
-    Frame().Menu("File/Print Timing");
+    frame.Menu("File/Print Timing");
+}
+
+// What one page printed, as text.
+std::string PrintedText(const std::string& pdf, int page) {
+    const std::string text = WorkFolder() + "/page.txt";
+    const std::string command = StrFormat("pdftotext -f %d -l %d '%s' '%s'", page, page, pdf, text);
+    if (std::system(command.c_str()) != 0) return {};
+    return platform::ReadWholeFile(text).value_or("");
+}
+
+TEST_F(TimingWindow, ALongTraceFillsItsPagesAndEachNamesTheRows) {
+    constexpr SimTime kLength = 30000;
+    AddCounter();
+    Timing().retainSpan = kMaxRetainSpan;
+    RunUntil(kLength);
+    const std::string path = WorkFolder() + "/trace.pdf";
+    PrintToFile(Frame(), path, "Letter");
+
     const std::string pdf = platform::ReadWholeFile(path).value_or("");
-    EXPECT_NE(pdf.find("/Count 4"), std::string::npos);
+    const size_t count = pdf.find("/Count ");
+    ASSERT_NE(count, std::string::npos);
+    const int pages = std::atoi(pdf.c_str() + count + 7);
+    // A Letter page holds more than 400 time units beside the names, and the rows are short: a
+    // page has room for many stretches of time.
+    EXPECT_GE(pages, 2);
+    EXPECT_LE(pages, kLength / 400 / 5);
+    std::string all;
+    for (int page = 1; page <= pages; ++page) {
+        const std::string text = PrintedText(path, page);
+        for (const char* name : {"CLK", "Q"}) {
+            EXPECT_NE(text.find(name), std::string::npos) << name << " on page " << page;
+        }
+        all += text;
+    }
+    for (SimTime label = 1000; label < kLength; label += 1000) {
+        EXPECT_NE(all.find(std::to_string(label)), std::string::npos) << label;
+    }
+}
+
+TEST_F(TimingWindow, ADiagramTallerThanAPagePrintsItsRowsOnPagesBelowOneAnother) {
+    for (int gate = 0; gate < 40; ++gate) Add("AND-2", StrFormat("A=T%d B=U%d", gate, gate));
+    Reset();
+    EvlSetUpSignalEvent(&Net("T0"), nullptr, kEvlNoPin, 1200, EvlValue::High);
+    RunUntil(1200);
+    const std::string path = WorkFolder() + "/tall.pdf";
+    PrintToFile(Frame(), path, "Letter");
+
+    // Two stretches of time, each on two pages: the top rows, then the bottom ones.
+    for (const int page : {1, 3}) {
+        const std::string text = PrintedText(path, page);
+        EXPECT_NE(text.find("T0"), std::string::npos) << page;
+        EXPECT_EQ(text.find("U39"), std::string::npos) << page;
+    }
+    for (const int page : {2, 4}) {
+        const std::string text = PrintedText(path, page);
+        EXPECT_NE(text.find("U39"), std::string::npos) << page;
+        EXPECT_EQ(text.find("T0"), std::string::npos) << page;
+    }
+    EXPECT_EQ(PrintedText(path, 5), "");
 }
 
 class SettingsOfTiming : public TimingTest {
@@ -392,11 +582,7 @@ TEST_F(BlackAndWhitePrinting, PrintsInBlackAloneAndDescribesEachPage) {
     Add("AND-2", "A=IN");
     EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, 20, EvlValue::Conflict);
     RunUntil(300);
-    ExpectPageSetup({.paper = "A4"});
-    Frame().Menu("File/Print Setup");
-    ExpectPrintDialog();
-    ExpectFileChooser(WorkFolder() + "/trace.pdf");
-    Frame().Menu("File/Print Timing");
+    PrintToFile(Frame(), WorkFolder() + "/trace.pdf", "A4");
 
     ASSERT_EQ(std::system("pdftotext trace.pdf && pdftoppm -r 40 trace.pdf page"), 0);
     std::ifstream printed("trace.txt");

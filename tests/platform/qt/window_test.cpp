@@ -12,6 +12,7 @@
 
 #include "platform/application.h"
 #include "platform/control.h"
+#include "platform/keys.h"
 #include "platform/menu.h"
 #include "platform/qt/frame_widget.h"
 #include "platform/qt/qt_window.h"
@@ -90,6 +91,16 @@ TEST_F(PlatformWindows, OnlyTheUserRaisesControlEventsAndNothingTogglesByItself)
     EXPECT_EQ(ui_.Control(2).Text(), "\xB5s");
     EXPECT_EQ(Seen(EventType::Control, &Event::id), (std::vector{1, 2, 2, 2}));
     EXPECT_EQ(Seen(EventType::Character, &Event::key), (std::vector{key::kTab, key::kEnter}));
+}
+
+// The live state of the modifiers is kept for a while between questions to the display; a key
+// makes it stale.
+TEST_F(PlatformWindows, TheHeldModifiersAreSeenAtOnce) {
+    for (const Modifiers held : {kShift, kControl, Modifiers{}, kShiftControl, Modifiers{}}) {
+        Hold(held);
+        EXPECT_EQ(IsKeyDown(LiveKey::Shift), held.shift);
+        EXPECT_EQ(IsKeyDown(LiveKey::Control), held.control);
+    }
 }
 
 TEST_F(PlatformWindows, ScrollBarsAskAndDoNotMove) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,6 +73,15 @@ TEST_F(FileCommands, SaveAsWritesTheNewNameIntoTheFile) {
         EXPECT_EQ(bytes->find(oldName), std::string::npos) << name;
     }
     EXPECT_EQ(AttrListGetByNum(Circuit().attributes, kFieldCctName), "second.cct");
+}
+
+TEST_F(FileCommands, ADesignSavedUnderANewNameJoinsTheRecentFiles) {
+    const ScratchFolder folder;
+    Place("NAND-2", {1400, 1400});
+    harness::ExpectFileChooser(folder / "first.cct");
+    Frame().Menu("File/Save Design As...");
+    const std::vector<std::string> items = TaskWindow().MenuItems("File");
+    EXPECT_NE(std::find(items.begin(), items.end(), folder / "first.cct"), items.end());
 }
 
 TEST_F(FileCommands, ASubCircuitSavedWhileOpenComesBackOpenAndEdited) {

@@ -225,6 +225,17 @@ TEST_F(PartEditor, ItsPalettesHideWhileAnotherModuleIsInFront) {
     EXPECT_FALSE(addPins.IsVisible());
 }
 
+TEST_F(PartEditor, ClosingItHandsTheKeysToTheDesignInFront) {
+    const UiWindow design = FindWindow("Pg 1:");
+    const UiWindow editor = OpenEditor("A");
+    FindWindow("Parts").Click({5, 5});
+    ExpectAlert("Do you wish to save 'Part1'", "No");
+    editor.Close();
+    EXPECT_EQ(FrontWindow().Title(), design.Title());
+    EXPECT_EQ(FindWindow("Simulator [").Title(), "Simulator [Design1.cct]");
+    EXPECT_TRUE(FindWindow("Tools").IsVisible());
+}
+
 TEST_F(PartEditor, ItsPalettesStandClearOfTheOthers) {
     const UiWindow editor = OpenEditor("A");
     editor.Child(kPinListWindow).DoubleClick({40, 5});
