@@ -39,13 +39,20 @@ inline void EvlQueueNet(CircuitRec& circuit, AnySignal& net) {
     circuit.sim.netQueue = &net;
 }
 
-inline void EvlQueueDevice(CircuitRec& circuit, AnyDevice& device) {
+[[gnu::noinline]] inline void GrowAndQueue(std::vector<AnyDevice*>& queue, AnyDevice& device) {
+    queue.push_back(&device);
+}
+
+// Every delivery to a device comes here; the queue seldom has to grow.
+[[gnu::always_inline]] inline void EvlQueueDevice(CircuitRec& circuit, AnyDevice& device) {
     std::vector<AnyDevice*>& queue = EngineOf(circuit).deviceQueue;
     if (device.flags.Has(DeviceFlag::Queued)) {
         if (!queue.empty()) return;
         RecordError(Location::DeviceQueueLost);
     }
     device.flags.Set(DeviceFlag::Queued);
+    if (queue.size() == queue.capacity()) [[unlikely]]
+        return GrowAndQueue(queue, device);
     queue.push_back(&device);
 }
 
