@@ -54,9 +54,10 @@ bool ChoosePrintOptions(PrinterSettings& settings, PrintOptions& options);
 // Prints each page once; copies are the caller's work.
 class PrintJob {
 public:
-    // For the PDF printer, or `toFile`, it asks where to write. Null on cancel or failure.
+    // For the PDF printer, or `toFile`, it asks where to write, starting in `folder` (empty: the
+    // folder last used). Null on cancel or failure.
     static std::unique_ptr<PrintJob> Start(const PrinterSettings& settings, std::string_view title,
-                                           bool toFile);
+                                           bool toFile, std::string_view folder = {});
     // A job that was not finished is dropped.
     virtual ~PrintJob() = default;
 

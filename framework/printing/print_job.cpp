@@ -16,19 +16,21 @@ constexpr LPNT kTestLineStart{1000, 1000};
 constexpr int kTestLinePoints = 20;
 
 // It may ask where a PDF file is to go.
-std::unique_ptr<platform::PrintJob> StartJob(const PrtControl& control, std::string_view jobName) {
+std::unique_ptr<platform::PrintJob> StartJob(const PrtControl& control, std::string_view jobName,
+                                             std::string_view folder) {
     const WinNativeDialog modal;
-    return platform::PrintJob::Start(control.Printer(), jobName, control.PRTFILEGET().chosen);
+    return platform::PrintJob::Start(control.Printer(), jobName, control.PRTFILEGET().chosen,
+                                     folder);
 }
 
 }  // namespace
 
-bool WinWindow::PRTSTART(PrtControl& control, std::string_view jobName) {
+bool WinWindow::PRTSTART(PrtControl& control, std::string_view jobName, std::string_view folder) {
     if (control.PRTDOCCOPIESGET() < 1 || control.PRTPAGECOPIESGET() < 1) return true;
     if (PRTCONTROLGET()) return false;
 
     const IdlePause pause;
-    std::unique_ptr<platform::PrintJob> job = StartJob(control, jobName);
+    std::unique_ptr<platform::PrintJob> job = StartJob(control, jobName, folder);
     if (!job) return false;
     const ScopedValue printing(PrintState(), {&control, job.get()});
     const bool succeeded = PRTTHREAD() && job->Finish();

@@ -333,8 +333,9 @@ public:
 
     // Printing
 
-    // Runs PRTTHREAD, then PRTDONE. False if the job failed.
-    bool PRTSTART(PrtControl& control, std::string_view jobName);
+    // Runs PRTTHREAD, then PRTDONE. False if the job failed. A file is asked for in `folder`, or
+    // with none in the folder last used.
+    bool PRTSTART(PrtControl& control, std::string_view jobName, std::string_view folder = {});
     // Prints one page, whose top left corner is `origin`, through PRTUPDATE.
     bool PRTPAGE(LPNT origin);
     // Null outside a job.

@@ -127,9 +127,10 @@ void PreloadPrintSupport() {
     PreloadLibraries(plugins);
 }
 
-std::optional<std::string> AskForPdfPath(std::string_view title) {
+std::optional<std::string> AskForPdfPath(std::string_view title, std::string_view folder) {
     const QString name = NameWithoutExtension(TextToQt(title));
     return ChooseFileToSave({.title = "Print to PDF",
+                             .directory = std::string(folder),
                              .name = PathFromQt((name.isEmpty() ? "Untitled" : name) + ".pdf"),
                              .types = {{"PDF Files", "pdf"}}});
 }
@@ -173,10 +174,10 @@ Size PrintableSize(const PrinterSettings& settings) {
 }
 
 std::unique_ptr<PrintJob> PrintJob::Start(const PrinterSettings& settings, std::string_view title,
-                                          bool toFile) {
+                                          bool toFile, std::string_view folder) {
     if (!IsUsable(settings)) return nullptr;
     if (!toFile && !settings.name.empty()) return std::make_unique<PaperJob>(settings, title);
-    const std::optional<std::string> path = AskForPdfPath(title);
+    const std::optional<std::string> path = AskForPdfPath(title, folder);
     return path ? std::make_unique<PdfJob>(settings, title, *path) : nullptr;
 }
 

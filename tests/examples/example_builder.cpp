@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core/paths/file_path.h"
+#include "modules/clients/drawing_attributes.h"
 #include "modules/clients/drawing_interface.h"
 #include "modules/clients/libraries_interface.h"
 #include "modules/clients/record_ranges.h"
@@ -152,6 +153,8 @@ public:
                 Text(reader);
             } else if (statement.keyword == "timing") {
                 Timing(reader);
+            } else if (statement.keyword == "spice") {
+                Spice(statement, reader);
             } else {
                 statement.Fail("'" + statement.keyword + "' means nothing in a circuit");
             }
@@ -340,6 +343,25 @@ private:
         }
         Page().Menu(group ? "Timing/Add as Group" : "Timing/Add to Timing");
         drawing::ClearSelection(circuit_, kAllPages, RedrawMode::None);
+    }
+
+    // spice [DEVICE] "TEXT": the Spice field of a device, not shown on the page, or, without a
+    // device, the design's.
+    void Spice(const Statement& statement, StatementReader& reader) {
+        const std::optional<std::string> name = reader.Word();
+        const std::string text = RequiredText(reader);
+        if (!name) {
+            if (!SxmAttrSetObjValueByName(*circuit_.design, "Spice", text)) {
+                statement.Fail("the design's Spice field cannot be set");
+            }
+            return;
+        }
+        const auto device = devices_.find(*name);
+        if (device == devices_.end()) statement.Fail("no device is named '" + *name + "'");
+        if (!SxmAttrSetObjValueByName(*device->second, "Spice", text) ||
+            !SxmAttrSetObjVisByNum(*device->second, kFieldSpice, false)) {
+            statement.Fail("the device's Spice field cannot be set");
+        }
     }
 
     // A sub-circuit part of the source's own.

@@ -180,13 +180,13 @@ protected:
 TEST_F(Examples, TheFullAdderAddsItsThreeInputs) {
     if (!RebuiltAsShipped("full_adder")) return;
     CircuitRec& design = Open("full_adder");
-    DeviceRec& sum = Device(design, "SUM");
-    DeviceRec& carry = Device(design, "COUT");
+    DeviceRec& sum = Device(design, "XSUM");
+    DeviceRec& carry = Device(design, "XCOUT");
     for (int inputs = 0; inputs < 8; ++inputs) {
         const char a = '0' + (inputs & 1), b = '0' + (inputs >> 1 & 1), cin = '0' + (inputs >> 2);
-        ASSERT_NO_FATAL_FAILURE(SetSwitch(Device(design, "A"), a));
-        ASSERT_NO_FATAL_FAILURE(SetSwitch(Device(design, "B"), b));
-        ASSERT_NO_FATAL_FAILURE(SetSwitch(Device(design, "CIN"), cin));
+        ASSERT_NO_FATAL_FAILURE(SetSwitch(Device(design, "XA"), a));
+        ASSERT_NO_FATAL_FAILURE(SetSwitch(Device(design, "XB"), b));
+        ASSERT_NO_FATAL_FAILURE(SetSwitch(Device(design, "XCIN"), cin));
         const int total = (a - '0') + (b - '0') + (cin - '0');
         EXPECT_EQ(Level(sum), '0' + total % 2) << a << b << cin;
         EXPECT_EQ(Level(carry), '0' + total / 2) << a << b << cin;
@@ -196,11 +196,11 @@ TEST_F(Examples, TheFullAdderAddsItsThreeInputs) {
 TEST_F(Examples, TheCounterCountsOnItsHexDisplayAndKeepsItsTimingSetup) {
     if (!RebuiltAsShipped("counter")) return;
     CircuitRec& design = Open("counter");
-    DeviceRec& counter = Device(design, "COUNT");
-    DeviceRec& display = Device(design, "HEX");
+    DeviceRec& counter = Device(design, "XCOUNT");
+    DeviceRec& display = Device(design, "XHEX");
     const auto count = [&] { return EvlGetSignalRange(&counter, 1, 4); };
     const auto shown = [&] { return EvlGetSignalRange(&display, 1, 4); };
-    DeviceRec& full = Device(design, "FULL");
+    DeviceRec& full = Device(design, "XFULL");
     EvlSetSpeed(&design, EvlSpeed::Stop);
     for (const int32_t wanted : {5, 15}) {
         EXPECT_TRUE(StepUntil(design, [&] { return count() == wanted; })) << wanted;
@@ -210,7 +210,7 @@ TEST_F(Examples, TheCounterCountsOnItsHexDisplayAndKeepsItsTimingSetup) {
     EXPECT_EQ(count(), 15);
     EXPECT_TRUE(StepUntil(design, [&] { return count() == 0; }));
 
-    Click(Centre(Device(design, "CLEAR")));
+    Click(Centre(Device(design, "XCLEAR")));
     EXPECT_TRUE(StepUntil(design, [&] { return count() == 0 && Level(full) == '0'; }));
     StepUntil(design, [] { return false; });
     EXPECT_EQ(count(), 0);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/paths/file_path.h"
 #include "core/util/scope_guard.h"
 #include "framework/printing/print_control.h"
 #include "modules/clients/records.h"
@@ -133,7 +134,13 @@ void PrintDesign() {
     const std::vector<CircuitRec*> circuits = CircuitsToPrint(*current);
     control->PRTPAGESET({.highest = SheetCount(circuits)});
     control->PRTSETUPINJOBDISABLE();
-    if (control->PRTDLGJOB()) PrintWindow(circuits).PRTSTART(*control, GetCircuitTitle(*current));
+    if (!control->PRTDLGJOB()) return;
+    // A file goes beside the design, once the design has a folder of its own.
+    const CircuitRec& design = *current->design;
+    const std::string folder = design.flags.Has(CircuitFlag::HasFile)
+                                   ? design.filePath->FILEDIRGET().DIRSTRINGGET()
+                                   : std::string();
+    PrintWindow(circuits).PRTSTART(*control, GetCircuitTitle(*current), folder);
 }
 
 }  // namespace drawing

@@ -77,13 +77,21 @@ void PlaceNewFrame(WinWindow& frame, bool aboveTiming) {
     if (!aboveTiming) cascade = (cascade + 1) % kCascadePositions;
 }
 
-// Moves the frame onto the screen, and then shrinks it if it still does not fit.
-void RestoreFrame(WinWindow& frame, const LRCT& saved) {
+// Moves the frame onto the screen. A frame saved on a larger screen would fill this one and lie
+// under the palettes, so it takes the place of a new frame instead; false then.
+bool RestoreFrame(WinWindow& frame, const LRCT& saved) {
     constexpr EdgePlacement kFollow = {EWINPOS::KeepSize};
     constexpr EdgePlacement kInside = {EWINPOS::PercentIfOutside};
     frame.WINMOVE(saved);
     frame.WINPOSITION({.left = kFollow, .top = kFollow, .right = kInside, .bottom = kInside});
     frame.WINPOSITION({.left = kInside, .top = kInside});
+    const LRCT placed = frame.WINTRANSLATERECT(nullptr, frame.WINRECTCLIENTGET()).value_or(saved);
+    if (placed.Width() < saved.Width() - kUnitsPerPixel ||
+        placed.Height() < saved.Height() - kUnitsPerPixel) {
+        PlaceNewFrame(frame, WvxWindowWanted());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -145,15 +153,16 @@ bool OpenPageWindow(CircuitRec& circuit, int number, bool show, std::string_view
         // Laying the frame out forgets the state in which it is to be shown.
         const PageFlags flags = page->flags;
         SetPageScale(circuit, number, page->scale);
+        bool centre = firstPlacement;
         if (firstPlacement) {
             PlaceNewFrame(*page->controlWindow, withTiming);
         } else {
-            RestoreFrame(*page->controlWindow, page->savedWindowRect);
+            centre = !RestoreFrame(*page->controlWindow, page->savedWindowRect);
         }
         LayoutPageWindow(circuit, number);
         ComputePageExtent(circuit, number);
         UpdatePageOrigin(circuit, number);
-        if (firstPlacement) SetPageBounds(circuit, number, nullptr);
+        if (centre) SetPageBounds(circuit, number, nullptr);
         PlaceScrollBars(circuit, number);
         SavePageWindowRect(*page);
         page->flags = flags;

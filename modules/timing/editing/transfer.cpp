@@ -1,5 +1,6 @@
 #include "modules/timing/editing/transfer.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/paths/file_path.h"
@@ -28,8 +29,9 @@ constexpr std::pair<ScanProblem, int> kQuestions[] = {
     {ScanProblem::DataWithoutHeader, res::kDataWithoutHeader},
 };
 
-DirPath& LastDirectory() {
-    static DirPath directory;
+// The folder of the last timing file chosen, exported or imported; none before the first.
+std::optional<DirPath>& LastDirectory() {
+    static std::optional<DirPath> directory;
     return directory;
 }
 
@@ -62,9 +64,16 @@ std::optional<std::string> ClipboardText() {
 
 }  // namespace
 
+std::string DesignFolder(const TimingParent& window) {
+    const FilePath* file = SxmInfo(&window.Timing().design, info::kFilePath);
+    return file && file->FILEEXISTS() ? file->FILEDIRGET().DIRSTRINGGET() : std::string();
+}
+
+// Until the user has chosen a folder for timing files, they go beside the design.
 void ExportTiming(TimingParent& window) {
     const std::string_view designName = SxmInfo(&window.Timing().design, info::kName);
-    FilePath path(LastDirectory(), "", "");
+    const std::string folder = DesignFolder(window);
+    FilePath path(LastDirectory().value_or(folder.empty() ? DirPath() : DirPath(folder)), "", "");
     path.FILEFULLNAMESET(designName.empty() ? "TIMING" : designName);
     path.FILETYPESET(kFileType);
     if (!path.FILEDIALOGSAVEAS(LoadTimingString(res::kExportTitle), kFilter)) return;
@@ -76,7 +85,7 @@ void ExportTiming(TimingParent& window) {
 }
 
 void OpenTimingFile(TimingParent& window) {
-    FilePath path(LastDirectory(), "", kFileType);
+    FilePath path(LastDirectory().value_or(DirPath()), "", kFileType);
     if (!path.FILEDIALOGOPEN(LoadTimingString(res::kImportTitle), kFilter)) return;
     LastDirectory() = path.FILEDIRGET();
     const auto text = platform::ReadWholeFile(path.FILESTRINGGET(), EFILEMODE::Text);

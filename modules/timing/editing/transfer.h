@@ -1,6 +1,8 @@
 // The commands that move timing text through files and the clipboard.
 #pragma once
 
+#include <string>
+
 #include "modules/timing/rows/timing_record.h"
 
 namespace timing {
@@ -8,6 +10,8 @@ namespace timing {
 class TimingParent;
 
 void ExportTiming(TimingParent& window);
+// Where the window's design was saved; empty while it has no file.
+std::string DesignFolder(const TimingParent& window);
 // Clears the simulation, and applies the file from time 0.
 void OpenTimingFile(TimingParent& window);
 // The selected rows over the selected interval.

@@ -7,6 +7,7 @@
 #include "core/util/date_time.h"
 #include "framework/printing/print_control.h"
 #include "framework/tasks/task_manager.h"
+#include "modules/timing/editing/transfer.h"
 #include "modules/timing/module/alerts.h"
 #include "modules/timing/module/settings.h"
 #include "modules/timing/view/timing_window.h"
@@ -204,7 +205,7 @@ void PrintTiming(TimingParent& window) {
     if (printer.WINCREATERES(res::kPane) != EWINWINDOW::Created) {
         return TimingError(ErrorCode::PrintWindowNotMade);
     }
-    printer.PRTSTART(*settings, window.WINTITLEGET());
+    printer.PRTSTART(*settings, window.WINTITLEGET(), DesignFolder(window));
 }
 
 }  // namespace timing

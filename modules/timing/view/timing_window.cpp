@@ -59,7 +59,7 @@ bool TimingParent::Create(const LRCT& rect) {
 }
 
 void TimingParent::Place(const LRCT& rect) {
-    if (rect.IsEmpty()) {
+    if (rect.IsEmpty() || !Restore(rect)) {
         // The simulator's palette stands in the corner to the right of it, left of a maximised
         // page's scroll bar.
         using enum EUTLATTR;
@@ -74,13 +74,21 @@ void TimingParent::Place(const LRCT& rect) {
                      .top = {EWINPOS::Percent, 73},
                      .right = {EWINPOS::Percent, right},
                      .bottom = kMargin});
-        return KeepClearOfPages();
+        KeepClearOfPages();
     }
+}
+
+// Moves the window onto the screen; false when it had to shrink, as a window saved on a larger
+// screen does, which would then cover the pages and lie under the simulator's palette.
+bool TimingParent::Restore(const LRCT& rect) {
     constexpr EdgePlacement kFollow = {EWINPOS::KeepSize};
     constexpr EdgePlacement kInside = {EWINPOS::PercentIfOutside};
     WINMOVE(rect);
     WINPOSITION({.left = kFollow, .top = kFollow, .right = kInside, .bottom = kInside});
     WINPOSITION({.left = kInside, .top = kInside});
+    const LRCT placed = WINTRANSLATERECT(nullptr, WINRECTCLIENTGET()).value_or(rect);
+    return placed.Width() >= rect.Width() - kUnitsPerPixel &&
+           placed.Height() >= rect.Height() - kUnitsPerPixel;
 }
 
 // On a short screen the page's title and menu bar take more of its height, and the page above

@@ -58,6 +58,7 @@ public:
 private:
     void Place(const LRCT& rect);
     void KeepClearOfPages();
+    bool Restore(const LRCT& rect);
     void PlaceParts();
     LRCT StatusLine() const;
 

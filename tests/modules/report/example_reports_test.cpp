@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
@@ -102,7 +103,8 @@ TEST_F(ExampleReports, EveryKindOfReportNamesEveryPinOfEveryExample) {
             EXPECT_THAT(Generate({type, "OK"}, false), testing::Not(HasSubstr("?"))) << type;
         }
         for (const std::string type : {"Commercial SPICE", "Berkeley SPICE"}) {
-            const std::string netlist = Generate({type, "OK"}, true);
+            const bool withFields = name == "full_adder" || name == "counter";
+            const std::string netlist = Generate({type, "OK"}, !withFields);
             EXPECT_THAT(netlist, testing::EndsWith("\n.END\n")) << type;
             EXPECT_THAT(netlist, testing::Not(HasSubstr("?"))) << type;
         }
@@ -136,10 +138,11 @@ TEST_F(ExampleReports, TheShippedFormsListWhatIsInsideEachSubCircuit) {
     EXPECT_EQ(withSubCircuits, 2);
 }
 
-// ngspice takes the kind of an element from the first letter of its name, and a sub-circuit call
-// begins with X; the SPICE reports write each device's name first. So the examples' devices are
-// renamed here, and each is given the Spice field of its part in spice_models.lib, as the guide
-// tells a user to do.
+// The examples full_adder and counter carry the fields of the SPICE reports: their devices' names
+// begin with X, each device's Spice field names its sub-circuit in spice_models.lib, and the
+// design's Spice field includes that file and asks for the analysis and the output. The reports
+// are run in ngspice as they are written, from a folder beside one that holds the libraries, as
+// the examples folder lies beside the libraries folder of the program.
 class SpiceNetlists : public ExampleReports {
 protected:
     static constexpr std::string_view kLevels = "01XZC";
@@ -155,44 +158,27 @@ protected:
         throw std::runtime_error("no device " + std::string(name));
     }
 
-    static void PrepareForSpice(CircuitRec& design, std::string_view control) {
-        const std::map<std::string, std::string> subCircuits = {
-            {"Switch", "switch level=0"},
-            {"Probe", "probe"},
-            {"Clock", "clock"},
-            {"AND-2", "and2"},
-            {"AND-4", "and4"},
-            {"OR-2", "or2"},
-            {"XOR-2", "xor2"},
-            {"Counter-4", "counter4"},
-            {"Hex Display", "hex_display"},
-        };
-        for (DeviceRec& device : DevicesOf(design)) {
-            SxmAttrSetObjValueByName(device, "Spice", subCircuits.at(device.Type().name));
-            SxmSetInfo(&device, info::kName, "X" + std::string(SxmInfo(&device, info::kName)));
-        }
-        SxmAttrSetObjValueByName(
-            design, "Spice",
-            ".include " + ProgramFolder() + "/libraries/spice_models.lib\n" + std::string(control));
-        Idle();
-    }
-
     // What ngspice -b prints for the netlist.
     static std::string Simulate(const std::string& netlist) {
-        const std::string file = WorkFolder() + "/netlist.cir";
-        EXPECT_TRUE(platform::WriteWholeFile(file, netlist));
+        const std::filesystem::path folder = WorkFolder() + "/spice/examples";
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path libraries = folder.parent_path() / "libraries";
+        if (!std::filesystem::exists(libraries)) {
+            std::filesystem::create_directory_symlink(ProgramFolder() + "/libraries", libraries);
+        }
+        EXPECT_TRUE(platform::WriteWholeFile((folder / "netlist.cir").string(), netlist));
         FILE* pipe =
-            popen(("cd '" + WorkFolder() + "' && ngspice -b netlist.cir 2>&1").c_str(), "r");
+            popen(("cd '" + folder.string() + "' && ngspice -b netlist.cir 2>&1").c_str(), "r");
         std::string output(1 << 20, '\0');
         output.resize(std::fread(output.data(), 1, output.size(), pipe));
         EXPECT_EQ(pclose(pipe), 0) << netlist << output;
-        EXPECT_THAT(output, testing::Not(testing::ContainsRegex("[Ee]rror"))) << netlist;
+        EXPECT_THAT(output, testing::Not(testing::ContainsRegex("[Ee]rror"))) << netlist << output;
         return output;
     }
 
-    // The value of a node in the first solution, or of a measurement: "name = value".
+    // The value of each node in the first solution: "name value".
     static std::map<std::string, double> Values(const std::string& output) {
-        static const std::regex line(R"(^([a-z0-9_.]+)\s+=?\s*([-+0-9.e]+)\s*$)");
+        static const std::regex line(R"(^([a-z0-9_.]+)\s+([-+0-9.e]+)\s*$)");
         std::map<std::string, double> values;
         std::istringstream lines(output);
         for (std::string text; std::getline(lines, text);) {
@@ -202,21 +188,64 @@ protected:
         return values;
     }
 
+    // The columns of the .print tables, by their heading: "time", "v(xhex.v0)" ... ngspice may
+    // split the columns into several tables, each of which repeats the index and the time.
+    static std::map<std::string, std::vector<double>> Table(const std::string& output) {
+        std::map<std::string, std::vector<double>> columns;
+        std::vector<std::string> headings;
+        std::istringstream lines(output);
+        for (std::string text; std::getline(lines, text);) {
+            std::istringstream words(text);
+            std::string first;
+            words >> first;
+            if (first == "Index") {
+                headings.clear();
+                for (std::string heading; words >> heading;) headings.push_back(heading);
+            } else if (!headings.empty() && !first.empty() &&
+                       std::ranges::all_of(first, [](char c) { return c >= '0' && c <= '9'; })) {
+                const size_t row = std::stoul(first);
+                for (const std::string& heading : headings) {
+                    double value = 0;
+                    if (!(words >> value)) break;
+                    std::vector<double>& column = columns[heading];
+                    if (column.size() <= row) column.resize(row + 1);
+                    column[row] = value;
+                }
+            }
+        }
+        return columns;
+    }
+
     static char Digital(double volts) { return volts < 0.25 ? '0' : volts > 0.75 ? '1' : 'X'; }
 
     const std::vector<std::vector<std::string>> kBothKinds = {{"Commercial SPICE", "OK"},
                                                               {"Berkeley SPICE", "OK"}};
 };
 
+// The fields that the reports need stay off the page, which shows what it did without them.
+TEST_F(SpiceNetlists, TheExamplesKeepTheirSpiceFieldsOffThePage) {
+    for (const std::string name : {"full_adder", "counter"}) {
+        SCOPED_TRACE(name);
+        CircuitRec& design = Open(name);
+        for (DeviceRec& device : DevicesOf(design)) {
+            const std::string deviceName(SxmInfo(&device, info::kName));
+            EXPECT_TRUE(deviceName.starts_with("X")) << deviceName;
+            EXPECT_FALSE(SxmAttrGetObjValueByNum(device, kFieldSpice).value_or("").empty())
+                << deviceName;
+            EXPECT_EQ(SxmAttrGetObjVisByNum(device, kFieldSpice), false) << deviceName;
+        }
+        Close(design);
+    }
+}
+
 TEST_F(SpiceNetlists, TheFullAdderSimulatesInNgspiceAsInTheProgram) {
     CircuitRec& design = Open("full_adder");
-    // ngspice -b simulates only for a netlist that asks for output.
-    PrepareForSpice(design, ".tran 1n 10n\n.print tran v(xsum.v) v(xcout.v)");
     for (const std::string inputs : {"000", "100", "011", "101", "111"}) {
         SCOPED_TRACE(inputs);
         const char* const names[] = {"XA", "XB", "XCIN"};
         for (size_t i = 0; i < 3; ++i) {
             DeviceRec& input = Device(design, names[i]);
+            // A switch's level in the netlist is its Spice field's, as a user sets it.
             SxmAttrSetObjValueByName(input, "Spice", std::string("switch level=") + inputs[i]);
             if (Level(input) != inputs[i]) Click(Centre(input));
             ASSERT_TRUE(IdleUntil([&] { return Level(input) == inputs[i]; }));
@@ -241,17 +270,6 @@ TEST_F(SpiceNetlists, TheFullAdderSimulatesInNgspiceAsInTheProgram) {
 TEST_F(SpiceNetlists, TheCounterCountsInNgspiceAsInTheProgram) {
     constexpr int kCounts = 18;
     CircuitRec& design = Open("counter");
-    std::string control = ".tran 1n " + std::to_string(20 * kCounts + 20) + "n\n";
-    for (int k = 0; k < kCounts; ++k) {
-        const std::string at = " at=" + std::to_string(20 * k + 25) + "n\n";
-        for (int bit = 0; bit < 4; ++bit) {
-            control += ".meas tran q" + std::to_string(k) + "_" + std::to_string(bit) +
-                       " find v(xhex.v" + std::to_string(bit) + ")" + at;
-        }
-        control += ".meas tran full" + std::to_string(k) + " find v(xfull.v)" + at;
-    }
-    PrepareForSpice(design, control);
-
     DeviceRec& counter = Device(design, "XCOUNT");
     DeviceRec& full = Device(design, "XFULL");
     const auto count = [&] { return EvlGetSignalRange(&counter, 1, 4); };
@@ -268,17 +286,24 @@ TEST_F(SpiceNetlists, TheCounterCountsInNgspiceAsInTheProgram) {
     }
 
     const std::string output = Simulate(Generate(kBothKinds.back(), false));
-    const auto values = Values(output);
+    auto table = Table(output);
+    const std::vector<double>& times = table["time"];
     std::vector<std::string> simulated;
     for (int k = 0; k < kCounts; ++k) {
-        const std::string sample = std::to_string(k);
+        // The last solution before the moment halfway between two rising edges.
+        const double at = (20.0 * k + 25) * 1e-9;
+        const auto after = std::ranges::upper_bound(times, at);
+        ASSERT_NE(after, times.begin()) << output;
+        const size_t row = static_cast<size_t>(after - times.begin() - 1);
         int value = 0;
         for (int bit = 0; bit < 4; ++bit) {
-            const auto found = values.find("q" + sample + "_" + std::to_string(bit));
-            ASSERT_NE(found, values.end()) << output;
-            value |= (Digital(found->second) == '1') << bit;
+            const std::vector<double>& column = table["v(xhex.v" + std::to_string(bit) + ")"];
+            ASSERT_LT(row, column.size()) << output;
+            value |= (Digital(column[row]) == '1') << bit;
         }
-        simulated.push_back(std::to_string(value) + Digital(values.at("full" + sample)));
+        const std::vector<double>& maximum = table["v(xfull.v)"];
+        ASSERT_LT(row, maximum.size()) << output;
+        simulated.push_back(std::to_string(value) + Digital(maximum[row]));
     }
     // The program's clock may have ticked before the test stopped it.
     const auto start = std::ranges::find(simulated, program.front());

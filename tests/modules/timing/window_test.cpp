@@ -604,5 +604,34 @@ TEST_F(BlackAndWhitePrinting, PrintsInBlackAloneAndDescribesEachPage) {
     EXPECT_EQ(coloured, 0u);
 }
 
+// The example's folder is neither the current one nor one a chooser has been in.
+class TimingOfASavedDesign : public TimingTest {
+protected:
+    void SetUp() override {
+        Start({.arguments = {ProgramFolder() + "/examples/counter.cct"}});
+        EvlSetSpeed(&Design(), EvlSpeed::Stop);
+    }
+};
+
+TEST_F(TimingOfASavedDesign, FilesAreAskedForBesideTheDesignUntilAFolderIsChosen) {
+    const std::string examples = ProgramFolder() + "/examples";
+    ChooserView seen;
+    ExpectPageSetup();
+    Frame().Menu("File/Print Setup");
+    ExpectPrintDialog();
+    ExpectFileChooser("", &seen);
+    Frame().Menu("File/Print Timing");
+    EXPECT_EQ(seen.directory, examples) << "Print to PDF";
+
+    ExpectFileChooser("", &seen);
+    Frame().Menu("File/Export Timing (Text)");
+    EXPECT_EQ(seen.directory, examples) << "Export";
+    ExpectFileChooser(WorkFolder() + "/counter.wvx");
+    Frame().Menu("File/Export Timing (Text)");
+    ExpectFileChooser("", &seen);
+    Frame().Menu("File/Export Timing (Text)");
+    EXPECT_EQ(seen.directory, WorkFolder()) << "Export after one was written";
+}
+
 }  // namespace
 }  // namespace timing

@@ -97,6 +97,15 @@ TEST_F(StartWithAFile, ItsPageHasTheFocus) {
     EXPECT_TRUE(Pane().HasFocus());
 }
 
+// The example's folder is neither the current one nor one a chooser has been in.
+TEST_F(StartWithAFile, PrintingToAFileAsksForItBesideTheDesign) {
+    harness::ChooserView seen;
+    harness::ExpectPrintDialog();
+    harness::ExpectFileChooser("", &seen);
+    Frame().Menu("File/Print Design");
+    EXPECT_EQ(seen.directory, ProgramFolder() + "/examples");
+}
+
 class StartWithAMissingFile : public EditorTest {
 protected:
     void SetUp() override {
@@ -227,6 +236,47 @@ TEST_F(PageWindows, AClosedPageComesBackWhereItWas) {
     EXPECT_EQ(Frame().OuterRect(), place);
     EXPECT_EQ(Page().visibleArea, view);
 }
+
+// The examples keep the frames they were saved with, which a small or scaled screen cannot hold.
+struct ExampleOnScreen {
+    const char* file;
+    platform::Size screen;
+    int scale;
+};
+
+class ExampleFrames : public EditorTest, public testing::WithParamInterface<ExampleOnScreen> {
+protected:
+    void SetUp() override {
+        const ExampleOnScreen& example = GetParam();
+        Start({.arguments = {ProgramFolder() + "/examples/" + example.file},
+               .screen = example.screen,
+               .scale = example.scale});
+    }
+};
+
+TEST_P(ExampleFrames, OpenOnTheScreenAndClearOfThePalettesAndTheTimingWindow) {
+    const platform::Rect page = Frame().OuterRect();
+    const platform::Size screen = GetParam().screen;
+    const int scale = GetParam().scale;
+    EXPECT_GE(page.left, 0);
+    EXPECT_GE(page.top, 0);
+    EXPECT_LE(page.right, screen.width / scale);
+    EXPECT_LE(page.bottom, screen.height / scale);
+    const std::string file = GetParam().file;
+    for (const std::string& title : {std::string("Tools"), std::string("Parts"),
+                                     "Simulator [" + file + "]", "Timing [" + file + "]"}) {
+        const UiWindow other = FindWindow(title);
+        if (other) {
+            EXPECT_FALSE(Overlap(other.OuterRect(), page)) << title;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ExampleFrames,
+                         testing::Values(ExampleOnScreen{"adder4.cct", {1920, 1080}, 2},
+                                         ExampleOnScreen{"counter.cct", {1920, 1080}, 2},
+                                         ExampleOnScreen{"counter.cct", {1366, 768}, 1},
+                                         ExampleOnScreen{"processor.cct", {1920, 1080}, 2}));
 
 TEST_F(PageWindows, ScrollingMovesTheViewStopsAtTheEndAndLeavesNothingBehind) {
     Place("AND-2", {0, 0});
