@@ -101,7 +101,6 @@ struct SimulationArea {
     EvlEvent* tail = nullptr;
     EvlEvent* next = nullptr;
     EvlEvent* timingCursor = nullptr;  // Where the timing window goes on drawing.
-    AnyDevice* deviceQueue = nullptr;
     AnySignal* netQueue = nullptr;
     SimTime time = 0;     // Only the design's counts.
     EvlSpeed speed = {};  // Likewise.

@@ -129,7 +129,6 @@ struct AnyDevice : Record {
 
     DeviceFlags flags;
     CircuitRec* circuit = nullptr;
-    AnyDevice* nextQueued = nullptr;  // The simulator's device queue.
     // Its instance circuit or a circuit of its own, which goes with it. Null: the type's applies.
     CircuitRec* subCircuit = nullptr;
     DeviceWiring wiring;

@@ -152,16 +152,21 @@ void EvlEvaluateQueued(CircuitRec& circuit) {
     Wire(circuit);
     // Should the circuit be taken out of its design, its time stands still here.
     circuit.sim.time = CurrentSimTime(circuit);
-    for (AnyDevice& device : QueuedDevices(circuit)) {
-        // The queue is a chain through devices that are seldom in the cache; the pins of the next
-        // one are fetched while this one is evaluated.
-        if (const AnyDevice* later = device.nextQueued) {
+    // Devices and pins are seldom in the cache: while one device is evaluated, the pins of the
+    // next are fetched, and the device after that.
+    const std::vector<AnyDevice*>& queue = EngineOf(circuit).deviceQueue;
+    for (size_t place = queue.size(); place-- > 0;) {
+        if (place >= queue.size()) continue;
+        AnyDevice* const device = queue[place];
+        if (!device) continue;
+        if (place >= 2 && queue[place - 2]) __builtin_prefetch(&queue[place - 2]->wiring);
+        if (const AnyDevice* later = place >= 1 ? queue[place - 1] : nullptr) {
             for (int i = 0; i < later->wiring.pinCount; ++i)
                 __builtin_prefetch(later->wiring.pins[i]);
         }
-        SetUpIfNeeded(device);
-        Evaluate(device);
-        device.flags.Clear(DeviceFlag::Marked);
+        SetUpIfNeeded(*device);
+        Evaluate(*device);
+        device->flags.Clear(DeviceFlag::Marked);
     }
 }
 

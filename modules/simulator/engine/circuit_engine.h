@@ -49,6 +49,10 @@ struct CircuitEngine {
     EventPool pool;
     TimeIndex pending;
 
+    // The devices that the step evaluates, oldest first. A device taken off the queue in the
+    // middle of a walk leaves a null behind, so that the walk's places stay where they were.
+    std::vector<AnyDevice*> deviceQueue;
+
     uint64_t wiredEdition = 0;
     bool hasSubCircuits = false;
     // The runs that the wiring of the devices and of the nets points into.

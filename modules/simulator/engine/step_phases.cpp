@@ -17,9 +17,9 @@ namespace {
 template <typename Visit>
 void ForEachQueuedSubCircuit(CircuitRec& circuit, Visit visit) {
     if (!Wire(circuit).hasSubCircuits) return;
-    for (AnyDevice& device : QueuedDevices(circuit)) {
+    ForEachQueuedDevice(circuit, [&](AnyDevice& device) {
         if (device.subCircuit) visit(*device.subCircuit);
-    }
+    });
 }
 
 // A stimulus, or a net being stuck or released.
@@ -179,11 +179,13 @@ void CommitNets(CircuitRec& circuit) {
 // Whether history was kept inside any of them.
 bool CommitDevices(CircuitRec& circuit) {
     DeviceFlags met;
-    for (AnyDevice& device : QueuedDevices(circuit)) {
-        met.Set(device.flags);
-        device.flags.Clear({DeviceFlag::ValueChanged, DeviceFlag::Queued, DeviceFlag::Marked});
+    std::vector<AnyDevice*>& queue = EngineOf(circuit).deviceQueue;
+    for (AnyDevice* device : queue) {
+        if (!device) continue;
+        met.Set(device->flags);
+        device->flags.Clear({DeviceFlag::ValueChanged, DeviceFlag::Queued, DeviceFlag::Marked});
     }
-    circuit.sim.deviceQueue = nullptr;
+    queue.clear();
     return met.Has(DeviceFlag::ValueChanged);
 }
 
@@ -191,16 +193,16 @@ bool CommitDevices(CircuitRec& circuit) {
 
 void EvlProcessEvents(CircuitRec& circuit, SimTime now) {
     EvlSetUpCircuit(circuit);
-    for (AnyDevice& device : QueuedDevices(circuit)) SetUpIfNeeded(device);
+    ForEachQueuedDevice(circuit, [](AnyDevice& device) { SetUpIfNeeded(device); });
     Wire(circuit);
     // Setting a net up can schedule an event at the current time, which belongs to this step.
     for (AnySignal& net : QueuedNets(circuit)) SetUpIfNeeded(net);
 
     ApplyDueEvents(circuit, now);
-    for (AnyDevice& device : QueuedDevices(circuit)) {
+    ForEachQueuedDevice(circuit, [&](AnyDevice& device) {
         QueueSwitchedNets(circuit, device);
         if (device.subCircuit) EvlProcessEvents(*device.subCircuit, now);
-    }
+    });
 }
 
 void EvlResolveQueued(CircuitRec& circuit) {

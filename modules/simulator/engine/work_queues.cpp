@@ -1,14 +1,15 @@
 #include "modules/simulator/engine/work_queues.h"
 
+#include <algorithm>
+
 #include "modules/simulator/engine/event_list.h"
 #include "modules/simulator/engine/structure.h"
 
 namespace simulator {
 namespace {
 
-template <typename Object>
-void Unlink(Object*& queue, Object& object, Object* successor) {
-    Object** link = &queue;
+void Unlink(AnySignal*& queue, AnySignal& object, AnySignal* successor) {
+    AnySignal** link = &queue;
     while (*link && *link != &object) link = &(*link)->nextQueued;
     if (!*link) return;
     if (successor) successor->nextQueued = object.nextQueued;
@@ -37,8 +38,13 @@ void EvlUnqueueNet(AnySignal& net, AnySignal* successor) {
 }
 
 void UnqueueDevice(AnyDevice& device) {
-    if (device.flags.Has(DeviceFlag::Queued) && device.circuit) {
-        Unlink<AnyDevice>(device.circuit->sim.deviceQueue, device, nullptr);
+    if (device.flags.Has(DeviceFlag::Queued) && device.circuit &&
+        HasQueuedDevices(*device.circuit)) {
+        std::vector<AnyDevice*>& queue = device.circuit->sim.engine->deviceQueue;
+        std::ranges::replace(queue, &device, nullptr);
+        if (std::ranges::none_of(queue, [](const AnyDevice* queued) { return queued; })) {
+            queue.clear();
+        }
     }
     device.flags.Clear({DeviceFlag::Queued, DeviceFlag::Marked});
 }
