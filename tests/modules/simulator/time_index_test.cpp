@@ -93,7 +93,7 @@ private:
     std::vector<SimTime> probes_;
 };
 
-// The probes lie around each edge of the span, and of the times themselves.
+// The probes lie on both sides of the time, of each word of slots past it, and of the span.
 void ProbeAround(IndexAndModel& both, SimTime time) {
     for (const int64_t offset : {-1, 0, 1, 63, 64, 65, 255, 256, 257, 511, 512}) {
         const int64_t probe = int64_t{time} + offset;
