@@ -138,18 +138,40 @@ TEST_F(ExampleReports, TheShippedFormsListWhatIsInsideEachSubCircuit) {
         const std::string netlist = RunForm("hierarchical_netlist.rfm");
         const size_t top = netlist.find("\nDesign " + name + "\n");
         EXPECT_NE(top, std::string::npos);
+        for (DeviceRec& device : DevicesOf(design)) {
+            if (IsNonPartDevice(&device)) continue;
+            const std::string& type = device.Type().name;
+            EXPECT_LT(netlist.find("\nPart " + type + ": "), top) << type;
+            EXPECT_THAT(parts, testing::ContainsRegex("\n[0-9]+ +" + type + " ")) << type;
+            // Every pin of every part is tied to its signal by name.
+            const std::string name(SxmInfo(&device, info::kName));
+            const size_t line = netlist.find("\n  " + name + " (" + type + ") ", top);
+            ASSERT_NE(line, std::string::npos) << name;
+            const std::string text = netlist.substr(line, netlist.find('\n', line + 1) - line);
+            for (PinRec& pin : PinsOfDevice(device)) {
+                if (pin.TypePin()->pinType == PinType::Bus) continue;
+                EXPECT_THAT(text, testing::ContainsRegex(" " + pin.TypePin()->name + "=[^ ?#]"))
+                    << name;
+            }
+        }
         for (const auto& [kind, inside] : kinds) {
-            const size_t definition = netlist.find("\nCircuit " + kind + "\n");
-            EXPECT_LT(definition, top) << kind;
+            const size_t definition = netlist.find("\nPart " + kind + ": ");
+            const size_t end = std::min(netlist.find("\nPart ", definition + 1), top);
+            // In the bill of materials, what one holds stands indented under the kind's line.
+            const std::regex lines("\n[0-9]+ +" + kind + " [^\n]*((\n  [^\n]*)*)");
+            std::smatch found;
+            EXPECT_TRUE(std::regex_search(parts, found, lines)) << kind;
+            const std::string under = found[1];
             for (const std::string& type : inside.types) {
-                EXPECT_THAT(parts, testing::ContainsRegex("\n[0-9]+ +" + type + " ")) << type;
-                EXPECT_NE(netlist.find("(" + type + ")", definition), std::string::npos) << type;
+                EXPECT_LT(netlist.find("(" + type + ")", definition), end) << type;
+                // Each kind is given before the circuit that uses it.
+                EXPECT_LT(netlist.find("\nPart " + type + ": "), definition) << type;
+                EXPECT_THAT(under, testing::ContainsRegex("\n  [0-9]+ +" + type + " ")) << type;
             }
             // Its ports tie the signals inside to the pins of the part that stands for it.
             EXPECT_FALSE(inside.ports.empty()) << kind;
             for (const std::string& port : inside.ports) {
-                const size_t line = netlist.find("\n  " + port + " PORT=", definition);
-                EXPECT_LT(line, top) << port;
+                EXPECT_LT(netlist.find("\n  " + port + " PORT=", definition), end) << port;
             }
         }
         EXPECT_THAT(netlist, testing::Not(HasSubstr("?")));
@@ -166,7 +188,7 @@ TEST_F(ExampleReports, TheHierarchicalNetlistDefinesEachSubCircuitFromInsideOneT
     ASSERT_TRUE(adder && PushIntoDevice(*adder));
     Idle();
     const std::string netlist = RunForm("hierarchical_netlist.rfm");
-    const size_t definition = netlist.find("\nCircuit Full Adder\n");
+    const size_t definition = netlist.find("\nPart Full Adder: A B CIN COUT S\n  A (Port In)");
     EXPECT_LT(definition, netlist.find("\nDesign adder4\n")) << netlist;
     Close(design);
 }
