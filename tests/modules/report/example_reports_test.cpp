@@ -75,9 +75,25 @@ protected:
     }
 
     struct Inside {
+        std::vector<DeviceRec*> parts;
         std::set<std::string> types;  // of its parts
         std::set<std::string> ports;  // "NAME (TYPE)"
     };
+
+    // Every pin of the part is tied to its signal by name on the part's line, between from and
+    // end of the netlist.
+    static void ExpectPinsNamed(const std::string& netlist, size_t from, size_t end,
+                                DeviceRec& device) {
+        const std::string name(SxmInfo(&device, info::kName));
+        const size_t line = netlist.find("\n  " + name + " (" + device.Type().name + ") ", from);
+        ASSERT_LT(line, end) << name;
+        const std::string text = netlist.substr(line, netlist.find('\n', line + 1) - line);
+        for (PinRec& pin : PinsOfDevice(device)) {
+            if (pin.TypePin()->pinType == PinType::Bus) continue;
+            EXPECT_THAT(text, testing::ContainsRegex(" " + pin.TypePin()->name + "=[^ ?#]"))
+                << name;
+        }
+    }
 
     // The kinds of sub-circuit that the top level uses, with what each holds.
     static std::map<std::string, Inside> SubCircuitKinds(CircuitRec& design) {
@@ -90,6 +106,7 @@ protected:
             EXPECT_NE(definition->firstDevice, nullptr) << device.Type().name;
             for (DeviceRec& inner : DevicesOf(*definition)) {
                 if (!IsNonPartDevice(&inner)) {
+                    inside.parts.push_back(&inner);
                     inside.types.insert(inner.Type().name);
                 } else if (IsPortConnector(&inner)) {
                     inside.ports.insert(std::string(SxmInfo(&inner, info::kName)) + " (" +
@@ -143,16 +160,7 @@ TEST_F(ExampleReports, TheShippedFormsListWhatIsInsideEachSubCircuit) {
             const std::string& type = device.Type().name;
             EXPECT_LT(netlist.find("\nPart " + type + ": "), top) << type;
             EXPECT_THAT(parts, testing::ContainsRegex("\n[0-9]+ +" + type + " ")) << type;
-            // Every pin of every part is tied to its signal by name.
-            const std::string name(SxmInfo(&device, info::kName));
-            const size_t line = netlist.find("\n  " + name + " (" + type + ") ", top);
-            ASSERT_NE(line, std::string::npos) << name;
-            const std::string text = netlist.substr(line, netlist.find('\n', line + 1) - line);
-            for (PinRec& pin : PinsOfDevice(device)) {
-                if (pin.TypePin()->pinType == PinType::Bus) continue;
-                EXPECT_THAT(text, testing::ContainsRegex(" " + pin.TypePin()->name + "=[^ ?#]"))
-                    << name;
-            }
+            ExpectPinsNamed(netlist, top, netlist.size(), device);
         }
         for (const auto& [kind, inside] : kinds) {
             const size_t definition = netlist.find("\nPart " + kind + ": ");
@@ -162,6 +170,7 @@ TEST_F(ExampleReports, TheShippedFormsListWhatIsInsideEachSubCircuit) {
             std::smatch found;
             EXPECT_TRUE(std::regex_search(parts, found, lines)) << kind;
             const std::string under = found[1];
+            for (DeviceRec* part : inside.parts) ExpectPinsNamed(netlist, definition, end, *part);
             for (const std::string& type : inside.types) {
                 EXPECT_LT(netlist.find("(" + type + ")", definition), end) << type;
                 // Each kind is given before the circuit that uses it.
