@@ -226,8 +226,7 @@ void PartReader::ReadContents(const std::vector<Statement>& contents, LPNT origi
             AttrEntry entry = ReadAttribute(reader);
             auto last = attributes.before_begin();
             auto same = attributes.begin();
-            for (; same != attributes.end() && same->name != entry.name; last = same++) {
-            }
+            while (same != attributes.end() && same->name != entry.name) last = same++;
             if (same != attributes.end()) {
                 *same = std::move(entry);
             } else {
