@@ -161,9 +161,13 @@ TEST_F(ExampleJourney, TheCounterCountsAndShowsItsWaveforms) {
     const Frame timing = Timing();
     const Box waves{timing.title.left + 45, timing.title.bottom + 40, timing.title.right - 30,
                     timing.title.bottom + 140};
-    const Shot running = desktop.WaitFor("the counter's waveforms", [&](const Shot& shot) {
-        return shot.CountOtherThan(kWhite, waves) > 1000;
-    });
+    // The example opens at a speed that a person can follow; the picture waits until the traces
+    // have crossed most of the window, below the lines of the time scale.
+    const Box farRight{waves.right - 160, waves.top + 18, waves.right - 120, waves.bottom};
+    const Shot running = desktop.WaitFor(
+        "the counter's waveforms",
+        [&](const Shot& shot) { return shot.CountOtherThan(kWhite, farRight) > 100; },
+        std::chrono::seconds(60));
     desktop.Picture("quindarvel", running, {0, 0, running.Width(), running.Height()});
     desktop.Picture("waveforms", running,
                     {timing.title.left - 1, timing.title.top - 1, timing.title.right + 1,
