@@ -111,6 +111,10 @@ std::vector<std::string> LabelClashes(const CircuitRec& circuit) {
 
 class Examples : public drawing::EditorTest {
 protected:
+    // The examples keep the frames of the screen they are built on. Built on a large one, their
+    // pages show whole there; a smaller screen shrinks the frames to fit.
+    void SetUp() override { Start({.screen = {1920, 1080}}); }
+
     // Builds the example from its source and saves it under its own name, where
     // QX_EXAMPLES_OUTPUT says or in the work folder, and expects it to equal the shipped file.
     // False when there is nothing more to test: the file was only written, or a step failed.
