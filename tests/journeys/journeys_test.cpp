@@ -328,13 +328,13 @@ TEST_F(Journey, APromBuiltFromAHexFileHoldsItsWords) {
     desktop.Type("7");
     desktop.Key("Tab");
     desktop.Type("SEG7");
-    desktop.Click(synthesizer.title.At(89, 287));
+    desktop.Click(synthesizer.title.At(89, 217));
     desktop.Choose("Select Hex File", hex);
     const Shot ready = desktop.Settled();
     desktop.Picture("prom", ready,
                     {synthesizer.title.left - 1, synthesizer.title.top - 1,
-                     synthesizer.title.right + 1, synthesizer.title.top + 363});
-    desktop.Click(synthesizer.title.At(313, 337));
+                     synthesizer.title.right + 1, synthesizer.title.top + 293});
+    desktop.Click(synthesizer.title.At(313, 267));
     const std::string library = desktop.AppFolder() + "/libraries/In and Out.clf";
     desktop.WaitFor("the PROM in its library",
                     [&](const Shot&) { return PromWords(ReadFile(library)) == digits; });
