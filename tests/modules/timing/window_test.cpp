@@ -10,7 +10,12 @@
 namespace timing {
 namespace {
 
-using TimingWindow = TimingTest;
+class TimingWindow : public TimingTest {
+protected:
+    // Runs the counter until the time given, keeping all of its trace, and prints it on Letter
+    // paper. Gives the file.
+    std::string PrintCounterTrace(SimTime length);
+};
 
 // The values of groups are written in blue.
 bool IsBluish(platform::Color color) {
@@ -483,21 +488,27 @@ void PrintToFile(UiWindow frame, const std::string& path, const std::string& pap
     frame.Menu("File/Print Timing");
 }
 
-// What one page printed, as text.
-std::string PrintedText(const std::string& pdf, int page) {
+// What one page printed, as text, or with "-bbox" as HTML that boxes each word.
+std::string PrintedText(const std::string& pdf, int page, std::string_view options = {}) {
     const std::string text = WorkFolder() + "/page.txt";
-    const std::string command = StrFormat("pdftotext -f %d -l %d '%s' '%s'", page, page, pdf, text);
+    const std::string command =
+        StrFormat("pdftotext %s -f %d -l %d '%s' '%s'", options, page, page, pdf, text);
     if (std::system(command.c_str()) != 0) return {};
     return platform::ReadWholeFile(text).value_or("");
 }
 
-TEST_F(TimingWindow, ALongTraceFillsItsPagesAndEachNamesTheRows) {
-    constexpr SimTime kLength = 30000;
+std::string TimingWindow::PrintCounterTrace(SimTime length) {
     AddCounter();
     Timing().retainSpan = kMaxRetainSpan;
-    RunUntil(kLength);
+    RunUntil(length);
     const std::string path = WorkFolder() + "/trace.pdf";
     PrintToFile(Frame(), path, "Letter");
+    return path;
+}
+
+TEST_F(TimingWindow, ALongTraceFillsItsPagesAndEachNamesTheRows) {
+    constexpr SimTime kLength = 30000;
+    const std::string path = PrintCounterTrace(kLength);
 
     const std::string pdf = platform::ReadWholeFile(path).value_or("");
     const size_t count = pdf.find("/Count ");
@@ -526,11 +537,7 @@ struct PrintedWord {
     double left, right;
 };
 std::vector<PrintedWord> PrintedWords(const std::string& pdf, int page) {
-    const std::string html = WorkFolder() + "/words.html";
-    const std::string command =
-        StrFormat("pdftotext -bbox -f %d -l %d '%s' '%s'", page, page, pdf, html);
-    if (std::system(command.c_str()) != 0) return {};
-    const std::string text = platform::ReadWholeFile(html).value_or("");
+    const std::string text = PrintedText(pdf, page, "-bbox");
     static const std::regex word(
         R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re");
     std::vector<PrintedWord> words;
@@ -545,11 +552,7 @@ std::vector<PrintedWord> PrintedWords(const std::string& pdf, int page) {
 // left would be cut in half there, and its other half printed at the end of the stretch above.
 TEST_F(TimingWindow, ThePrintedTimeScaleCutsNoLabelAtTheEdgeOfAStretch) {
     constexpr SimTime kLength = 8000;
-    AddCounter();
-    Timing().retainSpan = kMaxRetainSpan;
-    RunUntil(kLength);
-    const std::string path = WorkFolder() + "/trace.pdf";
-    PrintToFile(Frame(), path, "Letter");
+    const std::string path = PrintCounterTrace(kLength);
 
     // Printed points are the program's pixels; the names stand a little way into their column.
     constexpr double kIndent = 3;
