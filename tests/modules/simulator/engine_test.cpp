@@ -283,6 +283,31 @@ TEST_F(Engine, TheTimeBaseMovesBackBeforeItRunsOut) {
     EXPECT_EQ(Trace("slow", 1200), "500:1 1000:0");
 }
 
+// Changes due after the last time come at it, in the order they were given, and the time base
+// moves back before they are reached.
+TEST_F(Engine, ChangesDueAfterTheLastTimeComeAtItInTurn) {
+    Inputs({"in"});
+    EvlClear(design, kTimeLimit - 50, EvlClearMode::Reset);
+    Set("in", '0');
+    Set("in", 'X', 100);
+    Set("in", '1', INT32_MAX);
+    Set("in", '0', INT32_MAX);
+    std::string pending;
+    for (const EvlEvent* event = design->sim.next; event; event = event->later) {
+        pending += std::to_string(event->time - design->sim.time) + " ";
+    }
+    EXPECT_EQ(pending, "0 100 " + std::to_string(INT32_MAX - design->sim.time) + " " +
+                           std::to_string(INT32_MAX - design->sim.time) + " ");
+    const SimTime last = INT32_MAX - design->sim.time;
+    std::string steps;
+    for (int step = 0; step < 5 && design->sim.next; ++step) {
+        steps += std::to_string(design->sim.time) + ":";
+        EvlStep(*design, EvlStepMode::Advance);
+        steps += std::string(1, Level("in")) + " ";
+    }
+    EXPECT_EQ(steps, std::to_string(kTimeLimit - 50) + ":0 100:X " + std::to_string(last) + ":0 ");
+}
+
 TEST_F(Engine, ClearingUnknownsStepsAStoppedDesign) {
     Inputs({"clock"});
     Add(DFlipFlop, "iioo", "nq clock q nq");

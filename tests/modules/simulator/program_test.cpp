@@ -63,8 +63,10 @@ protected:
     // A sub-circuit type with a divider from pin 1 to pin 2.
     static DevTypeRec& DividerType() { return BlockType("Buffer", "Divider"); }
 
-    // A clock into a flip-flop, a one-shot, a checker and two uses of one sub-circuit.
+    // A clock into a flip-flop, a one-shot, a checker and two uses of one sub-circuit, and a slow
+    // clock whose changes are scheduled far ahead.
     static void DrawBusyDesign() {
+        Part("Clock", {-2800, -2800}, "400,500");
         PinRec& clock = *Part("Clock", {-1400, -2800}, "10,20").Pin(1);
         SxmSetSigName(clock.signal, "CLK", {});
         PinRec& half = Divider(clock, {-1400, -1400});
