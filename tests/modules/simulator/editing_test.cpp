@@ -113,6 +113,19 @@ TEST_F(Editing, ASubCircuitRunsOnWhileItIsOpen) {
     EXPECT_EQ(Trace("out", 160), "133:0 153:1");
 }
 
+// A NAND of the clock and its inverse lets a pulse as long as the inverter's delay through, at each
+// rising edge; without the inverter it sees an unknown input.
+TEST_F(Editing, GatesAddedAndDeletedWhileItRunsTakeAndLeaveTheirNets) {
+    Add(Clock, "o", "clock", "10,20");
+    DeviceRec& inverter = Add(Not, "io", "clock inverse", "1");
+    Reset();
+    RunUntil(100);
+    Add(Nand, "iio", "clock inverse pulses", "2");
+    EXPECT_EQ(Trace("pulses", 160), "103:1 132:0 133:1");
+    Delete(inverter);
+    EXPECT_EQ(Trace("pulses", 220), "162:0 163:X 182:1 192:X 212:1");
+}
+
 class RandomEditing : public Editing, public testing::WithParamInterface<unsigned> {};
 
 TEST_P(RandomEditing, LeavesNothingStale) {

@@ -178,6 +178,36 @@ TEST_F(Engine, AnInputDelayGivenWhileItRunsHoldsFromThen) {
     }
 }
 
+// A gate reads the inversions and delays of its pins, and its own delay, from when they are given.
+TEST_F(Engine, AGateFollowsInversionsAndDelaysGivenWhileItRuns) {
+    Inputs({"a", "b"});
+    DeviceRec& gate = Add(And, "iio", "a b out", "2");
+    EXPECT_EQ(Respond({"a", "b"}, "11", {"out"}), "1");
+    SxmAttrSetObjValueByNum(*gate.Pin(1), kFieldInvertPin, "x");
+    EXPECT_EQ(Respond({"b"}, "0", {"out"}), "0");
+    EXPECT_EQ(Respond({"b"}, "1", {"out"}), "0");
+    EXPECT_EQ(Respond({"a"}, "0", {"out"}), "1");
+    SxmAttrSetObjValueByNum(*gate.Pin(3), kFieldInvertPin, "x");
+    EXPECT_EQ(Respond({"b"}, "0", {"out"}), "1");
+    EXPECT_EQ(Respond({"b"}, "1", {"out"}), "0");
+    SxmAttrSetObjValueByNum(gate, kFieldDelayKzd, "7");
+    SxmAttrSetObjValueByNum(*gate.Pin(3), kFieldDelayPin, "5");
+    Set("b", '0', 10);
+    const SimTime now = design->sim.time;
+    EXPECT_EQ(Trace("out", now + 100), std::to_string(now + 10 + 7 + 5) + ":1");
+}
+
+TEST_F(Engine, AGateReadsAStuckNetUntilItIsReleased) {
+    Inputs({"in"});
+    Add(Not, "io", "in out");
+    EXPECT_EQ(Respond({"in"}, "0", {"out"}), "1");
+    EvlSetUpStuckEvent(&Net("in"), 0, EvlValue::High);
+    EXPECT_EQ(Respond({"in"}, "0", {"out"}), "0");
+    EvlSetUpUnstuckEvent(&Net("in"), 0, EvlValue::HighZ);
+    Settle();
+    EXPECT_EQ(Level("out"), '1');
+}
+
 TEST_F(Engine, ABusResolvesItsDriversUnlessItIsStuck) {
     const Nets inputs = Words("a offA b offB");
     Inputs(inputs);
