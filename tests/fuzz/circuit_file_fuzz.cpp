@@ -8,7 +8,8 @@
 #include "tests/fuzz/fuzz_target.h"
 #include "tests/modules/drawing/support/design_fixture.h"
 
-// Reads, checks, writes and disposes of a design.
+// Reads, checks, writes and disposes of a design; then reads only its ports, as the symbol editor
+// does for a part's definition.
 int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace drawing;
     DesignWorld world;
@@ -18,6 +19,11 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         RunStructureCheck(*design);
         WriteCircuitFile(*design, true);
         DisposeCircuitWithWindows(design);
+    }
+    ErrorClear();
+    if (CircuitRec* ports = OpenInternalDesign(*file, {.portListOnly = true})) {
+        RunStructureCheck(*ports);
+        DisposeCircuitWithWindows(ports);
     }
     ErrorClear();
     return 0;
