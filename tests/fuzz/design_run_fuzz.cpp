@@ -20,12 +20,21 @@ namespace {
 // each change, so it is stopped by this count and not by the time.
 constexpr int kSteps = 2000;
 
-void Simulate(CircuitRec& design) {
-    EvlClear(&design, 0, EvlClearMode::Reset);
+// Stops early where the simulator stops by itself, as at the end of time.
+void RunSteps(CircuitRec& design) {
     for (int step = 0; step < kSteps && simulator::HasWork(design); ++step) {
         if (design.sim.speed == EvlSpeed::Stop) break;
         simulator::EvlStep(design, EvlStepMode::Advance);
     }
+}
+
+// From the state in which it was saved, events and all, and then from the start.
+void Simulate(CircuitRec& design) {
+    EvlSetSpeed(&design, EvlSpeed::Run);
+    RunSteps(design);
+    EvlClear(&design, 0, EvlClearMode::Reset);
+    EvlSetSpeed(&design, EvlSpeed::Run);
+    RunSteps(design);
 }
 
 void Report(CircuitRec& design, size_t size) {
