@@ -98,7 +98,7 @@ void LibRecord::Open(const ProgressText& rebuilding) {
         form_ = LibraryForm::Older;
     }
     heldElsewhere_ = lock == platform::FileLock::Outcome::HeldElsewhere;
-    readOnly_ = IsOlderForm() || path_.FILEREADONLY() || heldElsewhere_;
+    readOnly_ = IsOlderForm() || !positionPatchable_ || path_.FILEREADONLY() || heldElsewhere_;
     if (readOnly_) lock_.Release();
     stream.Close();
 }
@@ -112,6 +112,10 @@ std::vector<LibIndexEntry> LibRecord::ReadOrRebuildIndex(LibStream& stream,
     indexPositionOffset_ = stream.Tell() - kOpeningSize;
     indexOffset_ = stream.NumberField();
     const int32_t firstRecord = stream.Tell();
+    // Every change writes the index position in place, in eight digits. Of a field of another
+    // width that would overwrite the first record, or leave digits behind.
+    positionPatchable_ =
+        firstRecord - indexPositionOffset_ == std::ssize(PositionField(Tag::IndexPosition, 0));
 
     if (indexOffset_ >= firstRecord) {
         stream.Seek(indexOffset_);

@@ -96,6 +96,26 @@ TEST_F(LibraryFormat, AnOlderLibraryOpensReadOnlyWithOrWithoutItsIndex) {
     }
 }
 
+// A change writes the index position in place, in eight digits: over the first part of a file
+// whose field is shorter, or leaving a digit of a longer one.
+TEST_F(LibraryFormat, ALibraryWhoseIndexPositionIsNotEightDigitsOpensReadOnly) {
+    const std::string eight =
+        FileAround("(8" + Name("P") + kPicture + ")").substr(std::string("(F1(yXXXXXXXX)").size());
+    for (const char* position : {"(y0000000)", "(y000000000)"}) {
+        SCOPED_TRACE(position);
+        const std::string file = "(F1" + std::string(position) + eight;
+        folder.Write("a.clf", file);
+        {
+            LibRecord library = Opened();
+            EXPECT_TRUE(library.IsReadOnly());
+            EXPECT_EQ(Contents(library), (Parts{{"P", ""}}));
+            EXPECT_THROW(library.AddPart(*SamplePart("Q"), true), ReadOnlyLibrary);
+            library.UpdateIndex();
+        }
+        EXPECT_EQ(folder.Read("a.clf"), file);
+    }
+}
+
 TEST_F(LibraryFormat, NamesKeepTheirCaseAndMayNotRepeat) {
     LibRecord library = Created({{"a", ""}, {"A", ""}});
     EXPECT_EQ(ErrorOf([&] { library.AddPart(*SamplePart("a"), true); }), LibError::DuplicatePart);
