@@ -116,6 +116,28 @@ TEST_F(LibraryFormat, ALibraryWhoseIndexPositionIsNotEightDigitsOpensReadOnly) {
     }
 }
 
+// New parts are written where the index begins, so an index with parts after it is rebuilt.
+TEST_F(LibraryFormat, PartsAfterTheIndexAreKeptWhenAPartIsAdded) {
+    const auto part = [](const char* name) { return "(8" + Name(name) + kPicture + ")"; };
+    const auto entry = [](const char* name, size_t offset) {
+        return StrFormat("(u(g1 \"%s)(x%lX)(~00000000))", name, offset);
+    };
+    const std::string a = part("A");
+    const std::string b = part("B");
+    const size_t aAt = 14;
+    const size_t indexAt = aAt + a.size();
+    const std::string listsOnlyA = "(t" + entry("A", aAt) + ")";
+    // Its entries take as many digits whichever the offsets are.
+    const std::string sized = "(t" + entry("A", aAt) + entry("B", 0x100) + ")";
+    const std::string listsBoth = "(t" + entry("A", aAt) + entry("B", indexAt + sized.size()) + ")";
+    for (const std::string& index : {listsOnlyA, listsBoth}) {
+        const std::string padding(sized.size() - index.size(), ' ');
+        folder.Write("a.clf", StrFormat("(F1(y%08lX)", indexAt) + a + index + padding + b + ")");
+        Opened().AddPart(*SamplePart("C", "c"), true);
+        EXPECT_EQ(Contents(Opened()), (Parts{{"A", ""}, {"B", ""}, {"C", "c"}})) << index;
+    }
+}
+
 TEST_F(LibraryFormat, NamesKeepTheirCaseAndMayNotRepeat) {
     LibRecord library = Created({{"a", ""}, {"A", ""}});
     EXPECT_EQ(ErrorOf([&] { library.AddPart(*SamplePart("a"), true); }), LibError::DuplicatePart);
