@@ -74,6 +74,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             return 0;
         }
         if (library.IsReadOnly()) return 0;
+        if (library.Parts().Find(kAdded) || library.Parts().Find(kRenamed)) return 0;
         before = ReadableParts(library);
         try {
             library.AddPart(*SamplePart(kAdded, "added"), true);
