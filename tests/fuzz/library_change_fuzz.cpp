@@ -87,6 +87,8 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             library.UpdateIndex();
             changed = true;
         } catch (const LibFailure&) {
+            // A change that failed part of the way may have left its own parts in either state.
+            changed = false;
         }
     }
 
