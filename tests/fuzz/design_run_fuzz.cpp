@@ -2,15 +2,11 @@
 // on it. A file that reads can still hold nonsense: pins that disagree with their type, delays at
 // the end of time, loops without delay, a sub-circuit inside itself. The input's length chooses the
 // report.
-#include "modules/drawing/circuits/page_windows.h"
-#include "modules/drawing/files/circuit_file.h"
-#include "modules/drawing/files/design_files.h"
-#include "modules/drawing/files/internal_file.h"
-#include "modules/drawing/records/error_state.h"
 #include "modules/simulator/engine/internal_error.h"
 #include "modules/simulator/engine/time_step.h"
 #include "modules/simulator/engine/work_queues.h"
 #include "tests/fuzz/fuzz_target.h"
+#include "tests/fuzz/fuzzed_design.h"
 #include "tests/modules/report/support/report_world.h"
 #include "tests/modules/simulator/support/simulator_world.h"
 
@@ -53,16 +49,11 @@ void Report(CircuitRec& design, size_t size) {
 }  // namespace
 
 int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    using namespace drawing;
     simulator::SimulatorWorld world;
-    InstalledHooks().files = &DesignFileHooks();
-    const auto file = InternalFileSpec::Holding({reinterpret_cast<const char*>(data), size});
-    if (CircuitRec* design = OpenInternalDesign(*file, {})) {
-        Simulate(*design);
-        Report(*design, size);
-        DisposeCircuitWithWindows(design);
-    }
-    ErrorClear();
+    drawing::WithFuzzedDesign(data, size, {}, [size](CircuitRec& design) {
+        Simulate(design);
+        Report(design, size);
+    });
     simulator::TakePendingError();
     return 0;
 }
