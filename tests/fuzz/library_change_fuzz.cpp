@@ -1,7 +1,8 @@
-// Changes a library that may be damaged: adds a part, renames one and deletes another, and opens it
-// again. A part that could be read before and was not changed still reads the same, and a change
-// that was made is there.
+// Changes a library that may be damaged: adds a part, renames one, deletes another and replaces a
+// third, and opens it again. A part that could be read before and was not changed still reads the
+// same, and a change that was made is there.
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -63,6 +64,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Readable before;
     std::optional<std::string> renamed;
     std::optional<std::string> deleted;
+    std::optional<std::string> replaced;
     bool changed = false;
     {
         LibRecord library(path, 1);
@@ -84,6 +86,11 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 Require(library.RenamePart(*library.Parts().Find(*renamed), kRenamed));
                 library.DeletePart(*library.Parts().Find(*deleted));
             }
+            if (before.size() >= 3) {
+                replaced = std::next(before.begin())->first;
+                library.ReplacePart(*library.Parts().Find(*replaced),
+                                    *SamplePart(*replaced, "added"), true);
+            }
             library.UpdateIndex();
             changed = true;
         } catch (const LibFailure&) {
@@ -100,7 +107,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const Readable after = ReadableParts(again);
     for (const auto& [name, summary] : before) {
-        if (name == renamed || name == deleted) continue;
+        if (name == renamed || name == deleted || name == replaced) continue;
         Require(after.contains(name) && after.at(name) == summary);
     }
     if (!changed) return 0;
@@ -110,5 +117,6 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(after.contains(kRenamed) && after.at(kRenamed) == before.at(*renamed));
     }
     if (deleted) Require(!after.contains(*deleted));
+    if (replaced) Require(after.contains(*replaced) && after.at(*replaced) == after.at(kAdded));
     return 0;
 }
