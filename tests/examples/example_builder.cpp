@@ -285,6 +285,7 @@ private:
                 .position =
                     label.empty() ? LPNT{} : LPNT{label[1] * kGridStep, label[0] * kGridStep}};
             if (!SxmSetSigName(signal, *name, options)) reader.Fail("the name is refused");
+            ExpectJoinedByName(reader, *from.signal, *name);
         }
     }
 
@@ -316,6 +317,16 @@ private:
             .placeByDefault = label.empty(),
             .position = label.empty() ? LPNT{} : LPNT{label[1] * kGridStep, label[0] * kGridStep}};
         if (!SxmSetSigName(signal, *name, options)) reader.Fail("the name is refused");
+        ExpectJoinedByName(reader, *pin.signal, *name);
+    }
+
+    // Names join only wires whose names are shown, so a source that hides one of them would leave
+    // its wire apart from the others of its name.
+    void ExpectJoinedByName(StatementReader& reader, SignalRec& signal, const std::string& name) {
+        if (drawing::LookupSignalByName(circuit_, name, {.reference = &signal})) {
+            reader.Fail("this wire is not joined to the others named '" + name +
+                        "': a hidden name joins no other wire");
+        }
     }
 
     // text X Y "TEXT" [size=POINTS] [bold]: its top left corner at the point.

@@ -5,6 +5,8 @@
 // After a change to a source, or to what the program saves, write the files anew:
 //
 //     QX_EXAMPLES_OUTPUT=$PWD/examples build/test/bin/examples_test
+#include <gmock/gmock.h>
+
 #include <cstdlib>
 #include <regex>
 
@@ -24,6 +26,7 @@
 #include "tests/harness/sheet_rows.h"
 #include "tests/modules/drawing/support/editor_fixture.h"
 #include "tests/support/folders.h"
+#include "tools/resource_compiler/statements.h"
 
 namespace examples {
 namespace {
@@ -392,6 +395,30 @@ TEST_F(Examples, AVisitToASubCircuitIsNoEdit) {
     EXPECT_FALSE(drawing::CircuitNeedsSave(design));
     TaskWindow().Menu("File/Exit");
     EXPECT_TRUE(HasQuit());
+}
+
+TEST_F(Examples, ASourceThatHidesANameItJoinsByIsRefused) {
+    for (const std::string_view hidden : {"", " hidden"}) {
+        const std::string path = WorkFolder() + "/joined.txt";
+        ASSERT_TRUE(platform::WriteWholeFile(path,
+                                             "library \"In and Out\"\n"
+                                             "place S \"Switch\" 4 4\n"
+                                             "place P \"Probe\" 20 4\n"
+                                             "place Q \"Probe\" 20 10\n"
+                                             "wire S.OUT P.IN name=A" +
+                                                 std::string(hidden) +
+                                                 "\n"
+                                                 "stub Q.IN 2 name=A\n"));
+        if (hidden.empty()) {
+            CircuitRec& design = BuildExample(path);
+            EXPECT_EQ(Device(design, "P").Pin(1)->signal->groupHead,
+                      Device(design, "Q").Pin(1)->signal->groupHead);
+        } else {
+            EXPECT_THAT([&] { BuildExample(path); },
+                        testing::ThrowsMessage<resources::SourceError>(
+                            testing::HasSubstr("a hidden name joins no other wire")));
+        }
+    }
 }
 
 }  // namespace

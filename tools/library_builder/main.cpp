@@ -70,6 +70,17 @@ int main(int argc, char** argv) try {
         throw std::runtime_error("usage: library_builder --sheet PICTURE SHAPES (NAME SOURCE)...");
     }
     return 0;
+} catch (const libraries::ReadOnlyLibrary& library) {
+    // Replacing it would leave that copy writing into a file that is gone.
+    if (library.heldElsewhere) {
+        std::fprintf(stderr,
+                     "%s: the library is open for changes in another running copy of Quindarvel; "
+                     "close it there and build again\n",
+                     argv[1]);
+    } else {
+        std::fprintf(stderr, "%s: the library is read only\n", argv[1]);
+    }
+    return 1;
 } catch (const libraries::LibFailure& failure) {
     std::fprintf(stderr, "%s: cannot be written (location 0x%X)\n", argv[1],
                  static_cast<unsigned>(failure.location));

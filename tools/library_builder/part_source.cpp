@@ -221,10 +221,17 @@ void PartReader::ReadContents(const std::vector<Statement>& contents, LPNT origi
         } else if (statement.keyword == "pin") {
             ReadPins(reader, origin, symbol);
         } else if (statement.keyword == "attribute") {
-            // A part's own value replaces the one that a shape gave it.
+            // A part's own value replaces the one that a shape gave it; the others keep the
+            // order of the source, which the library keeps too.
             AttrEntry entry = ReadAttribute(reader);
-            attributes.remove_if([&](const AttrEntry& old) { return old.name == entry.name; });
-            attributes.push_front(std::move(entry));
+            auto last = attributes.before_begin();
+            auto same = attributes.begin();
+            while (same != attributes.end() && same->name != entry.name) last = same++;
+            if (same != attributes.end()) {
+                *same = std::move(entry);
+            } else {
+                attributes.insert_after(last, std::move(entry));
+            }
         } else {
             symbol.shapes.push_back(ReadShape(statement.keyword, reader, origin));
         }

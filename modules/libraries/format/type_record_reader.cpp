@@ -6,11 +6,19 @@
 namespace libraries {
 namespace {
 
-void SetAttribute(AttrList& list, AttrEntry entry) {
+enum class Place { Front, Back };
+
+// A by-name entry is numbered one below the lowest number in the list.
+void SetAttribute(AttrList& list, AttrEntry entry, Place place) {
     entry.flags.Set(AttrFlag::ByName);
     list.remove_if([&](const AttrEntry& old) { return old.name == entry.name; });
-    entry.number = static_cast<FieldNumber>(list.empty() ? -1 : list.front().number - 1);
-    list.push_front(std::move(entry));
+    FieldNumber lowest = 0;
+    auto last = list.before_begin();
+    for (auto it = list.begin(); it != list.end(); last = it++) {
+        lowest = std::min(lowest, it->number);
+    }
+    entry.number = lowest - 1;
+    list.insert_after(place == Place::Front ? list.before_begin() : last, std::move(entry));
 }
 
 void ReadAttribute(LibStream& stream, AttrList& list) {
@@ -32,7 +40,8 @@ void ReadAttribute(LibStream& stream, AttrList& list) {
             default: stream.Fail(LibError::Parsing);
         }
     }
-    if (!entry.name.empty()) SetAttribute(list, std::move(entry));
+    // The writer keeps list order, so a part read back has its attributes in the order it had.
+    if (!entry.name.empty()) SetAttribute(list, std::move(entry), Place::Back);
 }
 
 TypePinRec ReadPin(LibStream& stream) {
@@ -155,7 +164,7 @@ std::unique_ptr<DevTypeRec> ReadTypeRecord(LibStream& stream) {
         AttrEntry restriction;
         restriction.name = "Restrict";
         restriction.value = "1";
-        SetAttribute(type->attributes, std::move(restriction));
+        SetAttribute(type->attributes, std::move(restriction), Place::Front);
     }
     return type;
 }

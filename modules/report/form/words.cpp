@@ -131,6 +131,8 @@ void SetHierarchy(ReportRun& run, FormReader& form) {
 
     CircuitRec* design = run.Context().design;
     if (!design) return;
+    // A flat design packages each sub-circuit as one part, so it is reported as its top level.
+    if (SxmInfo(design, info::kFlatMode)) mode = TopCircuit;
     if ((mode == Flat || mode == FlatDown) && SxmInfo(design, info::kPureMode)) {
         run.problems.Fail(Problem::FlatReportOfPureDesign, res::kNoFlatReportOfPureDesign);
     }

@@ -98,13 +98,10 @@ void BuildSignalList(ReportRun& run) {
 }  // namespace
 
 ScanOptions CircuitScanOptions(const ReportContext& context) {
-    // A flat design keeps its sub-circuits; only its names and packages are those of one level.
-    constexpr ScanFlags kEveryUse = {ScanFlag::EvenIfFlat};
-    constexpr ScanFlags kEachDefinition = {ScanFlag::Definitions, ScanFlag::EachTypeOnce,
-                                           ScanFlag::EvenIfFlat};
+    constexpr ScanFlags kEachDefinition = {ScanFlag::Definitions, ScanFlag::EachTypeOnce};
     switch (context.hierarchyMode) {
-        case Flat: return {.scope = ScanScope::Design, .flags = kEveryUse};
-        case FlatDown: return {.scope = ScanScope::Below, .flags = kEveryUse};
+        case Flat: return {.scope = ScanScope::Design};
+        case FlatDown: return {.scope = ScanScope::Below};
         case Pure: return {.scope = ScanScope::Design, .flags = kEachDefinition};
         case PureDown: return {.scope = ScanScope::Below, .flags = kEachDefinition};
         case TopCircuit: return {.scope = ScanScope::TopLevel};

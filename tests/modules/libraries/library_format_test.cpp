@@ -33,14 +33,16 @@ TEST_F(LibraryFormat, ANewLibraryIsEighteenBytes) {
 }
 
 TEST_F(LibraryFormat, AHandWrittenPartIsReadAndWrittenBackAlike) {
-    const std::string file = FileAround("(8" + Name("P") + "(G-1)(lFFFFFFFF)(mA)(wC)" + kPicture +
-                                        "(\x9B"
-                                        "0 -E 46 8C)" +
-                                        "(\x83(\x85(g5 \"Value))(G10000)(g3 \"a)b))" +
-                                        "(92 1 1(\x88-46 8C 0 2(h1 \"A)(i4 \"1234)(G1))" +
-                                        "(\x88"
-                                        "0 0 1 3(\x95"
-                                        "46))))");
+    const std::string file = FileAround(
+        "(8" + Name("P") + "(G-1)(lFFFFFFFF)(mA)(wC)" + kPicture +
+        "(\x9B"
+        "0 -E 46 8C)" +
+        "(\x83(\x85(g5 \"Value))(G10000)(g3 \"a)b))" + "(\x83(\x85(g4 \"Part))(g2 \"P1))" +
+        "(92 1 1(\x88-46 8C 0 2(h1 \"A)(i4 \"1234)(G1)" +
+        "(\x83(\x85(g3 \"Net))(g1 \"N))(\x83(\x85(g3 \"Pad)))" + ")" +
+        "(\x88"
+        "0 0 1 3(\x95"
+        "46))))");
     folder.Write("a.clf", file);
     const auto type = [&] {
         const LibRecord library = Opened();
@@ -50,11 +52,18 @@ TEST_F(LibraryFormat, AHandWrittenPartIsReadAndWrittenBackAlike) {
     EXPECT_EQ(type->defaultParams, 10);
     EXPECT_EQ(type->function, Function::Clock);
     EXPECT_EQ(type->symbolRect, (LRCT{0, -14, 70, 140}));
+    const auto names = [](const AttrList& list) {
+        std::vector<std::string> result;
+        for (const AttrEntry& entry : list) result.push_back(entry.name);
+        return result;
+    };
+    EXPECT_THAT(names(type->attributes), testing::ElementsAre("Value", "Part"));
     EXPECT_EQ(type->attributes.front().value, "a)b");
     ASSERT_EQ(type->PinCount(), 2);
     EXPECT_EQ(type->pins[0].endPoint, (LPNT{140, -70}));
     EXPECT_EQ(type->pins[0].direction, Orientation::West);
     EXPECT_EQ(type->pins[0].stubLength, 140);
+    EXPECT_THAT(names(type->pins[0].attributes), testing::ElementsAre("Net", "Pad"));
     EXPECT_EQ(type->pins[1].stubLength, 70);
 
     LibRecord copy = Created();

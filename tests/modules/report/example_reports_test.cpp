@@ -75,9 +75,25 @@ protected:
     }
 
     struct Inside {
+        std::vector<DeviceRec*> parts;
         std::set<std::string> types;  // of its parts
         std::set<std::string> ports;  // "NAME (TYPE)"
     };
+
+    // Every pin of the part is tied to its signal by name on the part's line, between from and
+    // end of the netlist.
+    static void ExpectPinsNamed(const std::string& netlist, size_t from, size_t end,
+                                DeviceRec& device) {
+        const std::string name(SxmInfo(&device, info::kName));
+        const size_t line = netlist.find("\n  " + name + " (" + device.Type().name + ") ", from);
+        ASSERT_LT(line, end) << name;
+        const std::string text = netlist.substr(line, netlist.find('\n', line + 1) - line);
+        for (PinRec& pin : PinsOfDevice(device)) {
+            if (pin.TypePin()->pinType == PinType::Bus) continue;
+            EXPECT_THAT(text, testing::ContainsRegex(" " + pin.TypePin()->name + "=[^ ?#]"))
+                << name;
+        }
+    }
 
     // The kinds of sub-circuit that the top level uses, with what each holds.
     static std::map<std::string, Inside> SubCircuitKinds(CircuitRec& design) {
@@ -90,6 +106,7 @@ protected:
             EXPECT_NE(definition->firstDevice, nullptr) << device.Type().name;
             for (DeviceRec& inner : DevicesOf(*definition)) {
                 if (!IsNonPartDevice(&inner)) {
+                    inside.parts.push_back(&inner);
                     inside.types.insert(inner.Type().name);
                 } else if (IsPortConnector(&inner)) {
                     inside.ports.insert(std::string(SxmInfo(&inner, info::kName)) + " (" +
@@ -138,18 +155,32 @@ TEST_F(ExampleReports, TheShippedFormsListWhatIsInsideEachSubCircuit) {
         const std::string netlist = RunForm("hierarchical_netlist.rfm");
         const size_t top = netlist.find("\nDesign " + name + "\n");
         EXPECT_NE(top, std::string::npos);
+        for (DeviceRec& device : DevicesOf(design)) {
+            if (IsNonPartDevice(&device)) continue;
+            const std::string& type = device.Type().name;
+            EXPECT_LT(netlist.find("\nPart " + type + ": "), top) << type;
+            EXPECT_THAT(parts, testing::ContainsRegex("\n[0-9]+ +" + type + " ")) << type;
+            ExpectPinsNamed(netlist, top, netlist.size(), device);
+        }
         for (const auto& [kind, inside] : kinds) {
-            const size_t definition = netlist.find("\nCircuit " + kind + "\n");
-            EXPECT_LT(definition, top) << kind;
+            const size_t definition = netlist.find("\nPart " + kind + ": ");
+            const size_t end = std::min(netlist.find("\nPart ", definition + 1), top);
+            // In the bill of materials, what one holds stands indented under the kind's line.
+            const std::regex lines("\n[0-9]+ +" + kind + " [^\n]*((\n  [^\n]*)*)");
+            std::smatch found;
+            EXPECT_TRUE(std::regex_search(parts, found, lines)) << kind;
+            const std::string under = found[1];
+            for (DeviceRec* part : inside.parts) ExpectPinsNamed(netlist, definition, end, *part);
             for (const std::string& type : inside.types) {
-                EXPECT_THAT(parts, testing::ContainsRegex("\n[0-9]+ +" + type + " ")) << type;
-                EXPECT_NE(netlist.find("(" + type + ")", definition), std::string::npos) << type;
+                EXPECT_LT(netlist.find("(" + type + ")", definition), end) << type;
+                // Each kind is given before the circuit that uses it.
+                EXPECT_LT(netlist.find("\nPart " + type + ": "), definition) << type;
+                EXPECT_THAT(under, testing::ContainsRegex("\n  [0-9]+ +" + type + " ")) << type;
             }
             // Its ports tie the signals inside to the pins of the part that stands for it.
             EXPECT_FALSE(inside.ports.empty()) << kind;
             for (const std::string& port : inside.ports) {
-                const size_t line = netlist.find("\n  " + port + " PORT=", definition);
-                EXPECT_LT(line, top) << port;
+                EXPECT_LT(netlist.find("\n  " + port + " PORT=", definition), end) << port;
             }
         }
         EXPECT_THAT(netlist, testing::Not(HasSubstr("?")));
@@ -166,7 +197,7 @@ TEST_F(ExampleReports, TheHierarchicalNetlistDefinesEachSubCircuitFromInsideOneT
     ASSERT_TRUE(adder && PushIntoDevice(*adder));
     Idle();
     const std::string netlist = RunForm("hierarchical_netlist.rfm");
-    const size_t definition = netlist.find("\nCircuit Full Adder\n");
+    const size_t definition = netlist.find("\nPart Full Adder: A B CIN COUT S\n  A (Port In)");
     EXPECT_LT(definition, netlist.find("\nDesign adder4\n")) << netlist;
     Close(design);
 }

@@ -3,6 +3,9 @@
 #include <set>
 #include <sstream>
 
+#include "modules/drawing/hierarchy/push_into.h"
+#include "modules/drawing/naming/lookup.h"
+#include "modules/drawing/types/definitions.h"
 #include "tests/modules/report/report_test.h"
 #include "tests/support/folders.h"
 
@@ -85,28 +88,85 @@ TEST_F(HierarchyReports, APureDesignCannotBeFlattened) {
     EXPECT_EQ(problems.fatal, Problem::FlatReportOfPureDesign);
 }
 
-// A flat design, as every new one is, differs only in how its devices are named and packaged.
-TEST_F(HierarchyReports, TheShippedFormsListSubCircuitsInFlatAndPhysicalDesigns) {
-    SxmSetCctName(*design, "Top");
-    Wire(Add(*block, "X1", {0, 0}), 2, Add(*block, "X2", {0, 1400}), 1);
+// A flat design packages each sub-circuit as one part, so no mode reaches inside it.
+TEST_F(HierarchyReports, AFlatDesignIsReportedFromItsTopLevelInEveryMode) {
+    SxmSetInfo(design, info::kFlatMode, true);
+    Add(*block, "X1", {0, 0});
+    Add(*block, "X2", {0, 1400});
     Idle();
-    const auto run = [&](const std::string& name) {
+    for (const std::string mode : {"", "$FLAT", "$FLATDOWN", "$PURE", "$PUREDOWN", "$CIRCUIT"}) {
+        EXPECT_EQ(Report("$HIERARCHY " + mode + "\n$HIERNAMESEPARATOR(/)\n$SORT $DEVICES " +
+                         "$DEVHIERNAME\n$DEVICES$DEVHIERNAME\n$SIGCOUNT\n"),
+                  "X1\nX2\n4\n")
+            << mode;
+        EXPECT_EQ(problems.fatal, Problem::None) << mode;
+    }
+}
+
+// The forms reach into a sub-circuit through its circuit block, in a flat design as in any other.
+class ShippedForms : public HierarchyReports {
+protected:
+    ShippedForms() {
+        SxmSetCctName(*design, "Top");
+        // The netlist includes a part of itself for each level below the top.
+        const std::string parts = "netlist_parts.rfi";
+        const auto text = platform::ReadWholeFile(SourceFolder() + "/data/forms/" + parts);
+        EXPECT_TRUE(platform::WriteWholeFile(host.folder / ("_" + parts), text.value()));
+    }
+
+    std::string Run(const std::string& name) {
         const std::string form =
             platform::ReadWholeFile(SourceFolder() + "/data/forms/" + name).value();
         EXPECT_TRUE(NotesOf(FormReader(form)));
         const std::string text = Report(form);
         EXPECT_EQ(problems.warning, Problem::None) << name;
+        EXPECT_EQ(problems.fatal, Problem::None) << name;
         return text;
-    };
+    }
+};
+
+TEST_F(ShippedForms, TheyListWhatOneOfEachSubCircuitHolds) {
+    Wire(Add(*block, "X1", {0, 0}), 2, Add(*block, "X2", {0, 1400}), 1);
+    Add(GateType(), "U1", {1400, 0});
+    Idle();
     for (const auto mode : {info::kFlatMode, info::kPhysicalMode}) {
         SxmSetInfo(design, mode, true);
-        EXPECT_THAT(run("bill_of_materials.rfm"),
-                    testing::ContainsRegex("\n2 +NAND +X1.G, X2.G\n$"));
-        EXPECT_EQ(run("hierarchical_netlist.rfm"),
-                  "Netlist of Top\n\nCircuit Block\n  A (Port In) PORT=A\n  G (NAND) A=A B=N1 Y=Y\n"
-                  "  Y (Port Out) PORT=Y\n\n"
-                  "Design Top\n  X1 (Block) A=N2 Y=N1\n  X2 (Block) A=N1 Y=N3\n");
+        EXPECT_EQ(Run("hierarchical_netlist.rfm"),
+                  "Netlist of Top\n\nPart NAND: A B Y\nPart Block: A Y\n  A (Port In) PORT=A\n"
+                  "  G (NAND) A=A B=N1 Y=Y\n  Y (Port Out) PORT=Y\nPart NAND: A B Y\n\n"
+                  "Design Top\n  U1 (NAND) A=N3 B=N2 Y=N1\n  X1 (Block) A=N5 Y=N4\n"
+                  "  X2 (Block) A=N4 Y=N6\n");
     }
+    SxmSetInfo(design, info::kFlatMode, true);
+    EXPECT_THAT(Run("bill_of_materials.rfm"),
+                testing::ContainsRegex("\n2 +Block +X1, X2\n  1 +NAND +G\n1 +NAND +U1\n$"));
+    // A physical design packages the parts inside its sub-circuits instead.
+    SxmSetInfo(design, info::kPhysicalMode, true);
+    EXPECT_THAT(Run("bill_of_materials.rfm"),
+                testing::ContainsRegex("\n3 +NAND +U1, X1.G, X2.G\n$"));
+}
+
+// Every kind comes before the circuit that uses it, however deep.
+TEST_F(ShippedForms, TheNetlistGivesTheKindsInsideASubCircuitBeforeIt) {
+    SxmSetInfo(design, info::kFlatMode, true);
+    DevTypeRec& outer = MakeType("Outer", Function::SubCircuit, {{"A"}, {"Y", PinType::Output}});
+    DeviceRec model;
+    model.type = &outer;
+    model.circuit = design;
+    CircuitRec& inside = *drawing::NewDeviceInternalCircuit(model);
+    DeviceRec& inner = Place(inside, *block, {1400, 0});
+    SxmSetInfo(&inner, info::kName, "B1");
+    Wire(*drawing::LookupDeviceByName(inside, "A"), 1, inner, 1);
+    Wire(*drawing::LookupDeviceByName(inside, "Y"), 1, inner, 2);
+    drawing::TypeSetSubCircuit(outer, &inside);
+    Add(outer, "X1", {0, 0});
+    Idle();
+    EXPECT_EQ(Run("hierarchical_netlist.rfm"),
+              "Netlist of Top\n\nPart NAND: A B Y\nPart Block: A Y\n  A (Port In) PORT=A\n"
+              "  G (NAND) A=A B=N1 Y=Y\n  Y (Port Out) PORT=Y\n"
+              "Part Outer: A Y\n  A (Port In) PORT=A\n  B1 (Block) A=A Y=Y\n"
+              "  Y (Port Out) PORT=Y\n\n"
+              "Design Top\n  X1 (Outer) A=N2 Y=N1\n");
 }
 
 }  // namespace
