@@ -2,6 +2,7 @@
 // third, and opens it again. A part that could be read before and was not changed still reads the
 // same, and a change that was made is there.
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -99,6 +100,8 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
+    // A library never shrinks.
+    Require(std::filesystem::file_size(path.FILESTRINGGET()) >= size);
     LibRecord again(path, 1);
     try {
         again.Open([](std::string_view) {});
