@@ -19,6 +19,7 @@
 #include "modules/drawing/check/structure_check.h"
 #include "modules/drawing/circuits/open_designs.h"
 #include "modules/drawing/naming/lookup.h"
+#include "modules/drawing/naming/object_names.h"
 #include "modules/drawing/selection/contents.h"
 #include "platform/clock.h"
 #include "platform/file.h"
@@ -43,8 +44,80 @@ std::string WithoutBuildTimes(const std::string& bytes) {
     return std::regex_replace(std::regex_replace(bytes, date, "LibDate"), stamp, "$1)");
 }
 
+// A name on the page, and what it would cover there.
+struct Label {
+    std::string text;
+    LRCT frame;
+    const SignalRec* net = nullptr;     // The group head of a signal's name.
+    const DeviceRec* device = nullptr;  // The device whose name it is.
+};
+
+// The frames of the names shown on the page: of signals and of devices.
+std::vector<Label> LabelsOf(const CircuitRec& circuit) {
+    std::vector<Label> labels;
+    const auto add = [&](const AttrList& list, const SignalRec* net, const DeviceRec* device) {
+        for (const AttrEntry& entry : list) {
+            if (!entry.IsLive()) continue;
+            for (const TextFrame& frame : entry.frames) {
+                if (!frame.rect.IsEmpty()) labels.push_back({entry.value, frame.rect, net, device});
+            }
+        }
+    };
+    for (const SignalRec& signal : SignalsOf(circuit)) add(signal.attributes, signal.groupHead, {});
+    for (const DeviceRec& device : DevicesOf(circuit)) add(device.attributes, {}, &device);
+    return labels;
+}
+
+// A wire crosses the inside of the frame; one along its edge does not.
+bool Crosses(const SegmentNode& wire, const LRCT& frame) {
+    const LPNT a = wire.end1, b = wire.end2;
+    if (a.v == b.v) {
+        return a.v > frame.top && a.v < frame.bottom && std::max(a.h, b.h) > frame.left &&
+               std::min(a.h, b.h) < frame.right;
+    }
+    return a.h > frame.left && a.h < frame.right && std::max(a.v, b.v) > frame.top &&
+           std::min(a.v, b.v) < frame.bottom;
+}
+
+// What each name shown on the page covers: another net's wire or pin, a pin's number, a part's
+// body or another name.
+std::vector<std::string> LabelClashes(const CircuitRec& circuit) {
+    std::vector<std::string> clashes;
+    const std::vector<Label> labels = LabelsOf(circuit);
+    const auto clash = [&](const Label& label, const std::string& what) {
+        clashes.push_back('"' + label.text + "\" covers " + what);
+    };
+    for (const Label& label : labels) {
+        for (const SignalRec& signal : SignalsOf(circuit)) {
+            if (signal.groupHead == label.net) continue;
+            for (const SegmentNode& wire : SegmentsOf(signal)) {
+                if (Crosses(wire, label.frame)) clash(label, "a wire of another net");
+            }
+        }
+        for (const DeviceRec& device : DevicesOf(circuit)) {
+            if (&device != label.device && RectsOverlap(device.body, label.frame))
+                clash(label, "the body of " + drawing::DeviceNameText(device));
+            for (const PinRec& pin : PinsOfDevice(device)) {
+                if (pin.flags.Has(PinFlag::NumberHidden) || pin.numberText.empty()) continue;
+                if (RectsOverlap(pin.numberFrame, label.frame))
+                    clash(label, "pin number " + pin.numberText + " of " +
+                                     drawing::DeviceNameText(device));
+            }
+        }
+        for (const Label& other : labels) {
+            if (&other < &label && RectsOverlap(other.frame, label.frame))
+                clash(label, '"' + other.text + '"');
+        }
+    }
+    return clashes;
+}
+
 class Examples : public drawing::EditorTest {
 protected:
+    // The examples keep the frames of the screen they are built on. Built on a large one, their
+    // pages show whole there; a smaller screen shrinks the frames to fit.
+    void SetUp() override { Start({.screen = {1920, 1080}}); }
+
     // Builds the example from its source and saves it under its own name, where
     // QX_EXAMPLES_OUTPUT says or in the work folder, and expects it to equal the shipped file.
     // False when there is nothing more to test: the file was only written, or a step failed.
@@ -329,6 +402,21 @@ TEST_F(Examples, ADesignWithAClockOpensRunningSlowlyEnoughToWatch) {
         const EvlSpeed speed = EvlGetSpeed(&design);
         EXPECT_GE(static_cast<int>(speed), static_cast<int>(EvlSpeed::March)) << name;
         EXPECT_LE(static_cast<int>(speed), static_cast<int>(EvlSpeed::Saunter)) << name;
+        SxmCloseDesign(design);
+    }
+}
+
+// A name over a wire, a pin number or a part makes the page hard to read, and may be taken for the
+// name of what it covers.
+TEST_F(Examples, NoNameOnAPageCoversAWireAPinNumberOrAPart) {
+    for (const std::string name :
+         {"full_adder", "counter", "adder4", "processor", "traffic_light"}) {
+        CircuitRec& design = Open(name);
+        for (const CircuitRec* circuit : Hierarchy(design)) {
+            if (circuit->IsInstance()) continue;
+            for (const std::string& clash : LabelClashes(*circuit))
+                ADD_FAILURE() << name << ": " << clash;
+        }
         SxmCloseDesign(design);
     }
 }

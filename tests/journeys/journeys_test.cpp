@@ -161,9 +161,13 @@ TEST_F(ExampleJourney, TheCounterCountsAndShowsItsWaveforms) {
     const Frame timing = Timing();
     const Box waves{timing.title.left + 45, timing.title.bottom + 40, timing.title.right - 30,
                     timing.title.bottom + 140};
-    const Shot running = desktop.WaitFor("the counter's waveforms", [&](const Shot& shot) {
-        return shot.CountOtherThan(kWhite, waves) > 1000;
-    });
+    // The example opens at a speed that a person can follow; the picture waits until the traces
+    // have crossed most of the window, below the lines of the time scale.
+    const Box farRight{waves.right - 160, waves.top + 18, waves.right - 120, waves.bottom};
+    const Shot running = desktop.WaitFor(
+        "the counter's waveforms",
+        [&](const Shot& shot) { return shot.CountOtherThan(kWhite, farRight) > 100; },
+        std::chrono::seconds(60));
     desktop.Picture("quindarvel", running, {0, 0, running.Width(), running.Height()});
     desktop.Picture("waveforms", running,
                     {timing.title.left - 1, timing.title.top - 1, timing.title.right + 1,
@@ -324,13 +328,13 @@ TEST_F(Journey, APromBuiltFromAHexFileHoldsItsWords) {
     desktop.Type("7");
     desktop.Key("Tab");
     desktop.Type("SEG7");
-    desktop.Click(synthesizer.title.At(89, 287));
+    desktop.Click(synthesizer.title.At(89, 217));
     desktop.Choose("Select Hex File", hex);
     const Shot ready = desktop.Settled();
     desktop.Picture("prom", ready,
                     {synthesizer.title.left - 1, synthesizer.title.top - 1,
-                     synthesizer.title.right + 1, synthesizer.title.top + 363});
-    desktop.Click(synthesizer.title.At(313, 337));
+                     synthesizer.title.right + 1, synthesizer.title.top + 293});
+    desktop.Click(synthesizer.title.At(313, 267));
     const std::string library = desktop.AppFolder() + "/libraries/In and Out.clf";
     desktop.WaitFor("the PROM in its library",
                     [&](const Shot&) { return PromWords(ReadFile(library)) == digits; });

@@ -1,5 +1,6 @@
 #include "modules/drawing/editing/rotation.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -176,8 +177,9 @@ std::vector<Tether> RecordTethers(CircuitRec& circuit, CircuitRec& turned) {
     return tethers;
 }
 
-// Where a wire's leg ends loose, and at its other end turns or meets a pin, it goes. Returns that
-// end, or else the point given.
+// Where a wire's leg ends loose, and at its other end turns, meets a pin or reaches a junction, it
+// goes. Returns that end, or else the point given. A leg that stayed up to a junction would leave
+// the legs drawn again to run back along it, and its end loose beside them.
 LPNT TakeUpLooseLeg(SignalRec& wire, LPNT end, Tether& tether) {
     SegmentNode* leg = nullptr;
     for (SegmentNode& segment : SegmentsOf(wire)) {
@@ -196,7 +198,7 @@ LPNT TakeUpLooseLeg(SignalRec& wire, LPNT end, Tether& tether) {
         if (!endsThere) return end;
         ++meeting;
     }
-    if (meeting != 1) return end;
+    if (meeting == 0) return end;
     tether.takenUp.emplace_back(leg->end1, leg->end2);
     UnlinkSegmentEntry(wire, *leg);
     return corner;
@@ -204,13 +206,22 @@ LPNT TakeUpLooseLeg(SignalRec& wire, LPNT end, Tether& tether) {
 
 void TakeUpBranches(CircuitRec& circuit, int page, std::vector<Tether>& tethers,
                     SignalTracker& tracker) {
+    // Two pins of one net may branch off at the same junction; taking up the first branch leaves
+    // a mere corner there, which must not lead the second one on past the first one's tie.
+    const auto tiedBefore = [&](const Tether& tether) {
+        const Tether* first = tethers.data();
+        return std::any_of(first, &tether, [&](const Tether& earlier) {
+            return earlier.signal == tether.signal && earlier.tie == tether.tie;
+        });
+    };
     for (Tether& tether : tethers) {
         SignalRec* wire = SignalByToken(circuit, tether.signal);
         if (!wire) continue;
         tether.wire = tracker.Track(*wire);
         Editor().SetCircuitUpdate(circuit, page, wire->frame);
-        for (LPNT next = TakeUpLooseLeg(*wire, tether.tie, tether); next != tether.tie;
-             next = TakeUpLooseLeg(*wire, tether.tie, tether)) {
+        while (!tiedBefore(tether)) {
+            const LPNT next = TakeUpLooseLeg(*wire, tether.tie, tether);
+            if (next == tether.tie) break;
             tether.tie = next;
         }
         RebuildSignalSegments(circuit, *wire);

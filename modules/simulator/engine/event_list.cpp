@@ -108,7 +108,7 @@ void ShiftEventsBack(CircuitRec& circuit, SimTime amount) {
     for (EvlEvent* event = list.head; event; event = event->later) {
         event->time = TimeAfter(event->time, -amount);
     }
-    EngineOf(circuit).pending.Rebuild(list.next);
+    EngineOf(circuit).pending.Rebuild(list.next, CurrentSimTime(circuit));
 }
 
 }  // namespace simulator

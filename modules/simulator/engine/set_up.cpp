@@ -75,14 +75,14 @@ void RestoreWakeUps(AnyDevice& device) {
         const SimTime lag = TimeAfter(now, -inner.sim.next->time);
         ForEachCircuitFrom(inner, [&](CircuitRec& circuit) { ShiftEventsBack(circuit, -lag); });
     }
-    for (const auto& [time, last] : EngineOf(inner).pending.Times()) {
+    EngineOf(inner).pending.ForEachTime([&](SimTime time, const EvlEvent*) {
         const auto wakes = [&](const EvlEvent& event) {
             return IsSame(event, {.device = &device});
         };
         if (!AnyPendingAt(*device.circuit, time, wakes)) {
             EvlScheduleWake(device, TimeAfter(time, -now));
         }
-    }
+    });
 }
 
 // Pins that never change their value send no event, so the net is told what they come to.

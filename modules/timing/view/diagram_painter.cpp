@@ -172,7 +172,14 @@ void DrawTimeScale(PixelCanvas& canvas, const DiagramView& view) {
         canvas.Down(x, kScalePos - (tick % ticks.middle == 0 ? kLongTick : kShortTick), kScalePos);
         if (tick == 0 || tick % ticks.major != 0) continue;
         const std::string label = std::to_string(tick);
-        const int left = x - canvas.TextWidth(label) / 2;
+        const int width = canvas.TextWidth(label);
+        int left = x - width / 2;
+        if (view.lastX) {
+            // A printed stretch cuts nothing in half: a label of a tick near its edge is moved
+            // wholly inside, and one of a tick beyond the edge is the next stretch's.
+            if (x < view.firstX || x > *view.lastX) continue;
+            left = std::clamp(left, view.firstX, *view.lastX - width);
+        }
         if (left >= 0) canvas.Text(left, kScalePos - kLongTick - 1, label);
     }
 }

@@ -2,6 +2,8 @@
 // asked for, so strips that are painted one after another join up exactly. The caller clips.
 #pragma once
 
+#include <optional>
+
 #include "modules/timing/rows/timing_record.h"
 #include "modules/timing/view/pixel_canvas.h"
 
@@ -13,9 +15,10 @@ inline constexpr int kValueTextReach = 160;
 struct DiagramView {
     TimeAxis axis;
     int tracePos = 0;
-    bool showsFuture = true;  // Scheduled events, dotted.
-    LRCT area;                // In pixels.
-    int firstX = 0;           // Where the traces begin, which a printed stretch of time moves.
+    bool showsFuture = true;   // Scheduled events, dotted.
+    LRCT area;                 // In pixels.
+    int firstX = 0;            // Where the traces begin, which a printed stretch of time moves.
+    std::optional<int> lastX;  // Where a printed stretch of time ends.
 
     int Baseline(const TDISPSIG& row) const { return row.yPos + kLineSpace - tracePos; }
     // From the bottom up, as in the list.

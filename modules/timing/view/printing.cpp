@@ -116,8 +116,10 @@ public:
 private:
     void DrawPiece(const PageLayout::Piece& piece, const LRCT& area) {
         if (area.IsEmpty()) return;
-        const DiagramView view = {
-            .axis = axis_, .area = ToPixels(area).Grown(1), .firstX = piece.stretchLeft};
+        const DiagramView view = {.axis = axis_,
+                                  .area = ToPixels(area).Grown(1),
+                                  .firstX = piece.stretchLeft,
+                                  .lastX = piece.diagram.right};
         PixelCanvas canvas(*this,
                            Settings().printInBlackAndWhite ? Inks::BlackOnly : Inks::Coloured);
         const int32_t names = piece.stretchLeft * kUnitsPerPixel;

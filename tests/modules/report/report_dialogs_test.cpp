@@ -12,6 +12,7 @@
 #include "modules/clients/drawing_queries.h"
 #include "modules/clients/libraries_interface.h"
 #include "platform/file_system.h"
+#include "platform/host_window.h"
 #include "tests/modules/drawing/support/editor_fixture.h"
 
 namespace drawing {
@@ -245,6 +246,29 @@ TEST_F(ReportDestinations, AReportNeverReplacesAnOpenDesignOrLibrary) {
         ExpectAlert(kInUse);
     });
     EXPECT_EQ(platform::ReadWholeFile(Designs() + "/adder.cct"), designText);
+}
+
+// A laptop's screen at double size leaves the program 683 by 384 pixels; the dialog must lie wholly
+// on it, buttons and all.
+class ReportOnASmallScreen : public EditorTest {
+protected:
+    void SetUp() override { Start({.screen = {1366, 768}, .scale = 2}); }
+};
+
+TEST_F(ReportOnASmallScreen, TheGeneratorLiesWhollyOnTheScreen) {
+    const platform::Size screen = platform::ScreenSize();
+    bool shown = false;
+    ExpectDialog("Report Generator", [&](UiWindow dialog) {
+        shown = true;
+        const platform::Rect frame = dialog.OuterRect();
+        EXPECT_GE(frame.left, 0);
+        EXPECT_GE(frame.top, 0);
+        EXPECT_LE(frame.right, screen.width);
+        EXPECT_LE(frame.bottom, screen.height);
+        dialog.Button("Cancel").Click();
+    });
+    TaskWindow().Menu("Tools/Report");
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace

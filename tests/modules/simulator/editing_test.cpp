@@ -66,6 +66,40 @@ TEST_F(Editing, AClockThatIsDeletedAndBroughtBackGoesOn) {
     EXPECT_GT(design->sim.time, now + 300);
 }
 
+class DeletedChange : public Editing, public testing::WithParamInterface<SimTime> {};
+
+// A deleted gate's change, just ahead or far ahead, leaves its time free for new events, which
+// keep the order in which they are scheduled.
+TEST_P(DeletedChange, LeavesItsTimeToNewEvents) {
+    const SimTime delay = GetParam();
+    Inputs({"in", "out"});
+    DeviceRec& gate = Add(Not, "io", "in out", std::to_string(delay));
+    Add(Not, "io", "in later", std::to_string(delay + 1));
+    Add(Not, "io", "in soon", "1");
+    Set("in", '0');
+    Set("out", 'Z');
+    Settle();
+    ASSERT_EQ(Level("out"), '1');
+    const SimTime start = design->sim.time + 1;
+    Set("in", '1', 1);
+    RunUntil(start);
+    ASSERT_EQ(PendingEvents(), 3);
+    Delete(gate);
+    EXPECT_EQ(PendingEvents(), 2);
+
+    const SimTime freed = start + delay;
+    const SimTime now = design->sim.time;
+    Set("out", '1', freed - now);
+    Set("out", '0', freed - now);
+    Set("out", '1', freed + 2 - now);
+    // Without its driver the net floats from the next step on.
+    EXPECT_EQ(Trace("out", freed + 10), std::to_string(start + 1) + ":Z " + std::to_string(freed) +
+                                            ":0 " + std::to_string(freed + 2) + ":1");
+    EXPECT_EQ(Levels({"later", "soon"}), "00");
+}
+
+INSTANTIATE_TEST_SUITE_P(NearAndFar, DeletedChange, testing::Values(3, 300, 5000));
+
 TEST_F(Editing, ASubCircuitRunsOnWhileItIsOpen) {
     DevTypeRec& inverter = Inverter();
     Add(Clock, "o", "clock", "10,20");
@@ -77,6 +111,19 @@ TEST_F(Editing, ASubCircuitRunsOnWhileItIsOpen) {
     EXPECT_EQ(Trace("out", 130), "103:0 123:1");
     ASSERT_TRUE(drawing::CloseSubCircuitEdit(*block.subCircuit));
     EXPECT_EQ(Trace("out", 160), "133:0 153:1");
+}
+
+// A NAND of the clock and its inverse lets a pulse as long as the inverter's delay through, at each
+// rising edge; without the inverter it sees an unknown input.
+TEST_F(Editing, GatesAddedAndDeletedWhileItRunsTakeAndLeaveTheirNets) {
+    Add(Clock, "o", "clock", "10,20");
+    DeviceRec& inverter = Add(Not, "io", "clock inverse", "1");
+    Reset();
+    RunUntil(100);
+    Add(Nand, "iio", "clock inverse pulses", "2");
+    EXPECT_EQ(Trace("pulses", 160), "103:1 132:0 133:1");
+    Delete(inverter);
+    EXPECT_EQ(Trace("pulses", 220), "162:0 163:X 182:1 192:X 212:1");
 }
 
 class RandomEditing : public Editing, public testing::WithParamInterface<unsigned> {};

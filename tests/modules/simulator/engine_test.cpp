@@ -178,6 +178,36 @@ TEST_F(Engine, AnInputDelayGivenWhileItRunsHoldsFromThen) {
     }
 }
 
+// A gate reads the inversions and delays of its pins, and its own delay, from when they are given.
+TEST_F(Engine, AGateFollowsInversionsAndDelaysGivenWhileItRuns) {
+    Inputs({"a", "b"});
+    DeviceRec& gate = Add(And, "iio", "a b out", "2");
+    EXPECT_EQ(Respond({"a", "b"}, "11", {"out"}), "1");
+    SxmAttrSetObjValueByNum(*gate.Pin(1), kFieldInvertPin, "x");
+    EXPECT_EQ(Respond({"b"}, "0", {"out"}), "0");
+    EXPECT_EQ(Respond({"b"}, "1", {"out"}), "0");
+    EXPECT_EQ(Respond({"a"}, "0", {"out"}), "1");
+    SxmAttrSetObjValueByNum(*gate.Pin(3), kFieldInvertPin, "x");
+    EXPECT_EQ(Respond({"b"}, "0", {"out"}), "1");
+    EXPECT_EQ(Respond({"b"}, "1", {"out"}), "0");
+    SxmAttrSetObjValueByNum(gate, kFieldDelayKzd, "7");
+    SxmAttrSetObjValueByNum(*gate.Pin(3), kFieldDelayPin, "5");
+    Set("b", '0', 10);
+    const SimTime now = design->sim.time;
+    EXPECT_EQ(Trace("out", now + 100), std::to_string(now + 10 + 7 + 5) + ":1");
+}
+
+TEST_F(Engine, AGateReadsAStuckNetUntilItIsReleased) {
+    Inputs({"in"});
+    Add(Not, "io", "in out");
+    EXPECT_EQ(Respond({"in"}, "0", {"out"}), "1");
+    EvlSetUpStuckEvent(&Net("in"), 0, EvlValue::High);
+    EXPECT_EQ(Respond({"in"}, "0", {"out"}), "0");
+    EvlSetUpUnstuckEvent(&Net("in"), 0, EvlValue::HighZ);
+    Settle();
+    EXPECT_EQ(Level("out"), '1');
+}
+
 TEST_F(Engine, ABusResolvesItsDriversUnlessItIsStuck) {
     const Nets inputs = Words("a offA b offB");
     Inputs(inputs);
@@ -281,6 +311,31 @@ TEST_F(Engine, TheTimeBaseMovesBackBeforeItRunsOut) {
     for (int i = 0; i < 20 && design->sim.time > 1000; ++i) EvlStep(*design, EvlStepMode::Advance);
     // The step at 1000 schedules past the limit, and becomes time 0.
     EXPECT_EQ(Trace("slow", 1200), "500:1 1000:0");
+}
+
+// Changes due after the last time come at it, in the order they were given, and the time base
+// moves back before they are reached.
+TEST_F(Engine, ChangesDueAfterTheLastTimeComeAtItInTurn) {
+    Inputs({"in"});
+    EvlClear(design, kTimeLimit - 50, EvlClearMode::Reset);
+    Set("in", '0');
+    Set("in", 'X', 100);
+    Set("in", '1', INT32_MAX);
+    Set("in", '0', INT32_MAX);
+    std::string pending;
+    for (const EvlEvent* event = design->sim.next; event; event = event->later) {
+        pending += std::to_string(event->time - design->sim.time) + " ";
+    }
+    EXPECT_EQ(pending, "0 100 " + std::to_string(INT32_MAX - design->sim.time) + " " +
+                           std::to_string(INT32_MAX - design->sim.time) + " ");
+    const SimTime last = INT32_MAX - design->sim.time;
+    std::string steps;
+    for (int step = 0; step < 5 && design->sim.next; ++step) {
+        steps += std::to_string(design->sim.time) + ":";
+        EvlStep(*design, EvlStepMode::Advance);
+        steps += std::string(1, Level("in")) + " ";
+    }
+    EXPECT_EQ(steps, std::to_string(kTimeLimit - 50) + ":0 100:X " + std::to_string(last) + ":0 ");
 }
 
 TEST_F(Engine, ClearingUnknownsStepsAStoppedDesign) {

@@ -63,8 +63,11 @@ protected:
     // A sub-circuit type with a divider from pin 1 to pin 2.
     static DevTypeRec& DividerType() { return BlockType("Buffer", "Divider"); }
 
-    // A clock into a flip-flop, a one-shot, a checker and two uses of one sub-circuit.
+    // A clock into a flip-flop, a one-shot, a checker, two uses of one sub-circuit, gates with
+    // an inverted input and a delayed output, and a slow clock whose changes are scheduled far
+    // ahead.
     static void DrawBusyDesign() {
+        Part("Clock", {-2800, -2800}, "400,500");
         PinRec& clock = *Part("Clock", {-1400, -2800}, "10,20").Pin(1);
         SxmSetSigName(clock.signal, "CLK", {});
         PinRec& half = Divider(clock, {-1400, -1400});
@@ -74,6 +77,13 @@ protected:
         DeviceRec& checker = Part("Setup and Hold", {0, 700}, "15,25");
         Join(clock, Pin(checker, "CLK"));
         Join(Pin(oneShot, "Q"), Pin(checker, "D"));
+        DeviceRec& mixer = Part("XOR-2", {1400, -2800}, "2");
+        Join(clock, *mixer.Pin(1));
+        Join(half, *mixer.Pin(2));
+        SxmAttrSetObjValueByNum(*mixer.Pin(2), kFieldInvertPin, "x");
+        DeviceRec& inverter = Part("NOT", {1400, -1400}, "1");
+        Join(*mixer.Pin(3), *inverter.Pin(1));
+        SxmAttrSetObjValueByNum(*inverter.Pin(2), kFieldDelayPin, "3");
 
         DevTypeRec& type = DividerType();
         const auto use = [&](LPNT at) -> DeviceRec& {

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <regex>
 
 #include "core/paths/file_path.h"
 #include "modules/timing/view/display_control.h"
@@ -9,7 +10,12 @@
 namespace timing {
 namespace {
 
-using TimingWindow = TimingTest;
+class TimingWindow : public TimingTest {
+protected:
+    // Runs the counter until the time given, keeping all of its trace, and prints it on Letter
+    // paper. Gives the file.
+    std::string PrintCounterTrace(SimTime length);
+};
 
 // The values of groups are written in blue.
 bool IsBluish(platform::Color color) {
@@ -482,21 +488,27 @@ void PrintToFile(UiWindow frame, const std::string& path, const std::string& pap
     frame.Menu("File/Print Timing");
 }
 
-// What one page printed, as text.
-std::string PrintedText(const std::string& pdf, int page) {
+// What one page printed, as text, or with "-bbox" as HTML that boxes each word.
+std::string PrintedText(const std::string& pdf, int page, std::string_view options = {}) {
     const std::string text = WorkFolder() + "/page.txt";
-    const std::string command = StrFormat("pdftotext -f %d -l %d '%s' '%s'", page, page, pdf, text);
+    const std::string command =
+        StrFormat("pdftotext %s -f %d -l %d '%s' '%s'", options, page, page, pdf, text);
     if (std::system(command.c_str()) != 0) return {};
     return platform::ReadWholeFile(text).value_or("");
 }
 
-TEST_F(TimingWindow, ALongTraceFillsItsPagesAndEachNamesTheRows) {
-    constexpr SimTime kLength = 30000;
+std::string TimingWindow::PrintCounterTrace(SimTime length) {
     AddCounter();
     Timing().retainSpan = kMaxRetainSpan;
-    RunUntil(kLength);
+    RunUntil(length);
     const std::string path = WorkFolder() + "/trace.pdf";
     PrintToFile(Frame(), path, "Letter");
+    return path;
+}
+
+TEST_F(TimingWindow, ALongTraceFillsItsPagesAndEachNamesTheRows) {
+    constexpr SimTime kLength = 30000;
+    const std::string path = PrintCounterTrace(kLength);
 
     const std::string pdf = platform::ReadWholeFile(path).value_or("");
     const size_t count = pdf.find("/Count ");
@@ -517,6 +529,48 @@ TEST_F(TimingWindow, ALongTraceFillsItsPagesAndEachNamesTheRows) {
     for (SimTime label = 1000; label < kLength; label += 1000) {
         EXPECT_NE(all.find(std::to_string(label)), std::string::npos) << label;
     }
+}
+
+// The words that one page printed, with their boxes in points.
+struct PrintedWord {
+    std::string text;
+    double left, right;
+};
+std::vector<PrintedWord> PrintedWords(const std::string& pdf, int page) {
+    const std::string text = PrintedText(pdf, page, "-bbox");
+    static const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+    std::vector<PrintedWord> words;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), word);
+         match != std::sregex_iterator(); ++match) {
+        words.push_back({(*match)[3], std::stod((*match)[1]), std::stod((*match)[2])});
+    }
+    return words;
+}
+
+// Each stretch of time begins right of the names; a label of its time scale that began further
+// left would be cut in half there, and its other half printed at the end of the stretch above.
+TEST_F(TimingWindow, ThePrintedTimeScaleCutsNoLabelAtTheEdgeOfAStretch) {
+    constexpr SimTime kLength = 8000;
+    const std::string path = PrintCounterTrace(kLength);
+
+    // Printed points are the program's pixels; the names stand a little way into their column.
+    constexpr double kIndent = 3;
+    const double nameWidth = Names().ClientSize().width;
+    int labels = 0;
+    for (int page = 1;; ++page) {
+        const std::vector<PrintedWord> words = PrintedWords(path, page);
+        if (words.empty()) break;
+        const auto name = std::ranges::find(words, "CLK", &PrintedWord::text);
+        ASSERT_NE(name, words.end()) << page;
+        const double tracesBegin = name->left - kIndent + nameWidth;
+        for (const PrintedWord& word : words) {
+            if (word.text.find_first_not_of("0123456789") != std::string::npos) continue;
+            ++labels;
+            EXPECT_GE(word.left, tracesBegin - 1) << word.text << " on page " << page;
+        }
+    }
+    EXPECT_GE(labels, kLength / 200 - 1);
 }
 
 TEST_F(TimingWindow, ADiagramTallerThanAPagePrintsItsRowsOnPagesBelowOneAnother) {

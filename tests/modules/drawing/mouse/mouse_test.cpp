@@ -462,6 +462,87 @@ TEST_F(Mouse, ATurnedGateTakesAlongAWireThatRunsOverItsStub) {
     EXPECT_TRUE(ShowsFullRepaint());
 }
 
+// A wire end that meets nothing, or a wire drawn over another of its own net: what is left behind
+// when a branch is drawn again without taking up all of it.
+bool HasLeftovers(const CircuitRec& circuit, const SignalRec* groupHead) {
+    std::vector<const SegmentNode*> segments;
+    for (const SignalRec& signal : SignalsOf(circuit)) {
+        if (signal.groupHead != groupHead) continue;
+        for (const SegmentNode& segment : SegmentsOf(signal)) segments.push_back(&segment);
+    }
+    for (const SegmentNode* wire : segments) {
+        if (IsPinStub(*wire)) continue;
+        for (const LPNT end : {wire->end1, wire->end2}) {
+            const auto meets = [&](const SegmentNode* other) {
+                return other != wire && SegmentRect(*other).Touches(end);
+            };
+            if (std::ranges::none_of(segments, meets)) return true;
+        }
+        for (const SegmentNode* other : segments) {
+            const LRCT a = SegmentRect(*wire);
+            const LRCT b = SegmentRect(*other);
+            const bool level = a.top == a.bottom && b.top == b.bottom && a.top == b.top;
+            const bool upright = a.left == a.right && b.left == b.right && a.left == b.left;
+            const bool overlap = level ? std::min(a.right, b.right) > std::max(a.left, b.left)
+                                       : std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
+            if (other != wire && !IsPinStub(*other) && (level || upright) && overlap) return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(Mouse, ATurnedGateTakesItsBranchAlongAsFarAsTheJunction) {
+    DeviceRec& source = Place("NOT", {0, -2800});
+    DeviceRec& first = Place("NOT", {0, 0});
+    const DevTypeRec* inverter = Place("NOT", {1400, 0}).type;
+    // Turning puts a new record in its place, at the end of the list.
+    const auto second = [] { return Circuit().lastDevice; };
+    const auto pinOnSide = [](const DeviceRec& device, bool right) {
+        return (PinEnd(device, 1).h > Centre(device).h) == right ? 1 : 2;
+    };
+    const LPNT out = PinEnd(source, pinOnSide(source, true));
+    const LPNT in = PinEnd(first, pinOnSide(first, false));
+    ASSERT_EQ(out.v, in.v);
+    Drag(out, in);
+    // The second gate's input is tapped off that wire half way, round one corner.
+    const int input = pinOnSide(*second(), false);
+    Drag(PinEnd(*second(), input), {out.v, SnapToGrid(out.h / 2 + in.h / 2)});
+    // Joining may free a signal record; the first gate keeps its own.
+    const auto net = [&] { return first.Pin(pinOnSide(first, false))->signal->groupHead; };
+    ASSERT_EQ(second()->Pin(input)->signal->groupHead, net());
+    const Wires before = AllWires();
+
+    ExpectPopup("Rotate Right");
+    RightClick(Centre(*second()));
+    ASSERT_EQ(second()->type, inverter);
+    ASSERT_NE(second()->Pin(input)->signal, nullptr);
+    EXPECT_EQ(second()->Pin(input)->signal->groupHead, net());
+    EXPECT_FALSE(HasLeftovers(Circuit(), net())) << testing::PrintToString(AllWires());
+    EXPECT_TRUE(ShowsFullRepaint());
+    Undo();
+    EXPECT_EQ(AllWires(), before);
+}
+
+TEST_F(Mouse, ATurnedGateWithTiedInputsKeepsThemOnOneWire) {
+    DeviceRec& source = Place("NOT", {0, -2800});
+    const DevTypeRec* nand = Place("NAND-2", {0, 0}).type;
+    const auto gate = [] { return Circuit().lastDevice; };
+    const int output = PinEnd(source, 1).h > Centre(source).h ? 1 : 2;
+    Drag(PinEnd(source, output), PinEnd(*gate(), 1));
+    Drag(PinEnd(*gate(), 2), PinEnd(*gate(), 1));
+    ASSERT_EQ(gate()->Pin(2)->signal->groupHead, gate()->Pin(1)->signal->groupHead);
+    ASSERT_FALSE(HasLeftovers(Circuit(), gate()->Pin(1)->signal->groupHead));
+
+    ExpectPopup("Rotate Left");
+    RightClick(Centre(*gate()));
+    ASSERT_EQ(gate()->type, nand);
+    const SignalRec* tied = gate()->Pin(1)->signal->groupHead;
+    EXPECT_EQ(gate()->Pin(2)->signal->groupHead, tied);
+    EXPECT_EQ(source.Pin(output)->signal->groupHead, tied);
+    EXPECT_FALSE(HasLeftovers(Circuit(), tied)) << testing::PrintToString(AllWires());
+    EXPECT_TRUE(ShowsFullRepaint());
+}
+
 TEST_F(Mouse, AMovedPageConnectorJoinsTheWireItLandsOnAndTakesItsName) {
     DrawSignal({0, 0}, {0, 700});
     Frame().Menu("Edit/Name");
