@@ -126,10 +126,6 @@ void RecordSignalsToBeJoined(CircuitRec& circuit, int page, CircuitRec& turned) 
     }
 }
 
-// A wire that stays where it is while the pin that it met turns away with its device. The legs
-// that led to the pin, back to the first junction or pin, are taken up before the turned copy is
-// put back, so that no other pin lands on them, and are then drawn again from the pin's new place:
-// the wires follow a turned device as they follow a moved one.
 // A text of the wire that stood beside a leg that is taken up; it goes with the legs drawn again.
 struct Label {
     FieldNumber field = kNoField;
@@ -138,6 +134,10 @@ struct Label {
     std::pair<LPNT, LPNT> leg;  // The leg it stood beside.
 };
 
+// A wire that stays where it is while the pin that it met turns away with its device. The legs
+// that led to the pin, back to the first junction or pin, are taken up before the turned copy is
+// put back, so that no other pin lands on them, and are then drawn again from the pin's new place:
+// the wires follow a turned device as they follow a moved one.
 struct Tether {
     size_t device = 0;  // Among the turned devices, in the order in which they are put back.
     int pin = 0;
@@ -276,8 +276,8 @@ int64_t PixelsApart(const LRCT& rect, const std::pair<LPNT, LPNT>& leg) {
 }
 
 // The texts that stood beside legs taken up go beside the nearest of the legs drawn in their
-// place, where a name goes that is given to that wire: above a level leg, right of an upright one.
-// With no legs drawn, the nearest wire of the net takes them.
+// place, where a name goes that is given to that wire. With no legs drawn, the nearest wire of the
+// net takes them.
 void PlaceLabels(CircuitRec& circuit, int page, SignalRec& signal, const Tether& tether,
                  std::vector<std::pair<LPNT, LPNT>> legs) {
     std::erase_if(legs, [](const auto& leg) { return leg.first == leg.second; });
@@ -303,13 +303,8 @@ void PlaceLabels(CircuitRec& circuit, int page, SignalRec& signal, const Tether&
         if (!entry) continue;
         const auto& [from, to] = *std::ranges::min_element(
             legs, {}, [&](const auto& leg) { return PixelsApart(text.rect, leg); });
-        const LRCT box = LRCT::Spanning(from, to);
-        const FramePlace place =
-            box.top == box.bottom
-                ? FramePlace{{box.top - signal.width / 2, box.left / 2 + box.right / 2},
-                             EUTLANCHOR::BottomCentre}
-                : FramePlace{{box.top / 2 + box.bottom / 2, box.right + kUnitsPerPixel},
-                             EUTLANCHOR::LeftMiddle};
+        const SignalAnchor beside = WireTextAnchor(signal, LRCT::Spanning(from, to));
+        const FramePlace place = {beside.point, beside.alignment};
         Editor().SetCircuitUpdate(circuit, page, frame->rect);
         AttrRefreshFrame(circuit.design, *entry, static_cast<int>(frame - entry->frames.begin()),
                          place);
