@@ -91,13 +91,8 @@ void BindDispSig(TDISPSIG& entry, SignalRec& net) {
 }
 
 std::string DisplayName(const TTIMINGREC& record, SignalRec& signal) {
-    if (!record.design.timing.flags.Has(TimingFlag::ShortNames)) {
-        return std::string(SxmInfo(&signal, info::kHierName));
-    }
-    std::string name(SxmInfo(&signal, info::kName));
-    // A wire with no name of its own goes by the pin that drives it, as in the full name.
-    if (name.empty()) name = SxmInfo(&signal, info::kNameOrAlias);
-    return name;
+    const bool isShort = record.design.timing.flags.Has(TimingFlag::ShortNames);
+    return std::string(SxmInfo(&signal, isShort ? info::kName : info::kHierName));
 }
 
 TDISPSIG* FindDispSig(const SignalRec& signal) {

@@ -297,25 +297,6 @@ TEST_F(TimingWindow, TheDrawingWindowsTimingMenuAddsTheSelectedSignals) {
     EXPECT_EQ(Rows(), "R Q[Q0 Q1]");
 }
 
-TEST_F(TimingWindow, AWireWithNoNameIsShownByThePinThatDrivesIt) {
-    const UiWindow page = UiWindow(*Design().Page(1)->controlWindow);
-    page.Activate();
-    page.Menu("Timing/Add Automatically");
-    Add("AND-2", "A=IN Y=OUT");
-    SignalRec& output = Net("OUT");
-    SxmSetSigName(&output, "", {.show = true});
-    // With simple names, as a new design has them, and with full names.
-    for (const bool simple : {true, false}) {
-        SCOPED_TRACE(simple);
-        ASSERT_EQ(Design().timing.flags.Has(TimingFlag::ShortNames), simple);
-        SxmSelectObj(&output, RedrawMode::None, {.alone = true});
-        Press('t', kControl);
-        EXPECT_EQ(Rows(), "#AND-2_Y");
-        Timing().rows.clear();
-        Design().timing.flags.Toggle(TimingFlag::ShortNames);
-    }
-}
-
 TEST_F(TimingWindow, GetInfoShowsTheLiveValueAndFindsTheSignalInTheSchematic) {
     Add("AND-2", "A=IN Y=OUT");
     Reset();
