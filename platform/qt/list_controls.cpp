@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 
 #include "platform/keys.h"
 #include "platform/qt/conversions.h"
@@ -22,10 +23,34 @@ bool IsListKey(int code) {
     return IsRowKey(code) || code == key::kLineStart || code == key::kLineEnd || isPrintable;
 }
 
+// Qt tells only of a change of the selection, but a click on the item already chosen picks it
+// too: the dialog that shows it may then move the focus on.
+class ChoiceList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+    // Whether the left-button press being handled left the selection as it was.
+    bool PressKeptSelection() const { return pressKeptSelection_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        pressKeptSelection_ = event->button() == Qt::LeftButton;
+        QListWidget::mousePressEvent(event);
+    }
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override {
+        pressKeptSelection_ = false;
+        QListWidget::selectionChanged(selected, deselected);
+    }
+
+private:
+    bool pressKeptSelection_ = false;
+};
+
 class ListControl : public QtControl, private ItemList {
 public:
     ListControl(QtWindow& window, const ControlSpec& spec)
-        : QtControl(window, spec), list_(new QListWidget(ParentWidget())) {
+        : QtControl(window, spec), list_(new ChoiceList(ParentWidget())) {
         Adopt(list_);
         list_->setUniformItemSizes(true);
         list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -34,6 +59,12 @@ public:
                                                       : QListWidget::SingleSelection);
         QObject::connect(list_, &QListWidget::itemSelectionChanged, Context(),
                          [this] { Report(ControlAction::Selected); });
+        // Qt emits this after the press has set the selection; a changed one was reported.
+        QObject::connect(list_, &QListWidget::pressed, Context(), [this](const QModelIndex& index) {
+            const QListWidgetItem* item = list_->item(index.row());
+            if (list_->PressKeptSelection() && item && item->isSelected())
+                Report(ControlAction::Selected);
+        });
         QObject::connect(list_, &QListWidget::doubleClicked, Context(),
                          [this] { Report(ControlAction::DoubleClicked); });
     }
@@ -82,7 +113,7 @@ private:
         return first;
     }
 
-    QListWidget* list_;
+    ChoiceList* list_;
 };
 
 class DropDownControl : public QtControl, private ItemList {

@@ -93,6 +93,34 @@ TEST_F(PlatformWindows, OnlyTheUserRaisesControlEventsAndNothingTogglesByItself)
     EXPECT_EQ(Seen(EventType::Character, &Event::key), (std::vector{key::kTab, key::kEnter}));
 }
 
+// A handler moves the focus on from a list when an item is picked, also the one already picked.
+TEST_F(PlatformWindows, EveryClickThatPicksAListItemIsReported) {
+    ItemList& list = *Add(ControlKind::ListBox, 1).Items();
+    ItemList& shown = *window_
+                           ->AddControl({.kind = ControlKind::ListBox,
+                                         .id = 2,
+                                         .rect = {10, 100, 150, 180},
+                                         .readOnly = true})
+                           ->Items();
+    for (ItemList* items : {&list, &shown}) {
+        items->Insert(-1, "a");
+        items->Insert(-1, "b");
+    }
+    list.SetSelected(1, true);
+    ui_.Control(1).Select(1);
+    ui_.Control(1).Select(0);
+    ui_.Control(1).Select(0);
+    ui_.Control(2).Select(0);
+    EXPECT_EQ(Seen(EventType::Control, &Event::id), (std::vector{1, 1, 1}));
+    EXPECT_EQ(list.FirstSelected(), 0);
+
+    react_ = [&](const Event& event) {
+        if (event.type == EventType::Control) window_.reset();
+    };
+    ui_.Control(1).Select(0);
+    EXPECT_FALSE(ui_.Exists());
+}
+
 // The live state of the modifiers is kept for a while between questions to the display; a key
 // makes it stale.
 TEST_F(PlatformWindows, TheHeldModifiersAreSeenAtOnce) {

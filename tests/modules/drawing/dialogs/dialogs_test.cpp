@@ -288,6 +288,24 @@ TEST_F(SchematicDialogs, AttributeValuesAreEditedShownAndEmptied) {
     EXPECT_EQ(AttrGetObjValueByNum(gate, kFieldName), "");
 }
 
+// The dialog opens on the field used last, so the user often clicks the field already chosen.
+// What is typed then must reach its value, not the list, whose search would pick another field.
+TEST_F(SchematicDialogs, ClickingTheChosenFieldAgainSendsTheTypingToItsValue) {
+    DeviceRec& gate = Place("AND-2", {0, 0});
+    AttrSetObjValue(gate, kFieldName, "U1");
+    ExpectDialog("Attributes", [](UiWindow d) {
+        d.Control(res::kAttrFields).Select("Value");
+        Type("X1");
+        d.Control(res::kAttrFields).Select("Value");
+        Type("NAND 2");
+        EXPECT_EQ(d.Control(res::kAttrFields).SelectedItems(), std::vector<std::string>{"Value"});
+        Ok(d);
+    });
+    EXPECT_TRUE(Dialogs().DoAttrObjDialog(gate));
+    EXPECT_EQ(AttrGetObjValueByNum(gate, kFieldValue), "NAND 2");
+    EXPECT_EQ(AttrGetObjValueByNum(gate, kFieldName), "U1");
+}
+
 TEST_F(SchematicDialogs, NewBreakoutRefusesTooManyNamesAndMakesAPinForEach) {
     Command(res::kCmdNewBreakout, "New Breakout", [](UiWindow d) {
         ExpectTidy(d);
