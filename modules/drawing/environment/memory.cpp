@@ -18,9 +18,14 @@ constexpr ErrorCode kErrGuardDamaged = 0xF008;
 constexpr size_t kGuardSize = 32;
 constexpr uint8_t kFillByte = 0xFF;
 
-// The size that was asked for, of each block that the checker handed out.
-std::unordered_map<void*, size_t>& TrackedBlocks() {
-    static std::unordered_map<void*, size_t> blocks;
+struct TrackedBlock {
+    size_t size;  // As asked for, without the guard.
+    size_t alignment;
+};
+
+// Each block that the checker handed out.
+std::unordered_map<void*, TrackedBlock>& TrackedBlocks() {
+    static std::unordered_map<void*, TrackedBlock> blocks;
     return blocks;
 }
 
@@ -43,27 +48,32 @@ void CheckAndScrub(std::span<uint8_t> block) {
 
 }  // namespace
 
-void* CDMemoryAlloc(size_t size) {
-    if (!Settings().memoryChecker) return ::operator new(size);
+void* CDMemoryAlloc(size_t size, size_t alignment) {
+    const auto aligned = std::align_val_t{alignment};
+    if (!Settings().memoryChecker) return ::operator new(size, aligned);
 
-    void* block = ::operator new(size + kGuardSize);
-    TrackedBlocks().emplace(block, size);
+    void* block = ::operator new(size + kGuardSize, aligned);
+    TrackedBlocks().emplace(block, TrackedBlock{size, alignment});
     const auto bytes = WithGuard(block, size);
     if (Settings().memoryBugger) std::fill(bytes.begin(), bytes.end(), kFillByte);
     return block;
 }
 
-void CDMemoryFree(void* block) {
+void CDMemoryFree(void* block, size_t alignment) {
     if (Settings().memoryChecker) {
         const auto tracked = TrackedBlocks().extract(block);
         if (!tracked) return Report(kErrUnknownBlock, "************** Memory Error F007");
-        if (Settings().memoryBugger) CheckAndScrub(WithGuard(block, tracked.mapped()));
+        if (Settings().memoryBugger) CheckAndScrub(WithGuard(block, tracked.mapped().size));
+        alignment = tracked.mapped().alignment;
     }
-    ::operator delete(block);
+    ::operator delete(block, std::align_val_t{alignment});
 }
 
 void CDMemoryCleanUp() {
-    while (!TrackedBlocks().empty()) CDMemoryFree(TrackedBlocks().begin()->first);
+    while (!TrackedBlocks().empty()) {
+        const auto& [block, tracked] = *TrackedBlocks().begin();
+        CDMemoryFree(block, tracked.alignment);
+    }
 }
 
 }  // namespace drawing
