@@ -111,15 +111,13 @@ struct NetWiring {
 struct AnySignal : Record {
     static constexpr bool Is(Kind k) { return k == Kind::Signal || k == Kind::InstanceSignal; }
 
-    // What a simulation step reads comes first, up to the wiring, and fills the first cache line
-    // of a signal, which is made to start on one.
     NetValues values;
     SignalFlags flags;
-    int16_t displayPosition = 0;          // Its row in the timing window, from 1; 0 if never shown.
+    int16_t displayPosition = 0;  // Its row in the timing window, from 1; 0 if never shown.
+    CircuitRec* circuit = nullptr;
     AnySignal* nextQueued = nullptr;      // The simulator's net queue.
     timing::TDISPSIG* display = nullptr;  // While a timing window shows the net.
     NetWiring wiring;
-    CircuitRec* circuit = nullptr;
     Owned<simulator::TEvlNotify> watchList;
     AttrList attributes;
     intptr_t refCon = 0;  // Free for whoever holds the design's RefConLocked flag.

@@ -18,14 +18,9 @@ constexpr ErrorCode kErrGuardDamaged = 0xF008;
 constexpr size_t kGuardSize = 32;
 constexpr uint8_t kFillByte = 0xFF;
 
-struct TrackedBlock {
-    size_t size;  // As asked for, without the guard.
-    size_t alignment;
-};
-
-// Each block that the checker handed out.
-std::unordered_map<void*, TrackedBlock>& TrackedBlocks() {
-    static std::unordered_map<void*, TrackedBlock> blocks;
+// The size that was asked for, of each block that the checker handed out.
+std::unordered_map<void*, size_t>& TrackedBlocks() {
+    static std::unordered_map<void*, size_t> blocks;
     return blocks;
 }
 
@@ -48,32 +43,27 @@ void CheckAndScrub(std::span<uint8_t> block) {
 
 }  // namespace
 
-void* CDMemoryAlloc(size_t size, size_t alignment) {
-    const auto aligned = std::align_val_t{alignment};
-    if (!Settings().memoryChecker) return ::operator new(size, aligned);
+void* CDMemoryAlloc(size_t size) {
+    if (!Settings().memoryChecker) return ::operator new(size);
 
-    void* block = ::operator new(size + kGuardSize, aligned);
-    TrackedBlocks().emplace(block, TrackedBlock{size, alignment});
+    void* block = ::operator new(size + kGuardSize);
+    TrackedBlocks().emplace(block, size);
     const auto bytes = WithGuard(block, size);
     if (Settings().memoryBugger) std::fill(bytes.begin(), bytes.end(), kFillByte);
     return block;
 }
 
-void CDMemoryFree(void* block, size_t alignment) {
+void CDMemoryFree(void* block) {
     if (Settings().memoryChecker) {
         const auto tracked = TrackedBlocks().extract(block);
         if (!tracked) return Report(kErrUnknownBlock, "************** Memory Error F007");
-        if (Settings().memoryBugger) CheckAndScrub(WithGuard(block, tracked.mapped().size));
-        alignment = tracked.mapped().alignment;
+        if (Settings().memoryBugger) CheckAndScrub(WithGuard(block, tracked.mapped()));
     }
-    ::operator delete(block, std::align_val_t{alignment});
+    ::operator delete(block);
 }
 
 void CDMemoryCleanUp() {
-    while (!TrackedBlocks().empty()) {
-        const auto& [block, tracked] = *TrackedBlocks().begin();
-        CDMemoryFree(block, tracked.alignment);
-    }
+    while (!TrackedBlocks().empty()) CDMemoryFree(TrackedBlocks().begin()->first);
 }
 
 }  // namespace drawing

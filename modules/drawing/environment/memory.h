@@ -7,12 +7,9 @@
 
 namespace drawing {
 
-inline constexpr size_t kDefaultBlockAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
-
-// A block is freed with the alignment that it was asked for with.
-void* CDMemoryAlloc(size_t size, size_t alignment = kDefaultBlockAlignment);
+void* CDMemoryAlloc(size_t size);
 // With the checker on, an unknown block or a damaged guard records an error.
-void CDMemoryFree(void* block, size_t alignment = kDefaultBlockAlignment);
+void CDMemoryFree(void* block);
 // Releases every block that the checker still tracks, without destroying what is in it.
 void CDMemoryCleanUp();
 

@@ -3,8 +3,6 @@
 // held by std::unique_ptr; NewPage gives a page its initial scale.
 #pragma once
 
-#include <algorithm>
-#include <cstddef>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -15,14 +13,6 @@
 
 namespace drawing {
 
-// A simulation step reads the front of a signal and of a device, and the pin state of a pin. Those
-// parts fit in one cache line each when the record starts on a line.
-template <typename T>
-inline constexpr size_t kRecordAlignment =
-    std::is_same_v<T, SignalRec> || std::is_same_v<T, DeviceRec> || std::is_same_v<T, PinRec>
-        ? size_t{64}
-        : std::max(alignof(T), kDefaultBlockAlignment);
-
 // Gives a circuit its empty file path and the timing module's flags.
 void CompleteNewCircuit(CircuitRec& circuit);
 
@@ -30,7 +20,7 @@ void CompleteNewCircuit(CircuitRec& circuit);
 template <typename T, typename... Args>
 T* NewObject(Args&&... args) {
     static_assert(!std::is_same_v<T, DevTypeRec> && !std::is_same_v<T, PageRec>);
-    T* record = new (CDMemoryAlloc(sizeof(T), kRecordAlignment<T>)) T(std::forward<Args>(args)...);
+    T* record = new (CDMemoryAlloc(sizeof(T))) T(std::forward<Args>(args)...);
     if constexpr (std::is_same_v<T, CircuitRec>) CompleteNewCircuit(*record);
     return record;
 }
@@ -42,7 +32,7 @@ template <typename T>
 void FreeObject(T* record) {
     if (!record) return;
     record->~T();
-    CDMemoryFree(record, kRecordAlignment<T>);
+    CDMemoryFree(record);
 }
 
 struct RecordDeleter {

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 
 #include "core/paths/file_path.h"
 #include "modules/clients/record_ranges.h"
 #include "modules/drawing/circuits/open_designs.h"
 #include "modules/drawing/circuits/page_windows.h"
-#include "modules/drawing/environment/memory.h"
 #include "modules/drawing/environment/settings.h"
 #include "modules/drawing/environment/settings_section.h"
 #include "modules/drawing/files/circuit_file.h"
@@ -103,26 +101,12 @@ TEST_F(StartupLines, TrapIOBreaksAtEveryWriteAndReadOnlyWhenOn) {
 
 TEST(MemoryChecker, ReportsAnOverrunAndASecondRelease) {
     Settings().memoryChecker = Settings().memoryBugger = true;
-    for (const size_t alignment : {kDefaultBlockAlignment, size_t{64}}) {
-        auto* block = static_cast<char*>(CDMemoryAlloc(8, alignment));
-        EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % alignment, 0U) << alignment;
-        block[8] = 0;
-        CDMemoryFree(block, alignment);
-        EXPECT_EQ(PendingErrorCode(), 0xF008) << alignment;
-        CDMemoryFree(block, alignment);
-        EXPECT_EQ(PendingErrorCode(), 0xF007) << alignment;
-        ErrorClear();
-    }
-}
-
-// The sanitizers take a block released with another alignment than it was made with for a fault.
-TEST(MemoryChecker, ReleasesTheRecordsLeftAtTheEndAsTheyWereMade) {
-    Settings().memoryChecker = true;
-    NewObject<SignalRec>();
-    NewObject<PinRec>();
-    NewObject<SegmentNode>();
-    CDMemoryCleanUp();
-    EXPECT_EQ(PendingErrorCode(), 0);
+    auto* block = static_cast<char*>(CDMemoryAlloc(8));
+    block[8] = 0;
+    CDMemoryFree(block);
+    EXPECT_EQ(PendingErrorCode(), 0xF008);
+    CDMemoryFree(block);
+    EXPECT_EQ(PendingErrorCode(), 0xF007);
 }
 
 TEST(ErrorState, ForgetsAFreedObjectAndDropsOnlyErrorsWithAClass) {
