@@ -7,9 +7,7 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QDataStream>
 #include <QDeadlineTimer>
-#include <QIODevice>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
@@ -20,8 +18,11 @@
 #include <cstring>
 #include <list>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
+#include "platform/instance_message.h"
 #include "platform/process_lock.h"
 
 // The socket is a plain one of the system's, not one of Qt's network module: that module and the
@@ -36,7 +37,7 @@ constexpr int kRetryMs = 50;
 // are generous for it; anything else that connects can neither pile up descriptors nor memory.
 constexpr size_t kMaxCallers = 4;
 constexpr int kCallerTimeMs = 3000;
-constexpr qsizetype kMaxMessageBytes = 1 << 20;
+constexpr auto kMaxMessageBytes = static_cast<qsizetype>(kMaxInstanceMessageBytes);
 // How long the listener rests when no descriptor is to be had, so that it does not spin.
 constexpr int kListenerRestMs = 200;
 
@@ -104,15 +105,6 @@ bool WaitFor(const Descriptor& socket, short events, const QDeadlineTimer& deadl
     }
 }
 
-QByteArray Message(const Instance::Paths& paths) {
-    QByteArrayList names;
-    for (const std::string& path : paths) names << QByteArray::fromStdString(path);
-    QByteArray message;
-    QDataStream stream(&message, QIODevice::WriteOnly);
-    stream << names;
-    return message;
-}
-
 bool Send(const std::string& path, const Instance::Paths& paths, const QDeadlineTimer& deadline) {
     const std::optional<sockaddr_un> address = AddressOf(path);
     Descriptor socket = NewSocket();
@@ -127,12 +119,12 @@ bool Send(const std::string& path, const Instance::Paths& paths, const QDeadline
         if (getsockopt(socket.Get(), SOL_SOCKET, SO_ERROR, &fault, &size) != 0 || fault != 0)
             return false;
     }
-    const QByteArray message = Message(paths);
-    for (qsizetype sent = 0; sent < message.size();) {
+    const std::string message = InstanceMessage(paths);
+    for (size_t sent = 0; sent < message.size();) {
         const ssize_t written =
-            send(socket.Get(), message.constData() + sent, message.size() - sent, MSG_NOSIGNAL);
+            send(socket.Get(), message.data() + sent, message.size() - sent, MSG_NOSIGNAL);
         if (written > 0) {
-            sent += written;
+            sent += static_cast<size_t>(written);
             continue;
         }
         const bool mayWait = written < 0 && (errno == EAGAIN || errno == EINTR);
@@ -146,37 +138,6 @@ bool Send(const std::string& path, const Instance::Paths& paths, const QDeadline
         if (got == 0 || (errno != EAGAIN && errno != EINTR)) return false;
     }
     return false;
-}
-
-uint32_t BigEndianWord(const char* bytes) {
-    uint32_t word = 0;
-    for (int i = 0; i < 4; ++i) word = (word << 8) | static_cast<unsigned char>(bytes[i]);
-    return word;
-}
-
-// The message as Message() writes it: a count of names, then each name as its length and bytes, a
-// length of all ones standing for an empty name. Nothing is trusted before its bytes have come.
-enum class Reading { Incomplete, Complete, Invalid };
-
-// The names are given only with a complete message.
-Reading ReadMessage(const QByteArray& message, Instance::Paths* paths = nullptr) {
-    constexpr uint32_t kNullName = 0xFFFFFFFF;
-    const char* at = message.constData();
-    const char* const end = at + message.size();
-    if (end - at < 4) return Reading::Incomplete;
-    const uint32_t count = BigEndianWord(at);
-    at += 4;
-    for (uint32_t name = 0; name < count; ++name) {
-        if (end - at < 4) return Reading::Incomplete;
-        uint32_t length = BigEndianWord(at);
-        at += 4;
-        if (length == kNullName) length = 0;
-        if (length > static_cast<uint32_t>(kMaxMessageBytes)) return Reading::Invalid;
-        if (end - at < static_cast<ptrdiff_t>(length)) return Reading::Incomplete;
-        if (paths) paths->emplace_back(at, length);
-        at += length;
-    }
-    return at == end ? Reading::Complete : Reading::Invalid;
 }
 
 // One later start that is handing over its files.
@@ -263,13 +224,15 @@ struct Instance::Parts {
             if (got < 0 && errno == EAGAIN) break;
             return Forget(at);  // gone before it said everything
         }
-        switch (ReadMessage(caller.received)) {
-            case Reading::Incomplete: return;
-            case Reading::Invalid: return Forget(at);
-            case Reading::Complete: break;
+        const std::string_view received(caller.received.constData(),
+                                        static_cast<size_t>(caller.received.size()));
+        switch (ReadInstanceMessage(received)) {
+            case MessageReading::Incomplete: return;
+            case MessageReading::Invalid: return Forget(at);
+            case MessageReading::Complete: break;
         }
         Paths paths;
-        ReadMessage(caller.received, &paths);
+        ReadInstanceMessage(received, &paths);
         // Answered first: opening a file may wait for the user.
         send(caller.socket.Get(), "\n", 1, MSG_NOSIGNAL);
         Forget(at);

@@ -1,4 +1,5 @@
-// Pastes a picture into a symbol, then picks at the shapes, undoes and redoes, and saves them.
+// Pastes a picture into a symbol, or loads it as a part's, then picks at the shapes, undoes and
+// redoes, and saves them. The input's length chooses which.
 #include <cstdlib>
 
 #include "framework/pictures/picture.h"
@@ -31,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TEditWin canvas(nullptr, nullptr);
     SymbolDrawing& drawing = canvas.Drawing();
     drawing.SetPinList(&pins);
-    const LPNT origin = DecodePicture(canvas, *picture, DecodeFor::Pasting);
+    const auto purpose = size % 2 ? DecodeFor::Loading : DecodeFor::Pasting;
+    const LPNT origin = DecodePicture(canvas, *picture, purpose);
     HitObject(canvas, drawing.Shapes(), origin);
 
     const size_t shapes = drawing.Shapes().size();

@@ -6,7 +6,10 @@
 
 #include "core/util/scope_guard.h"
 #include "framework/tasks/task_manager.h"
+#include "modules/drawing/attributes/attr_frames.h"
+#include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/attributes/frame_edits.h"
+#include "modules/drawing/attributes/signal_texts.h"
 #include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/circuits/circuit.h"
 #include "modules/drawing/circuits/page_windows.h"
@@ -123,6 +126,14 @@ void RecordSignalsToBeJoined(CircuitRec& circuit, int page, CircuitRec& turned) 
     }
 }
 
+// A text of the wire that stood beside a leg that is taken up; it goes with the legs drawn again.
+struct Label {
+    FieldNumber field = kNoField;
+    LPNT anchor;  // Where it stood, which finds it again after the wire was joined.
+    LRCT rect;
+    std::pair<LPNT, LPNT> leg;  // The leg it stood beside.
+};
+
 // A wire that stays where it is while the pin that it met turns away with its device. The legs
 // that led to the pin, back to the first junction or pin, are taken up before the turned copy is
 // put back, so that no other pin lands on them, and are then drawn again from the pin's new place:
@@ -134,6 +145,7 @@ struct Tether {
     int32_t signal = 0;  // The token of the wire's signal.
     LPNT tie;            // Where the legs that are drawn again start.
     std::vector<std::pair<LPNT, LPNT>> takenUp;
+    std::vector<Label> labels;
     std::optional<SignalTracker::Handle> wire;
 };
 
@@ -219,10 +231,21 @@ void TakeUpBranches(CircuitRec& circuit, int page, std::vector<Tether>& tethers,
         if (!wire) continue;
         tether.wire = tracker.Track(*wire);
         Editor().SetCircuitUpdate(circuit, page, wire->frame);
+        std::vector<Label> texts;
+        for (const FrameNeighbour& text : AttrCollectFrames(*wire)) {
+            const AttrEntry* entry = AttrFindEntryByNum(wire->attributes, text.field);
+            if (!entry || !text.nearest || IsPinStub(*text.nearest)) continue;
+            const TextFrame& frame = entry->frames[text.frame];
+            texts.push_back(
+                {text.field, frame.anchor, frame.rect, {text.nearest->end1, text.nearest->end2}});
+        }
         while (!tiedBefore(tether)) {
             const LPNT next = TakeUpLooseLeg(*wire, tether.tie, tether);
             if (next == tether.tie) break;
             tether.tie = next;
+        }
+        for (const Label& text : texts) {
+            if (std::ranges::count(tether.takenUp, text.leg) > 0) tether.labels.push_back(text);
         }
         RebuildSignalSegments(circuit, *wire);
     }
@@ -235,6 +258,58 @@ bool LeavesVertically(const PinRec& pin, LPNT goal) {
     const bool level = out.v == 0 && out.h != 0;
     const bool ahead = level ? int64_t{by.h} * out.h > 0 : int64_t{by.v} * out.v > 0;
     return level != ahead;
+}
+
+int64_t PixelsApart(const LRCT& rect, const std::pair<LPNT, LPNT>& leg) {
+    const LPNT centre = {rect.top / 2 + rect.bottom / 2, rect.left / 2 + rect.right / 2};
+    const auto outside = [](int32_t point, int32_t a, int32_t b) {
+        const int32_t low = std::min(a, b);
+        const int32_t high = std::max(a, b);
+        return int64_t{point < low    ? low - point
+                       : point > high ? point - high
+                                      : 0} /
+               kUnitsPerPixel;
+    };
+    const int64_t dv = outside(centre.v, leg.first.v, leg.second.v);
+    const int64_t dh = outside(centre.h, leg.first.h, leg.second.h);
+    return dv * dv + dh * dh;
+}
+
+// The texts that stood beside legs taken up go beside the nearest of the legs drawn in their
+// place, where a name goes that is given to that wire. With no legs drawn, the nearest wire of the
+// net takes them.
+void PlaceLabels(CircuitRec& circuit, int page, SignalRec& signal, const Tether& tether,
+                 std::vector<std::pair<LPNT, LPNT>> legs) {
+    std::erase_if(legs, [](const auto& leg) { return leg.first == leg.second; });
+    if (legs.empty()) {
+        for (const SignalRec& piece : GroupOf(signal)) {
+            for (const SegmentNode& segment : SegmentsOf(piece)) {
+                if (!IsPinStub(segment)) legs.emplace_back(segment.end1, segment.end2);
+            }
+        }
+    }
+    if (legs.empty()) return;
+    for (const Label& text : tether.labels) {
+        // Joining may have handed the texts to another record of the net.
+        AttrEntry* entry = nullptr;
+        std::vector<TextFrame>::iterator frame;
+        for (SignalRec& piece : GroupOf(signal)) {
+            entry = AttrFindEntryByNum(piece.attributes, text.field);
+            if (!entry) continue;
+            frame = std::ranges::find(entry->frames, text.anchor, &TextFrame::anchor);
+            if (frame != entry->frames.end()) break;
+            entry = nullptr;
+        }
+        if (!entry) continue;
+        const auto& [from, to] = *std::ranges::min_element(
+            legs, {}, [&](const auto& leg) { return PixelsApart(text.rect, leg); });
+        const SignalAnchor beside = WireTextAnchor(signal, LRCT::Spanning(from, to));
+        const FramePlace place = {beside.point, beside.alignment};
+        Editor().SetCircuitUpdate(circuit, page, frame->rect);
+        AttrRefreshFrame(circuit.design, *entry, static_cast<int>(frame - entry->frames.begin()),
+                         place);
+        Editor().SetCircuitUpdate(circuit, page, frame->rect);
+    }
 }
 
 void AddLines(CircuitRec& circuit, SignalRec*& signal,
@@ -265,16 +340,17 @@ void Retie(CircuitRec& circuit, int page, const std::vector<DeviceRec*>& turned,
         }
         joined |= !landed;
         // A pin that the put-back copy joined to the rest of its wire needs no legs.
+        std::vector<std::pair<LPNT, LPNT>> legs;
         if (!landed && tether.tie != pin->WireEnd()) {
             const LinePath path = RouteLine(circuit, page, pin->WireEnd(), tether.tie,
                                             LeavesVertically(*pin, tether.tie), {signal});
-            std::vector<std::pair<LPNT, LPNT>> legs;
             for (size_t leg = 1; leg < path.size(); ++leg) {
                 legs.emplace_back(path[leg - 1], path[leg]);
             }
             AddLines(circuit, signal, legs);
         }
         RebuildSignalSegments(circuit, *signal);
+        PlaceLabels(circuit, page, *signal, tether, legs);
         UndoAddObj(circuit, *signal);
         Editor().SetCircuitUpdate(circuit, page, signal->frame);
     }

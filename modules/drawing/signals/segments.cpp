@@ -30,6 +30,14 @@ bool SignalIsEmpty(const SignalRec& signal) {
     return !signal.firstPin && !signal.segments && !AttrListHasShownValue(signal.attributes);
 }
 
+SignalAnchor WireTextAnchor(const SignalRec& signal, const LRCT& wire) {
+    if (wire.top == wire.bottom) {
+        return {{wire.bottom - signal.width / 2, wire.left / 2 + wire.right / 2},
+                EUTLANCHOR::BottomCentre};
+    }
+    return {{wire.top / 2 + wire.bottom / 2, wire.right + kUnitsPerPixel}, EUTLANCHOR::LeftMiddle};
+}
+
 SignalAnchor SignalTextAnchor(const SignalRec& signal) {
     const SegmentNode* verticalWire = nullptr;
     const SegmentNode* horizontalStub = nullptr;
@@ -38,17 +46,13 @@ SignalAnchor SignalTextAnchor(const SignalRec& signal) {
         if (IsPinStub(entry)) {
             (IsHorizontal(entry) ? horizontalStub : verticalStub) = &entry;
         } else if (IsHorizontal(entry)) {
-            return {{entry.end2.v - signal.width / 2, entry.end1.h / 2 + entry.end2.h / 2},
-                    EUTLANCHOR::BottomCentre};
+            return WireTextAnchor(signal, SegmentRect(entry));
         } else {
             verticalWire = &entry;
         }
     }
 
-    if (const SegmentNode* wire = verticalWire) {
-        return {{wire->end1.v / 2 + wire->end2.v / 2, wire->end2.h + kUnitsPerPixel},
-                EUTLANCHOR::LeftMiddle};
-    }
+    if (verticalWire) return WireTextAnchor(signal, SegmentRect(*verticalWire));
     const SegmentNode* stub = horizontalStub ? horizontalStub : verticalStub;
     if (!stub) return {};
     if (stub->segFlags.Has(SegmentFlag::BodyAtEnd1)) {

@@ -36,5 +36,8 @@ struct SignalAnchor {
 };
 // Where the name of a signal goes by default.
 SignalAnchor SignalTextAnchor(const SignalRec& signal);
+// Where it goes beside one of its wires, given as the rectangle from end to end: above the middle
+// of a level wire, right of the middle of an upright one.
+SignalAnchor WireTextAnchor(const SignalRec& signal, const LRCT& wire);
 
 }  // namespace drawing

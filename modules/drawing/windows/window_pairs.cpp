@@ -94,6 +94,19 @@ bool RestoreFrame(WinWindow& frame, const LRCT& saved) {
     return true;
 }
 
+// A page that was saved in a larger frame than the screen now holds is centred like a new one;
+// where its drawing does not fit, the view shows its top and left edge, where a heading is read.
+void ShowTopLeftOfDrawing(CircuitRec& circuit, int number) {
+    const PageRec& page = *circuit.Page(number);
+    const LRCT& used = page.usedArea;
+    const LRCT& seen = page.visibleArea;
+    if (used.IsEmpty() || (used.top >= seen.top && used.left >= seen.left)) return;
+    LPNT centre = UTLRECTANCHORTOPNT(seen, EUTLANCHOR::Centre);
+    if (used.top < seen.top) centre.v -= seen.top - (used.top - kGridStep);
+    if (used.left < seen.left) centre.h -= seen.left - (used.left - kGridStep);
+    SetPageBounds(circuit, number, &centre);
+}
+
 }  // namespace
 
 DrawingWindow* PageDrawingWindow(const CircuitRec& circuit, int page) {
@@ -154,15 +167,17 @@ bool OpenPageWindow(CircuitRec& circuit, int number, bool show, std::string_view
         const PageFlags flags = page->flags;
         SetPageScale(circuit, number, page->scale);
         bool centre = firstPlacement;
+        bool shrunk = false;
         if (firstPlacement) {
             PlaceNewFrame(*page->controlWindow, withTiming);
         } else {
-            centre = !RestoreFrame(*page->controlWindow, page->savedWindowRect);
+            centre = shrunk = !RestoreFrame(*page->controlWindow, page->savedWindowRect);
         }
         LayoutPageWindow(circuit, number);
         ComputePageExtent(circuit, number);
         UpdatePageOrigin(circuit, number);
         if (centre) SetPageBounds(circuit, number, nullptr);
+        if (shrunk) ShowTopLeftOfDrawing(circuit, number);
         PlaceScrollBars(circuit, number);
         SavePageWindowRect(*page);
         page->flags = flags;

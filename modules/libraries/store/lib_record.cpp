@@ -1,5 +1,6 @@
 #include "modules/libraries/store/lib_record.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -80,6 +81,16 @@ std::optional<std::vector<LibIndexEntry>> TryReadIndex(LibStream& stream) try {
     return std::nullopt;
 }
 
+// New parts are written where the index begins. An index that names a record after it, or that
+// has records after it, is taken for damaged, so that no change writes over them.
+bool EndsTheRecords(LibStream& stream, const std::vector<LibIndexEntry>& entries,
+                    int32_t indexOffset) {
+    const bool namesEarlierOnly = std::ranges::all_of(entries, [&](const LibIndexEntry& entry) {
+        return entry.typeOffset < indexOffset && entry.circuitOffset < indexOffset;
+    });
+    return namesEarlierOnly && RebuildIndex(stream, [](std::string_view) {}).entries.empty();
+}
+
 }  // namespace
 
 LibStream LibRecord::OpenStream(platform::FileAccess access, Location location) const {
@@ -98,7 +109,7 @@ void LibRecord::Open(const ProgressText& rebuilding) {
         form_ = LibraryForm::Older;
     }
     heldElsewhere_ = lock == platform::FileLock::Outcome::HeldElsewhere;
-    readOnly_ = IsOlderForm() || path_.FILEREADONLY() || heldElsewhere_;
+    readOnly_ = IsOlderForm() || !positionPatchable_ || path_.FILEREADONLY() || heldElsewhere_;
     if (readOnly_) lock_.Release();
     stream.Close();
 }
@@ -112,11 +123,18 @@ std::vector<LibIndexEntry> LibRecord::ReadOrRebuildIndex(LibStream& stream,
     indexPositionOffset_ = stream.Tell() - kOpeningSize;
     indexOffset_ = stream.NumberField();
     const int32_t firstRecord = stream.Tell();
+    // Every change writes the index position in place, in eight digits. Of a field of another
+    // width that would overwrite the first record, or leave digits behind.
+    positionPatchable_ =
+        firstRecord - indexPositionOffset_ == std::ssize(PositionField(Tag::IndexPosition, 0));
 
     if (indexOffset_ >= firstRecord) {
         stream.Seek(indexOffset_);
         if (stream.Opens(Tag::Index)) {
-            if (auto entries = TryReadIndex(stream)) return std::move(*entries);
+            auto entries = TryReadIndex(stream);
+            if (entries && EndsTheRecords(stream, *entries, indexOffset_)) {
+                return std::move(*entries);
+            }
         }
     }
     RebuiltIndex rebuilt = RebuildInEitherForm(stream, firstRecord, rebuilding);

@@ -68,6 +68,7 @@ private:
     uint16_t number_;
     LibraryForm form_ = LibraryForm::Current;
     bool readOnly_ = false;
+    bool positionPatchable_ = true;
     bool heldElsewhere_ = false;
     bool indexChanged_ = false;
     int32_t indexPositionOffset_ = 0;  // of the record that points at the index

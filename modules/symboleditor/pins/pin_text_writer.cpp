@@ -18,6 +18,12 @@ std::string Inverted(std::string_view name, bool inverted) {
     return (inverted ? "~" : name.starts_with("..") ? "," : "") + std::string(name);
 }
 
+// The reader ends a name at a ".." after its first character, and takes a "~" before a ".." for a
+// name of its own. A bus's name put before a member's can make such a name.
+bool CanBeWritten(std::string_view name, bool inverted) {
+    return name.find("..", 1) == std::string_view::npos && !(inverted && name.starts_with(".."));
+}
+
 int DecimalDigits(int number) { return static_cast<int>(std::to_string(number).size()); }
 
 // Names or numbers that count up or down by one. A run is written as its first text, ".." and the
@@ -77,6 +83,7 @@ bool IsDrawnInverted(const PinEntry& pin) {
 class Writer {
 public:
     void Add(const PinEntry& pin) {
+        unwritable_ |= !CanBeWritten(pin.name, IsDrawnInverted(pin));
         if (pin.kind != PinKind::BusMember && inBus_) EndBus();
         if (pin.kind == PinKind::Bus) {
             EndRun();
@@ -117,7 +124,7 @@ public:
 
     std::optional<std::string> Finish() {
         EndBus();
-        if (tooLong_ || text_.size() >= kTextLimit) return std::nullopt;
+        if (tooLong_ || unwritable_ || text_.size() >= kTextLimit) return std::nullopt;
         return text_;
     }
 
@@ -134,6 +141,7 @@ private:
     std::optional<Run> numbers_;
     bool inBus_ = false;
     bool tooLong_ = false;
+    bool unwritable_ = false;  // A name would read back as other pins.
 };
 
 Orientation SideOf(const PinEntry& pin) {

@@ -9,8 +9,9 @@
 namespace symboleditor {
 
 struct PinSideText {
-    std::optional<std::string> text;  // Nothing when it would be too long.
-    bool skippedMember = false;       // A bus member without a bus belongs to no side.
+    // Nothing when it would be too long, or when a name would read back as other pins.
+    std::optional<std::string> text;
+    bool skippedMember = false;  // A bus member without a bus belongs to no side.
 };
 
 // A pin that is not placed counts as on the right if it drives, else as on the left.

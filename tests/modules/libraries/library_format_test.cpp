@@ -105,6 +105,48 @@ TEST_F(LibraryFormat, AnOlderLibraryOpensReadOnlyWithOrWithoutItsIndex) {
     }
 }
 
+// A change writes the index position in place, in eight digits: over the first part of a file
+// whose field is shorter, or leaving a digit of a longer one.
+TEST_F(LibraryFormat, ALibraryWhoseIndexPositionIsNotEightDigitsOpensReadOnly) {
+    const std::string eight =
+        FileAround("(8" + Name("P") + kPicture + ")").substr(std::string("(F1(yXXXXXXXX)").size());
+    for (const char* position : {"(y0000000)", "(y000000000)"}) {
+        SCOPED_TRACE(position);
+        const std::string file = "(F1" + std::string(position) + eight;
+        folder.Write("a.clf", file);
+        {
+            LibRecord library = Opened();
+            EXPECT_TRUE(library.IsReadOnly());
+            EXPECT_EQ(Contents(library), (Parts{{"P", ""}}));
+            EXPECT_THROW(library.AddPart(*SamplePart("Q"), true), ReadOnlyLibrary);
+            library.UpdateIndex();
+        }
+        EXPECT_EQ(folder.Read("a.clf"), file);
+    }
+}
+
+// New parts are written where the index begins, so an index with parts after it is rebuilt.
+TEST_F(LibraryFormat, PartsAfterTheIndexAreKeptWhenAPartIsAdded) {
+    const auto part = [](const char* name) { return "(8" + Name(name) + kPicture + ")"; };
+    const auto entry = [](const char* name, size_t offset) {
+        return StrFormat("(u(g1 \"%s)(x%lX)(~00000000))", name, offset);
+    };
+    const std::string a = part("A");
+    const std::string b = part("B");
+    const size_t aAt = 14;
+    const size_t indexAt = aAt + a.size();
+    const std::string listsOnlyA = "(t" + entry("A", aAt) + ")";
+    // Its entries take as many digits whichever the offsets are.
+    const std::string sized = "(t" + entry("A", aAt) + entry("B", 0x100) + ")";
+    const std::string listsBoth = "(t" + entry("A", aAt) + entry("B", indexAt + sized.size()) + ")";
+    for (const std::string& index : {listsOnlyA, listsBoth}) {
+        const std::string padding(sized.size() - index.size(), ' ');
+        folder.Write("a.clf", StrFormat("(F1(y%08lX)", indexAt) + a + index + padding + b + ")");
+        Opened().AddPart(*SamplePart("C", "c"), true);
+        EXPECT_EQ(Contents(Opened()), (Parts{{"A", ""}, {"B", ""}, {"C", "c"}})) << index;
+    }
+}
+
 TEST_F(LibraryFormat, NamesKeepTheirCaseAndMayNotRepeat) {
     LibRecord library = Created({{"a", ""}, {"A", ""}});
     EXPECT_EQ(ErrorOf([&] { library.AddPart(*SamplePart("a"), true); }), LibError::DuplicatePart);

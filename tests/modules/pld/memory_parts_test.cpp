@@ -132,9 +132,12 @@ TEST_F(MemoryParts, ARamIsWrittenViewedLoadedAndSaved) {
         dialog.Control(kAddressLines).Enter("1\n");
     });
     ASSERT_NO_FATAL_FAILURE(Place("Cell"));
+    // Numbered in pin order, so that netlists name every pin.
     std::vector<std::string> pins;
-    for (const TypePinRec& pin : device->type->pins) pins.push_back(pin.name);
-    EXPECT_THAT(pins, ElementsAre("A0", "DI0", "DI1", "/WE", "/CE0", "DO0", "DO1"));
+    for (const TypePinRec& pin : device->type->pins) {
+        pins.push_back(pin.name + "-" + pin.numberText);
+    }
+    EXPECT_THAT(pins, ElementsAre("A0-1", "DI0-2", "DI1-3", "/WE-4", "/CE0-5", "DO0-6", "DO1-7"));
     EXPECT_EQ(Apply("10110"), "XX");
     Apply("---0");
     Apply("---1");

@@ -88,6 +88,25 @@ TEST_F(HierarchyReports, APureDesignCannotBeFlattened) {
     EXPECT_EQ(problems.fatal, Problem::FlatReportOfPureDesign);
 }
 
+// The kinds of a pure listing are numbered by their depth in the whole design, even when the
+// report is run from inside one of its sub-circuits.
+TEST_F(HierarchyReports, APureListingGivesTheDepthsOfTheWholeDesignFromInsideASubCircuit) {
+    DevTypeRec& outer = MakeType("Outer", Function::SubCircuit, {{"A"}, {"Y", PinType::Output}});
+    DeviceRec model;
+    model.type = &outer;
+    model.circuit = design;
+    CircuitRec& inside = *drawing::NewDeviceInternalCircuit(model);
+    SxmSetInfo(&Place(inside, *block, {1400, 0}), info::kName, "B1");
+    drawing::TypeSetSubCircuit(outer, &inside);
+    Add(outer, "X1", {0, 0});
+    Idle();
+    const std::string form =
+        "$HIERARCHY $PURE\n$COMBDEVSON\n$SORT $DEVICES $TYPENAME\n$DEVICES$TYPENAME=&Depth\n";
+    const std::string expected = "Block=1\nNAND=\nOuter=2\n";
+    EXPECT_EQ(Report(form, inside), expected);
+    EXPECT_EQ(Report(form), expected);
+}
+
 // A flat design packages each sub-circuit as one part, so no mode reaches inside it.
 TEST_F(HierarchyReports, AFlatDesignIsReportedFromItsTopLevelInEveryMode) {
     SxmSetInfo(design, info::kFlatMode, true);

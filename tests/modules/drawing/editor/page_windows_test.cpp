@@ -272,11 +272,25 @@ TEST_P(ExampleFrames, OpenOnTheScreenAndClearOfThePalettesAndTheTimingWindow) {
     }
 }
 
+// The heading is the text nearest the top.
+TEST_P(ExampleFrames, OpenWithTheirHeadingInView) {
+    const MiscTextRec* heading = nullptr;
+    for (const MiscTextRec& text : TextsOf(Circuit())) {
+        if (!heading || text.frame.top < heading->frame.top) heading = &text;
+    }
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(UTLRECTINTERSECT(Page().visibleArea, heading->frame), heading->frame);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ExampleFrames,
                          testing::Values(ExampleOnScreen{"adder4.cct", {1920, 1080}, 2},
                                          ExampleOnScreen{"counter.cct", {1920, 1080}, 2},
                                          ExampleOnScreen{"counter.cct", {1366, 768}, 1},
-                                         ExampleOnScreen{"processor.cct", {1920, 1080}, 2}));
+                                         ExampleOnScreen{"processor.cct", {1920, 1080}, 2},
+                                         ExampleOnScreen{"processor.cct", {1366, 768}, 1},
+                                         ExampleOnScreen{"processor.cct", {1920, 1080}, 1},
+                                         ExampleOnScreen{"traffic_light.cct", {1366, 768}, 1},
+                                         ExampleOnScreen{"adder4.cct", {1366, 768}, 1}));
 
 TEST_F(PageWindows, ScrollingMovesTheViewStopsAtTheEndAndLeavesNothingBehind) {
     Place("AND-2", {0, 0});

@@ -523,6 +523,65 @@ TEST_F(Mouse, ATurnedGateTakesItsBranchAlongAsFarAsTheJunction) {
     EXPECT_EQ(AllWires(), before);
 }
 
+// How many pixels a text stands from the nearest wire of its net.
+int64_t PixelsFromItsNet(const CircuitRec& circuit, const LRCT& text, const SignalRec* groupHead) {
+    int64_t nearest = INT64_MAX;
+    for (const SignalRec& signal : SignalsOf(circuit)) {
+        if (signal.groupHead != groupHead) continue;
+        for (const SegmentNode& segment : SegmentsOf(signal)) {
+            if (IsPinStub(segment)) continue;
+            const LRCT wire = SegmentRect(segment);
+            const int64_t dv = std::max({0, wire.top - text.bottom, text.top - wire.bottom});
+            const int64_t dh = std::max({0, wire.left - text.right, text.left - wire.right});
+            nearest = std::min(nearest, std::max(dv, dh) / kUnitsPerPixel);
+        }
+    }
+    return nearest;
+}
+
+TEST_F(Mouse, TheNameOfABranchThatIsDrawnAgainStaysOnItsWire) {
+    DeviceRec& source = Place("NOT", {0, -2800});
+    DeviceRec& first = Place("NOT", {0, 1400});
+    Place("NOT", {1400, 0});
+    const auto second = [] { return Circuit().lastDevice; };
+    const auto pinOnSide = [](const DeviceRec& device, bool right) {
+        return (PinEnd(device, 1).h > Centre(device).h) == right ? 1 : 2;
+    };
+    const LPNT out = PinEnd(source, pinOnSide(source, true));
+    Drag(out, PinEnd(first, pinOnSide(first, false)));
+    const int input = pinOnSide(*second(), false);
+    const LPNT tap = {out.v, SnapToGrid(out.h / 2 + PinEnd(first, 1).h / 2)};
+    Drag(PinEnd(*second(), input), tap);
+    // Named where the branch runs up to the tap, as the counter's outputs are.
+    const LPNT onBranch = {tap.v + 700, tap.h};
+    Frame().Menu("Edit/Name");
+    Name(onBranch, "TAP");
+    Frame().Menu("Edit/Point");
+    const auto net = [&] { return first.Pin(pinOnSide(first, false))->signal->groupHead; };
+    const auto label = [&] {
+        for (const SignalRec& signal : GroupOf(*net())) {
+            const AttrEntry* name = AttrFindEntryByNum(signal.attributes, kFieldName);
+            if (name && !name->frames.empty()) return name->frames.front().rect;
+        }
+        return LRCT{};
+    };
+    ASSERT_EQ(AttrGetName(net()->attributes), "TAP");
+    ASSERT_LE(PixelsFromItsNet(Circuit(), label(), net()), 2);
+    const LRCT before = label();
+
+    for (const char* command : {"Rotate Right", "Flip Vertical", "Rotate Left"}) {
+        SCOPED_TRACE(command);
+        ExpectPopup(command);
+        RightClick(Centre(*second()));
+        ASSERT_FALSE(label().IsEmpty());
+        EXPECT_LE(PixelsFromItsNet(Circuit(), label(), net()), 2);
+        EXPECT_FALSE(RectsOverlap(label(), GetDeviceFrame(*second(), FramePart::Body)));
+        EXPECT_TRUE(ShowsFullRepaint());
+    }
+    for (int i = 0; i < 3; ++i) Undo();
+    EXPECT_EQ(label(), before);
+}
+
 TEST_F(Mouse, ATurnedGateWithTiedInputsKeepsThemOnOneWire) {
     DeviceRec& source = Place("NOT", {0, -2800});
     const DevTypeRec* nand = Place("NAND-2", {0, 0}).type;

@@ -38,6 +38,11 @@ std::string ReportWorld::Report(std::string form) {
     return Finish(run, std::move(form));
 }
 
+std::string ReportWorld::Report(std::string form, CircuitRec& circuit) {
+    ReportRun run(host, paths_, circuit);
+    return Finish(run, std::move(form));
+}
+
 std::string ReportWorld::Report(const GeneratorChoice& choice) {
     ReportRun run(host, paths_, *design);
     return Finish(run, PrepareBuiltInForm(choice, run.Context()));

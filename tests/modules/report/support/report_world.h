@@ -35,9 +35,11 @@ public:
 
 class ReportWorld : public drawing::DesignWorld {
 public:
-    // Both give the text of the first file that the run made, with LF for CR LF.
+    // Each gives the text of the first file that the run made, with LF for CR LF.
     std::string Report(std::string form);
     std::string Report(const GeneratorChoice& choice);
+    // As run from a window that shows the circuit, which may lie inside the design.
+    std::string Report(std::string form, CircuitRec& circuit);
 
     // Pins without numbers get none.
     DeviceRec& Add(DevTypeRec& type, std::string_view name, LPNT position,

@@ -69,6 +69,14 @@ TEST(PinText, WhatIsWrittenReadsBack) {
         EXPECT_EQ(WritePinSideText(Pins(text), Orientation::West).text, text);
     }
     EXPECT_TRUE(WritePinSideText(Pins("A, B(1) [M]"), Orientation::West).skippedMember);
+    // The bus's name before a member's makes B..$, which would read as a range; and a "~" before
+    // ..Q would be a name of its own.
+    for (const char* text : {"B.[.$..$]", "B.[.$..1]"}) {
+        EXPECT_FALSE(WritePinSideText(Pins(text), Orientation::West).text) << text;
+    }
+    PinChain inverted = Pins(",..Q");
+    inverted.front()->typePinFlags.Set(TypePinFlag::Inverted);
+    EXPECT_FALSE(WritePinSideText(inverted, Orientation::West).text);
 
     PinChain unplaced = Pins("A B C[C0]");
     unplaced[1]->pinType = PinType::Output;
