@@ -37,12 +37,28 @@ private:
 };
 
 // What delivering a value to a pin of a net needs, kept in the order of the net's pins, so that a
-// step reads a run of these rather than the pins themselves.
-struct FanOut {
-    PinState* pin = nullptr;
-    AnyDevice* device = nullptr;
-    bool receives = false;
-    bool delayed = false;  // The pin has a delay of its own.
+// step reads a run of these rather than the pins themselves. The two flags ride in the low bits of
+// the pin's address, which its alignment leaves clear, so that four of these fill a cache line.
+class FanOut {
+public:
+    FanOut(PinState* pin, AnyDevice* device, bool receives, bool delayed)
+        : pin_(reinterpret_cast<uintptr_t>(pin) | (receives ? kReceives : 0) |
+               (delayed ? kDelayed : 0)),
+          device_(device) {}
+
+    PinState* Pin() const { return reinterpret_cast<PinState*>(pin_ & ~kFlagBits); }
+    AnyDevice* Device() const { return device_; }
+    bool Receives() const { return (pin_ & kReceives) != 0; }
+    bool Delayed() const { return (pin_ & kDelayed) != 0; }  // The pin has a delay of its own.
+
+private:
+    static constexpr uintptr_t kReceives = 1;
+    static constexpr uintptr_t kDelayed = 2;
+    static constexpr uintptr_t kFlagBits = kReceives | kDelayed;
+    static_assert(alignof(PinState) > kFlagBits);
+
+    uintptr_t pin_;
+    AnyDevice* device_;
 };
 
 struct CircuitEngine {

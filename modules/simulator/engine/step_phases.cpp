@@ -107,14 +107,14 @@ void Deliver(CircuitRec& circuit, const CircuitEngine& engine, const AnySignal& 
     const EvlValue value = net.values.newValue;
     const bool commitsOld = CommitsOldInputs(net);
     for (const FanOut& fanOut : FanOutOf(engine, net)) {
-        PinState* const pin = fanOut.pin;
-        if (!fanOut.receives) {
+        PinState* const pin = fanOut.Pin();
+        if (!fanOut.Receives()) {
             pin->newInput = value;
             if (!commitsOld) pin->oldInput = value;
             continue;
         }
-        AnyDevice& device = *fanOut.device;
-        if (fanOut.delayed) {
+        AnyDevice& device = *fanOut.Device();
+        if (fanOut.Delayed()) {
             DeliverLater(circuit, *pin, value);
         } else {
             pin->newInput = value;

@@ -68,7 +68,7 @@ void WireNet(AnySignal& net, CircuitRec& circuit, CircuitEngine& engine) {
         PinState* pin = device ? WirePin(*device, sourcePin.index) : nullptr;
         if (!pin) continue;
         engine.netPins.push_back(pin);
-        engine.netFanOut.push_back({pin, device, pin->wiring.receives, pin->delay > 0});
+        engine.netFanOut.emplace_back(pin, device, pin->wiring.receives, pin->delay > 0);
         ++net.wiring.pinCount;
         if (pin->wiring.readsOldInput) net.wiring.readsOldInputs = true;
         if (PassesValues(*device, pin->index)) net.flags.Set(SignalFlag::OnSwitch);
