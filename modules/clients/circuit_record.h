@@ -101,7 +101,6 @@ struct SimulationArea {
     EvlEvent* tail = nullptr;
     EvlEvent* next = nullptr;
     EvlEvent* timingCursor = nullptr;  // Where the timing window goes on drawing.
-    AnySignal* netQueue = nullptr;
     SimTime time = 0;     // Only the design's counts.
     EvlSpeed speed = {};  // Likewise.
     // Holds the events and the triggers, so resetting the area frees them.

@@ -33,11 +33,21 @@ struct PinWiring {
     AnyDevice* device = nullptr;
 };
 
-// What a pin and its record in an instance circuit share.
-struct PinState {
+// What a step changes of a pin. See LiveValues for where it is kept.
+struct PinValues {
     EvlValue oldInput = EvlValue::HighZ;
     EvlValue newInput = EvlValue::HighZ;  // What the device reads.
     EvlValue driven = EvlValue::HighZ;    // What the pin puts on its net.
+    uint8_t copies = 0;                   // The simulator's copy of whether the pin inverts.
+
+    static PinValues Copy(const PinValues& values) {
+        return {values.oldInput, values.newInput, values.driven};
+    }
+};
+
+// What a pin and its record in an instance circuit share.
+struct PinState {
+    LiveValues<PinValues> values;
     PinFlags flags;
     int16_t index = 1;  // Of the type's pin, from 1.
     int32_t delay = 0;
@@ -100,20 +110,26 @@ enum class DeviceFlag : uint32_t {
     // The simulator's, from here on.
     HasInitial = 0x800000,
     SetUp = 0x2000000,
-    ValueChanged = 0x20000000,
-    Queued = 0x40000000,
-    Marked = 0x80000000,
 };
 using DeviceFlags = Flags<DeviceFlag>;
 inline constexpr auto kDeviceCopiedFlags = DeviceFlags::FromBits(0x3CFF407F);
 inline constexpr auto kDeviceStoredFlags = DeviceFlags::FromBits(0x501E);
 inline constexpr DeviceFlags kDeviceStateFlags = {DeviceFlag::Uncertain, DeviceFlag::State};
 
-// The simulator's short cuts from a device, and its count of the events that name it. The short
-// cuts are valid only inside a step. Never copied or saved.
+// What a step changes of a device, and the simulator's count of the events that name it. See
+// LiveValues for where it is kept. Never copied or saved.
+struct DeviceState {
+    uint8_t work = 0;    // The simulator's marks within a step.
+    uint8_t copies = 0;  // The simulator's copies of facts that the record holds.
+    int32_t eventCount = 0;
+
+    static DeviceState Copy(const DeviceState&) { return {}; }
+};
+
+// The simulator's short cuts from a device. They are valid only inside a step. Never copied or
+// saved.
 struct DeviceWiring {
     PinState* const* pins = nullptr;
-    int32_t eventCount = 0;
     Function function = Function::None;
     int16_t pinCount = 0;
     int16_t inputCount = 0;
@@ -131,6 +147,7 @@ struct AnyDevice : Record {
     CircuitRec* circuit = nullptr;
     // Its instance circuit or a circuit of its own, which goes with it. Null: the type's applies.
     CircuitRec* subCircuit = nullptr;
+    LiveValues<DeviceState> state;
     DeviceWiring wiring;
     Owned<RamArray> model;  // The state of its simulation model; copied and saved with it.
     AttrList attributes;

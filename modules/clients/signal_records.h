@@ -12,6 +12,7 @@
 #include "core/util/geometry.h"
 #include "modules/clients/attribute_records.h"
 #include "modules/clients/design_codes.h"
+#include "modules/clients/live_values.h"
 #include "modules/clients/owned.h"
 #include "modules/clients/record.h"
 
@@ -41,9 +42,6 @@ enum class SignalFlag : uint32_t {
     SetUp = 0x2000000,
     MultiDriven = 0x4000000,
     OnSwitch = 0x8000000,
-    ValueChanged = 0x10000000,
-    Queued = 0x40000000,
-    Marked = 0x80000000,
 };
 using SignalFlags = Flags<SignalFlag>;
 inline constexpr auto kSignalSimulatorFlags = SignalFlags::FromBits(0xFF800000);
@@ -96,27 +94,39 @@ struct NetValues {
     friend bool operator==(const NetValues&, const NetValues&) = default;
 };
 
-// The simulator's short cuts from a net, and its count of the events that name it. The short cuts
-// are valid only inside a step. Never copied or saved.
+// The marks of NetState::work and DeviceState::work.
+inline constexpr uint8_t kQueuedWork = 0x1;
+inline constexpr uint8_t kValueChangedWork = 0x2;
+inline constexpr uint8_t kMarkedWork = 0x4;     // Taken as changed by the next step.
+inline constexpr uint8_t kPinsSetUpWork = 0x8;  // A net's pins got both inputs since its commit.
+
+// What a step changes of a net, and the simulator's count of the events that name it. See
+// LiveValues for where it is kept. Never copied or saved, but for the values.
+struct NetState {
+    NetValues values;
+    uint8_t work = 0;    // The simulator's marks within a step.
+    uint8_t copies = 0;  // The simulator's copies of facts that the record holds.
+    int32_t eventCount = 0;
+
+    static NetState Copy(const NetState& state) { return {.values = state.values}; }
+};
+
+// The simulator's short cuts from a net. They are valid only inside a step. Never copied or saved.
 struct NetWiring {
     PinState* const* pins = nullptr;
     PinState* driver = nullptr;  // The first pin that can drive the net.
     int32_t pinCount = 0;
-    int32_t eventCount = 0;
     bool readsOldInputs = false;  // A device on the net evaluates what its inputs were before.
-    bool pinsSetUp = false;       // A pin was given both its inputs since the net was committed.
 };
 
 // What a signal and its record in an instance circuit share.
 struct AnySignal : Record {
     static constexpr bool Is(Kind k) { return k == Kind::Signal || k == Kind::InstanceSignal; }
 
-    NetValues values;
+    LiveValues<NetState> state;
     SignalFlags flags;
     int16_t displayPosition = 0;  // Its row in the timing window, from 1; 0 if never shown.
     CircuitRec* circuit = nullptr;
-    AnySignal* nextQueued = nullptr;      // The simulator's net queue.
-    timing::TDISPSIG* display = nullptr;  // While a timing window shows the net.
     NetWiring wiring;
     Owned<simulator::TEvlNotify> watchList;
     AttrList attributes;
@@ -126,9 +136,22 @@ struct AnySignal : Record {
     SignalRec& Source();
     const SignalRec& Source() const;
 
+    // The row of a timing window that shows the net, or null. The simulator keeps a copy of
+    // whether there is one, where a step reads it.
+    timing::TDISPSIG* Display() const { return display_; }
+    static constexpr uint8_t kShownCopy = 0x1;
+    void Show(timing::TDISPSIG* row) {
+        display_ = row;
+        state->copies = static_cast<uint8_t>(row ? state->copies | kShownCopy
+                                                  : state->copies & ~kShownCopy);
+    }
+
 protected:
     using Record::Record;
     ~AnySignal() = default;
+
+private:
+    timing::TDISPSIG* display_ = nullptr;
 };
 
 inline constexpr uint8_t kBusLineWidth = 3;

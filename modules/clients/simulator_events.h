@@ -40,6 +40,9 @@ struct EvlEvent {
     EvlValue value = EvlValue::HighZ;
     EvlValue oldValue = EvlValue::HighZ;
     int16_t pin = kEvlNoPin;
+    // The simulator's: where the target and the device stand in its wiring of the circuit, or -1.
+    int32_t targetIndex = -1;
+    int32_t deviceIndex = -1;
 };
 
 // The time from which the delays of the circuit's events count. That is the design's for a circuit

@@ -88,7 +88,7 @@ Finding CheckEvents(CircuitRec& circuit) {
     }
     if (circuit.sim.time < 0) return {};
     for (const EvlEvent* event = circuit.sim.next; event; event = event->later) {
-        if (event->target && !IsLogicValue(event->target->values.historyStart)) {
+        if (event->target && !IsLogicValue(event->target->state->values.historyStart)) {
             return {BadEventTarget, event->target};
         }
         if (event->device && event->device->Source().position.h % kGridStep != 0) {

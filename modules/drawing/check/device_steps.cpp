@@ -67,7 +67,7 @@ Problem CheckPin(CircuitRec& circuit, DeviceRec& device, int index) {
     const SignalRec* signal = pin->signal;
     if (!signal) return PinWithoutSignal;
     if (!signal->firstPin) return SignalWithoutPinList;
-    if (!IsLogicValue(signal->values.resolved)) return BadPinNetValue;
+    if (!IsLogicValue(signal->state->values.resolved)) return BadPinNetValue;
     // The simulator wires a net before it sets it up, and an output always drives its net.
     const SignalRec& net = *signal->groupHead;
     if (device.type->Pin(index)->pinType == PinType::Output && net.flags.Has(SignalFlag::SetUp) &&

@@ -34,7 +34,7 @@ Problem CheckMemberLink(CircuitRec& circuit, const SignalRec& head, SignalRec& s
 class SignalLinksCheck {
 public:
     Problem operator()(CircuitRec& circuit, SignalRec& head, SignalRec& signal, bool mend) {
-        if (!IsLogicValue(signal.values.historyStart)) return BadNetValue;
+        if (!IsLogicValue(signal.state->values.historyStart)) return BadNetValue;
         if (&signal == &head) {
             SignalRec* before = std::exchange(previous, &head);
             if (head.prev != before) {

@@ -139,7 +139,7 @@ void ObjectCopier::CopySignalGroup(SignalRec& head, SignalRec* busCopy) {
             if (i > 0) group[i - 1]->groupNext = group[i];
             if (group[i]->bus) bus = group[i]->bus;
         }
-        first.values = head.values;
+        first.state->values = head.state->values;
         LinkSignalAfter(destination_, destination_.lastSignal, first);
         if (bus) AppendBusMember(*bus, first);
     }
@@ -152,7 +152,7 @@ void ObjectCopier::CopySignalGroup(SignalRec& head, SignalRec* busCopy) {
 SignalRec& ObjectCopier::NewSignalLike(const SignalRec& signal) {
     SignalRec& copy = *NewObject<SignalRec>();
     copy.circuit = &destination_;
-    copy.values = signal.groupHead->values;
+    copy.state->values = signal.groupHead->state->values;
     copy.flags = signal.flags & kCopiedFlags;
     copy.displayPosition = signal.displayPosition;
     copy.number = Edits() ? kUnnumbered : signal.number;

@@ -43,7 +43,7 @@ void CopyPendingEvents(const CircuitRec& from, CircuitRec& to) {
 }
 
 void CopyNetState(const AnySignal& from, AnySignal& to) {
-    to.values = from.values;
+    to.state->values = from.state->values;
     to.flags.Set(SignalFlag::Stuck, from.flags.Has(SignalFlag::Stuck));
     to.displayPosition = from.displayPosition;
 }

@@ -18,9 +18,9 @@ inline constexpr SegmentFlags kSegmentWorkFlags = {
 
 // The logic values, delay and number, which ordinary and instance pins both have.
 inline void CopyPinValues(const PinState& from, PinState& to) {
-    to.oldInput = from.oldInput;
-    to.newInput = from.newInput;
-    to.driven = from.driven;
+    to.values->oldInput = from.values->oldInput;
+    to.values->newInput = from.values->newInput;
+    to.values->driven = from.values->driven;
     to.delay = from.delay;
     to.numberText = from.numberText;
 }

@@ -172,7 +172,7 @@ void CreatePinSignal(CircuitRec& circuit, DeviceRec& device, int index, EvlValue
     const Orientation side = geometry.hasStub ? geometry.direction : typePin->direction;
 
     SignalRec& signal = *NewSignal(circuit, device.page, typePin->pinType == PinType::Bus);
-    signal.values = NetValues::Initial(initial);
+    signal.state->values = NetValues::Initial(initial);
     signal.flags.Set(SignalFlag::Hidden, device.flags.Has(DeviceFlag::Hidden));
     signal.frame = LRCT::Spanning(geometry.endPoint, geometry.endPoint);
 
@@ -180,7 +180,7 @@ void CreatePinSignal(CircuitRec& circuit, DeviceRec& device, int index, EvlValue
     pin.device = &device;
     pin.index = static_cast<int16_t>(index);
     pin.orientation = side;
-    pin.oldInput = pin.newInput = pin.driven = initial;
+    pin.values->oldInput = pin.values->newInput = pin.values->driven = initial;
     pin.numberText = typePin->numberText;
     pin.flags.Set(PinFlag::NumberHidden, IsStubless(side));
     device.SetPin(index, &pin);
@@ -258,7 +258,7 @@ void AddPinToSignal(SignalRec& signal, DeviceRec& device, int index, std::string
     pin->flags = {};
     pin->segFlags = {};
     pin->end1 = pin->end2 = {};
-    pin->oldInput = pin->newInput = pin->driven = EvlValue::HighZ;
+    pin->values->oldInput = pin->values->newInput = pin->values->driven = EvlValue::HighZ;
     pin->attributes.clear();
     pin->portIndex = 0;
     AppendPin(signal, *pin);

@@ -74,7 +74,7 @@ void ConvertRecord(CircuitRec& design, Record& object, AttrList& own, const TQXC
 
 // A labelled signal that nothing drives was held at a level, which its new name must say.
 void NameConstant(const SignalRec& signal, TQXConvRec& record) {
-    const EvlValue value = signal.values.oldValue;
+    const EvlValue value = signal.state->values.oldValue;
     if (record.name.empty() || (value != EvlValue::Low && value != EvlValue::High)) return;
     if (PortTypeOfSignal(signal) == PinType::Input)
         record.name = value == EvlValue::Low ? "0" : "1";

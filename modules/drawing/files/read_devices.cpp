@@ -212,7 +212,7 @@ void CircuitReader::ReadInstancePin(InstanceDeviceRec& device) {
                 break;
             case Form::DrivenValue:
                 if (!pin) return in_.Fail(ReadError::ValueBeforePin);
-                pin->driven = ToLogicValue(in_.Word(ReadError::NoDrivenValue));
+                pin->values->driven = ToLogicValue(in_.Word(ReadError::NoDrivenValue));
                 break;
             case Form::PinNumber:
                 if (!pin) return in_.Fail(ReadError::NumberBeforePin);

@@ -67,7 +67,7 @@ SignalRec& AppendToGroup(SignalRec& last) {
     piece.groupHead = &head;
     piece.bus = head.bus;
     piece.number = head.number;
-    piece.values = head.values;
+    piece.state->values = head.state->values;
     piece.flags = head.flags & SignalFlag::Bus;
     last.groupNext = &piece;
     return piece;
@@ -88,7 +88,7 @@ void CircuitReader::ReadSignal() {
         switch (form) {
             case Form::Number: net.number = in_.LastNumber(); break;
             case Form::NameGroup: ReadNameGroup(net); break;
-            case Form::NetValues: net.values = ReadNetValues(in_); break;
+            case Form::NetValues: net.state->values = ReadNetValues(in_); break;
             case Form::Position: net.displayPosition = std::max<int16_t>(in_.Word(), 0); break;
             case Form::Event: events_.emplace_back(ReadEvent()).target = &net; break;
             default: in_.Skip(form, ReadWarning::InSignal);
@@ -104,7 +104,7 @@ void CircuitReader::ReadInstanceSignal() {
     for (Form form; in_.Next(form);) {
         switch (form) {
             case Form::Flags: MergeFlags(in_, *signal); break;
-            case Form::NetValues: signal->values = ReadNetValues(in_); break;
+            case Form::NetValues: signal->state->values = ReadNetValues(in_); break;
             case Form::Position: signal->displayPosition = std::max<int16_t>(in_.Word(), 0); break;
             case Form::Attribute: file_.ReadAttribute(signal->attributes); break;
             case Form::Event: events_.emplace_back(ReadEvent()).target = signal; break;
@@ -208,7 +208,7 @@ void CircuitReader::ReadPin(SignalRec& signal) {
                     PinFlags::FromBits(static_cast<uint16_t>(in_.Word() & kStoredItemFlags));
                 break;
             case Form::DrivenValue:
-                pin.driven = ToLogicValue(in_.Word(ReadError::NoDrivenValue));
+                pin.values->driven = ToLogicValue(in_.Word(ReadError::NoDrivenValue));
                 break;
             case Form::PinReference:
                 device = As<DeviceRec>(FindDevice(in_.Number(ReadError::NoFirstValue)));

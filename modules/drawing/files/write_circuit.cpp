@@ -15,12 +15,12 @@ int64_t FileNumber(const AnyDevice* device) { return device ? device->Source().n
 int64_t FileNumber(const AnySignal& signal) { return signal.Source().groupHead->number + 1; }
 
 bool HasState(const InstancePinRec& pin) {
-    return pin.driven != EvlValue::HighZ || !pin.numberText.empty() ||
+    return pin.values->driven != EvlValue::HighZ || !pin.numberText.empty() ||
            HasStoredEntries(pin.attributes, Entries::OfInstance);
 }
 
 // Until the simulator has set a net up, its values are those that it was read or made with.
-bool HasValues(const AnySignal& signal) { return signal.values != NetValues{}; }
+bool HasValues(const AnySignal& signal) { return signal.state->values != NetValues{}; }
 
 class CircuitWriter {
 public:
@@ -125,7 +125,7 @@ private:
     }
 
     void WritePinState(const PinState& pin) {
-        out_.Word(Form::DrivenValue, pin.driven);
+        out_.Word(Form::DrivenValue, pin.values->driven);
         out_.Text(Form::PinNumber, pin.numberText);
     }
 
@@ -159,7 +159,7 @@ private:
     void WriteValues(const AnySignal& signal) {
         if (!HasValues(signal)) return;
         const auto code = [](EvlValue value) { return static_cast<int64_t>(value); };
-        const NetValues& v = signal.values;
+        const NetValues& v = signal.state->values;
         out_.Numbers(Form::NetValues, {code(v.resolved), code(v.oldValue), code(v.newValue),
                                        code(v.historyStart), code(v.spare[0]), code(v.spare[1])});
     }

@@ -72,9 +72,9 @@ public:
 
 private:
     EvlValue Value() const {
-        if (!pin_) return net_.values.newValue;
+        if (!pin_) return net_.state->values.newValue;
         const TypePinRec* typePin = pin_->TypePin();
-        return typePin && PinTypeIsInput(typePin->pinType) == 1 ? pin_->newInput : pin_->driven;
+        return typePin && PinTypeIsInput(typePin->pinType) == 1 ? pin_->values->newInput : pin_->values->driven;
     }
 
     void ShowValue() {

@@ -187,7 +187,7 @@ public:
         const bool spdt = device_.type->function == Function::Spdt;
         const int common = spdt ? 3 : 1;
         if (!device_.Pin(common)) return;
-        const EvlValue level = device_.Pin(common)->driven;
+        const EvlValue level = device_.Pin(common)->values->driven;
         if (!spdt && level != EvlValue::Low && level != EvlValue::High) return;
         const PinGeometry pin = GetDevicePinGeometry(device_, common);
         if (!IsDeviceOrientation(pin.direction)) return ErrorSet(kErrSwitchPinSide, &device_);
@@ -309,7 +309,7 @@ private:
 
     char LevelAt(int index) const {
         const PinRec* pin = device_.Pin(index);
-        return LevelCharacter(pin && pin->signal ? pin->signal->groupHead->values.resolved
+        return LevelCharacter(pin && pin->signal ? pin->signal->groupHead->state->values.resolved
                                                  : EvlValue::HighZ);
     }
 

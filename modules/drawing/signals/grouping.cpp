@@ -120,7 +120,7 @@ void RegroupSignal(CircuitRec& circuit, SignalRec& signal) {
     for (const Group& group : parts.groups) {
         SignalRec& head = ChainGroup(group);
         LinkSignalAfter(circuit, std::exchange(previous, &head), head);
-        if (!split) head.values = oldHead.values;
+        if (!split) head.state->values = oldHead.state->values;
         heads.push_back(&head);
     }
 

@@ -284,7 +284,7 @@ void MergeSignalInto(CircuitRec& circuit, SignalRec& kept, SignalRec& absorbed,
     const bool selected = (kept.flags | absorbed.flags).Has(SignalFlag::Selected);
     const bool hidden = (kept.flags & absorbed.flags).Has(SignalFlag::Hidden);
     SetSignalSelected(kept, false);
-    kept.flags.Set(absorbed.flags.Without({SignalFlag::Selected, SignalFlag::Queued}));
+    kept.flags.Set(absorbed.flags.Without(SignalFlag::Selected));
     kept.flags.Set(SignalFlag::Hidden, hidden);
     SetSignalSelected(kept, selected);
     kept.width = std::max(kept.width, absorbed.width);

@@ -39,7 +39,7 @@ void HandOverGroup(CircuitRec& circuit, SignalRec& head) {
     if (heir) {
         for (SignalRec* record = heir; record; record = record->groupNext) record->groupHead = heir;
         heir->members = head.members;
-        heir->values = head.values;
+        heir->state->values = head.state->values;
     }
     CallEvlObjectEvents(nullptr, &head, heir);
 }
@@ -184,7 +184,7 @@ void DisposeSignalRun(CircuitRec& circuit, std::span<SignalRec* const> run) {
             }
             if (heir) {
                 heir->members = record->members;
-                heir->values = record->values;
+                heir->state->values = record->state->values;
             }
             CallEvlObjectEvents(nullptr, record, heir);
         }

@@ -226,7 +226,7 @@ SignalRec& NewSignalFromPiece(CircuitRec& circuit, SignalRec& source,
                               const std::vector<SegmentNode*>& segments) {
     SignalRec& signal = *NewObject<SignalRec>();
     signal.circuit = &circuit;
-    signal.values = source.values;
+    signal.state->values = source.state->values;
     signal.flags = source.flags.Without(kSignalSimulatorFlags)
                        .Without({SignalFlag::Selected, SignalFlag::Changed});
     SetSignalSelected(signal, source.flags.Has(SignalFlag::Selected));

@@ -36,7 +36,7 @@ public:
           type_(type),
           inputs_(device.Type().inputCount),
           contents_(device.model->Bytes(), type.StoredSize()),
-          forced_(device.flags.Has(DeviceFlag::Marked)),
+          forced_((device.state->work & kMarkedWork) != 0),
           before_(ControlAt(Moment::Before)),
           now_(ControlAt(Moment::Now)),
           addressChanged_(AnyChanged(1, type.size.addressLines)),

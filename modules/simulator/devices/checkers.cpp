@@ -31,9 +31,9 @@ public:
     void Open(SimTime length) {
         if (length <= 0) return;
         // Of two like timers in a row, the event list keeps only one.
-        const int32_t events = device_.wiring.eventCount;
+        const int32_t events = device_.state->eventCount;
         EvlScheduleWake(device_, length, timer_);
-        if (device_.wiring.eventCount > events) SetCount(Count() + 1);
+        if (device_.state->eventCount > events) SetCount(Count() + 1);
     }
     void Close() {
         if (Any()) SetCount(Count() - 1);

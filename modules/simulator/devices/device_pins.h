@@ -45,8 +45,8 @@ public:
     }
     PinType TypeOf(int index) { return Pin(index).wiring.type; }
 
-    EvlValue Raw(int index) { return ThroughInversion(Pin(index), Pin(index).newInput); }
-    EvlValue OldRaw(int index) { return ThroughInversion(Pin(index), Pin(index).oldInput); }
+    EvlValue Raw(int index) { return ThroughInversion(Pin(index), Pin(index).values->newInput); }
+    EvlValue OldRaw(int index) { return ThroughInversion(Pin(index), Pin(index).values->oldInput); }
     EvlValue View(int index) { return InputView[Raw(index)]; }
     EvlValue OldView(int index) { return InputView[OldRaw(index)]; }
     Transition Edge(int index) { return {OldView(index), View(index)}; }

@@ -152,21 +152,26 @@ void EvlEvaluateQueued(CircuitRec& circuit) {
     Wire(circuit);
     // Should the circuit be taken out of its design, its time stands still here.
     circuit.sim.time = CurrentSimTime(circuit);
-    // Devices and pins are seldom in the cache: while one device is evaluated, the pins of the
-    // next are fetched, and the device after that.
-    const std::vector<AnyDevice*>& queue = EngineOf(circuit).deviceQueue;
+    CircuitEngine& engine = EngineOf(circuit);
+    std::vector<Queued<AnyDevice>>& queue = engine.deviceQueue;
     for (size_t place = queue.size(); place-- > 0;) {
-        if (place >= queue.size()) continue;
-        AnyDevice* const device = queue[place];
-        if (!device) continue;
-        if (place >= 2 && queue[place - 2]) __builtin_prefetch(&queue[place - 2]->wiring);
-        if (const AnyDevice* later = place >= 1 ? queue[place - 1] : nullptr) {
-            for (int i = 0; i < later->wiring.pinCount; ++i)
-                __builtin_prefetch(later->wiring.pins[i]);
+        if (place >= queue.size() || !queue[place].record) continue;
+        const int32_t index = IndexOfQueued(engine, queue[place]);
+        if (index >= 0) {
+            DeviceState& state = engine.deviceStates[static_cast<size_t>(index)];
+            const bool plain =
+                engine.wiredDevices[static_cast<size_t>(index)].evaluation != Evaluation::General;
+            if (plain && state.copies & kSetUpCopy) {
+                EvaluateWired(circuit, engine, index);
+                engine.deviceStates[static_cast<size_t>(index)].work &=
+                    static_cast<uint8_t>(~kMarkedWork);
+                continue;
+            }
         }
-        SetUpIfNeeded(*device);
-        Evaluate(*device);
-        device->flags.Clear(DeviceFlag::Marked);
+        AnyDevice& device = *queue[place].record;
+        SetUpIfNeeded(device);
+        Evaluate(device);
+        device.state->work &= static_cast<uint8_t>(~kMarkedWork);
     }
 }
 
@@ -187,6 +192,10 @@ void EvlSetModelFlag(Function function, bool modelled) {
     ModelFlags[CodeOf(function)] = modelled;
     // The pins of such devices read old inputs or no longer do.
     ForgetWiring();
+}
+
+bool ModelReplaces(Function function) {
+    return CodeOf(function) >= kFunctionCodes || ModelFlags[CodeOf(function)];
 }
 
 bool ReadsOldInputs(Function function) {

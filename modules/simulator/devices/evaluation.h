@@ -17,5 +17,7 @@ void EvlSetModelFlag(Function function, bool modelled);
 // Whether a device of the function may read what its inputs were before the current step. The
 // gates and buffers evaluated here never do; a model may.
 bool ReadsOldInputs(Function function);
+// Whether a model of another module evaluates devices of the function, or none does.
+bool ModelReplaces(Function function);
 
 }  // namespace simulator

@@ -1,6 +1,7 @@
 // The simple gates. They are most of the work in most circuits, so they are evaluated in line.
 #pragma once
 
+#include "modules/simulator/engine/input_view.h"
 #include "modules/simulator/engine/pin_driving.h"
 
 namespace simulator {
@@ -81,6 +82,52 @@ inline constexpr auto kGateOutputs = [] {
     const EvlValue view = ViewOf(*wiring.pins[0]);
     EvlDriveDevicePin(output, OutputOf(output, inverts ? Complement(view) : view));
     return true;
+}
+
+// The same two, for a device that its wiring found to fit them, from the wiring alone.
+
+[[gnu::always_inline]] inline EvlValue WiredView(const PinValues& pin) {
+    return InputView[pin.copies & kInvertedCopy ? kInverted[pin.newInput] : pin.newInput];
+}
+
+[[gnu::always_inline]] inline void DriveWiredOutput(CircuitRec& circuit, CircuitEngine& engine,
+                                                    int32_t device, const WiredDevice& wired,
+                                                    EvlValue value) {
+    const auto place = static_cast<size_t>(wired.firstPin + wired.pinCount - 1);
+    const WiredPinCopy& output = engine.pinCopies[place];
+    if (output.net < 0) return;
+    const PinValues& pin = engine.pinValues[place];
+    const EvlValue driven =
+        OutputMap[static_cast<size_t>(output.type)]
+                 [pin.copies & kInvertedCopy ? kInverted[value] : value];
+    const auto netIndex = static_cast<size_t>(output.net);
+    const NetState& net = engine.netStates[netIndex];
+    const bool changesNothing =
+        pin.driven == driven && net.eventCount == 0 && !(net.copies & kShownCopy);
+    Schedule(circuit, wired.delay1 + output.delay,
+             {engine.nets[netIndex], engine.devices[static_cast<size_t>(device)], output.index,
+              driven, output.net, device},
+             changesNothing);
+}
+
+[[gnu::always_inline]] inline void EvaluateWired(CircuitRec& circuit, CircuitEngine& engine,
+                                                 int32_t device) {
+    const WiredDevice& wired = engine.wiredDevices[static_cast<size_t>(device)];
+    const PinValues* pins = &engine.pinValues[static_cast<size_t>(wired.firstPin)];
+    EvlValue value;
+    if (wired.evaluation == Evaluation::Gate) {
+        unsigned inputs = 0;
+        for (int i = 0; i < wired.inputCount; ++i) {
+            const EvlValue view = WiredView(pins[i]);
+            inputs |= 1u << static_cast<int>(view);
+            inputs ^= static_cast<unsigned>(view == kHigh) * kOddHighs;
+        }
+        value = kGateOutputs[static_cast<size_t>(wired.function)][inputs];
+    } else {
+        const EvlValue view = WiredView(pins[0]);
+        value = wired.function == Function::Not ? Complement(view) : view;
+    }
+    DriveWiredOutput(circuit, engine, device, wired, value);
 }
 
 }  // namespace simulator

@@ -19,7 +19,7 @@ void EvaluateResistor(DevicePins& pins) {
 void EvaluateTransGate(DevicePins& pins) {
     AnyDevice& gate = pins.Device();
     const Transition control = pins.Edge(2);
-    if (!control.Changed() && !gate.flags.Has(DeviceFlag::Marked)) return;
+    if (!control.Changed() && !(gate.state->work & kMarkedWork)) return;
     gate.flags.Set(DeviceFlag::State, control.now != kLow);
     gate.flags.Set(DeviceFlag::Uncertain, control.now == kUnknown);
     EvlScheduleWake(gate, pins.Delay1());

@@ -63,7 +63,7 @@ private:
 
     int CountStuckAt(EvlValue level) const {
         int count = 0;
-        for (const AnySignal* net : nets_) count += IsStuck(*net) && net->values.oldValue == level;
+        for (const AnySignal* net : nets_) count += IsStuck(*net) && net->state->values.oldValue == level;
         return count;
     }
 

@@ -79,7 +79,7 @@ void Restart(CircuitRec& circuit, SimTime time, EvlClearMode mode) {
             NotifyTime(*inner, mEvlNotCLEAR, time);
             Restart(*inner, time, mode);
             // What was queued inside before the clear has lost its wake-up.
-            if (HasQueuedDevices(*inner) || inner->sim.netQueue) EvlScheduleWake(device, 0);
+            if (HasQueuedDevices(*inner) || HasQueuedNets(*inner)) EvlScheduleWake(device, 0);
         }
         if (mode == EvlClearMode::Reset) Reset(device);
     });

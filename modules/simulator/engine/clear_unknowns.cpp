@@ -20,7 +20,7 @@ bool IsUnknown(EvlValue value) { return !IsLowOrHigh(ValidValue(value)) && value
 bool IsUndecidedOutput(AnyDevice& device, int index) {
     const PinState* pin = device.StateOfPin(index);
     return pin && PinTypeDrives(TypeOfPin(device, index)) &&
-           !IsLowOrHigh(ValidValue(pin->oldInput));
+           !IsLowOrHigh(ValidValue(pin->values->oldInput));
 }
 
 // The devices that are simulated, without those that stand for a circuit. False ends the walk.
@@ -54,7 +54,7 @@ int CountUnknownNets(CircuitRec& design) {
     int count = 0;
     ForEachCircuitFrom(design, [&](CircuitRec& circuit) {
         if (!InScope(circuit)) return;
-        ForEachNet(circuit, [&](const AnySignal& net) { count += IsUnknown(net.values.oldValue); });
+        ForEachNet(circuit, [&](const AnySignal& net) { count += IsUnknown(net.state->values.oldValue); });
     });
     return count;
 }

@@ -10,7 +10,7 @@ namespace {
 // The visit may dispose of the event.
 template <typename Object, typename Visit>
 void ForEachEventOf(Object& object, Object* EvlEvent::* role, Visit visit) {
-    int32_t remaining = object.wiring.eventCount;
+    int32_t remaining = object.state->eventCount;
     EvlEvent* event = object.circuit->sim.tail;
     while (event && remaining > 0) {
         EvlEvent* const earlier = event->earlier;
@@ -27,9 +27,11 @@ void Retarget(CircuitRec& circuit, EvlEvent& event, AnySignal* net) {
         EvlDisposeEventRecord(circuit, event);
         return;
     }
-    --event.target->wiring.eventCount;
-    ++net->wiring.eventCount;
+    CircuitEngine& engine = EngineOf(circuit);
+    --TargetState(engine, event).eventCount;
     event.target = net;
+    event.targetIndex = engine.IndexOf(*net);
+    ++TargetState(engine, event).eventCount;
 }
 
 // An event never leaves the list of its circuit.

@@ -16,12 +16,15 @@ namespace simulator {
 // As a delay: the event is not applied, but only entered in the history at the current time.
 inline constexpr SimTime kHistoryOnly = -1;
 
-// What is to happen; see EvlEvent. The target must be a net head.
+// What is to happen; see EvlEvent. The target must be a net head. A step that knows where the
+// target and the device stand in the wiring says so; otherwise that is looked up.
 struct Change {
     AnySignal* target = nullptr;
     AnyDevice* device = nullptr;
     int pin = kEvlNoPin;
     EvlValue value = kHighZ;
+    int32_t targetIndex = -1;
+    int32_t deviceIndex = -1;
 };
 
 inline SimTime TimeAfter(SimTime time, SimTime delay) {
@@ -33,10 +36,22 @@ inline bool IsSame(const EvlEvent& event, const Change& change) {
            event.pin == change.pin && event.value == change.value;
 }
 
+// What a step keeps of the event's target and device: in the wiring, or in the record itself when
+// that is not wired in the circuit.
+inline NetState& TargetState(CircuitEngine& engine, const EvlEvent& event) {
+    return event.targetIndex >= 0 ? engine.netStates[static_cast<size_t>(event.targetIndex)]
+                                  : *event.target->state;
+}
+inline DeviceState& DeviceStateOf(CircuitEngine& engine, const EvlEvent& event) {
+    return event.deviceIndex >= 0 ? engine.deviceStates[static_cast<size_t>(event.deviceIndex)]
+                                  : *event.device->state;
+}
+
 // With a null `earlier`, at the head. Leaves `next` and the time index to the caller.
 [[gnu::always_inline]] inline EvlEvent& InsertEvent(SimulationArea& list, EvlEvent* earlier,
                                                     SimTime time, const Change& change) {
-    EvlEvent& event = list.engine->pool.Take();
+    CircuitEngine& engine = *list.engine;
+    EvlEvent& event = engine.pool.Take();
     EvlEvent*& link = earlier ? earlier->later : list.head;
     EvlEvent* const later = link;
     event = {.target = change.target,
@@ -46,22 +61,31 @@ inline bool IsSame(const EvlEvent& event, const Change& change) {
              .time = time,
              .value = change.value,
              .oldValue = change.value,
-             .pin = static_cast<int16_t>(change.pin)};
+             .pin = static_cast<int16_t>(change.pin),
+             .targetIndex = change.targetIndex,
+             .deviceIndex = change.deviceIndex};
     link = &event;
     (later ? later->earlier : list.tail) = &event;
-    if (change.target) ++change.target->wiring.eventCount;
-    if (change.device) ++change.device->wiring.eventCount;
+    if (change.target) {
+        if (change.targetIndex < 0) event.targetIndex = engine.IndexOf(*change.target);
+        ++TargetState(engine, event).eventCount;
+    }
+    if (change.device) {
+        if (change.deviceIndex < 0) event.deviceIndex = engine.IndexOf(*change.device);
+        ++DeviceStateOf(engine, event).eventCount;
+    }
     return event;
 }
 
 // For an event that is not pending, or no longer in the time index.
 [[gnu::always_inline]] inline void RemoveEvent(SimulationArea& list, EvlEvent& event) {
+    CircuitEngine& engine = *list.engine;
     (event.earlier ? event.earlier->later : list.head) = event.later;
     (event.later ? event.later->earlier : list.tail) = event.earlier;
     if (list.timingCursor == &event) list.timingCursor = event.later;
-    if (event.target) --event.target->wiring.eventCount;
-    if (event.device) --event.device->wiring.eventCount;
-    list.engine->pool.GiveBack(event);
+    if (event.target) --TargetState(engine, event).eventCount;
+    if (event.device) --DeviceStateOf(engine, event).eventCount;
+    engine.pool.GiveBack(event);
 }
 
 void ScheduleAtNewTime(CircuitRec& circuit, SimTime delay, Change change);

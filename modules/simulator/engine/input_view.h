@@ -14,7 +14,7 @@ inline EvlValue ThroughInversion(const PinState& pin, EvlValue value) {
     return pin.flags.Has(PinFlag::Inverted) ? kInverted[value] : value;
 }
 inline EvlValue ViewOf(const PinState& pin) {
-    return InputView[ThroughInversion(pin, pin.newInput)];
+    return InputView[ThroughInversion(pin, pin.values->newInput)];
 }
 
 // Until the map is next loaded, whatever is not high reads as low.

@@ -36,7 +36,7 @@ int32_t EvlReadPinRange(AnyDevice& device, int first, int last) {
         const AnySignal* net = NetOfPin(device, index);
         if (!net) return kEvlUnknownBits;
         const EvlValue value =
-            ThroughInversion(*device.StateOfPin(index), ValidValue(net->values.newValue));
+            ThroughInversion(*device.StateOfPin(index), ValidValue(net->state->values.newValue));
         if (!IsLowOrHigh(value)) return kEvlUnknownBits;
         if (ValueCollapse[value] == kHigh) bits |= Bit(index - lowest);
     }
@@ -58,7 +58,7 @@ void EvlDeleteWindow(AnyDevice& device, int index, SimTime from, SimTime to) {
     const SimTime start = TimeAfter(CurrentSimTime(circuit), from);
     const SimTime end = TimeAfter(CurrentSimTime(circuit), to);
     EvlEvent* event = circuit.sim.next;
-    while (event && event->time <= end && device.wiring.eventCount > 0) {
+    while (event && event->time <= end && device.state->eventCount > 0) {
         EvlEvent* const later = event->later;
         if (event->device == &device && event->pin == index && event->time >= start) {
             EvlDisposeEventRecord(circuit, *event);

@@ -28,7 +28,7 @@ inline SimTime DelayAt(const PinState& pin, SimTime delay) {
 // keeps each event as its history, so its events are all made.
 inline bool ChangesNothing(const PinState& pin, EvlValue value) {
     const AnySignal& net = *pin.wiring.net;
-    return pin.driven == value && net.wiring.eventCount == 0 && !net.display;
+    return pin.values->driven == value && net.state->eventCount == 0 && !net.Display();
 }
 
 // The value goes on the net as it is.

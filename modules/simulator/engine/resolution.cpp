@@ -63,26 +63,27 @@ EvlValue Across(const AnyDevice& device, EvlValue value) {
 // What a pin adds to its net. One that passes values on is brought up to date first.
 EvlValue EvlPassPinValue(PinState& pin, bool force, Pass pass) {
     if (!PinTypeDrives(pin.wiring.type)) return kHighZ;
+    EvlValue& driven = pin.values->driven;
     const Passage passage = PassageAt(pin);
-    if (!passage.exists) return pin.driven;
-    if (!passage.farSide) return pin.driven = kHighZ;
-    if (pin.wiring.type != PinType::Bidirectional && !force) return pin.driven;
+    if (!passage.exists) return driven;
+    if (!passage.farSide) return driven = kHighZ;
+    if (pin.wiring.type != PinType::Bidirectional && !force) return driven;
 
     AnySignal& farNet = *passage.farSide->wiring.net;
-    if (!farNet.flags.Has(SignalFlag::ValueChanged)) {
+    if (!(farNet.state->work & kValueChangedWork)) {
         EvlResolveNet(farNet, Pass::Pull);
-        pin.driven = OutputOf(pin, Across(*pin.wiring.device, farNet.values.resolved));
+        driven = OutputOf(pin, Across(*pin.wiring.device, farNet.state->values.resolved));
     } else if (pass == Pass::Pull) {
-        pin.driven = kHighZ;
+        driven = kHighZ;
     }
-    return pin.driven;
+    return driven;
 }
 
 EvlValue ValueOfDrivers(AnySignal& net, Pass pass) {
     const bool onSwitch = net.flags.Has(SignalFlag::OnSwitch);
-    const bool force = net.flags.Has(SignalFlag::Marked);
+    const bool force = (net.state->work & kMarkedWork) != 0;
     const auto contribution = [&](PinState& pin) {
-        return onSwitch ? EvlPassPinValue(pin, force, pass) : pin.driven;
+        return onSwitch ? EvlPassPinValue(pin, force, pass) : pin.values->driven;
     };
     if (!net.flags.Has(SignalFlag::MultiDriven)) {
         return net.wiring.driver ? contribution(*net.wiring.driver) : kHighZ;
@@ -98,13 +99,13 @@ void EvlSetPassPin(PinState& pin, EvlValue value) {
     if (!PinTypeDrives(pin.wiring.type)) return;
     if (pin.delay > 0) return EvlDriveOutput(pin, value);
 
-    pin.driven = OutputOf(pin, value);
+    pin.values->driven = OutputOf(pin, value);
     AnySignal& net = *pin.wiring.net;
-    if (net.flags.Has(SignalFlag::ValueChanged)) return;
+    if (net.state->work & kValueChangedWork) return;
     EvlResolveNet(net, Pass::Push);
     EvlQueueNet(*net.circuit, net);
-    if (net.display) {
-        AddToHistory(*net.circuit, {&net, pin.wiring.device, pin.index, net.values.newValue});
+    if (net.Display()) {
+        AddToHistory(*net.circuit, {&net, pin.wiring.device, pin.index, net.state->values.newValue});
     }
 }
 
@@ -113,16 +114,21 @@ void EvlSetPassPin(PinState& pin, EvlValue value) {
 void ResolveInFull(AnySignal& net, Pass pass) {
     SetUpIfNeeded(net);
     // A stimulus holds for its own step, and a stuck value until it is released.
-    const bool held = net.flags.HasAny({SignalFlag::ValueChanged, SignalFlag::Stuck});
-    net.flags.Set(SignalFlag::ValueChanged);
-    if (!held) net.values.resolved = ValueOfDrivers(net, pass);
-    net.values.newValue = ValueCollapse[net.values.resolved];
+    const bool held =
+        net.state->work & kValueChangedWork || net.flags.Has(SignalFlag::Stuck);
+    net.state->work |= kValueChangedWork;
+    if (!held) {
+        const EvlValue resolved = ValueOfDrivers(net, pass);
+        net.state->values.resolved = resolved;
+    }
+    NetValues& values = net.state->values;
+    values.newValue = ValueCollapse[values.resolved];
     if (net.flags.Has(SignalFlag::OnSwitch)) {
         for (PinState* pin : WiredPins(net)) {
-            if (pin->delay == 0) EvlInputToDevice(*pin, net.values.resolved);
+            if (pin->delay == 0) EvlInputToDevice(*pin, net.state->values.resolved);
         }
     }
-    net.flags.Clear(SignalFlag::ValueChanged);
+    net.state->work &= static_cast<uint8_t>(~kValueChangedWork);
 }
 
 void EvlInputToDevice(PinState& pin, EvlValue value) {
@@ -135,17 +141,17 @@ void EvlInputToDevice(PinState& pin, EvlValue value) {
 void EvlDriveSubCircuitPort(CircuitRec& subCircuit, int port, EvlValue value) {
     PinState* pin = InnerPin(&subCircuit, port);
     if (!pin) return;
-    pin->driven = value;
+    pin->values->driven = value;
     EvlQueueNet(subCircuit, *pin->wiring.net);
 }
 
 EvlValue EvlResolveExcluding(const AnySignal* net, const AnyDevice* excluded) {
     if (!net) return kHighZ;
-    if (net->flags.Has(SignalFlag::Stuck)) return net->values.newValue;
+    if (net->flags.Has(SignalFlag::Stuck)) return net->state->values.newValue;
     EvlValue sum = kHighZ;
     for (const PinState* pin : WiredPins(*net)) {
         if (pin->wiring.device != excluded && PinTypeDrives(pin->wiring.type)) {
-            sum = EvlCombine(sum, pin->driven);
+            sum = EvlCombine(sum, pin->values->driven);
         }
     }
     return ValueCollapse[sum];

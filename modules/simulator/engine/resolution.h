@@ -6,6 +6,7 @@
 #include "modules/clients/circuit_record.h"
 #include "modules/simulator/engine/logic_values.h"
 #include "modules/simulator/engine/set_up.h"
+#include "modules/simulator/engine/value_store.h"
 
 namespace simulator {
 
@@ -18,11 +19,13 @@ void ResolveInFull(AnySignal& net, Pass pass);
 
 inline void EvlResolveNet(AnySignal& net, Pass pass) {
     using enum SignalFlag;
-    constexpr SignalFlags kThatMatter = {SetUp, ValueChanged, Stuck, MultiDriven, OnSwitch};
-    const bool onlyFollowsDriver = (net.flags & kThatMatter) == SetUp && net.wiring.driver;
+    constexpr SignalFlags kThatMatter = {SetUp, Stuck, MultiDriven, OnSwitch};
+    NetState& state = *net.state;
+    const bool onlyFollowsDriver = (net.flags & kThatMatter) == SetUp &&
+                                   !(state.work & kValueChangedWork) && net.wiring.driver;
     if (!onlyFollowsDriver) return ResolveInFull(net, pass);
-    net.values.resolved = net.wiring.driver->driven;
-    net.values.newValue = ValueCollapse[net.values.resolved];
+    state.values.resolved = net.wiring.driver->values->driven;
+    state.values.newValue = ValueCollapse[state.values.resolved];
 }
 
 // Hands a value that arrives at a pin to the pin on the other side, if the device has one.

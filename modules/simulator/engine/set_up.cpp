@@ -39,9 +39,9 @@ void SetUpPin(AnyDevice& device, int index) {
     if (!pin || !sourcePin) return;
 
     if (AnySignal* net = NetOfPin(device, index)) {
-        pin->oldInput = ValidValue(net->values.oldValue);
-        pin->newInput = ValidValue(net->values.newValue);
-        net->wiring.pinsSetUp = true;
+        pin->values->oldInput = ValidValue(net->state->values.oldValue);
+        pin->values->newInput = ValidValue(net->state->values.newValue);
+        net->state->work |= kPinsSetUpWork;
         const bool leadsNowhere = device.Type().function == Function::SubCircuit &&
                                   !ConnectedPort(device.subCircuit, index);
         if (leadsNowhere) EvlMarkNet(*net);
@@ -53,6 +53,7 @@ void SetUpPin(AnyDevice& device, int index) {
         pin->delay = *delay;
     }
     pin->flags.Set(PinFlag::Inverted, !FieldText(*sourcePin, kFieldInvertPin).empty());
+    RefreshPinCopy(device, *pin);
     pin->flags.Set(PinFlag::HasInitial, HasInitialValue(record, kFieldInitialPin));
 }
 
@@ -88,18 +89,18 @@ void RestoreWakeUps(AnyDevice& device) {
 // Pins that never change their value send no event, so the net is told what they come to.
 void AnnounceDrivers(AnySignal& net) {
     const PinState* driver = net.wiring.driver;
-    if (!driver || driver->driven == net.values.oldValue) return;
-    if (driver->driven != kLow && driver->driven != kHigh) return;
+    if (!driver || driver->values->driven == net.state->values.oldValue) return;
+    if (driver->values->driven != kLow && driver->values->driven != kHigh) return;
     for (const PinState* pin : WiredPins(net)) {
-        if (PinTypeDrives(pin->wiring.type) && pin->driven != driver->driven) return;
+        if (PinTypeDrives(pin->wiring.type) && pin->values->driven != driver->values->driven) return;
     }
     // It must not overrule a change that is due in the same step.
     CircuitRec& circuit = *net.circuit;
     const auto concernsNet = [&](const EvlEvent& event) { return event.target == &net; };
-    if (net.wiring.eventCount > 0 && AnyPendingAt(circuit, CurrentSimTime(circuit), concernsNet)) {
+    if (net.state->eventCount > 0 && AnyPendingAt(circuit, CurrentSimTime(circuit), concernsNet)) {
         EvlMarkNet(net);
     } else {
-        Schedule(circuit, 0, {.target = &net, .value = driver->driven});
+        Schedule(circuit, 0, {.target = &net, .value = driver->values->driven});
     }
 }
 
@@ -122,7 +123,7 @@ void EvlSetUpDevice(AnyDevice& device) {
     device.flags.Set(DeviceFlag::HasInitial, HasInitialValue(device, kFieldInitialKzd));
     for (int index = 1; index <= PinCountOf(device); ++index) SetUpPin(device, index);
     if (device.subCircuit) RestoreWakeUps(device);
-    device.flags.Set(DeviceFlag::SetUp);
+    SetFlag(device, DeviceFlag::SetUp);
 }
 
 bool StickIfConstant(AnySignal& net) {
@@ -133,19 +134,19 @@ bool StickIfConstant(AnySignal& net) {
 }
 
 void EvlSetUpNet(AnySignal& net) {
-    net.values.newValue = net.values.oldValue;
-    net.wiring.pinsSetUp = true;
+    net.state->values.newValue = net.state->values.oldValue;
+    net.state->work |= kPinsSetUpWork;
     for (PinState* pin : WiredPins(net)) {
-        pin->newInput = net.values.newValue;
-        if (pin->wiring.type == PinType::High) pin->driven = kHigh;
-        if (pin->wiring.type == PinType::Low) pin->driven = kLow;
+        pin->values->newInput = net.state->values.newValue;
+        if (pin->wiring.type == PinType::High) pin->values->driven = kHigh;
+        if (pin->wiring.type == PinType::Low) pin->values->driven = kLow;
     }
     if (!StickIfConstant(net)) {
-        net.flags.Clear(SignalFlag::Stuck);
+        SetFlag(net, SignalFlag::Stuck, false);
         AnnounceDrivers(net);
     }
     net.flags.Set(SignalFlag::HasInitial, HasInitialValue(net.Source(), kFieldInitialSig));
-    net.flags.Set(SignalFlag::SetUp);
+    SetFlag(net, SignalFlag::SetUp);
 }
 
 void EvlSetUpCircuit(CircuitRec& circuit) {
@@ -154,7 +155,7 @@ void EvlSetUpCircuit(CircuitRec& circuit) {
 
     const bool marked = circuit.flags.Has(CircuitFlag::Marked);
     ForEachDevice(circuit, [&](AnyDevice& device) {
-        if (marked) device.flags.Clear(DeviceFlag::SetUp);
+        if (marked) SetFlag(device, DeviceFlag::SetUp, false);
         SetUpIfNeeded(device);
         if (marked) EvlMarkDevice(device);
     });

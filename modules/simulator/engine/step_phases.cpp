@@ -26,24 +26,38 @@ void ForEachQueuedSubCircuit(CircuitRec& circuit, Visit visit) {
 bool ApplyToNet(const EvlEvent& event, AnySignal& net) {
     EvlValue value = event.value;
     if (event.pin == kEvlStickPin) {
-        net.flags.Set(SignalFlag::Stuck);
+        SetFlag(net, SignalFlag::Stuck);
     } else if (event.pin == kEvlReleasePin) {
-        net.flags.Clear(SignalFlag::Stuck);
+        SetFlag(net, SignalFlag::Stuck, false);
         if (value == kHighZ) value = EvlResolveExcluding(&net, nullptr);
     } else if (net.flags.Has(SignalFlag::Stuck)) {
         return false;
     }
-    if (net.values.resolved == value) return false;
-    net.values.resolved = value;
-    net.flags.Set(SignalFlag::ValueChanged);
+    NetState& state = *net.state;
+    if (state.values.resolved == value) return false;
+    state.values.resolved = value;
+    state.work |= kValueChangedWork;
     return true;
 }
 
+// What a driving event's pin puts on the net; null for an event that drives no pin.
+PinValues* DrivenBy(CircuitEngine& engine, const EvlEvent& event) {
+    if (!event.device) return nullptr;
+    if (event.deviceIndex < 0) [[unlikely]] {
+        PinState* pin = WiredPin(*event.device, event.pin);
+        return pin ? &*pin->values : nullptr;
+    }
+    const WiredDevice& device = engine.wiredDevices[static_cast<size_t>(event.deviceIndex)];
+    if (event.pin < 1 || event.pin > device.pinCount) return nullptr;
+    return &engine.pinValues[static_cast<size_t>(device.firstPin + event.pin - 1)];
+}
+
 // Whether it changed anything.
-bool EvlApplyEvent(const EvlEvent& event, AnySignal& net) {
-    PinState* pin = event.device ? WiredPin(*event.device, event.pin) : nullptr;
+bool EvlApplyEvent(CircuitEngine& engine, const EvlEvent& event, AnySignal& net,
+                   NetState& state) {
+    PinValues* pin = DrivenBy(engine, event);
     if (!pin) return ApplyToNet(event, net);
-    net.flags.Clear(SignalFlag::ValueChanged);
+    state.work &= static_cast<uint8_t>(~kValueChangedWork);
     return std::exchange(pin->driven, event.value) != event.value;
 }
 
@@ -51,27 +65,36 @@ void WakeDevice(CircuitRec& circuit, const EvlEvent& event) {
     AnyDevice& device = *event.device;
     if (event.pin < 0) return EvlDeviceTimer(device, event.pin);
     if (PinState* delayed = WiredPin(device, event.pin)) {
-        delayed->newInput = event.value;
+        delayed->values->newInput = event.value;
         EvlInputToDevice(*delayed, event.value);
     }
     EvlQueueDevice(circuit, device);
 }
 
-void ApplyDueEvents(CircuitRec& circuit, SimTime now) {
+void ApplyDueEvents(CircuitRec& circuit, CircuitEngine& engine, SimTime now) {
     SimulationArea& list = circuit.sim;
     EvlEvent* event = list.next;
     list.firstProcessed = event && event->time <= now ? event : nullptr;
     if (event && event->time < now) RecordError(Location::SkippedEvent);
     for (; event && event->time <= now; event = event->later) {
         if (AnySignal* net = event->target) {
-            SetUpIfNeeded(*net);
-            if (EvlApplyEvent(*event, *net)) EvlQueueNet(circuit, *net);
+            if (event->targetIndex < 0) [[unlikely]] {
+                SetUpIfNeeded(*net);
+                if (EvlApplyEvent(engine, *event, *net, *net->state)) EvlQueueNet(circuit, *net);
+                continue;
+            }
+            const auto index = static_cast<size_t>(event->targetIndex);
+            if (!(engine.netStates[index].copies & kSetUpCopy)) [[unlikely]]
+                EvlSetUpNet(*net);
+            if (EvlApplyEvent(engine, *event, *net, engine.netStates[index])) {
+                QueueNetAt(engine, event->targetIndex);
+            }
         } else if (event->device) {
             WakeDevice(circuit, *event);
         }
     }
     list.next = event;
-    list.engine->pending.RemoveUpTo(now);
+    engine.pending.RemoveUpTo(now);
 }
 
 // A switch is queued when it has been thrown. The common of a changeover follows from its throws.
@@ -93,63 +116,66 @@ void QueueSwitchedNets(CircuitRec& circuit, const AnyDevice& device) {
 
 // Whether the step's commit must give the net's pins their old inputs: a device on it may still
 // read them in this step, or set-up left them apart.
-bool CommitsOldInputs(const AnySignal& net) {
-    return net.wiring.readsOldInputs || net.wiring.pinsSetUp;
+bool CommitsOldInputs(const WiredNet& wired, const NetState& state) {
+    return wired.readsOldInputs || state.work & kPinsSetUpWork;
 }
 
 [[gnu::noinline]] void DeliverLater(CircuitRec& circuit, const PinState& pin, EvlValue value) {
     Schedule(circuit, pin.delay, {.device = pin.wiring.device, .pin = pin.index, .value = value});
 }
 
+[[gnu::noinline]] void DeliverIntoSubCircuit(const CircuitEngine& engine, const FanOut& fanOut,
+                                             EvlValue value) {
+    CircuitRec* inner = engine.devices[static_cast<size_t>(fanOut.Device())]->subCircuit;
+    const PinState& pin = *engine.devicePins[static_cast<size_t>(fanOut.Pin())];
+    if (inner) EvlDriveSubCircuitPort(*inner, pin.index, value);
+}
+
 // Where no device on the net reads old inputs, the pins get their old inputs here, not in a walk
 // of their own when the step is committed.
-void Deliver(CircuitRec& circuit, const CircuitEngine& engine, const AnySignal& net) {
-    const EvlValue value = net.values.newValue;
-    const bool commitsOld = CommitsOldInputs(net);
-    for (const FanOut& fanOut : FanOutOf(engine, net)) {
-        PinState* const pin = fanOut.Pin();
-        if (!fanOut.Receives()) {
-            pin->newInput = value;
-            if (!commitsOld) pin->oldInput = value;
-            continue;
-        }
-        AnyDevice& device = *fanOut.Device();
-        if (fanOut.Delayed()) {
-            DeliverLater(circuit, *pin, value);
+void Deliver(CircuitRec& circuit, CircuitEngine& engine, size_t net) {
+    const WiredNet& wired = engine.wiredNets[net];
+    const EvlValue value = engine.netStates[net].values.newValue;
+    const bool commitsOld = CommitsOldInputs(wired, engine.netStates[net]);
+    const auto first = static_cast<size_t>(wired.firstPin);
+    for (size_t at = first; at < first + static_cast<size_t>(wired.pinCount); ++at) {
+        const FanOut fanOut = engine.netFanOut[at];
+        PinValues& pin = engine.pinValues[static_cast<size_t>(fanOut.Pin())];
+        if (fanOut.Receives() && fanOut.Delayed()) {
+            DeliverLater(circuit, *engine.devicePins[static_cast<size_t>(fanOut.Pin())], value);
         } else {
-            pin->newInput = value;
-            if (!commitsOld) pin->oldInput = value;
-            EvlQueueDevice(circuit, device);
+            pin.newInput = value;
+            if (!commitsOld) pin.oldInput = value;
+            if (fanOut.Receives()) QueueDeviceAt(engine, fanOut.Device());
         }
-        if (device.subCircuit) EvlDriveSubCircuitPort(*device.subCircuit, pin->index, value);
+        if (fanOut.Receives() && fanOut.IntoSubCircuit()) [[unlikely]]
+            DeliverIntoSubCircuit(engine, fanOut, value);
     }
 }
 
-bool IsQuietInstanceNet(const AnySignal& net) {
-    return net.kind == Kind::InstanceSignal && net.values.oldValue == net.values.newValue &&
-           !net.flags.Has(SignalFlag::Marked);
-}
-
 // Whether any was kept as the history of a net.
-bool CommitEvents(CircuitRec& circuit) {
+bool CommitEvents(CircuitRec& circuit, CircuitEngine& engine) {
     SimulationArea& list = circuit.sim;
     const bool keepsHistory = !circuit.IsInstance();
     const EvlEvent* const end = list.next;
     bool kept = false;
     for (EvlEvent* at = std::exchange(list.firstProcessed, nullptr); at && at != end;) {
         EvlEvent& event = *std::exchange(at, at->later);
-        if (AnySignal* net = event.target) {
-            const EvlValue before = std::exchange(net->values.oldValue, net->values.newValue);
-            if (net->display && keepsHistory) {
-                event.value = net->values.newValue;
+        if (event.target) {
+            NetState& net = TargetState(engine, event);
+            const EvlValue before = std::exchange(net.values.oldValue, net.values.newValue);
+            if (net.copies & kShownCopy && keepsHistory) {
+                event.value = net.values.newValue;
                 event.oldValue = before;
                 kept = true;
                 continue;
             }
         } else if (event.device) {
-            if (PinState* pin = WiredPin(*event.device, event.pin)) pin->oldInput = pin->newInput;
+            if (PinState* pin = WiredPin(*event.device, event.pin)) {
+                pin->values->oldInput = pin->values->newInput;
+            }
             // The timing window finds a sub-circuit's history through its owner's wake-ups.
-            if (keepsHistory && event.device->flags.Has(DeviceFlag::ValueChanged)) continue;
+            if (keepsHistory && DeviceStateOf(engine, event).work & kValueChangedWork) continue;
         }
         RemoveEvent(list, event);
     }
@@ -159,34 +185,59 @@ bool CommitEvents(CircuitRec& circuit) {
 void PruneHistory(SimulationArea& list, SimTime retainFrom) {
     while (list.head && list.head != list.next && list.head->time < retainFrom) {
         AnySignal* net = list.head->target;
-        if (net && net->display) net->values.historyStart = list.head->value;
+        if (net && net->Display()) net->state->values.historyStart = list.head->value;
         RemoveEvent(list, *list.head);
     }
 }
 
-void CommitNets(CircuitRec& circuit) {
-    for (AnySignal& net : QueuedNets(circuit)) {
-        net.values.oldValue = net.values.newValue;
-        if (CommitsOldInputs(net)) {
-            for (PinState* pin : WiredPins(net)) pin->oldInput = pin->newInput;
-            net.wiring.pinsSetUp = false;
-        }
-        net.flags.Clear({SignalFlag::ValueChanged, SignalFlag::Queued, SignalFlag::Marked});
+void CommitOldInputs(CircuitEngine& engine, Queued<AnySignal>& entry, NetState& state) {
+    const int32_t index = IndexOfQueued(engine, entry);
+    if (index < 0) {
+        for (PinState* pin : WiredPins(*entry.record)) pin->values->oldInput = pin->values->newInput;
+        return;
     }
-    circuit.sim.netQueue = nullptr;
+    const WiredNet& wired = engine.wiredNets[static_cast<size_t>(index)];
+    const auto first = static_cast<size_t>(wired.firstPin);
+    for (size_t at = first; at < first + static_cast<size_t>(wired.pinCount); ++at) {
+        PinValues& pin = engine.pinValues[static_cast<size_t>(engine.netFanOut[at].Pin())];
+        pin.oldInput = pin.newInput;
+    }
+    state.work &= static_cast<uint8_t>(~kPinsSetUpWork);
+}
+
+void CommitNets(CircuitEngine& engine) {
+    constexpr auto kDone = static_cast<uint8_t>(~(kValueChangedWork | kQueuedWork | kMarkedWork));
+    for (Queued<AnySignal>& entry : engine.netQueue) {
+        if (!entry.record) continue;
+        const int32_t index = IndexOfQueued(engine, entry);
+        NetState& state =
+            index >= 0 ? engine.netStates[static_cast<size_t>(index)] : *entry.record->state;
+        state.values.oldValue = state.values.newValue;
+        const bool readsOld = index >= 0 ? engine.wiredNets[static_cast<size_t>(index)].readsOldInputs
+                                         : entry.record->wiring.readsOldInputs;
+        if (readsOld || state.work & kPinsSetUpWork) {
+            CommitOldInputs(engine, entry, state);
+            state.work &= static_cast<uint8_t>(~kPinsSetUpWork);
+        }
+        state.work &= kDone;
+    }
+    engine.netQueue.clear();
 }
 
 // Whether history was kept inside any of them.
-bool CommitDevices(CircuitRec& circuit) {
-    DeviceFlags met;
-    std::vector<AnyDevice*>& queue = EngineOf(circuit).deviceQueue;
-    for (AnyDevice* device : queue) {
-        if (!device) continue;
-        met.Set(device->flags);
-        device->flags.Clear({DeviceFlag::ValueChanged, DeviceFlag::Queued, DeviceFlag::Marked});
+bool CommitDevices(CircuitEngine& engine) {
+    constexpr auto kDone = static_cast<uint8_t>(~(kValueChangedWork | kQueuedWork | kMarkedWork));
+    uint8_t met = 0;
+    for (Queued<AnyDevice>& entry : engine.deviceQueue) {
+        if (!entry.record) continue;
+        const int32_t index = IndexOfQueued(engine, entry);
+        DeviceState& state =
+            index >= 0 ? engine.deviceStates[static_cast<size_t>(index)] : *entry.record->state;
+        met |= state.work;
+        state.work &= kDone;
     }
-    queue.clear();
-    return met.Has(DeviceFlag::ValueChanged);
+    engine.deviceQueue.clear();
+    return (met & kValueChangedWork) != 0;
 }
 
 }  // namespace
@@ -194,30 +245,64 @@ bool CommitDevices(CircuitRec& circuit) {
 void EvlProcessEvents(CircuitRec& circuit, SimTime now) {
     EvlSetUpCircuit(circuit);
     ForEachQueuedDevice(circuit, [](AnyDevice& device) { SetUpIfNeeded(device); });
-    Wire(circuit);
+    CircuitEngine& engine = Wire(circuit);
     // Setting a net up can schedule an event at the current time, which belongs to this step.
-    for (AnySignal& net : QueuedNets(circuit)) SetUpIfNeeded(net);
+    ForEachQueuedNet(circuit, [](AnySignal& net) { SetUpIfNeeded(net); });
 
-    ApplyDueEvents(circuit, now);
+    ApplyDueEvents(circuit, engine, now);
     ForEachQueuedDevice(circuit, [&](AnyDevice& device) {
         QueueSwitchedNets(circuit, device);
         if (device.subCircuit) EvlProcessEvents(*device.subCircuit, now);
     });
 }
 
+// Most nets follow their one driver; the others are resolved in full.
 void EvlResolveQueued(CircuitRec& circuit) {
     ForEachQueuedSubCircuit(circuit, EvlResolveQueued);
     if (!InScope(circuit)) return;
-    for (AnySignal& net : QueuedNets(circuit)) EvlResolveNet(net, Pass::Pull);
+    CircuitEngine& engine = EngineOf(circuit);
+    std::vector<Queued<AnySignal>>& queue = engine.netQueue;
+    for (size_t place = queue.size(); place-- > 0;) {
+        if (place >= queue.size() || !queue[place].record) continue;
+        const int32_t index = IndexOfQueued(engine, queue[place]);
+        if (index >= 0) {
+            NetState& state = engine.netStates[static_cast<size_t>(index)];
+            const WiredNet& wired = engine.wiredNets[static_cast<size_t>(index)];
+            const bool onlyFollowsDriver =
+                (state.copies & (kSetUpCopy | kStuckCopy)) == kSetUpCopy &&
+                !(state.work & kValueChangedWork) && !wired.multiDriven && !wired.onSwitch &&
+                wired.driver >= 0;
+            if (onlyFollowsDriver) {
+                state.values.resolved = engine.pinValues[static_cast<size_t>(wired.driver)].driven;
+                state.values.newValue = ValueCollapse[state.values.resolved];
+                continue;
+            }
+        }
+        ResolveInFull(*queue[place].record, Pass::Pull);
+    }
 }
 
 void EvlPropagate(CircuitRec& circuit, SimTime now) {
-    const CircuitEngine& engine = Wire(circuit);
+    CircuitEngine& engine = Wire(circuit);
     if (InScope(circuit)) {
-        for (AnySignal& net : QueuedNets(circuit)) {
-            if (IsQuietInstanceNet(net)) continue;
+        std::vector<Queued<AnySignal>>& queue = engine.netQueue;
+        for (size_t place = queue.size(); place-- > 0;) {
+            if (place >= queue.size() || !queue[place].record) continue;
+            const int32_t index = IndexOfQueued(engine, queue[place]);
+            if (index < 0) [[unlikely]] {
+                RecordError(Location::NetQueueLost);
+                continue;
+            }
+            const auto net = static_cast<size_t>(index);
+            const NetState& state = engine.netStates[net];
+            const bool quiet = engine.wiredNets[net].quietWhenSame &&
+                               state.values.oldValue == state.values.newValue &&
+                               !(state.work & kMarkedWork);
+            if (quiet) continue;
             Deliver(circuit, engine, net);
-            if (net.flags.Has(SignalFlag::Watched)) NotifySignalClients(net, now);
+            if (engine.netStates[net].copies & kWatchedCopy) {
+                NotifySignalClients(*engine.nets[net], now);
+            }
         }
     }
     ForEachQueuedSubCircuit(circuit, [&](CircuitRec& inner) { EvlPropagate(inner, now); });
@@ -225,12 +310,13 @@ void EvlPropagate(CircuitRec& circuit, SimTime now) {
 
 void EvlCommit(CircuitRec& circuit, std::optional<SimTime> retainFrom) {
     ForEachQueuedSubCircuit(circuit, [&](CircuitRec& inner) { EvlCommit(inner, retainFrom); });
-    const bool keptHere = CommitEvents(circuit);
+    CircuitEngine& engine = EngineOf(circuit);
+    const bool keptHere = CommitEvents(circuit, engine);
     if (retainFrom) PruneHistory(circuit.sim, *retainFrom);
-    CommitNets(circuit);
-    const bool keptBelow = CommitDevices(circuit);
+    CommitNets(engine);
+    const bool keptBelow = CommitDevices(engine);
     if ((keptHere || keptBelow) && circuit.parentDevice) {
-        circuit.parentDevice->flags.Set(DeviceFlag::ValueChanged);
+        circuit.parentDevice->state->work |= kValueChangedWork;
     }
 }
 

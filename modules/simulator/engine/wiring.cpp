@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "modules/simulator/devices/evaluation.h"
+#include "modules/simulator/devices/gates.h"
 #include "modules/simulator/engine/event_edits.h"
 #include "modules/simulator/engine/input_view.h"
 #include "modules/simulator/engine/internal_error.h"
@@ -27,20 +28,62 @@ bool PassesValues(const AnyDevice& device, int index) {
     }
 }
 
+// Whether a step may evaluate the device from its wiring alone, and how.
+Evaluation EvaluationOf(const AnyDevice& device, const CircuitEngine& engine, size_t firstPin) {
+    const DeviceWiring& wiring = device.wiring;
+    if (ModelReplaces(wiring.function) || wiring.pinCount < 1) return Evaluation::General;
+    const PinState* output = engine.devicePins[firstPin + static_cast<size_t>(wiring.pinCount) - 1];
+    if (output == &engine.absentPin || PinTypeInputOnly(output->wiring.type)) {
+        return Evaluation::General;
+    }
+    if (IsGate(wiring.function)) {
+        const bool fits = wiring.inputCount >= 0 && wiring.pinCount == wiring.inputCount + 1;
+        return fits ? Evaluation::Gate : Evaluation::General;
+    }
+    const bool plainBuffer = wiring.function == Function::Buffer && wiring.outputCount == 1;
+    if (wiring.pinCount == 2 && (wiring.function == Function::Not || plainBuffer)) {
+        return Evaluation::SingleInput;
+    }
+    return Evaluation::General;
+}
+
+WiredPinCopy CopyOf(PinState& pin) {
+    pin.values->copies = pin.flags.Has(PinFlag::Inverted) ? kInvertedCopy : 0;
+    return {.delay = pin.delay, .type = pin.wiring.type, .index = pin.index};
+}
+
 void WireDevice(AnyDevice& device, CircuitEngine& engine) {
     const DevTypeRec& type = device.Type();
+    engine.deviceStates.Take(device.state);
+    device.state->copies = CopiesOf(device);
+    engine.devices.push_back(&device);
     device.wiring.function = type.function;
     device.wiring.pinCount = static_cast<int16_t>(type.PinCount());
     device.wiring.inputCount = type.inputCount;
     device.wiring.outputCount = type.outputCount;
     WireDelays(device);
+    const size_t firstPin = engine.devicePins.size();
     for (int index = 1; index <= type.PinCount(); ++index) {
         PinState* pin = WirePin(device, index);
         if (pin && !pin->wiring.net && device.kind == Kind::InstanceDevice) {
             RecordError(Location::MissingInstanceSignal);
         }
         engine.devicePins.push_back(pin ? pin : &engine.absentPin);
+        if (pin) {
+            engine.pinValues.Take(pin->values);
+            engine.pinCopies.push_back(CopyOf(*pin));
+        } else {
+            engine.pinValues.TakeNone();
+            engine.pinCopies.emplace_back();
+        }
     }
+    engine.wiredDevices.push_back({.firstPin = static_cast<int32_t>(firstPin),
+                                   .pinCount = device.wiring.pinCount,
+                                   .inputCount = device.wiring.inputCount,
+                                   .delay1 = device.wiring.delay1,
+                                   .function = device.wiring.function,
+                                   .evaluation = EvaluationOf(device, engine, firstPin),
+                                   .hasSubCircuit = device.subCircuit != nullptr});
     if (device.subCircuit) engine.hasSubCircuits = true;
 }
 
@@ -53,7 +96,11 @@ AnyDevice* Counterpart(CircuitRec& circuit, DeviceRec& source) {
 }
 
 void WireNet(AnySignal& net, CircuitRec& circuit, CircuitEngine& engine) {
-    NetValues& values = net.values;
+    const auto index = static_cast<int32_t>(engine.nets.size());
+    engine.netStates.Take(net.state);
+    net.state->copies = CopiesOf(net);
+    engine.nets.push_back(&net);
+    NetValues& values = net.state->values;
     for (EvlValue* value : {&values.resolved, &values.oldValue, &values.newValue}) {
         *value = ValidValue(*value);
     }
@@ -61,14 +108,19 @@ void WireNet(AnySignal& net, CircuitRec& circuit, CircuitEngine& engine) {
     net.wiring.pinCount = 0;
     net.wiring.readsOldInputs = false;
     net.flags.Clear({SignalFlag::MultiDriven, SignalFlag::OnSwitch});
+    WiredNet wired = {.firstPin = static_cast<int32_t>(engine.netPins.size()),
+                      .quietWhenSame = net.kind == Kind::InstanceSignal};
 
     for (PinRec& sourcePin : PinsOfNet(net.Source())) {
         if (sourcePin.InTransit() || !sourcePin.device) continue;
         AnyDevice* device = Counterpart(circuit, *sourcePin.device);
         PinState* pin = device ? WirePin(*device, sourcePin.index) : nullptr;
-        if (!pin) continue;
+        const int32_t place = pin ? engine.IndexOf(*pin) : -1;
+        if (place < 0) continue;
+        engine.pinCopies[static_cast<size_t>(place)].net = index;
         engine.netPins.push_back(pin);
-        engine.netFanOut.emplace_back(pin, device, pin->wiring.receives, pin->delay > 0);
+        engine.netFanOut.emplace_back(place, engine.IndexOf(*device), pin->wiring.receives,
+                                      pin->delay > 0, device->subCircuit != nullptr);
         ++net.wiring.pinCount;
         if (pin->wiring.readsOldInput) net.wiring.readsOldInputs = true;
         if (PassesValues(*device, pin->index)) net.flags.Set(SignalFlag::OnSwitch);
@@ -77,15 +129,63 @@ void WireNet(AnySignal& net, CircuitRec& circuit, CircuitEngine& engine) {
             net.flags.Set(SignalFlag::MultiDriven);
         } else {
             net.wiring.driver = pin;
+            wired.driver = place;
         }
     }
+    wired.pinCount = net.wiring.pinCount;
+    wired.multiDriven = net.flags.Has(SignalFlag::MultiDriven);
+    wired.onSwitch = net.flags.Has(SignalFlag::OnSwitch);
+    wired.readsOldInputs = net.wiring.readsOldInputs;
+    engine.wiredNets.push_back(wired);
 }
 
 // Regrouping can make another record the head of a net while work still waits for the former one.
 void HandWorkToNetHeads(CircuitRec& circuit) {
     for (SignalRec& signal : SignalsOf(circuit)) {
-        const bool hasWork = signal.wiring.eventCount > 0 || signal.flags.Has(SignalFlag::Queued);
+        const bool hasWork = signal.state->eventCount > 0 || signal.state->work & kQueuedWork;
         if (hasWork && !signal.IsGroupHead()) EvlMoveNetEvents(signal, signal.groupHead);
+    }
+}
+
+// Every record hands its values back, and the runs are emptied; then each makes room for what the
+// circuit has now. Records are walked in the same order as when they take their places.
+void OpenRuns(CircuitRec& circuit, CircuitEngine& engine) {
+    engine.netStates.HandBack();
+    engine.deviceStates.HandBack();
+    engine.pinValues.HandBack();
+    engine.nets.clear();
+    engine.wiredNets.clear();
+    engine.devices.clear();
+    engine.wiredDevices.clear();
+    engine.devicePins.clear();
+    engine.pinCopies.clear();
+    engine.netPins.clear();
+    engine.netFanOut.clear();
+    size_t devices = 0;
+    size_t pins = 0;
+    size_t nets = 0;
+    ForEachDevice(circuit, [&](AnyDevice& device) {
+        ++devices;
+        pins += static_cast<size_t>(std::max(device.Type().PinCount(), 0));
+    });
+    ForEachNet(circuit, [&](AnySignal&) { ++nets; });
+    engine.deviceStates.Open(devices);
+    engine.pinValues.Open(pins);
+    engine.netStates.Open(nets);
+}
+
+// The queues and the events name their records by index as the wiring now has them.
+template <typename Record>
+void RenumberQueue(std::vector<Queued<Record>>& queue, const CircuitEngine& engine) {
+    for (Queued<Record>& entry : queue) {
+        entry.index = entry.record ? engine.IndexOf(*entry.record) : -1;
+    }
+}
+
+void RenumberEvents(CircuitRec& circuit, const CircuitEngine& engine) {
+    for (EvlEvent* event = circuit.sim.head; event; event = event->later) {
+        event->targetIndex = event->target ? engine.IndexOf(*event->target) : -1;
+        event->deviceIndex = event->device ? engine.IndexOf(*event->device) : -1;
     }
 }
 
@@ -104,6 +204,12 @@ void ForgetWiring() {
 void WireDelays(AnyDevice& device) {
     device.wiring.delay1 = std::max<int16_t>(device.Source().delay1, 0);
     device.wiring.delay2 = std::max<int16_t>(device.Source().delay2, 0);
+    if (!device.circuit || !device.circuit->sim.engine) return;
+    CircuitEngine& engine = *device.circuit->sim.engine;
+    const int32_t index = engine.IndexOf(device);
+    if (index >= 0 && static_cast<size_t>(index) < engine.wiredDevices.size()) {
+        engine.wiredDevices[static_cast<size_t>(index)].delay1 = device.wiring.delay1;
+    }
 }
 
 PinState* WirePin(AnyDevice& device, int index) {
@@ -112,7 +218,8 @@ PinState* WirePin(AnyDevice& device, int index) {
     const PinType type = TypeOfPin(device, index);
     pin->wiring = {type, PinTypeReceives(type), ReadsOldInputs(device.Type().function),
                    NetOfPin(device, index), &device};
-    for (EvlValue* value : {&pin->oldInput, &pin->newInput, &pin->driven}) {
+    PinValues& values = *pin->values;
+    for (EvlValue* value : {&values.oldInput, &values.newInput, &values.driven}) {
         *value = ValidValue(*value);
     }
     pin->delay = std::clamp<int32_t>(pin->delay, 0, INT16_MAX);
@@ -125,10 +232,10 @@ void Rewire(CircuitRec& circuit) {
     CircuitEngine& engine = EngineOf(circuit);
     engine.wiredEdition = currentEdition;
     engine.hasSubCircuits = false;
-    engine.devicePins.clear();
-    engine.netPins.clear();
-    engine.netFanOut.clear();
     HandWorkToNetHeads(circuit);
+    const std::vector<AnySignal*> formerNets = engine.nets;
+    const std::vector<AnyDevice*> formerDevices = engine.devices;
+    OpenRuns(circuit, engine);
     ForEachDevice(circuit, [&](AnyDevice& device) { WireDevice(device, engine); });
     ForEachNet(circuit, [&](AnySignal& net) { WireNet(net, circuit, engine); });
 
@@ -142,6 +249,21 @@ void Rewire(CircuitRec& circuit) {
         net.wiring.pins = run;
         run += net.wiring.pinCount;
     });
+    RenumberQueue(engine.netQueue, engine);
+    RenumberQueue(engine.deviceQueue, engine);
+    if (engine.nets != formerNets || engine.devices != formerDevices) {
+        RenumberEvents(circuit, engine);
+    }
+}
+
+void RefreshPinCopy(const AnyDevice& device, const PinState& pin) {
+    if (!device.circuit || !device.circuit->sim.engine) return;
+    CircuitEngine& engine = *device.circuit->sim.engine;
+    const int32_t place = engine.IndexOf(pin);
+    if (place < 0) return;
+    engine.pinCopies[static_cast<size_t>(place)].delay = pin.delay;
+    engine.pinValues[static_cast<size_t>(place)].copies =
+        pin.flags.Has(PinFlag::Inverted) ? kInvertedCopy : 0;
 }
 
 }  // namespace simulator

@@ -28,6 +28,8 @@ inline CircuitEngine& Wire(CircuitRec& circuit) {
 // One pin, and the delays of its device, at any time. Null if there is no such pin.
 PinState* WirePin(AnyDevice& device, int index);
 void WireDelays(AnyDevice& device);
+// After set-up has changed the pin's delay or inversion.
+void RefreshPinCopy(const AnyDevice& device, const PinState& pin);
 
 inline std::span<PinState* const> WiredPins(const AnySignal& net) {
     return {net.wiring.pins, static_cast<size_t>(net.wiring.pinCount)};

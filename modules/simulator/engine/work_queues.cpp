@@ -8,15 +8,6 @@
 namespace simulator {
 namespace {
 
-void Unlink(AnySignal*& queue, AnySignal& object, AnySignal* successor) {
-    AnySignal** link = &queue;
-    while (*link && *link != &object) link = &(*link)->nextQueued;
-    if (!*link) return;
-    if (successor) successor->nextQueued = object.nextQueued;
-    *link = successor ? successor : object.nextQueued;
-    object.nextQueued = nullptr;
-}
-
 // The nets outside that this one drives through port connectors.
 void MarkOuterNets(AnySignal& net, AnyDevice& owner, SetUpAgain again) {
     for (const PinRec& pin : PinsOfNet(net.Source())) {
@@ -29,32 +20,43 @@ void MarkOuterNets(AnySignal& net, AnyDevice& owner, SetUpAgain again) {
 }  // namespace
 
 void EvlUnqueueNet(AnySignal& net, AnySignal* successor) {
-    if (net.flags.Has(SignalFlag::Queued) && net.circuit) {
-        if (successor && successor->flags.Has(SignalFlag::Queued)) successor = nullptr;
-        Unlink(net.circuit->sim.netQueue, net, successor);
-        if (successor) successor->flags.Set(SignalFlag::Queued);
+    uint8_t& work = net.state->work;
+    if (work & kQueuedWork && net.circuit && HasQueuedNets(*net.circuit)) {
+        CircuitEngine& engine = *net.circuit->sim.engine;
+        if (successor && successor->state->work & kQueuedWork) successor = nullptr;
+        for (Queued<AnySignal>& entry : engine.netQueue) {
+            if (entry.record != &net) continue;
+            entry = successor ? Queued<AnySignal>{successor, engine.IndexOf(*successor)}
+                              : Queued<AnySignal>{};
+        }
+        if (successor) successor->state->work |= kQueuedWork;
+        if (std::ranges::none_of(engine.netQueue, [](const auto& entry) { return entry.record; })) {
+            engine.netQueue.clear();
+        }
     }
-    net.flags.Clear({SignalFlag::Queued, SignalFlag::Marked});
+    work &= static_cast<uint8_t>(~(kQueuedWork | kMarkedWork));
 }
 
 void UnqueueDevice(AnyDevice& device) {
-    if (device.flags.Has(DeviceFlag::Queued) && device.circuit &&
-        HasQueuedDevices(*device.circuit)) {
-        std::vector<AnyDevice*>& queue = device.circuit->sim.engine->deviceQueue;
-        std::ranges::replace(queue, &device, nullptr);
-        if (std::ranges::none_of(queue, [](const AnyDevice* queued) { return queued; })) {
+    uint8_t& work = device.state->work;
+    if (work & kQueuedWork && device.circuit && HasQueuedDevices(*device.circuit)) {
+        std::vector<Queued<AnyDevice>>& queue = device.circuit->sim.engine->deviceQueue;
+        for (Queued<AnyDevice>& entry : queue) {
+            if (entry.record == &device) entry = {};
+        }
+        if (std::ranges::none_of(queue, [](const auto& entry) { return entry.record; })) {
             queue.clear();
         }
     }
-    device.flags.Clear({DeviceFlag::Queued, DeviceFlag::Marked});
+    work &= static_cast<uint8_t>(~(kQueuedWork | kMarkedWork));
 }
 
 void EvlMarkNet(AnySignal& signal, SetUpAgain again) {
     AnySignal& net = NetHead(signal);
-    if (again == SetUpAgain::Yes) net.flags.Clear(SignalFlag::SetUp);
-    if (net.flags.Has(SignalFlag::Marked) || !net.circuit) return;
+    if (again == SetUpAgain::Yes) SetFlag(net, SignalFlag::SetUp, false);
+    if (net.state->work & kMarkedWork || !net.circuit) return;
     EvlQueueNet(*net.circuit, net);
-    net.flags.Set(SignalFlag::Marked);
+    net.state->work |= kMarkedWork;
     if (AnyDevice* owner = net.circuit->parentDevice) {
         MarkOuterNets(net, *owner, again);
         EvlMarkDevice(*owner);
@@ -62,10 +64,10 @@ void EvlMarkNet(AnySignal& signal, SetUpAgain again) {
 }
 
 void EvlMarkDevice(AnyDevice& device, SetUpAgain again) {
-    if (again == SetUpAgain::Yes) device.flags.Clear(DeviceFlag::SetUp);
-    if (device.flags.Has(DeviceFlag::Marked) || !device.circuit) return;
+    if (again == SetUpAgain::Yes) SetFlag(device, DeviceFlag::SetUp, false);
+    if (device.state->work & kMarkedWork || !device.circuit) return;
     EvlQueueDevice(*device.circuit, device);
-    device.flags.Set(DeviceFlag::Marked);
+    device.state->work |= kMarkedWork;
     if (AnyDevice* owner = device.circuit->parentDevice) EvlScheduleWake(*owner, 0);
 }
 

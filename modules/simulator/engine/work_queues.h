@@ -4,56 +4,84 @@
 
 #include <vector>
 
-#include "modules/clients/record_ranges.h"
 #include "modules/simulator/engine/circuit_engine.h"
 #include "modules/simulator/engine/internal_error.h"
 
 namespace simulator {
 
-inline auto QueuedNets(const CircuitRec& circuit) {
-    return LinkedChain<AnySignal, &AnySignal::nextQueued>(circuit.sim.netQueue);
-}
-
-// Newest first. The walk goes by places in the queue, so devices may join it on the way.
-template <typename Visit>
-void ForEachQueuedDevice(CircuitRec& circuit, Visit visit) {
-    const std::vector<AnyDevice*>& queue = EngineOf(circuit).deviceQueue;
+// Newest first. The walk goes by places in the queue, so entries may join it on the way.
+template <typename Record, typename Visit>
+void ForEachQueued(const std::vector<Queued<Record>>& queue, Visit visit) {
     for (size_t place = queue.size(); place-- > 0;) {
         if (place >= queue.size()) continue;
-        if (AnyDevice* device = queue[place]) visit(*device);
+        if (Record* record = queue[place].record) visit(*record);
     }
 }
 
+template <typename Visit>
+void ForEachQueuedNet(CircuitRec& circuit, Visit visit) {
+    ForEachQueued(EngineOf(circuit).netQueue, visit);
+}
+template <typename Visit>
+void ForEachQueuedDevice(CircuitRec& circuit, Visit visit) {
+    ForEachQueued(EngineOf(circuit).deviceQueue, visit);
+}
+
+inline bool HasQueuedNets(const CircuitRec& circuit) {
+    return circuit.sim.engine && !circuit.sim.engine->netQueue.empty();
+}
 inline bool HasQueuedDevices(const CircuitRec& circuit) {
     return circuit.sim.engine && !circuit.sim.engine->deviceQueue.empty();
 }
 
+// The entry's index, found again if the wiring was out of date when it joined; -1 if the record
+// is not wired in this circuit.
+template <typename Record>
+int32_t IndexOfQueued(const CircuitEngine& engine, Queued<Record>& entry) {
+    if (entry.index < 0 && entry.record) [[unlikely]]
+        entry.index = engine.IndexOf(*entry.record);
+    return entry.index;
+}
+
+template <typename Record>
+[[gnu::noinline]] void GrowAndQueue(std::vector<Queued<Record>>& queue, Queued<Record> entry) {
+    queue.push_back(entry);
+}
+
+// With the index of a wired record, or -1; the queue seldom has to grow.
+template <typename Record>
+[[gnu::always_inline]] inline void Enqueue(std::vector<Queued<Record>>& queue, uint8_t& work,
+                                           Record& record, int32_t index, Location lost) {
+    if (work & kQueuedWork) {
+        if (!queue.empty()) return;
+        RecordError(lost);
+    }
+    work |= kQueuedWork;
+    if (queue.size() == queue.capacity()) [[unlikely]]
+        return GrowAndQueue(queue, {&record, index});
+    queue.push_back({&record, index});
+}
+
 // The net must be a net head of this circuit.
 inline void EvlQueueNet(CircuitRec& circuit, AnySignal& net) {
-    if (net.flags.Has(SignalFlag::Queued)) {
-        if (circuit.sim.netQueue) return;
-        RecordError(Location::NetQueueLost);
-    }
-    net.flags.Set(SignalFlag::Queued);
-    net.nextQueued = circuit.sim.netQueue;
-    circuit.sim.netQueue = &net;
+    CircuitEngine& engine = EngineOf(circuit);
+    Enqueue(engine.netQueue, net.state->work, net, engine.IndexOf(net), Location::NetQueueLost);
+}
+// Of a wired net, by its index.
+[[gnu::always_inline]] inline void QueueNetAt(CircuitEngine& engine, int32_t index) {
+    Enqueue(engine.netQueue, engine.netStates[static_cast<size_t>(index)].work,
+            *engine.nets[static_cast<size_t>(index)], index, Location::NetQueueLost);
 }
 
-[[gnu::noinline]] inline void GrowAndQueue(std::vector<AnyDevice*>& queue, AnyDevice& device) {
-    queue.push_back(&device);
+inline void EvlQueueDevice(CircuitRec& circuit, AnyDevice& device) {
+    CircuitEngine& engine = EngineOf(circuit);
+    Enqueue(engine.deviceQueue, device.state->work, device, engine.IndexOf(device),
+            Location::DeviceQueueLost);
 }
-
-// Every delivery to a device comes here; the queue seldom has to grow.
-[[gnu::always_inline]] inline void EvlQueueDevice(CircuitRec& circuit, AnyDevice& device) {
-    std::vector<AnyDevice*>& queue = EngineOf(circuit).deviceQueue;
-    if (device.flags.Has(DeviceFlag::Queued)) {
-        if (!queue.empty()) return;
-        RecordError(Location::DeviceQueueLost);
-    }
-    device.flags.Set(DeviceFlag::Queued);
-    if (queue.size() == queue.capacity()) [[unlikely]]
-        return GrowAndQueue(queue, device);
-    queue.push_back(&device);
+// Every delivery to a device comes here.
+[[gnu::always_inline]] inline void QueueDeviceAt(CircuitEngine& engine, int32_t index) {
+    Enqueue(engine.deviceQueue, engine.deviceStates[static_cast<size_t>(index)].work,
+            *engine.devices[static_cast<size_t>(index)], index, Location::DeviceQueueLost);
 }
 
 // The successor, if it is not queued yet, takes the net's place.
@@ -68,8 +96,7 @@ void EvlMarkDevice(AnyDevice& device, SetUpAgain again = SetUpAgain::No);
 
 // Whether a step would find anything to do in the circuit.
 inline bool HasWork(const CircuitRec& circuit) {
-    const SimulationArea& sim = circuit.sim;
-    return sim.next || sim.netQueue || HasQueuedDevices(circuit) ||
+    return circuit.sim.next || HasQueuedNets(circuit) || HasQueuedDevices(circuit) ||
            circuit.flags.Has(CircuitFlag::Marked);
 }
 

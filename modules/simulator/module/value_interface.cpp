@@ -8,7 +8,7 @@ using namespace simulator;
 
 namespace {
 
-EvlValues ValuesOf(const PinState& pin) { return {pin.newInput, pin.oldInput}; }
+EvlValues ValuesOf(const PinState& pin) { return {pin.values->newInput, pin.values->oldInput}; }
 
 // Unknown, after an alert, for what has no values.
 EvlValues EvlObjectValues(Record* object, int pin) {
@@ -19,7 +19,7 @@ EvlValues EvlObjectValues(Record* object, int pin) {
         return {};
     }
     if (auto* signal = object->as<AnySignal>()) {
-        const NetValues& values = NetHead(*signal).values;
+        const NetValues& values = NetHead(*signal).state->values;
         return {values.newValue, values.oldValue};
     }
     if (const auto* placed = object->as<PinRec>()) return ValuesOf(*placed);

@@ -4,6 +4,7 @@
 
 #include "core/util/scope_guard.h"
 #include "modules/clients/simulator_interface.h"
+#include "modules/simulator/engine/value_store.h"
 
 namespace simulator {
 namespace {
@@ -13,7 +14,7 @@ constexpr auto kSignalKey = static_cast<int32_t>(Kind::Signal);
 void DropListIfEmpty(AnySignal& net) {
     if (net.watchList && (net.watchList->performing || HasSignalClient(net, nullptr))) return;
     net.watchList.reset();
-    net.flags.Clear(SignalFlag::Watched);
+    SetFlag(net, SignalFlag::Watched, false);
 }
 
 }  // namespace
@@ -21,7 +22,7 @@ void DropListIfEmpty(AnySignal& net) {
 void AttachSignalClient(AnySignal& net, void* object, NotifyCallback callback, void* userData,
                         uint32_t mask) {
     if (!net.watchList) net.watchList = std::make_unique<TEvlNotify>();
-    net.flags.Set(SignalFlag::Watched);
+    SetFlag(net, SignalFlag::Watched);
     net.watchList->NOTATTACH(object, kSignalKey, callback, userData, mask);
     DropListIfEmpty(net);
 }

@@ -60,14 +60,14 @@ std::optional<EvlValue> ExpectedValue(std::string_view values, size_t bit) {
 bool TRIGSIGNALNOTIFYCALLBACK(void* object, int32_t, void* userData, uint32_t, void*) {
     TTRIG& trigger = *static_cast<TTRIG*>(object);
     TriggerWatch& watch = *static_cast<TriggerWatch*>(userData);
-    const bool matches = watch.net->values.newValue == watch.expected;
+    const bool matches = watch.net->state->values.newValue == watch.expected;
     if (std::exchange(watch.matched, matches) != matches)
         trigger.unmatchedCount += matches ? -1 : 1;
     return true;
 }
 
 void Watch(TTRIG& trigger, AnySignal& net, EvlValue expected) {
-    const bool matches = net.values.newValue == expected;
+    const bool matches = net.state->values.newValue == expected;
     if (matches) --trigger.unmatchedCount;
     trigger.watches.push_back({&net, expected, matches});
     AttachSignalClient(net, &trigger, TRIGSIGNALNOTIFYCALLBACK, &trigger.watches.back(),

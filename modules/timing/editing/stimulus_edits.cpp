@@ -67,7 +67,7 @@ void PasteStimulus(TTIMINGREC& record, const Stimulus& stimulus, Interval replac
     SelectNamedRows(stimulus);
     undo.changed = SelectedRows(record);
     undo.removed = TakeEvents(undo.changed, [&](const StoredEvent& event) {
-        TDISPSIG* entry = event.target->display;
+        TDISPSIG* entry = event.target->Display();
         return entry && entry->Row().selected && event.time >= replaced.start;
     });
 

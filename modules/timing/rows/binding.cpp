@@ -10,7 +10,7 @@ namespace {
 
 // What was kept while the net was shown before has a gap after it, and would replay wrongly.
 void DropHistory(SignalRec& net) {
-    if (net.wiring.eventCount == 0) return;
+    if (net.state->eventCount == 0) return;
     const SimulationArea& events = net.circuit->sim;
     for (EvlEvent* at = events.head; at != events.next;) {
         EvlEvent* event = std::exchange(at, at->later);
@@ -19,7 +19,7 @@ void DropHistory(SignalRec& net) {
 }
 
 void Release(TDISPSIG& entry) {
-    if (entry.signal) std::exchange(entry.signal, nullptr)->display = nullptr;
+    if (entry.signal) std::exchange(entry.signal, nullptr)->Show(nullptr);
     entry.lost = true;
     entry.owner.undo.reset();
 }
@@ -65,7 +65,7 @@ void Rebind(TDISPSIG& entry) {
     entry.visited = true;
     if (!net || net != entry.signal) {
         Release(entry);
-        if (!net || net->display || net->IsBus() != entry.isGroup) return;
+        if (!net || net->Display() || net->IsBus() != entry.isGroup) return;
         BindDispSig(entry, *net);
     }
     if (RefreshDispSigName(entry)) entry.confirmed = true;
@@ -79,8 +79,8 @@ bool IsObsolete(const std::unique_ptr<TDISPSIG>& entry) {
 
 void BindDispSig(TDISPSIG& entry, SignalRec& net) {
     DropHistory(net);
-    net.display = &entry;
-    net.values.historyStart = net.values.newValue;
+    net.Show(&entry);
+    net.state->values.historyStart = net.state->values.newValue;
     entry.signal = &net;
     entry.circuit = net.circuit;
     entry.token = net.token;
@@ -96,7 +96,7 @@ std::string DisplayName(const TTIMINGREC& record, SignalRec& signal) {
 }
 
 TDISPSIG* FindDispSig(const SignalRec& signal) {
-    return signal.display ? signal.display : signal.groupHead->display;
+    return signal.Display() ? signal.Display() : signal.groupHead->Display();
 }
 
 bool IsAwaited(const TTIMINGREC& record, SignalRec& signal) {
@@ -111,7 +111,7 @@ bool IsAwaited(const TTIMINGREC& record, SignalRec& signal) {
 }
 
 void UnbindDispSig(SignalRec& signal) {
-    if (TDISPSIG* entry = signal.display) {
+    if (TDISPSIG* entry = signal.Display()) {
         Release(*entry);
         entry->owner.rebindDone = false;
     }

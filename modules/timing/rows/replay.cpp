@@ -9,7 +9,7 @@ namespace timing {
 void SETINITDRAWVAL(std::span<TDISPSIG* const> rows) {
     for (TDISPSIG* row : rows) {
         for (TDISPSIG* bit : BitsOf(*row)) {
-            bit->drawValue = bit->signal ? bit->signal->values.historyStart : EvlValue::HighZ;
+            bit->drawValue = bit->signal ? bit->signal->state->values.historyStart : EvlValue::HighZ;
         }
         row->drawnTime = INT32_MIN;
     }
@@ -24,7 +24,7 @@ size_t KeptEventsOf(std::span<TDISPSIG* const> rows) {
     for (TDISPSIG* row : rows) {
         for (const TDISPSIG* bit : BitsOf(*row)) {
             if (bit->signal)
-                count += static_cast<size_t>(std::max(bit->signal->wiring.eventCount, 0));
+                count += static_cast<size_t>(std::max(bit->signal->state->eventCount, 0));
         }
     }
     return count;
@@ -74,7 +74,7 @@ const EvlEvent* SeekHistory(const CircuitRec& circuit, const RowFilter& filter,
         groupsLeft += row->isGroup;
         row->drawnTime = INT32_MIN;
         for (TDISPSIG* bit : BitsOf(*row)) {
-            bit->drawValue = bit->signal ? bit->signal->values.newValue : EvlValue::HighZ;
+            bit->drawValue = bit->signal ? bit->signal->state->values.newValue : EvlValue::HighZ;
         }
     }
     const EvlEvent* first = circuit.sim.next;

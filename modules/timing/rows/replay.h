@@ -35,7 +35,7 @@ public:
 
     // The plain row or member that the event changes, or null when it is none of theirs.
     TDISPSIG* EntryOf(const EvlEvent& event) const {
-        TDISPSIG* entry = event.target ? event.target->display : nullptr;
+        TDISPSIG* entry = event.target ? event.target->Display() : nullptr;
         return entry && !entry->isGroup && wanted_.contains(&entry->Row()) ? entry : nullptr;
     }
 

@@ -8,7 +8,7 @@ TDISPSIG::TDISPSIG(TTIMINGREC& record, CircuitRec& home)
     : owner(record), circuit(&home), startTime(record.Now()) {}
 
 TDISPSIG::~TDISPSIG() {
-    if (signal) signal->display = nullptr;
+    if (signal) signal->Show(nullptr);
     owner.undo.reset();
 }
 

@@ -79,7 +79,7 @@ std::string FormatDispSigValue(const TDISPSIG& row, ValueForm form) {
 std::string FormatLiveValue(TDISPSIG& row) {
     std::vector<EvlValue> bits;
     for (const TDISPSIG* bit : BitsOf(row)) {
-        bits.push_back(bit->signal ? bit->signal->values.newValue : EvlValue::HighZ);
+        bits.push_back(bit->signal ? bit->signal->state->values.newValue : EvlValue::HighZ);
     }
     return FormatBits(bits, ValueForm::Whole);
 }

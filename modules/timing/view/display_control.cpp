@@ -118,7 +118,7 @@ void DisplayRestart(TimingParent& window) {
     for (TDISPSIG* entry : AllDispSigs(record)) {
         entry->startTime = hasHistory ? std::max(entry->startTime, oldest) : now;
         if (entry->signal && !hasHistory) {
-            entry->signal->values.historyStart = entry->signal->values.newValue;
+            entry->signal->state->values.historyStart = entry->signal->state->values.newValue;
         }
     }
     window.UpdateTimingScrollBars();

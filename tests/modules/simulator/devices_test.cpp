@@ -186,17 +186,17 @@ TEST_F(TwoWay, ATransmissionGateFollowsItsControl) {
     EXPECT_EQ(Sides("Z0"), "00");
     Set("control", 'X');
     Sides("Z0");
-    EXPECT_EQ(Net("a").values.resolved, EvlValue::LowOrZ);
+    EXPECT_EQ(Net("a").state->values.resolved, EvlValue::LowOrZ);
     // A known control again makes it conduct fully, not with the doubt it had.
     Set("control", '1');
     Sides("Z0");
-    EXPECT_EQ(Net("a").values.resolved, EvlValue::Low);
+    EXPECT_EQ(Net("a").state->values.resolved, EvlValue::Low);
 }
 
 TEST_F(TwoWay, AResistorGivesWayToADriver) {
     Add(Resistor, "bb", "a b");
     EXPECT_EQ(Sides("1Z"), "11");
-    EXPECT_EQ(Net("b").values.resolved, EvlValue::WeakHigh);
+    EXPECT_EQ(Net("b").state->values.resolved, EvlValue::WeakHigh);
     EXPECT_EQ(Sides("10"), "10");
     EXPECT_EQ(Sides("Z0"), "00");
     EXPECT_EQ(Sides("ZZ"), "ZZ");

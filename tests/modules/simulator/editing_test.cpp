@@ -46,8 +46,8 @@ protected:
             targets += event->target != nullptr;
             devices += event->device != nullptr;
         }
-        for (const SignalRec& signal : SignalsOf(*design)) targets -= signal.wiring.eventCount;
-        for (const DeviceRec& device : DevicesOf(*design)) devices -= device.wiring.eventCount;
+        for (const SignalRec& signal : SignalsOf(*design)) targets -= signal.state->eventCount;
+        for (const DeviceRec& device : DevicesOf(*design)) devices -= device.state->eventCount;
         EXPECT_EQ(targets, 0);
         EXPECT_EQ(devices, 0);
     }

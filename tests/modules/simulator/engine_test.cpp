@@ -288,7 +288,7 @@ TEST_F(Engine, OnlyShownNetsKeepAHistory) {
     Add(Not, "io", "in out");
     Settle();
     int row = 0;
-    Net("out").display = reinterpret_cast<timing::TDISPSIG*>(&row);
+    Net("out").Show(reinterpret_cast<timing::TDISPSIG*>(&row));
     Respond({"in"}, "1", {});
     const EvlEvent* kept = design->sim.head;
     ASSERT_TRUE(kept && kept == design->sim.tail);
@@ -298,9 +298,9 @@ TEST_F(Engine, OnlyShownNetsKeepAHistory) {
 
     design->sim.timingCursor = design->sim.head;
     Respond({"in"}, "0", {});
-    EXPECT_EQ(Net("out").values.historyStart, EvlValue::Low);
+    EXPECT_EQ(Net("out").state->values.historyStart, EvlValue::Low);
     EXPECT_TRUE(!design->sim.timingCursor || design->sim.timingCursor == design->sim.head);
-    Net("out").display = nullptr;
+    Net("out").Show(nullptr);
 }
 
 TEST_F(Engine, TheTimeBaseMovesBackBeforeItRunsOut) {

@@ -124,7 +124,7 @@ TEST_F(Stimuli, AnExportedRunImportsToTheSameOutputs) {
         std::string levels;
         for (SimTime time = 0; time < 5 * (kLines - 1); ++time) {
             RunUntil(time);
-            levels += "01XZC"[static_cast<int>(Net("OUT").values.newValue)];
+            levels += "01XZC"[static_cast<int>(Net("OUT").state->values.newValue)];
         }
         return levels.substr(1);  // Until the gate has answered, it shows the run before.
     };

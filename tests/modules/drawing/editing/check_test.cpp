@@ -156,8 +156,8 @@ TEST_F(Check, AWholeRunReportsWhatTheWalksOverTheSignalsFindFirstAndMendsItOnce)
         Problem problem;
         std::function<void()> damage, restore;
     } cases[] = {
-        {Problem::BadNetValue, [&] { wire.values.historyStart = EvlValue{kEvlValueCount}; },
-         [&] { wire.values.historyStart = EvlValue::HighZ; }},
+        {Problem::BadNetValue, [&] { wire.state->values.historyStart = EvlValue{kEvlValueCount}; },
+         [&] { wire.state->values.historyStart = EvlValue::HighZ; }},
         // Mended by the step that finds it.
         {Problem::BadSignalBackLink, [&] { wire.prev = &wire; }, [] {}},
         {Problem::SegmentOffGrid, [&] { segment->end1.h += 35, segment->end2.h += 35; },
@@ -168,11 +168,11 @@ TEST_F(Check, AWholeRunReportsWhatTheWalksOverTheSignalsFindFirstAndMendsItOnce)
         {Problem::BadNetValue,
          [&] {
              pin.index = 1;
-             wire.values.historyStart = EvlValue{kEvlValueCount};
+             wire.state->values.historyStart = EvlValue{kEvlValueCount};
          },
          [&] {
              pin.index = 2;
-             wire.values.historyStart = EvlValue::HighZ;
+             wire.state->values.historyStart = EvlValue::HighZ;
          }},
     };
     for (const auto& c : cases) {

@@ -37,8 +37,8 @@ TEST_F(Construction, APlacedDeviceTakesItsParametersAndPinValuesFromItsType) {
         const DeviceRec& device = *PlaceDevice(*design, type, {0, 0});
         const PinRec& pin = *device.Pin(1);
         const auto label = static_cast<int>(c.function) * 100 + static_cast<int>(c.pin);
-        EXPECT_EQ(pin.driven, c.value) << label;
-        EXPECT_EQ(pin.signal->values.newValue, c.value) << label;
+        EXPECT_EQ(pin.values->driven, c.value) << label;
+        EXPECT_EQ(pin.signal->state->values.newValue, c.value) << label;
         EXPECT_EQ(device.delay1, c.delay1) << label;
         EXPECT_EQ(device.delay2, c.delay2) << label;
     }

@@ -68,7 +68,7 @@ protected:
     static int Read(const std::vector<PinRec*>& pins) {
         int value = 0;
         for (size_t bit = 0; bit < pins.size(); ++bit) {
-            const EvlValue level = pins[bit]->signal->values.newValue;
+            const EvlValue level = pins[bit]->signal->state->values.newValue;
             if (level > EvlValue::High) return -1;
             value |= static_cast<int>(level) << bit;
         }

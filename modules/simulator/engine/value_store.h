@@ -1,0 +1,109 @@
+// The arrays in which a wired circuit keeps what its steps change of its nets, devices and pins,
+// one entry for each record, in the order of the wiring. A step reaches an entry by its index;
+// everyone else reaches it through the record's LiveValues.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "modules/clients/device_records.h"
+#include "modules/clients/signal_records.h"
+
+namespace simulator {
+
+template <typename Values>
+class ValueStore {
+public:
+    using Held = LiveValues<Values>;
+
+    ValueStore() = default;
+    ValueStore(const ValueStore&) = delete;
+    ValueStore& operator=(const ValueStore&) = delete;
+    ~ValueStore() { HandBack(); }
+
+    size_t Size() const { return cells_.size(); }
+    Values& operator[](size_t index) { return cells_[index]; }
+    const Values& operator[](size_t index) const { return cells_[index]; }
+
+    // -1 for a record whose values are not here.
+    int32_t IndexOf(const Held& held) const {
+        if (!held.place_ || owners_.empty()) return -1;
+        const std::less<const Held* const*> before;
+        if (before(held.owner_, owners_.data()) || !before(held.owner_, owners_.data() + Size())) {
+            return -1;
+        }
+        return static_cast<int32_t>(held.owner_ - owners_.data());
+    }
+
+    // Every record takes its values back, and the store is empty.
+    void HandBack() {
+        for (Held* owner : owners_) {
+            if (!owner) continue;
+            owner->own_ = *owner->place_;
+            owner->place_ = nullptr;
+            owner->owner_ = nullptr;
+        }
+        owners_.clear();
+        cells_.clear();
+    }
+
+    // An empty store makes room for so many records, where it was before if it had the room, so
+    // that the same records come to the same addresses again.
+    void Open(size_t count) {
+        cells_.reserve(count);
+        owners_.reserve(count);
+    }
+
+    // The record's values move here, from wherever they were; -1 beyond the room made by Open,
+    // which would move those already here.
+    int32_t Take(Held& held) {
+        if (!HasRoom()) return -1;
+        if (held.place_) {
+            held.own_ = *held.place_;
+            *held.owner_ = nullptr;
+        }
+        cells_.push_back(held.own_);
+        owners_.push_back(&held);
+        held.place_ = &cells_.back();
+        held.owner_ = &owners_.back();
+        return static_cast<int32_t>(Size() - 1);
+    }
+    // An entry that belongs to no record.
+    void TakeNone() {
+        if (!HasRoom()) return;
+        cells_.emplace_back();
+        owners_.push_back(nullptr);
+    }
+    bool HasRoom() const { return cells_.size() < cells_.capacity(); }
+
+private:
+    std::vector<Values> cells_;
+    std::vector<Held*> owners_;  // Null where the record has gone.
+};
+
+// NetState::copies and DeviceState::copies: of the record's flags, where a step reads them.
+inline constexpr uint8_t kShownCopy = AnySignal::kShownCopy;
+inline constexpr uint8_t kStuckCopy = 0x2;
+inline constexpr uint8_t kWatchedCopy = 0x4;
+inline constexpr uint8_t kSetUpCopy = 0x8;
+
+inline uint8_t CopiesOf(const AnySignal& net) {
+    uint8_t copies = net.Display() ? kShownCopy : 0;
+    if (net.flags.Has(SignalFlag::Stuck)) copies |= kStuckCopy;
+    if (net.flags.Has(SignalFlag::Watched)) copies |= kWatchedCopy;
+    if (net.flags.Has(SignalFlag::SetUp)) copies |= kSetUpCopy;
+    return copies;
+}
+inline uint8_t CopiesOf(const AnyDevice& device) {
+    return device.flags.Has(DeviceFlag::SetUp) ? kSetUpCopy : 0;
+}
+
+// Sets a flag of the record along with the simulator's copy of it.
+template <typename Record, typename Flag>
+void SetFlag(Record& record, Flag flag, bool on = true) {
+    record.flags.Set(flag, on);
+    record.state->copies = CopiesOf(record);
+}
+
+}  // namespace simulator
