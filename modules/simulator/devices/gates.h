@@ -91,43 +91,45 @@ inline constexpr auto kGateOutputs = [] {
 }
 
 [[gnu::always_inline]] inline void DriveWiredOutput(CircuitRec& circuit, CircuitEngine& engine,
-                                                    int32_t device, const WiredDevice& wired,
-                                                    EvlValue value) {
-    const auto place = static_cast<size_t>(wired.firstPin + wired.pinCount - 1);
-    const WiredPinCopy& output = engine.pinCopies[place];
-    if (output.net < 0) return;
-    const PinValues& pin = engine.pinValues[place];
-    const EvlValue driven =
-        OutputMap[static_cast<size_t>(output.type)]
-                 [pin.copies & kInvertedCopy ? kInverted[value] : value];
-    const auto netIndex = static_cast<size_t>(output.net);
-    const NetState& net = engine.netStates[netIndex];
+                                                    const Runs& runs, SimTime now, int32_t device,
+                                                    const WiredDevice& wired, EvlValue value) {
+    if (wired.outputNet < 0) return;
+    const PinValues& pin = runs.Pin(wired.firstPin + wired.pinCount - 1);
+    const EvlValue driven = OutputMap[static_cast<size_t>(wired.outputType)]
+                                     [pin.copies & kInvertedCopy ? kInverted[value] : value];
+    const NetState& net = runs.Net(wired.outputNet);
     const bool changesNothing =
         pin.driven == driven && net.eventCount == 0 && !(net.copies & kShownCopy);
-    Schedule(circuit, wired.delay1 + output.delay,
-             {engine.nets[netIndex], engine.devices[static_cast<size_t>(device)], output.index,
-              driven, output.net, device},
-             changesNothing);
+    ScheduleWired(circuit, engine, runs, now, wired.delay1 + wired.outputDelay,
+                  {runs.netRecords[wired.outputNet], runs.deviceRecords[device], wired.outputIndex,
+                   driven, wired.outputNet, device},
+                  changesNothing);
 }
 
+// The circuit's current time is `now`.
 [[gnu::always_inline]] inline void EvaluateWired(CircuitRec& circuit, CircuitEngine& engine,
-                                                 int32_t device) {
-    const WiredDevice& wired = engine.wiredDevices[static_cast<size_t>(device)];
-    const PinValues* pins = &engine.pinValues[static_cast<size_t>(wired.firstPin)];
+                                                 const Runs& runs, SimTime now, int32_t device) {
+    const WiredDevice& wired = runs.WiredDeviceAt(device);
+    const auto pin = [&](int i) -> const PinValues& { return runs.Pin(wired.firstPin + i); };
     EvlValue value;
     if (wired.evaluation == Evaluation::Gate) {
+        const auto add = [](unsigned inputs, EvlValue view) {
+            return (inputs | 1u << static_cast<int>(view)) ^
+                   static_cast<unsigned>(view == kHigh) * kOddHighs;
+        };
+        // Most gates have two inputs.
         unsigned inputs = 0;
-        for (int i = 0; i < wired.inputCount; ++i) {
-            const EvlValue view = WiredView(pins[i]);
-            inputs |= 1u << static_cast<int>(view);
-            inputs ^= static_cast<unsigned>(view == kHigh) * kOddHighs;
+        if (wired.inputCount == 2) {
+            inputs = add(add(0, WiredView(pin(0))), WiredView(pin(1)));
+        } else {
+            for (int i = 0; i < wired.inputCount; ++i) inputs = add(inputs, WiredView(pin(i)));
         }
         value = kGateOutputs[static_cast<size_t>(wired.function)][inputs];
     } else {
-        const EvlValue view = WiredView(pins[0]);
+        const EvlValue view = WiredView(pin(0));
         value = wired.function == Function::Not ? Complement(view) : view;
     }
-    DriveWiredOutput(circuit, engine, device, wired, value);
+    DriveWiredOutput(circuit, engine, runs, now, device, wired, value);
 }
 
 }  // namespace simulator

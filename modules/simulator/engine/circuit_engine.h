@@ -52,6 +52,8 @@ public:
     bool Receives() const { return (device_ & kReceives) != 0; }
     bool Delayed() const { return (device_ & kDelayed) != 0; }  // The pin has a delay of its own.
     bool IntoSubCircuit() const { return (device_ & kIntoSubCircuit) != 0; }
+    // A pin that receives the value at once, and only in this circuit.
+    bool Plain() const { return (device_ & kFlagBits) == kReceives; }
 
 private:
     static constexpr int32_t kReceives = 1 << 30;
@@ -79,29 +81,26 @@ enum class Evaluation : uint8_t {
     SingleInput,  // A NOT, or a buffer of one bit without an enable.
 };
 
-// What a step reads of a device, by the device's index.
+// PinValues::copies.
+inline constexpr uint8_t kInvertedCopy = 0x1;
+
+// What a step reads of a device's wiring, kept with its DeviceState.
 struct WiredDevice {
     int32_t firstPin = 0;  // Its place among the devices' pins.
     int16_t pinCount = 0;
     int16_t inputCount = 0;
-    int16_t delay1 = 0;
     Function function = Function::None;
     Evaluation evaluation = Evaluation::General;
     bool hasSubCircuit = false;
+    int16_t delay1 = 0;
+    // Of its last pin, which is the output of a device that Evaluation fits.
+    int16_t outputIndex = 0;
+    PinType outputType = PinType::Undefined;
+    int32_t outputNet = -1;  // Its net's index.
+    int32_t outputDelay = 0;  // Its own, as PinState::delay.
 };
 
-// What a step reads of a pin, by its place among the devices' pins.
-struct WiredPinCopy {
-    int32_t net = -1;   // The index of its net.
-    int32_t delay = 0;  // Its own, as PinState::delay.
-    PinType type = PinType::Undefined;
-    int16_t index = 0;  // As PinState::index.
-};
-
-// PinValues::copies.
-inline constexpr uint8_t kInvertedCopy = 0x1;
-
-// What a step reads of a net, by the net's index.
+// What a step reads of a net's wiring, kept with its NetState.
 struct WiredNet {
     int32_t firstPin = 0;  // Its place in netPins and netFanOut.
     int32_t pinCount = 0;
@@ -119,22 +118,21 @@ struct CircuitEngine {
     // The nets that a step resolves and the devices that it evaluates, oldest first.
     std::vector<Queued<AnySignal>> netQueue;
     std::vector<Queued<AnyDevice>> deviceQueue;
+    size_t devicesDone = 0;  // The places at the queue's start that evaluation has taken off.
+    std::vector<AnyDevice*> changedDevices;  // Those whose sub-circuits kept history this step.
 
     uint64_t wiredEdition = 0;
     bool hasSubCircuits = false;
 
     // By index, in the order of the wiring.
     std::vector<AnySignal*> nets;
-    std::vector<WiredNet> wiredNets;
-    ValueStore<NetState> netStates;
+    ValueStore<NetState, WiredNet> netStates;
     std::vector<AnyDevice*> devices;
-    std::vector<WiredDevice> wiredDevices;
-    ValueStore<DeviceState> deviceStates;
+    ValueStore<DeviceState, WiredDevice> deviceStates;
 
     // The devices' pins, device by device, and the nets' pins, net by net.
     std::vector<PinState*> devicePins;
-    std::vector<WiredPinCopy> pinCopies;  // One for each of devicePins.
-    ValueStore<PinValues> pinValues;      // Likewise; an empty slot has an entry of no pin.
+    ValueStore<PinValues, NoWiring> pinValues;  // One for each of devicePins, empty slots too.
     std::vector<PinState*> netPins;
     std::vector<FanOut> netFanOut;  // One for each of netPins.
     PinState absentPin;             // Stands in for an empty slot of a device.
@@ -145,6 +143,35 @@ struct CircuitEngine {
     int32_t IndexOf(const AnySignal& net) const { return netStates.IndexOf(net.state); }
     int32_t IndexOf(const AnyDevice& device) const { return deviceStates.IndexOf(device.state); }
     int32_t IndexOf(const PinState& pin) const { return pinValues.IndexOf(pin.values); }
+    WiredNet& WiredNetAt(size_t index) { return netStates.WiredAt(index); }
+    WiredDevice& WiredDeviceAt(size_t index) { return deviceStates.WiredAt(index); }
+    const WiredNet& WiredNetAt(size_t index) const { return netStates.WiredAt(index); }
+    const WiredDevice& WiredDeviceAt(size_t index) const { return deviceStates.WiredAt(index); }
+};
+
+// The runs of an engine that a step's loops read, at addresses that hold while the step runs; see
+// ValueStore::Entries.
+struct Runs {
+    explicit Runs(CircuitEngine& engine)
+        : nets(engine.netStates.Entries()),
+          devices(engine.deviceStates.Entries()),
+          pins(engine.pinValues.Entries()),
+          fanOut(engine.netFanOut.data()),
+          netRecords(engine.nets.data()),
+          deviceRecords(engine.devices.data()) {}
+
+    NetState& Net(int32_t index) const { return nets[index].values; }
+    const WiredNet& WiredNetAt(int32_t index) const { return nets[index].wired; }
+    DeviceState& Device(int32_t index) const { return devices[index].values; }
+    const WiredDevice& WiredDeviceAt(int32_t index) const { return devices[index].wired; }
+    PinValues& Pin(int32_t place) const { return pins[place].values; }
+
+    ValueStore<NetState, WiredNet>::Entry* nets;
+    ValueStore<DeviceState, WiredDevice>::Entry* devices;
+    ValueStore<PinValues, NoWiring>::Entry* pins;
+    const FanOut* fanOut;
+    AnySignal* const* netRecords;
+    AnyDevice* const* deviceRecords;
 };
 
 CircuitEngine& MakeEngine(CircuitRec& circuit);

@@ -66,12 +66,16 @@ inline DeviceState& DeviceStateOf(CircuitEngine& engine, const EvlEvent& event) 
              .deviceIndex = change.deviceIndex};
     link = &event;
     (later ? later->earlier : list.tail) = &event;
-    if (change.target) {
-        if (change.targetIndex < 0) event.targetIndex = engine.IndexOf(*change.target);
+    if (change.targetIndex >= 0) {
+        ++engine.netStates[static_cast<size_t>(change.targetIndex)].eventCount;
+    } else if (change.target) {
+        event.targetIndex = engine.IndexOf(*change.target);
         ++TargetState(engine, event).eventCount;
     }
-    if (change.device) {
-        if (change.deviceIndex < 0) event.deviceIndex = engine.IndexOf(*change.device);
+    if (change.deviceIndex >= 0) {
+        ++engine.deviceStates[static_cast<size_t>(change.deviceIndex)].eventCount;
+    } else if (change.device) {
+        event.deviceIndex = engine.IndexOf(*change.device);
         ++DeviceStateOf(engine, event).eventCount;
     }
     return event;
@@ -94,6 +98,38 @@ void AddToHistory(CircuitRec& circuit, Change change);
 // The delay must not be negative. A change that repeats the last one of its time is not added,
 // nor one that the caller knows would change nothing, as long as the time has a step anyway: the
 // times at which the design stops stay those of everything scheduled.
+// A change that a step makes of a wired net and device, with the circuit's engine and current
+// time.
+[[gnu::always_inline]] inline void ScheduleWired(CircuitRec& circuit, CircuitEngine& engine,
+                                                 const Runs& runs, SimTime now, SimTime delay,
+                                                 const Change& change, bool changesNothing) {
+    const SimTime time = TimeAfter(now, delay);
+    EvlEvent** last = engine.pending.Find(time);
+    if (!last) [[unlikely]] {
+        ScheduleAtNewTime(circuit, delay, change);
+        return;
+    }
+    if (changesNothing || IsSame(**last, change)) return;
+    EvlEvent& event = engine.pool.Take();
+    EvlEvent* const earlier = *last;
+    EvlEvent* const later = earlier->later;
+    event = {.target = change.target,
+             .device = change.device,
+             .earlier = earlier,
+             .later = later,
+             .time = time,
+             .value = change.value,
+             .oldValue = change.value,
+             .pin = static_cast<int16_t>(change.pin),
+             .targetIndex = change.targetIndex,
+             .deviceIndex = change.deviceIndex};
+    earlier->later = &event;
+    (later ? later->earlier : circuit.sim.tail) = &event;
+    ++runs.Net(change.targetIndex).eventCount;
+    ++runs.Device(change.deviceIndex).eventCount;
+    *last = &event;
+}
+
 [[gnu::always_inline]] inline void Schedule(CircuitRec& circuit, SimTime delay,
                                             const Change& change, bool changesNothing = false) {
     const SimTime time = TimeAfter(CurrentSimTime(circuit), delay);

@@ -68,9 +68,10 @@ inline void EvlQueueNet(CircuitRec& circuit, AnySignal& net) {
     Enqueue(engine.netQueue, net.state->work, net, engine.IndexOf(net), Location::NetQueueLost);
 }
 // Of a wired net, by its index.
-[[gnu::always_inline]] inline void QueueNetAt(CircuitEngine& engine, int32_t index) {
-    Enqueue(engine.netQueue, engine.netStates[static_cast<size_t>(index)].work,
-            *engine.nets[static_cast<size_t>(index)], index, Location::NetQueueLost);
+[[gnu::always_inline]] inline void QueueNetAt(CircuitEngine& engine, const Runs& runs,
+                                              int32_t index) {
+    Enqueue(engine.netQueue, runs.Net(index).work, *runs.netRecords[index], index,
+            Location::NetQueueLost);
 }
 
 inline void EvlQueueDevice(CircuitRec& circuit, AnyDevice& device) {
@@ -79,9 +80,10 @@ inline void EvlQueueDevice(CircuitRec& circuit, AnyDevice& device) {
             Location::DeviceQueueLost);
 }
 // Every delivery to a device comes here.
-[[gnu::always_inline]] inline void QueueDeviceAt(CircuitEngine& engine, int32_t index) {
-    Enqueue(engine.deviceQueue, engine.deviceStates[static_cast<size_t>(index)].work,
-            *engine.devices[static_cast<size_t>(index)], index, Location::DeviceQueueLost);
+[[gnu::always_inline]] inline void QueueDeviceAt(CircuitEngine& engine, const Runs& runs,
+                                                 int32_t index) {
+    Enqueue(engine.deviceQueue, runs.Device(index).work, *runs.deviceRecords[index], index,
+            Location::DeviceQueueLost);
 }
 
 // The successor, if it is not queued yet, takes the net's place.
