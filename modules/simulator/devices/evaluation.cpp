@@ -156,27 +156,26 @@ void EvlEvaluateQueued(CircuitRec& circuit) {
     // Each device leaves the queue once evaluated; one queued again in this step waits for the
     // commit, as before.
     constexpr auto kDone = static_cast<uint8_t>(~(kQueuedWork | kMarkedWork));
-    std::vector<Queued<AnyDevice>>& queue = engine.deviceQueue;
-    const size_t count = queue.size();
+    WorkQueue<AnyDevice>& queue = engine.deviceQueue;
+    const size_t count = queue.Size();
     const Runs runs(engine);
-    for (size_t place = count; place-- > 0;) {
-        if (place >= queue.size() || !queue[place].record) continue;
-        const int32_t index = IndexOfQueued(engine, queue[place]);
+    WalkQueue(engine, queue, [&](int32_t index, const auto& record) {
         if (index >= 0) {
             DeviceState& state = runs.Device(index);
             const bool plain = runs.WiredDeviceAt(index).evaluation != Evaluation::General;
             if (plain && state.copies & kSetUpCopy) {
                 EvaluateWired(circuit, engine, runs, now, index);
                 state.work &= kDone;
-                continue;
+                return false;
             }
         }
-        AnyDevice& device = *queue[place].record;
+        AnyDevice& device = record();
         SetUpIfNeeded(device);
         Evaluate(device);
         device.state->work &= kDone;
-    }
-    engine.devicesDone = std::max(engine.devicesDone, std::min(count, queue.size()));
+        return true;
+    });
+    engine.devicesDone = std::max(engine.devicesDone, std::min(count, queue.Size()));
 }
 
 void EvlDeviceTimer(AnyDevice& device, int timer) {

@@ -65,13 +65,47 @@ private:
     int32_t device_;
 };
 
-// An entry of a queue. One queued while its circuit's wiring is out of date has no index until
-// the circuit is wired again. One taken off in the middle of a walk leaves an entry without a
-// record behind, so that the walk's places stay where they were.
+// A queue of a circuit's nets or devices, oldest first. An entry is the record's index in the
+// wiring; one that joined while the wiring was out of date stands for a record kept aside, and one
+// taken off in the middle of a walk leaves kGone behind, so that the walk's places hold.
 template <typename Record>
-struct Queued {
-    Record* record = nullptr;
-    int32_t index = -1;
+class WorkQueue {
+public:
+    static constexpr int32_t kGone = -1;
+    static bool IsAside(int32_t entry) { return entry < kGone; }
+
+    bool Empty() const { return entries_.empty(); }
+    size_t Size() const { return entries_.size(); }
+    int32_t* Entries() { return entries_.data(); }
+    int32_t& operator[](size_t place) { return entries_[place]; }
+    Record* Aside(int32_t entry) const { return aside_[static_cast<size_t>(kGone - 1 - entry)]; }
+
+    [[gnu::always_inline]] void Push(int32_t index) {
+        if (entries_.size() == entries_.capacity()) [[unlikely]]
+            return Grow(index);
+        entries_.push_back(index);
+    }
+    void PushAside(Record& record) {
+        entries_.push_back(kGone - 1 - static_cast<int32_t>(aside_.size()));
+        aside_.push_back(&record);
+    }
+    void Clear() {
+        entries_.clear();
+        aside_.clear();
+    }
+    // Whether every entry has been taken off.
+    bool AllGone() const {
+        for (const int32_t entry : entries_) {
+            if (entry != kGone) return false;
+        }
+        return true;
+    }
+
+private:
+    [[gnu::noinline]] void Grow(int32_t index) { entries_.push_back(index); }
+
+    std::vector<int32_t> entries_;
+    std::vector<Record*> aside_;
 };
 
 // How a step treats a device.
@@ -115,9 +149,9 @@ struct CircuitEngine {
     EventPool pool;
     TimeIndex pending;
 
-    // The nets that a step resolves and the devices that it evaluates, oldest first.
-    std::vector<Queued<AnySignal>> netQueue;
-    std::vector<Queued<AnyDevice>> deviceQueue;
+    // The nets that a step resolves and the devices that it evaluates.
+    WorkQueue<AnySignal> netQueue;
+    WorkQueue<AnyDevice> deviceQueue;
     size_t devicesDone = 0;  // The places at the queue's start that evaluation has taken off.
     std::vector<AnyDevice*> changedDevices;  // Those whose sub-circuits kept history this step.
 
@@ -145,6 +179,14 @@ struct CircuitEngine {
     int32_t IndexOf(const PinState& pin) const { return pinValues.IndexOf(pin.values); }
     WiredNet& WiredNetAt(size_t index) { return netStates.WiredAt(index); }
     WiredDevice& WiredDeviceAt(size_t index) { return deviceStates.WiredAt(index); }
+    AnySignal* RecordAt(const WorkQueue<AnySignal>& queue, int32_t entry) const {
+        return entry >= 0 ? nets[static_cast<size_t>(entry)]
+                          : WorkQueue<AnySignal>::IsAside(entry) ? queue.Aside(entry) : nullptr;
+    }
+    AnyDevice* RecordAt(const WorkQueue<AnyDevice>& queue, int32_t entry) const {
+        return entry >= 0 ? devices[static_cast<size_t>(entry)]
+                          : WorkQueue<AnyDevice>::IsAside(entry) ? queue.Aside(entry) : nullptr;
+    }
     const WiredNet& WiredNetAt(size_t index) const { return netStates.WiredAt(index); }
     const WiredDevice& WiredDeviceAt(size_t index) const { return deviceStates.WiredAt(index); }
 };

@@ -27,8 +27,13 @@ struct Change {
     int32_t deviceIndex = -1;
 };
 
+// Held at the limits of the range.
 inline SimTime TimeAfter(SimTime time, SimTime delay) {
-    return static_cast<SimTime>(std::clamp<int64_t>(int64_t{time} + delay, INT32_MIN, INT32_MAX));
+    SimTime sum;
+    if (__builtin_add_overflow(time, delay, &sum)) [[unlikely]] {
+        return delay > 0 ? INT32_MAX : INT32_MIN;
+    }
+    return sum;
 }
 
 inline bool IsSame(const EvlEvent& event, const Change& change) {

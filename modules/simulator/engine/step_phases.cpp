@@ -215,12 +215,12 @@ void PruneHistory(SimulationArea& list, SimTime retainFrom) {
     }
 }
 
-void CommitOldInputs(const Runs& runs, const Queued<AnySignal>& entry) {
-    if (entry.index < 0) {
-        for (PinState* pin : WiredPins(*entry.record)) pin->values->oldInput = pin->values->newInput;
+void CommitOldInputs(const Runs& runs, int32_t index, AnySignal& net) {
+    if (index < 0) {
+        for (PinState* pin : WiredPins(net)) pin->values->oldInput = pin->values->newInput;
         return;
     }
-    const WiredNet& wired = runs.WiredNetAt(entry.index);
+    const WiredNet& wired = runs.WiredNetAt(index);
     const FanOut* const end = runs.fanOut + wired.firstPin + wired.pinCount;
     for (const FanOut* at = runs.fanOut + wired.firstPin; at < end; ++at) {
         PinValues& pin = runs.Pin(at->Pin());
@@ -232,27 +232,31 @@ void CommitNets(CircuitEngine& engine) {
     constexpr auto kDone = static_cast<uint8_t>(
         ~(kValueChangedWork | kQueuedWork | kMarkedWork | kPinsSetUpWork));
     const Runs runs(engine);
-    for (Queued<AnySignal>& entry : engine.netQueue) {
-        if (!entry.record) continue;
-        const int32_t index = IndexOfQueued(engine, entry);
-        NetState& state = index >= 0 ? runs.Net(index) : *entry.record->state;
+    WorkQueue<AnySignal>& queue = engine.netQueue;
+    for (size_t place = 0; place < queue.Size(); ++place) {
+        const int32_t entry = queue[place];
+        if (entry == WorkQueue<AnySignal>::kGone) continue;
+        AnySignal* const aside = entry < 0 ? queue.Aside(entry) : nullptr;
+        NetState& state = aside ? *aside->state : runs.Net(entry);
         state.values.oldValue = state.values.newValue;
-        const bool readsOld = index >= 0 ? runs.WiredNetAt(index).readsOldInputs
-                                         : entry.record->wiring.readsOldInputs;
-        if (readsOld || state.work & kPinsSetUpWork) CommitOldInputs(runs, entry);
+        const bool readsOld =
+            aside ? aside->wiring.readsOldInputs : runs.WiredNetAt(entry).readsOldInputs;
+        if (readsOld || state.work & kPinsSetUpWork) {
+            CommitOldInputs(runs, entry, aside ? *aside : *runs.netRecords[entry]);
+        }
         state.work &= kDone;
     }
-    engine.netQueue.clear();
+    queue.Clear();
 }
 
 // Whether history was kept inside any of them. Evaluation has taken most off the queue already.
 bool CommitDevices(CircuitEngine& engine) {
     constexpr auto kDone = static_cast<uint8_t>(~(kQueuedWork | kMarkedWork));
-    std::vector<Queued<AnyDevice>>& queue = engine.deviceQueue;
-    for (size_t place = std::min(engine.devicesDone, queue.size()); place < queue.size(); ++place) {
-        if (AnyDevice* device = queue[place].record) device->state->work &= kDone;
+    WorkQueue<AnyDevice>& queue = engine.deviceQueue;
+    for (size_t place = std::min(engine.devicesDone, queue.Size()); place < queue.Size(); ++place) {
+        if (AnyDevice* device = engine.RecordAt(queue, queue[place])) device->state->work &= kDone;
     }
-    queue.clear();
+    queue.Clear();
     engine.devicesDone = 0;
     const bool kept = !engine.changedDevices.empty();
     for (AnyDevice* device : engine.changedDevices) {
@@ -284,43 +288,41 @@ void EvlResolveQueued(CircuitRec& circuit) {
     if (!InScope(circuit)) return;
     CircuitEngine& engine = EngineOf(circuit);
     const Runs runs(engine);
-    std::vector<Queued<AnySignal>>& queue = engine.netQueue;
-    for (size_t place = queue.size(); place-- > 0;) {
-        if (place >= queue.size() || !queue[place].record) continue;
-        const int32_t index = IndexOfQueued(engine, queue[place]);
+    WalkQueue(engine, engine.netQueue, [&](int32_t index, const auto& net) {
         if (index >= 0) {
             NetState& state = runs.Net(index);
             const WiredNet& wired = runs.WiredNetAt(index);
             if (OnlyFollowsDriver(state, wired)) {
                 state.values.resolved = runs.Pin(wired.driver).driven;
                 state.values.newValue = ValueCollapse[state.values.resolved];
-                continue;
+                return false;
             }
         }
-        ResolveInFull(*queue[place].record, Pass::Pull);
-    }
+        ResolveInFull(net(), Pass::Pull);
+        return true;
+    });
 }
 
 void EvlPropagate(CircuitRec& circuit, SimTime now) {
     CircuitEngine& engine = Wire(circuit);
     if (InScope(circuit)) {
         const Runs runs(engine);
-        std::vector<Queued<AnySignal>>& queue = engine.netQueue;
-        for (size_t place = queue.size(); place-- > 0;) {
-            if (place >= queue.size() || !queue[place].record) continue;
-            const int32_t index = IndexOfQueued(engine, queue[place]);
+        // Delivery queues devices, never nets of this circuit.
+        WalkQueue(engine, engine.netQueue, [&](int32_t index, const auto& net) {
             if (index < 0) [[unlikely]] {
                 RecordError(Location::NetQueueLost);
-                continue;
+                return false;
             }
             const NetState& state = runs.Net(index);
             const bool quiet = runs.WiredNetAt(index).quietWhenSame &&
                                state.values.oldValue == state.values.newValue &&
                                !(state.work & kMarkedWork);
-            if (quiet) continue;
+            if (quiet) return false;
             Deliver(circuit, engine, runs, index);
-            if (state.copies & kWatchedCopy) NotifySignalClients(*runs.netRecords[index], now);
-        }
+            if (!(state.copies & kWatchedCopy)) return false;
+            NotifySignalClients(net(), now);
+            return true;
+        });
     }
     ForEachQueuedSubCircuit(circuit, [&](CircuitRec& inner) { EvlPropagate(inner, now); });
 }

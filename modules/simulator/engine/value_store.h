@@ -4,7 +4,9 @@
 // what a step reads of the record's wiring, so that one look at an entry serves both.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <type_traits>
 #include <functional>
 #include <vector>
 
@@ -83,7 +85,9 @@ public:
     }
     bool HasRoom() const { return cells_.size() < cells_.capacity(); }
 
-    struct Entry {
+    // A whole power of two in size, so that finding one by its index takes a shift.
+    struct alignas(std::bit_ceil(sizeof(Values) + (std::is_empty_v<Wired> ? 0 : sizeof(Wired))))
+        Entry {
         Values values;
         [[no_unique_address]] Wired wired;
     };

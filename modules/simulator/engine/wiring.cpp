@@ -177,11 +177,36 @@ void OpenRuns(CircuitRec& circuit, CircuitEngine& engine) {
     engine.netStates.Open(nets);
 }
 
+// The records of a queue's entries, place by place, by the wiring that named them; null where an
+// entry is gone.
+template <typename Record>
+std::vector<Record*> RecordsOf(WorkQueue<Record>& queue, const std::vector<Record*>& wired) {
+    std::vector<Record*> records;
+    for (size_t place = 0; place < queue.Size(); ++place) {
+        const int32_t entry = queue[place];
+        Record* record = nullptr;
+        if (entry >= 0 && static_cast<size_t>(entry) < wired.size()) {
+            record = wired[static_cast<size_t>(entry)];
+        } else if (WorkQueue<Record>::IsAside(entry)) {
+            record = queue.Aside(entry);
+        }
+        records.push_back(record);
+    }
+    return records;
+}
+
 // The queues and the events name their records by index as the wiring now has them.
 template <typename Record>
-void RenumberQueue(std::vector<Queued<Record>>& queue, const CircuitEngine& engine) {
-    for (Queued<Record>& entry : queue) {
-        entry.index = entry.record ? engine.IndexOf(*entry.record) : -1;
+void Requeue(WorkQueue<Record>& queue, const std::vector<Record*>& records,
+             const CircuitEngine& engine) {
+    queue.Clear();
+    for (Record* record : records) {
+        const int32_t index = record ? engine.IndexOf(*record) : WorkQueue<Record>::kGone;
+        if (index >= 0 || !record) {
+            queue.Push(index);
+        } else {
+            queue.PushAside(*record);
+        }
     }
 }
 
@@ -237,6 +262,8 @@ void Rewire(CircuitRec& circuit) {
     HandWorkToNetHeads(circuit);
     const std::vector<AnySignal*> formerNets = engine.nets;
     const std::vector<AnyDevice*> formerDevices = engine.devices;
+    const std::vector<AnySignal*> queuedNets = RecordsOf(engine.netQueue, formerNets);
+    const std::vector<AnyDevice*> queuedDevices = RecordsOf(engine.deviceQueue, formerDevices);
     OpenRuns(circuit, engine);
     ForEachDevice(circuit, [&](AnyDevice& device) { WireDevice(device, engine); });
     ForEachNet(circuit, [&](AnySignal& net) { WireNet(net, circuit, engine); });
@@ -251,8 +278,8 @@ void Rewire(CircuitRec& circuit) {
         net.wiring.pins = run;
         run += net.wiring.pinCount;
     });
-    RenumberQueue(engine.netQueue, engine);
-    RenumberQueue(engine.deviceQueue, engine);
+    Requeue(engine.netQueue, queuedNets, engine);
+    Requeue(engine.deviceQueue, queuedDevices, engine);
     if (engine.nets != formerNets || engine.devices != formerDevices) {
         RenumberEvents(circuit, engine);
     }
