@@ -87,16 +87,45 @@ inline constexpr auto kGateOutputs = [] {
 // The same two, for a device that its wiring found to fit them, from the wiring alone.
 
 [[gnu::always_inline]] inline EvlValue WiredView(const PinValues& pin) {
-    return InputView[pin.copies & kInvertedCopy ? kInverted[pin.newInput] : pin.newInput];
+    return WiredInputViews[pin.copies | static_cast<size_t>(pin.newInput)];
 }
+
+// OutputOf, by the pin's type, for a value and from 16 on for the value through an inversion.
+inline constexpr auto kWiredOutputs = [] {
+    std::array<std::array<EvlValue, 32>, kPinTypeCount> outputs{};
+    for (size_t type = 0; type < outputs.size(); ++type) {
+        outputs[type].fill(kUnknown);
+        for (int code = 0; code < kEvlValueCount; ++code) {
+            const auto value = static_cast<EvlValue>(code);
+            outputs[type][static_cast<size_t>(code)] = OutputMap[type][value];
+            outputs[type][static_cast<size_t>(code) + 16] = OutputMap[type][kInverted[value]];
+        }
+    }
+    return outputs;
+}();
+
+// GateOutput for two inputs, by their views, the first times four and the second.
+inline constexpr auto kTwoInputGates = [] {
+    std::array<std::array<EvlValue, 16>, static_cast<size_t>(Function::Xnor) + 1> table{};
+    for (size_t gate = 0; gate < table.size(); ++gate) {
+        for (unsigned first = 0; first < 3; ++first) {
+            for (unsigned second = 0; second < 3; ++second) {
+                const unsigned inputs = ((1u << first) | (1u << second)) ^
+                                        ((first == 1) != (second == 1) ? unsigned{kOddHighs} : 0u);
+                table[gate][first * 4 + second] = kGateOutputs[gate][inputs];
+            }
+        }
+    }
+    return table;
+}();
 
 [[gnu::always_inline]] inline void DriveWiredOutput(CircuitRec& circuit, CircuitEngine& engine,
                                                     const Runs& runs, SimTime now, int32_t device,
                                                     const WiredDevice& wired, EvlValue value) {
     if (wired.outputNet < 0) return;
     const PinValues& pin = runs.Pin(wired.firstPin + wired.pinCount - 1);
-    const EvlValue driven = OutputMap[static_cast<size_t>(wired.outputType)]
-                                     [pin.copies & kInvertedCopy ? kInverted[value] : value];
+    const EvlValue driven = kWiredOutputs[static_cast<size_t>(wired.outputType)]
+                                         [pin.copies | static_cast<size_t>(value)];
     const NetState& net = runs.Net(wired.outputNet);
     const bool changesNothing =
         pin.driven == driven && net.eventCount == 0 && !(net.copies & kShownCopy);
@@ -113,18 +142,20 @@ inline constexpr auto kGateOutputs = [] {
     const auto pin = [&](int i) -> const PinValues& { return runs.Pin(wired.firstPin + i); };
     EvlValue value;
     if (wired.evaluation == Evaluation::Gate) {
-        const auto add = [](unsigned inputs, EvlValue view) {
-            return (inputs | 1u << static_cast<int>(view)) ^
-                   static_cast<unsigned>(view == kHigh) * kOddHighs;
-        };
+        const auto function = static_cast<size_t>(wired.function);
         // Most gates have two inputs.
-        unsigned inputs = 0;
         if (wired.inputCount == 2) {
-            inputs = add(add(0, WiredView(pin(0))), WiredView(pin(1)));
+            const auto first = static_cast<size_t>(WiredView(pin(0)));
+            value = kTwoInputGates[function][first * 4 + static_cast<size_t>(WiredView(pin(1)))];
         } else {
-            for (int i = 0; i < wired.inputCount; ++i) inputs = add(inputs, WiredView(pin(i)));
+            unsigned inputs = 0;
+            for (int i = 0; i < wired.inputCount; ++i) {
+                const EvlValue view = WiredView(pin(i));
+                inputs |= 1u << static_cast<int>(view);
+                inputs ^= static_cast<unsigned>(view == kHigh) * kOddHighs;
+            }
+            value = kGateOutputs[function][inputs];
         }
-        value = kGateOutputs[static_cast<size_t>(wired.function)][inputs];
     } else {
         const EvlValue view = WiredView(pin(0));
         value = wired.function == Function::Not ? Complement(view) : view;

@@ -115,8 +115,10 @@ enum class Evaluation : uint8_t {
     SingleInput,  // A NOT, or a buffer of one bit without an enable.
 };
 
-// PinValues::copies.
-inline constexpr uint8_t kInvertedCopy = 0x1;
+// PinValues::copies. It lies beyond every value, so that a value and the copy together can index
+// a table.
+inline constexpr uint8_t kInvertedCopy = 0x10;
+static_assert(kEvlValueCount <= kInvertedCopy);
 
 // What a step reads of a device's wiring, kept with its DeviceState.
 struct WiredDevice {
@@ -130,7 +132,7 @@ struct WiredDevice {
     // Of its last pin, which is the output of a device that Evaluation fits.
     int16_t outputIndex = 0;
     PinType outputType = PinType::Undefined;
-    int32_t outputNet = -1;  // Its net's index.
+    int32_t outputNet = -1;   // Its net's index.
     int32_t outputDelay = 0;  // Its own, as PinState::delay.
 };
 
@@ -142,7 +144,8 @@ struct WiredNet {
     bool multiDriven = false;
     bool onSwitch = false;
     bool readsOldInputs = false;
-    bool quietWhenSame = false;  // An instance net, which passes nothing on when it stays as it was.
+    bool quietWhenSame =
+        false;  // An instance net, which passes nothing on when it stays as it was.
 };
 
 struct CircuitEngine {
@@ -180,12 +183,14 @@ struct CircuitEngine {
     WiredNet& WiredNetAt(size_t index) { return netStates.WiredAt(index); }
     WiredDevice& WiredDeviceAt(size_t index) { return deviceStates.WiredAt(index); }
     AnySignal* RecordAt(const WorkQueue<AnySignal>& queue, int32_t entry) const {
-        return entry >= 0 ? nets[static_cast<size_t>(entry)]
-                          : WorkQueue<AnySignal>::IsAside(entry) ? queue.Aside(entry) : nullptr;
+        return entry >= 0                             ? nets[static_cast<size_t>(entry)]
+               : WorkQueue<AnySignal>::IsAside(entry) ? queue.Aside(entry)
+                                                      : nullptr;
     }
     AnyDevice* RecordAt(const WorkQueue<AnyDevice>& queue, int32_t entry) const {
-        return entry >= 0 ? devices[static_cast<size_t>(entry)]
-                          : WorkQueue<AnyDevice>::IsAside(entry) ? queue.Aside(entry) : nullptr;
+        return entry >= 0                             ? devices[static_cast<size_t>(entry)]
+               : WorkQueue<AnyDevice>::IsAside(entry) ? queue.Aside(entry)
+                                                      : nullptr;
     }
     const WiredNet& WiredNetAt(size_t index) const { return netStates.WiredAt(index); }
     const WiredDevice& WiredDeviceAt(size_t index) const { return deviceStates.WiredAt(index); }

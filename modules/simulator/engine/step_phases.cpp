@@ -140,7 +140,8 @@ bool CommitsOldInputs(const WiredNet& wired, const NetState& state) {
 
 // Where no device on the net reads old inputs, the pins get their old inputs here, not in a walk
 // of their own when the step is committed.
-void Deliver(CircuitRec& circuit, CircuitEngine& engine, const Runs& runs, int32_t net) {
+[[gnu::always_inline]] inline void Deliver(CircuitRec& circuit, CircuitEngine& engine,
+                                           const Runs& runs, int32_t net) {
     const WiredNet& wired = runs.WiredNetAt(net);
     const EvlValue value = runs.Net(net).values.newValue;
     const bool commitsOld = CommitsOldInputs(wired, runs.Net(net));
@@ -176,8 +177,8 @@ bool CommitEvents(CircuitRec& circuit, CircuitEngine& engine) {
     for (EvlEvent* at = std::exchange(list.firstProcessed, nullptr); at && at != end;) {
         EvlEvent& event = *std::exchange(at, at->later);
         if (event.target) {
-            NetState& net = event.targetIndex >= 0 ? runs.Net(event.targetIndex)
-                                                   : *event.target->state;
+            NetState& net =
+                event.targetIndex >= 0 ? runs.Net(event.targetIndex) : *event.target->state;
             const EvlValue before = std::exchange(net.values.oldValue, net.values.newValue);
             if (net.copies & kShownCopy && keepsHistory) {
                 event.value = net.values.newValue;
@@ -229,8 +230,8 @@ void CommitOldInputs(const Runs& runs, int32_t index, AnySignal& net) {
 }
 
 void CommitNets(CircuitEngine& engine) {
-    constexpr auto kDone = static_cast<uint8_t>(
-        ~(kValueChangedWork | kQueuedWork | kMarkedWork | kPinsSetUpWork));
+    constexpr auto kDone =
+        static_cast<uint8_t>(~(kValueChangedWork | kQueuedWork | kMarkedWork | kPinsSetUpWork));
     const Runs runs(engine);
     WorkQueue<AnySignal>& queue = engine.netQueue;
     for (size_t place = 0; place < queue.Size(); ++place) {

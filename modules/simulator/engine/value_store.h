@@ -6,8 +6,8 @@
 
 #include <bit>
 #include <cstdint>
-#include <type_traits>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "modules/clients/device_records.h"
@@ -86,8 +86,8 @@ public:
     bool HasRoom() const { return cells_.size() < cells_.capacity(); }
 
     // A whole power of two in size, so that finding one by its index takes a shift.
-    struct alignas(std::bit_ceil(sizeof(Values) + (std::is_empty_v<Wired> ? 0 : sizeof(Wired))))
-        Entry {
+    struct alignas(std::bit_ceil(sizeof(Values) +
+                                 (std::is_empty_v<Wired> ? 0 : sizeof(Wired)))) Entry {
         Values values;
         [[no_unique_address]] Wired wired;
     };

@@ -45,8 +45,8 @@ void EvlUnqueueNet(AnySignal& net, AnySignal* successor) {
     if (work & kQueuedWork && net.circuit && HasQueuedNets(*net.circuit)) {
         CircuitEngine& engine = *net.circuit->sim.engine;
         if (successor && successor->state->work & kQueuedWork) successor = nullptr;
-        const int32_t replacement = successor ? EntryFor(engine, engine.netQueue, *successor)
-                                              : WorkQueue<AnySignal>::kGone;
+        const int32_t replacement =
+            successor ? EntryFor(engine, engine.netQueue, *successor) : WorkQueue<AnySignal>::kGone;
         Replace(engine, engine.netQueue, net, replacement);
         if (successor) successor->state->work |= kQueuedWork;
     }

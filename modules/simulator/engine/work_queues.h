@@ -46,10 +46,11 @@ template <typename Record, typename Visit>
     size_t size = queue.Size();
     int32_t* entries = queue.Entries();
     for (size_t place = size; place-- > 0;) {
-        if (place >= size) continue;
+        if (place >= size) [[unlikely]]
+            continue;
         int32_t index = entries[place];
-        if (index == WorkQueue<Record>::kGone) continue;
         if (index < 0) [[unlikely]] {
+            if (index == WorkQueue<Record>::kGone) continue;
             Record& aside = *queue.Aside(index);
             index = engine.IndexOf(aside);
             if (index >= 0) entries[place] = index;
@@ -69,8 +70,8 @@ template <typename Record, typename Visit>
 
 // With the index of a wired record, or -1.
 template <typename Record>
-[[gnu::always_inline]] inline void Enqueue(WorkQueue<Record>& queue, uint8_t& work,
-                                           Record& record, int32_t index, Location lost) {
+[[gnu::always_inline]] inline void Enqueue(WorkQueue<Record>& queue, uint8_t& work, Record& record,
+                                           int32_t index, Location lost) {
     if (work & kQueuedWork) {
         if (!queue.Empty()) return;
         RecordError(lost);
