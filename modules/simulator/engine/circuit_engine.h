@@ -120,21 +120,21 @@ enum class Evaluation : uint8_t {
 inline constexpr uint8_t kInvertedCopy = 0x10;
 static_assert(kEvlValueCount <= kInvertedCopy);
 
-// What a step reads of a device's wiring, kept with its DeviceState.
+// What a step reads of a device's wiring, kept with its DeviceState; the two fill 32 bytes.
 struct WiredDevice {
     int32_t firstPin = 0;  // Its place among the devices' pins.
     int16_t pinCount = 0;
     int16_t inputCount = 0;
     Function function = Function::None;
-    Evaluation evaluation = Evaluation::General;
-    bool hasSubCircuit = false;
     int16_t delay1 = 0;
     // Of its last pin, which is the output of a device that Evaluation fits.
-    int16_t outputIndex = 0;
-    PinType outputType = PinType::Undefined;
     int32_t outputNet = -1;   // Its net's index.
     int32_t outputDelay = 0;  // Its own, as PinState::delay.
+    int16_t outputIndex = 0;
+    uint8_t outputType = 0;  // A PinType.
+    Evaluation evaluation = Evaluation::General;
 };
+static_assert(sizeof(WiredDevice) + sizeof(DeviceState) <= 32);
 
 // What a step reads of a net's wiring, kept with its NetState.
 struct WiredNet {

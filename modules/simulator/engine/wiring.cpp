@@ -80,13 +80,12 @@ void WireDevice(AnyDevice& device, CircuitEngine& engine) {
              .pinCount = device.wiring.pinCount,
              .inputCount = device.wiring.inputCount,
              .function = device.wiring.function,
-             .evaluation = EvaluationOf(device, engine, firstPin),
-             .hasSubCircuit = device.subCircuit != nullptr,
-             .delay1 = device.wiring.delay1};
+             .delay1 = device.wiring.delay1,
+             .evaluation = EvaluationOf(device, engine, firstPin)};
     if (wired.pinCount > 0) {
         const PinState& output = *engine.devicePins.back();
         wired.outputIndex = output.index;
-        wired.outputType = output.wiring.type;
+        wired.outputType = static_cast<uint8_t>(output.wiring.type);
         wired.outputDelay = output.delay;
     }
     if (device.subCircuit) engine.hasSubCircuits = true;
