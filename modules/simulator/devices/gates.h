@@ -129,10 +129,8 @@ inline constexpr auto kTwoInputGates = [] {
     const NetState& net = runs.Net(wired.outputNet);
     const bool changesNothing =
         pin.driven == driven && net.eventCount == 0 && !(net.copies & kShownCopy);
-    ScheduleWired(circuit, engine, runs, now, wired.delay1 + wired.outputDelay,
-                  {runs.netRecords[wired.outputNet], runs.deviceRecords[device], wired.outputIndex,
-                   driven, wired.outputNet, device},
-                  changesNothing);
+    ScheduleWired(circuit, engine, runs, now, wired.delay1 + wired.outputDelay, wired.outputNet,
+                  device, wired.outputIndex, driven, changesNothing);
 }
 
 // The circuit's current time is `now`.

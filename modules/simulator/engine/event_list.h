@@ -105,33 +105,40 @@ void AddToHistory(CircuitRec& circuit, Change change);
 // times at which the design stops stay those of everything scheduled.
 // A change that a step makes of a wired net and device, with the circuit's engine and current
 // time.
+// Events name wired records by their indices, so those tell whether one repeats the change.
 [[gnu::always_inline]] inline void ScheduleWired(CircuitRec& circuit, CircuitEngine& engine,
                                                  const Runs& runs, SimTime now, SimTime delay,
-                                                 const Change& change, bool changesNothing) {
+                                                 int32_t net, int32_t device, int16_t pin,
+                                                 EvlValue value, bool changesNothing) {
     const SimTime time = TimeAfter(now, delay);
     EvlEvent** last = engine.pending.Find(time);
     if (!last) [[unlikely]] {
-        ScheduleAtNewTime(circuit, delay, change);
+        ScheduleAtNewTime(circuit, delay,
+                          {runs.netRecords[net], runs.deviceRecords[device], pin, value, net, device});
         return;
     }
-    if (changesNothing || IsSame(**last, change)) return;
-    EvlEvent& event = engine.pool.Take();
+    if (changesNothing) return;
     EvlEvent* const earlier = *last;
+    if (earlier->targetIndex == net && earlier->deviceIndex == device && earlier->pin == pin &&
+        earlier->value == value) {
+        return;
+    }
+    EvlEvent& event = engine.pool.Take();
     EvlEvent* const later = earlier->later;
-    event = {.target = change.target,
-             .device = change.device,
+    event = {.target = runs.netRecords[net],
+             .device = runs.deviceRecords[device],
              .earlier = earlier,
              .later = later,
              .time = time,
-             .value = change.value,
-             .oldValue = change.value,
-             .pin = static_cast<int16_t>(change.pin),
-             .targetIndex = change.targetIndex,
-             .deviceIndex = change.deviceIndex};
+             .value = value,
+             .oldValue = value,
+             .pin = pin,
+             .targetIndex = net,
+             .deviceIndex = device};
     earlier->later = &event;
     (later ? later->earlier : circuit.sim.tail) = &event;
-    ++runs.Net(change.targetIndex).eventCount;
-    ++runs.Device(change.deviceIndex).eventCount;
+    ++runs.Net(net).eventCount;
+    ++runs.Device(device).eventCount;
     *last = &event;
 }
 
