@@ -151,10 +151,10 @@ void Evaluate(AnyDevice& device) {
 void EvlEvaluateQueued(CircuitRec& circuit) {
     Wire(circuit);
     // Should the circuit be taken out of its design, its time stands still here.
-    const SimTime now = circuit.sim.time = CurrentSimTime(circuit);
+    ScheduleCursor cursor = {.now = circuit.sim.time = CurrentSimTime(circuit)};
     CircuitEngine& engine = EngineOf(circuit);
-    // Each device leaves the queue once evaluated; one queued again in this step waits for the
-    // commit, as before.
+    // Each device leaves the queue once evaluated; one queued again in this step is only taken
+    // off by the commit.
     constexpr auto kDone = static_cast<uint8_t>(~(kQueuedWork | kMarkedWork));
     WorkQueue<AnyDevice>& queue = engine.deviceQueue;
     const size_t count = queue.Size();
@@ -164,7 +164,7 @@ void EvlEvaluateQueued(CircuitRec& circuit) {
             DeviceState& state = runs.Device(index);
             const bool plain = runs.WiredDeviceAt(index).evaluation != Evaluation::General;
             if (plain && state.copies & kSetUpCopy) {
-                EvaluateWired(circuit, engine, runs, now, index);
+                EvaluateWired(circuit, engine, runs, cursor, index);
                 state.work &= kDone;
                 return false;
             }
@@ -173,6 +173,7 @@ void EvlEvaluateQueued(CircuitRec& circuit) {
         SetUpIfNeeded(device);
         Evaluate(device);
         device.state->work &= kDone;
+        cursor.Forget();
         return true;
     });
     engine.devicesDone = std::max(engine.devicesDone, std::min(count, queue.Size()));

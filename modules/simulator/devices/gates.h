@@ -120,8 +120,9 @@ inline constexpr auto kTwoInputGates = [] {
 }();
 
 [[gnu::always_inline]] inline void DriveWiredOutput(CircuitRec& circuit, CircuitEngine& engine,
-                                                    const Runs& runs, SimTime now, int32_t device,
-                                                    const WiredDevice& wired, EvlValue value) {
+                                                    const Runs& runs, ScheduleCursor& cursor,
+                                                    int32_t device, const WiredDevice& wired,
+                                                    EvlValue value) {
     if (wired.outputNet < 0) return;
     const PinValues& pin = runs.Pin(wired.firstPin + wired.pinCount - 1);
     const EvlValue driven = kWiredOutputs[static_cast<size_t>(wired.outputType)]
@@ -129,13 +130,13 @@ inline constexpr auto kTwoInputGates = [] {
     const NetState& net = runs.Net(wired.outputNet);
     const bool changesNothing =
         pin.driven == driven && net.eventCount == 0 && !(net.copies & kShownCopy);
-    ScheduleWired(circuit, engine, runs, now, wired.delay1 + wired.outputDelay, wired.outputNet,
+    ScheduleWired(circuit, engine, runs, cursor, wired.delay1 + wired.outputDelay, wired.outputNet,
                   device, wired.outputIndex, driven, changesNothing);
 }
 
-// The circuit's current time is `now`.
 [[gnu::always_inline]] inline void EvaluateWired(CircuitRec& circuit, CircuitEngine& engine,
-                                                 const Runs& runs, SimTime now, int32_t device) {
+                                                 const Runs& runs, ScheduleCursor& cursor,
+                                                 int32_t device) {
     const WiredDevice& wired = runs.WiredDeviceAt(device);
     const auto pin = [&](int i) -> const PinValues& { return runs.Pin(wired.firstPin + i); };
     EvlValue value;
@@ -158,7 +159,7 @@ inline constexpr auto kTwoInputGates = [] {
         const EvlValue view = WiredView(pin(0));
         value = wired.function == Function::Not ? Complement(view) : view;
     }
-    DriveWiredOutput(circuit, engine, runs, now, device, wired, value);
+    DriveWiredOutput(circuit, engine, runs, cursor, device, wired, value);
 }
 
 }  // namespace simulator

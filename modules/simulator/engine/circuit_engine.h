@@ -141,8 +141,7 @@ struct WiredNet {
     int32_t firstPin = 0;  // Its place in netPins and netFanOut.
     int32_t pinCount = 0;
     int32_t driver = -1;  // The place among the devices' pins of the first that can drive it.
-    bool multiDriven = false;
-    bool onSwitch = false;
+    bool followsDriver = false;  // It has one driver, and no switch or port joins it to another.
     bool readsOldInputs = false;
     bool quietWhenSame =
         false;  // An instance net, which passes nothing on when it stays as it was.

@@ -105,13 +105,30 @@ void AddToHistory(CircuitRec& circuit, Change change);
 // times at which the design stops stay those of everything scheduled.
 // A change that a step makes of a wired net and device, with the circuit's engine and current
 // time.
+// A walk of evaluations schedules at the same few times over and over, so it keeps where the last
+// of them is found. The place stays valid until a time is removed from the index, which only a
+// general evaluation may do.
+struct ScheduleCursor {
+    SimTime now = 0;
+    SimTime delay = -1;
+    SimTime time = 0;
+    EvlEvent** last = nullptr;  // Of `time`, which is `delay` after `now`.
+
+    void Forget() { last = nullptr; }
+};
+
 // Events name wired records by their indices, so those tell whether one repeats the change.
 [[gnu::always_inline]] inline void ScheduleWired(CircuitRec& circuit, CircuitEngine& engine,
-                                                 const Runs& runs, SimTime now, SimTime delay,
-                                                 int32_t net, int32_t device, int16_t pin,
-                                                 EvlValue value, bool changesNothing) {
-    const SimTime time = TimeAfter(now, delay);
-    EvlEvent** last = engine.pending.Find(time);
+                                                 const Runs& runs, ScheduleCursor& cursor,
+                                                 SimTime delay, int32_t net, int32_t device,
+                                                 int16_t pin, EvlValue value, bool changesNothing) {
+    if (delay != cursor.delay || !cursor.last) {
+        cursor.delay = delay;
+        cursor.time = TimeAfter(cursor.now, delay);
+        cursor.last = engine.pending.Find(cursor.time);
+    }
+    const SimTime time = cursor.time;
+    EvlEvent** const last = cursor.last;
     if (!last) [[unlikely]] {
         ScheduleAtNewTime(
             circuit, delay,

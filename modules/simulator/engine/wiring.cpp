@@ -138,8 +138,8 @@ void WireNet(AnySignal& net, CircuitRec& circuit, CircuitEngine& engine) {
         }
     }
     wired.pinCount = net.wiring.pinCount;
-    wired.multiDriven = net.flags.Has(SignalFlag::MultiDriven);
-    wired.onSwitch = net.flags.Has(SignalFlag::OnSwitch);
+    wired.followsDriver =
+        wired.driver >= 0 && !net.flags.HasAny({SignalFlag::MultiDriven, SignalFlag::OnSwitch});
     wired.readsOldInputs = net.wiring.readsOldInputs;
     engine.WiredNetAt(static_cast<size_t>(index)) = wired;
 }

@@ -115,8 +115,7 @@ inline void EvlQueueNet(CircuitRec& circuit, AnySignal& net) {
 // Whether the net's value is that of its one driver, which is all there is to resolving it.
 inline bool OnlyFollowsDriver(const NetState& state, const WiredNet& wired) {
     return (state.copies & (kSetUpCopy | kStuckCopy)) == kSetUpCopy &&
-           !(state.work & kValueChangedWork) && !wired.multiDriven && !wired.onSwitch &&
-           wired.driver >= 0;
+           !(state.work & kValueChangedWork) && wired.followsDriver;
 }
 
 // Of a wired net that has just changed, by its index. One that only follows its driver is
