@@ -6,7 +6,7 @@
 #pragma once
 
 namespace simulator {
-template <typename Values>
+template <typename Values, typename Wired>
 class ValueStore;
 }
 
@@ -33,7 +33,8 @@ public:
     const Values* operator->() const { return &**this; }
 
 private:
-    friend class simulator::ValueStore<Values>;
+    template <typename, typename>
+    friend class simulator::ValueStore;
 
     Values own_{};
     Values* place_ = nullptr;

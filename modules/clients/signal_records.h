@@ -142,8 +142,8 @@ struct AnySignal : Record {
     static constexpr uint8_t kShownCopy = 0x1;
     void Show(timing::TDISPSIG* row) {
         display_ = row;
-        state->copies = static_cast<uint8_t>(row ? state->copies | kShownCopy
-                                                  : state->copies & ~kShownCopy);
+        state->copies =
+            static_cast<uint8_t>(row ? state->copies | kShownCopy : state->copies & ~kShownCopy);
     }
 
 protected:

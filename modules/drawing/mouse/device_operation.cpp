@@ -76,7 +76,8 @@ void PressKey(DeviceRec& device, LPNT point) {
 
 void FlipSwitch(DeviceRec& device) {
     const PinRec* pin = device.Pin(1);
-    if (pin) Drive(device, 1, pin->values->driven == EvlValue::Low ? EvlValue::High : EvlValue::Low, 0);
+    if (pin)
+        Drive(device, 1, pin->values->driven == EvlValue::Low ? EvlValue::High : EvlValue::Low, 0);
 }
 
 void SetClosed(DeviceRec& device, bool closed) {

@@ -74,7 +74,8 @@ private:
     EvlValue Value() const {
         if (!pin_) return net_.state->values.newValue;
         const TypePinRec* typePin = pin_->TypePin();
-        return typePin && PinTypeIsInput(typePin->pinType) == 1 ? pin_->values->newInput : pin_->values->driven;
+        return typePin && PinTypeIsInput(typePin->pinType) == 1 ? pin_->values->newInput
+                                                                : pin_->values->driven;
     }
 
     void ShowValue() {

@@ -151,28 +151,31 @@ void Evaluate(AnyDevice& device) {
 void EvlEvaluateQueued(CircuitRec& circuit) {
     Wire(circuit);
     // Should the circuit be taken out of its design, its time stands still here.
-    circuit.sim.time = CurrentSimTime(circuit);
+    const SimTime now = circuit.sim.time = CurrentSimTime(circuit);
     CircuitEngine& engine = EngineOf(circuit);
-    std::vector<Queued<AnyDevice>>& queue = engine.deviceQueue;
-    for (size_t place = queue.size(); place-- > 0;) {
-        if (place >= queue.size() || !queue[place].record) continue;
-        const int32_t index = IndexOfQueued(engine, queue[place]);
+    // Each device leaves the queue once evaluated; one queued again in this step waits for the
+    // commit, as before.
+    constexpr auto kDone = static_cast<uint8_t>(~(kQueuedWork | kMarkedWork));
+    WorkQueue<AnyDevice>& queue = engine.deviceQueue;
+    const size_t count = queue.Size();
+    const Runs runs(engine);
+    WalkQueue(engine, queue, [&](int32_t index, const auto& record) {
         if (index >= 0) {
-            DeviceState& state = engine.deviceStates[static_cast<size_t>(index)];
-            const bool plain =
-                engine.wiredDevices[static_cast<size_t>(index)].evaluation != Evaluation::General;
+            DeviceState& state = runs.Device(index);
+            const bool plain = runs.WiredDeviceAt(index).evaluation != Evaluation::General;
             if (plain && state.copies & kSetUpCopy) {
-                EvaluateWired(circuit, engine, index);
-                engine.deviceStates[static_cast<size_t>(index)].work &=
-                    static_cast<uint8_t>(~kMarkedWork);
-                continue;
+                EvaluateWired(circuit, engine, runs, now, index);
+                state.work &= kDone;
+                return false;
             }
         }
-        AnyDevice& device = *queue[place].record;
+        AnyDevice& device = record();
         SetUpIfNeeded(device);
         Evaluate(device);
-        device.state->work &= static_cast<uint8_t>(~kMarkedWork);
-    }
+        device.state->work &= kDone;
+        return true;
+    });
+    engine.devicesDone = std::max(engine.devicesDone, std::min(count, queue.Size()));
 }
 
 void EvlDeviceTimer(AnyDevice& device, int timer) {

@@ -87,47 +87,78 @@ inline constexpr auto kGateOutputs = [] {
 // The same two, for a device that its wiring found to fit them, from the wiring alone.
 
 [[gnu::always_inline]] inline EvlValue WiredView(const PinValues& pin) {
-    return InputView[pin.copies & kInvertedCopy ? kInverted[pin.newInput] : pin.newInput];
+    return WiredInputViews[pin.copies | static_cast<size_t>(pin.newInput)];
 }
+
+// OutputOf, by the pin's type, for a value and from 16 on for the value through an inversion.
+inline constexpr auto kWiredOutputs = [] {
+    std::array<std::array<EvlValue, 32>, kPinTypeCount> outputs{};
+    for (size_t type = 0; type < outputs.size(); ++type) {
+        outputs[type].fill(kUnknown);
+        for (int code = 0; code < kEvlValueCount; ++code) {
+            const auto value = static_cast<EvlValue>(code);
+            outputs[type][static_cast<size_t>(code)] = OutputMap[type][value];
+            outputs[type][static_cast<size_t>(code) + 16] = OutputMap[type][kInverted[value]];
+        }
+    }
+    return outputs;
+}();
+
+// GateOutput for two inputs, by their views, the first times four and the second.
+inline constexpr auto kTwoInputGates = [] {
+    std::array<std::array<EvlValue, 16>, static_cast<size_t>(Function::Xnor) + 1> table{};
+    for (size_t gate = 0; gate < table.size(); ++gate) {
+        for (unsigned first = 0; first < 3; ++first) {
+            for (unsigned second = 0; second < 3; ++second) {
+                const unsigned inputs = ((1u << first) | (1u << second)) ^
+                                        ((first == 1) != (second == 1) ? unsigned{kOddHighs} : 0u);
+                table[gate][first * 4 + second] = kGateOutputs[gate][inputs];
+            }
+        }
+    }
+    return table;
+}();
 
 [[gnu::always_inline]] inline void DriveWiredOutput(CircuitRec& circuit, CircuitEngine& engine,
-                                                    int32_t device, const WiredDevice& wired,
-                                                    EvlValue value) {
-    const auto place = static_cast<size_t>(wired.firstPin + wired.pinCount - 1);
-    const WiredPinCopy& output = engine.pinCopies[place];
-    if (output.net < 0) return;
-    const PinValues& pin = engine.pinValues[place];
-    const EvlValue driven =
-        OutputMap[static_cast<size_t>(output.type)]
-                 [pin.copies & kInvertedCopy ? kInverted[value] : value];
-    const auto netIndex = static_cast<size_t>(output.net);
-    const NetState& net = engine.netStates[netIndex];
+                                                    const Runs& runs, SimTime now, int32_t device,
+                                                    const WiredDevice& wired, EvlValue value) {
+    if (wired.outputNet < 0) return;
+    const PinValues& pin = runs.Pin(wired.firstPin + wired.pinCount - 1);
+    const EvlValue driven = kWiredOutputs[static_cast<size_t>(wired.outputType)]
+                                         [pin.copies | static_cast<size_t>(value)];
+    const NetState& net = runs.Net(wired.outputNet);
     const bool changesNothing =
         pin.driven == driven && net.eventCount == 0 && !(net.copies & kShownCopy);
-    Schedule(circuit, wired.delay1 + output.delay,
-             {engine.nets[netIndex], engine.devices[static_cast<size_t>(device)], output.index,
-              driven, output.net, device},
-             changesNothing);
+    ScheduleWired(circuit, engine, runs, now, wired.delay1 + wired.outputDelay, wired.outputNet,
+                  device, wired.outputIndex, driven, changesNothing);
 }
 
+// The circuit's current time is `now`.
 [[gnu::always_inline]] inline void EvaluateWired(CircuitRec& circuit, CircuitEngine& engine,
-                                                 int32_t device) {
-    const WiredDevice& wired = engine.wiredDevices[static_cast<size_t>(device)];
-    const PinValues* pins = &engine.pinValues[static_cast<size_t>(wired.firstPin)];
+                                                 const Runs& runs, SimTime now, int32_t device) {
+    const WiredDevice& wired = runs.WiredDeviceAt(device);
+    const auto pin = [&](int i) -> const PinValues& { return runs.Pin(wired.firstPin + i); };
     EvlValue value;
     if (wired.evaluation == Evaluation::Gate) {
-        unsigned inputs = 0;
-        for (int i = 0; i < wired.inputCount; ++i) {
-            const EvlValue view = WiredView(pins[i]);
-            inputs |= 1u << static_cast<int>(view);
-            inputs ^= static_cast<unsigned>(view == kHigh) * kOddHighs;
+        const auto function = static_cast<size_t>(wired.function);
+        // Most gates have two inputs.
+        if (wired.inputCount == 2) {
+            const auto first = static_cast<size_t>(WiredView(pin(0)));
+            value = kTwoInputGates[function][first * 4 + static_cast<size_t>(WiredView(pin(1)))];
+        } else {
+            unsigned inputs = 0;
+            for (int i = 0; i < wired.inputCount; ++i) {
+                const EvlValue view = WiredView(pin(i));
+                inputs |= 1u << static_cast<int>(view);
+                inputs ^= static_cast<unsigned>(view == kHigh) * kOddHighs;
+            }
+            value = kGateOutputs[function][inputs];
         }
-        value = kGateOutputs[static_cast<size_t>(wired.function)][inputs];
     } else {
-        const EvlValue view = WiredView(pins[0]);
+        const EvlValue view = WiredView(pin(0));
         value = wired.function == Function::Not ? Complement(view) : view;
     }
-    DriveWiredOutput(circuit, engine, device, wired, value);
+    DriveWiredOutput(circuit, engine, runs, now, device, wired, value);
 }
 
 }  // namespace simulator

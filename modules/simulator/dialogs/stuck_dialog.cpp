@@ -63,7 +63,8 @@ private:
 
     int CountStuckAt(EvlValue level) const {
         int count = 0;
-        for (const AnySignal* net : nets_) count += IsStuck(*net) && net->state->values.oldValue == level;
+        for (const AnySignal* net : nets_)
+            count += IsStuck(*net) && net->state->values.oldValue == level;
         return count;
     }
 

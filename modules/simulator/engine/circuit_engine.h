@@ -52,6 +52,8 @@ public:
     bool Receives() const { return (device_ & kReceives) != 0; }
     bool Delayed() const { return (device_ & kDelayed) != 0; }  // The pin has a delay of its own.
     bool IntoSubCircuit() const { return (device_ & kIntoSubCircuit) != 0; }
+    // A pin that receives the value at once, and only in this circuit.
+    bool Plain() const { return (device_ & kFlagBits) == kReceives; }
 
 private:
     static constexpr int32_t kReceives = 1 << 30;
@@ -63,13 +65,47 @@ private:
     int32_t device_;
 };
 
-// An entry of a queue. One queued while its circuit's wiring is out of date has no index until
-// the circuit is wired again. One taken off in the middle of a walk leaves an entry without a
-// record behind, so that the walk's places stay where they were.
+// A queue of a circuit's nets or devices, oldest first. An entry is the record's index in the
+// wiring; one that joined while the wiring was out of date stands for a record kept aside, and one
+// taken off in the middle of a walk leaves kGone behind, so that the walk's places hold.
 template <typename Record>
-struct Queued {
-    Record* record = nullptr;
-    int32_t index = -1;
+class WorkQueue {
+public:
+    static constexpr int32_t kGone = -1;
+    static bool IsAside(int32_t entry) { return entry < kGone; }
+
+    bool Empty() const { return entries_.empty(); }
+    size_t Size() const { return entries_.size(); }
+    int32_t* Entries() { return entries_.data(); }
+    int32_t& operator[](size_t place) { return entries_[place]; }
+    Record* Aside(int32_t entry) const { return aside_[static_cast<size_t>(kGone - 1 - entry)]; }
+
+    [[gnu::always_inline]] void Push(int32_t index) {
+        if (entries_.size() == entries_.capacity()) [[unlikely]]
+            return Grow(index);
+        entries_.push_back(index);
+    }
+    void PushAside(Record& record) {
+        entries_.push_back(kGone - 1 - static_cast<int32_t>(aside_.size()));
+        aside_.push_back(&record);
+    }
+    void Clear() {
+        entries_.clear();
+        aside_.clear();
+    }
+    // Whether every entry has been taken off.
+    bool AllGone() const {
+        for (const int32_t entry : entries_) {
+            if (entry != kGone) return false;
+        }
+        return true;
+    }
+
+private:
+    [[gnu::noinline]] void Grow(int32_t index) { entries_.push_back(index); }
+
+    std::vector<int32_t> entries_;
+    std::vector<Record*> aside_;
 };
 
 // How a step treats a device.
@@ -79,29 +115,28 @@ enum class Evaluation : uint8_t {
     SingleInput,  // A NOT, or a buffer of one bit without an enable.
 };
 
-// What a step reads of a device, by the device's index.
+// PinValues::copies. It lies beyond every value, so that a value and the copy together can index
+// a table.
+inline constexpr uint8_t kInvertedCopy = 0x10;
+static_assert(kEvlValueCount <= kInvertedCopy);
+
+// What a step reads of a device's wiring, kept with its DeviceState; the two fill 32 bytes.
 struct WiredDevice {
     int32_t firstPin = 0;  // Its place among the devices' pins.
     int16_t pinCount = 0;
     int16_t inputCount = 0;
-    int16_t delay1 = 0;
     Function function = Function::None;
+    int16_t delay1 = 0;
+    // Of its last pin, which is the output of a device that Evaluation fits.
+    int32_t outputNet = -1;   // Its net's index.
+    int32_t outputDelay = 0;  // Its own, as PinState::delay.
+    int16_t outputIndex = 0;
+    uint8_t outputType = 0;  // A PinType.
     Evaluation evaluation = Evaluation::General;
-    bool hasSubCircuit = false;
 };
+static_assert(sizeof(WiredDevice) + sizeof(DeviceState) <= 32);
 
-// What a step reads of a pin, by its place among the devices' pins.
-struct WiredPinCopy {
-    int32_t net = -1;   // The index of its net.
-    int32_t delay = 0;  // Its own, as PinState::delay.
-    PinType type = PinType::Undefined;
-    int16_t index = 0;  // As PinState::index.
-};
-
-// PinValues::copies.
-inline constexpr uint8_t kInvertedCopy = 0x1;
-
-// What a step reads of a net, by the net's index.
+// What a step reads of a net's wiring, kept with its NetState.
 struct WiredNet {
     int32_t firstPin = 0;  // Its place in netPins and netFanOut.
     int32_t pinCount = 0;
@@ -109,32 +144,32 @@ struct WiredNet {
     bool multiDriven = false;
     bool onSwitch = false;
     bool readsOldInputs = false;
-    bool quietWhenSame = false;  // An instance net, which passes nothing on when it stays as it was.
+    bool quietWhenSame =
+        false;  // An instance net, which passes nothing on when it stays as it was.
 };
 
 struct CircuitEngine {
     EventPool pool;
     TimeIndex pending;
 
-    // The nets that a step resolves and the devices that it evaluates, oldest first.
-    std::vector<Queued<AnySignal>> netQueue;
-    std::vector<Queued<AnyDevice>> deviceQueue;
+    // The nets that a step resolves and the devices that it evaluates.
+    WorkQueue<AnySignal> netQueue;
+    WorkQueue<AnyDevice> deviceQueue;
+    size_t devicesDone = 0;  // The places at the queue's start that evaluation has taken off.
+    std::vector<AnyDevice*> changedDevices;  // Those whose sub-circuits kept history this step.
 
     uint64_t wiredEdition = 0;
     bool hasSubCircuits = false;
 
     // By index, in the order of the wiring.
     std::vector<AnySignal*> nets;
-    std::vector<WiredNet> wiredNets;
-    ValueStore<NetState> netStates;
+    ValueStore<NetState, WiredNet> netStates;
     std::vector<AnyDevice*> devices;
-    std::vector<WiredDevice> wiredDevices;
-    ValueStore<DeviceState> deviceStates;
+    ValueStore<DeviceState, WiredDevice> deviceStates;
 
     // The devices' pins, device by device, and the nets' pins, net by net.
     std::vector<PinState*> devicePins;
-    std::vector<WiredPinCopy> pinCopies;  // One for each of devicePins.
-    ValueStore<PinValues> pinValues;      // Likewise; an empty slot has an entry of no pin.
+    ValueStore<PinValues, NoWiring> pinValues;  // One for each of devicePins, empty slots too.
     std::vector<PinState*> netPins;
     std::vector<FanOut> netFanOut;  // One for each of netPins.
     PinState absentPin;             // Stands in for an empty slot of a device.
@@ -145,6 +180,45 @@ struct CircuitEngine {
     int32_t IndexOf(const AnySignal& net) const { return netStates.IndexOf(net.state); }
     int32_t IndexOf(const AnyDevice& device) const { return deviceStates.IndexOf(device.state); }
     int32_t IndexOf(const PinState& pin) const { return pinValues.IndexOf(pin.values); }
+    WiredNet& WiredNetAt(size_t index) { return netStates.WiredAt(index); }
+    WiredDevice& WiredDeviceAt(size_t index) { return deviceStates.WiredAt(index); }
+    AnySignal* RecordAt(const WorkQueue<AnySignal>& queue, int32_t entry) const {
+        return entry >= 0                             ? nets[static_cast<size_t>(entry)]
+               : WorkQueue<AnySignal>::IsAside(entry) ? queue.Aside(entry)
+                                                      : nullptr;
+    }
+    AnyDevice* RecordAt(const WorkQueue<AnyDevice>& queue, int32_t entry) const {
+        return entry >= 0                             ? devices[static_cast<size_t>(entry)]
+               : WorkQueue<AnyDevice>::IsAside(entry) ? queue.Aside(entry)
+                                                      : nullptr;
+    }
+    const WiredNet& WiredNetAt(size_t index) const { return netStates.WiredAt(index); }
+    const WiredDevice& WiredDeviceAt(size_t index) const { return deviceStates.WiredAt(index); }
+};
+
+// The runs of an engine that a step's loops read, at addresses that hold while the step runs; see
+// ValueStore::Entries.
+struct Runs {
+    explicit Runs(CircuitEngine& engine)
+        : nets(engine.netStates.Entries()),
+          devices(engine.deviceStates.Entries()),
+          pins(engine.pinValues.Entries()),
+          fanOut(engine.netFanOut.data()),
+          netRecords(engine.nets.data()),
+          deviceRecords(engine.devices.data()) {}
+
+    NetState& Net(int32_t index) const { return nets[index].values; }
+    const WiredNet& WiredNetAt(int32_t index) const { return nets[index].wired; }
+    DeviceState& Device(int32_t index) const { return devices[index].values; }
+    const WiredDevice& WiredDeviceAt(int32_t index) const { return devices[index].wired; }
+    PinValues& Pin(int32_t place) const { return pins[place].values; }
+
+    ValueStore<NetState, WiredNet>::Entry* nets;
+    ValueStore<DeviceState, WiredDevice>::Entry* devices;
+    ValueStore<PinValues, NoWiring>::Entry* pins;
+    const FanOut* fanOut;
+    AnySignal* const* netRecords;
+    AnyDevice* const* deviceRecords;
 };
 
 CircuitEngine& MakeEngine(CircuitRec& circuit);

@@ -54,7 +54,8 @@ int CountUnknownNets(CircuitRec& design) {
     int count = 0;
     ForEachCircuitFrom(design, [&](CircuitRec& circuit) {
         if (!InScope(circuit)) return;
-        ForEachNet(circuit, [&](const AnySignal& net) { count += IsUnknown(net.state->values.oldValue); });
+        ForEachNet(circuit,
+                   [&](const AnySignal& net) { count += IsUnknown(net.state->values.oldValue); });
     });
     return count;
 }

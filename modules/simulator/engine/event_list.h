@@ -27,8 +27,13 @@ struct Change {
     int32_t deviceIndex = -1;
 };
 
+// Held at the limits of the range.
 inline SimTime TimeAfter(SimTime time, SimTime delay) {
-    return static_cast<SimTime>(std::clamp<int64_t>(int64_t{time} + delay, INT32_MIN, INT32_MAX));
+    SimTime sum;
+    if (__builtin_add_overflow(time, delay, &sum)) [[unlikely]] {
+        return delay > 0 ? INT32_MAX : INT32_MIN;
+    }
+    return sum;
 }
 
 inline bool IsSame(const EvlEvent& event, const Change& change) {
@@ -66,12 +71,16 @@ inline DeviceState& DeviceStateOf(CircuitEngine& engine, const EvlEvent& event) 
              .deviceIndex = change.deviceIndex};
     link = &event;
     (later ? later->earlier : list.tail) = &event;
-    if (change.target) {
-        if (change.targetIndex < 0) event.targetIndex = engine.IndexOf(*change.target);
+    if (change.targetIndex >= 0) {
+        ++engine.netStates[static_cast<size_t>(change.targetIndex)].eventCount;
+    } else if (change.target) {
+        event.targetIndex = engine.IndexOf(*change.target);
         ++TargetState(engine, event).eventCount;
     }
-    if (change.device) {
-        if (change.deviceIndex < 0) event.deviceIndex = engine.IndexOf(*change.device);
+    if (change.deviceIndex >= 0) {
+        ++engine.deviceStates[static_cast<size_t>(change.deviceIndex)].eventCount;
+    } else if (change.device) {
+        event.deviceIndex = engine.IndexOf(*change.device);
         ++DeviceStateOf(engine, event).eventCount;
     }
     return event;
@@ -94,6 +103,45 @@ void AddToHistory(CircuitRec& circuit, Change change);
 // The delay must not be negative. A change that repeats the last one of its time is not added,
 // nor one that the caller knows would change nothing, as long as the time has a step anyway: the
 // times at which the design stops stay those of everything scheduled.
+// A change that a step makes of a wired net and device, with the circuit's engine and current
+// time.
+// Events name wired records by their indices, so those tell whether one repeats the change.
+[[gnu::always_inline]] inline void ScheduleWired(CircuitRec& circuit, CircuitEngine& engine,
+                                                 const Runs& runs, SimTime now, SimTime delay,
+                                                 int32_t net, int32_t device, int16_t pin,
+                                                 EvlValue value, bool changesNothing) {
+    const SimTime time = TimeAfter(now, delay);
+    EvlEvent** last = engine.pending.Find(time);
+    if (!last) [[unlikely]] {
+        ScheduleAtNewTime(circuit, delay,
+                          {runs.netRecords[net], runs.deviceRecords[device], pin, value, net, device});
+        return;
+    }
+    if (changesNothing) return;
+    EvlEvent* const earlier = *last;
+    if (earlier->targetIndex == net && earlier->deviceIndex == device && earlier->pin == pin &&
+        earlier->value == value) {
+        return;
+    }
+    EvlEvent& event = engine.pool.Take();
+    EvlEvent* const later = earlier->later;
+    event = {.target = runs.netRecords[net],
+             .device = runs.deviceRecords[device],
+             .earlier = earlier,
+             .later = later,
+             .time = time,
+             .value = value,
+             .oldValue = value,
+             .pin = pin,
+             .targetIndex = net,
+             .deviceIndex = device};
+    earlier->later = &event;
+    (later ? later->earlier : circuit.sim.tail) = &event;
+    ++runs.Net(net).eventCount;
+    ++runs.Device(device).eventCount;
+    *last = &event;
+}
+
 [[gnu::always_inline]] inline void Schedule(CircuitRec& circuit, SimTime delay,
                                             const Change& change, bool changesNothing = false) {
     const SimTime time = TimeAfter(CurrentSimTime(circuit), delay);

@@ -24,6 +24,7 @@ void ReadLevelAs(EvlValue level, EvlValue reading) {
 
 void ReadUnknownsAsLow() {
     for (const EvlValue level : kMapOrder) ReadLevelAs(level, Level(level == kHigh));
+    WiredInputViews = ViewsOf(InputView);
 }
 
 void EvlLoadInputMap(const CircuitRec& design) {
@@ -34,6 +35,7 @@ void EvlLoadInputMap(const CircuitRec& design) {
     for (size_t i = 0; i < map.size() && i < std::size(kMapOrder); ++i) {
         ReadLevelAs(kMapOrder[i], map[i] == '0' ? kLow : map[i] == '1' ? kHigh : kUnknown);
     }
+    WiredInputViews = ViewsOf(InputView);
 }
 
 void EvlForgetInputMap() { loadedDesign = nullptr; }

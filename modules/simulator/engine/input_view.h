@@ -1,6 +1,8 @@
 // How device inputs read the value on a pin: as low, high or unknown.
 #pragma once
 
+#include <array>
+
 #include "modules/clients/device_records.h"
 #include "modules/simulator/engine/logic_values.h"
 
@@ -8,6 +10,21 @@ namespace simulator {
 
 inline constexpr ValueMap kDefaultView = {0, 1, 2, 2, 2, 2, 2, 0, 1, 2, 2, 2, 2};
 inline ValueMap InputView = kDefaultView;
+
+// InputView for a value, and from 16 on for the value through an inversion: a step indexes it
+// with a pin's value and its copy of the pin's inversion together.
+using PinViews = std::array<EvlValue, 32>;
+constexpr PinViews ViewsOf(const ValueMap& view) {
+    PinViews views{};
+    views.fill(kUnknown);
+    for (int code = 0; code < kEvlValueCount; ++code) {
+        const auto value = static_cast<EvlValue>(code);
+        views[static_cast<size_t>(code)] = view[value];
+        views[static_cast<size_t>(code) + 16] = view[kInverted[value]];
+    }
+    return views;
+}
+inline PinViews WiredInputViews = ViewsOf(kDefaultView);
 
 // A value as it is on the device's side of a pin.
 inline EvlValue ThroughInversion(const PinState& pin, EvlValue value) {

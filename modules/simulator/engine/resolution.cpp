@@ -105,7 +105,8 @@ void EvlSetPassPin(PinState& pin, EvlValue value) {
     EvlResolveNet(net, Pass::Push);
     EvlQueueNet(*net.circuit, net);
     if (net.Display()) {
-        AddToHistory(*net.circuit, {&net, pin.wiring.device, pin.index, net.state->values.newValue});
+        AddToHistory(*net.circuit,
+                     {&net, pin.wiring.device, pin.index, net.state->values.newValue});
     }
 }
 
@@ -114,8 +115,7 @@ void EvlSetPassPin(PinState& pin, EvlValue value) {
 void ResolveInFull(AnySignal& net, Pass pass) {
     SetUpIfNeeded(net);
     // A stimulus holds for its own step, and a stuck value until it is released.
-    const bool held =
-        net.state->work & kValueChangedWork || net.flags.Has(SignalFlag::Stuck);
+    const bool held = net.state->work & kValueChangedWork || net.flags.Has(SignalFlag::Stuck);
     net.state->work |= kValueChangedWork;
     if (!held) {
         const EvlValue resolved = ValueOfDrivers(net, pass);

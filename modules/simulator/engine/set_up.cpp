@@ -92,7 +92,8 @@ void AnnounceDrivers(AnySignal& net) {
     if (!driver || driver->values->driven == net.state->values.oldValue) return;
     if (driver->values->driven != kLow && driver->values->driven != kHigh) return;
     for (const PinState* pin : WiredPins(net)) {
-        if (PinTypeDrives(pin->wiring.type) && pin->values->driven != driver->values->driven) return;
+        if (PinTypeDrives(pin->wiring.type) && pin->values->driven != driver->values->driven)
+            return;
     }
     // It must not overrule a change that is due in the same step.
     CircuitRec& circuit = *net.circuit;

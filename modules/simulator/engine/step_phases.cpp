@@ -41,21 +41,27 @@ bool ApplyToNet(const EvlEvent& event, AnySignal& net) {
 }
 
 // What a driving event's pin puts on the net; null for an event that drives no pin.
-PinValues* DrivenBy(CircuitEngine& engine, const EvlEvent& event) {
+PinValues* DrivenBy(const Runs& runs, const EvlEvent& event) {
     if (!event.device) return nullptr;
     if (event.deviceIndex < 0) [[unlikely]] {
         PinState* pin = WiredPin(*event.device, event.pin);
         return pin ? &*pin->values : nullptr;
     }
-    const WiredDevice& device = engine.wiredDevices[static_cast<size_t>(event.deviceIndex)];
+    const WiredDevice& device = runs.WiredDeviceAt(event.deviceIndex);
     if (event.pin < 1 || event.pin > device.pinCount) return nullptr;
-    return &engine.pinValues[static_cast<size_t>(device.firstPin + event.pin - 1)];
+    return &runs.Pin(device.firstPin + event.pin - 1);
+}
+
+// Whether the net's value is that of its one driver, which is all there is to resolving it.
+bool OnlyFollowsDriver(const NetState& state, const WiredNet& wired) {
+    return (state.copies & (kSetUpCopy | kStuckCopy)) == kSetUpCopy &&
+           !(state.work & kValueChangedWork) && !wired.multiDriven && !wired.onSwitch &&
+           wired.driver >= 0;
 }
 
 // Whether it changed anything.
-bool EvlApplyEvent(CircuitEngine& engine, const EvlEvent& event, AnySignal& net,
-                   NetState& state) {
-    PinValues* pin = DrivenBy(engine, event);
+bool EvlApplyEvent(const Runs& runs, const EvlEvent& event, AnySignal& net, NetState& state) {
+    PinValues* pin = DrivenBy(runs, event);
     if (!pin) return ApplyToNet(event, net);
     state.work &= static_cast<uint8_t>(~kValueChangedWork);
     return std::exchange(pin->driven, event.value) != event.value;
@@ -76,18 +82,19 @@ void ApplyDueEvents(CircuitRec& circuit, CircuitEngine& engine, SimTime now) {
     EvlEvent* event = list.next;
     list.firstProcessed = event && event->time <= now ? event : nullptr;
     if (event && event->time < now) RecordError(Location::SkippedEvent);
+    const Runs runs(engine);
     for (; event && event->time <= now; event = event->later) {
         if (AnySignal* net = event->target) {
             if (event->targetIndex < 0) [[unlikely]] {
                 SetUpIfNeeded(*net);
-                if (EvlApplyEvent(engine, *event, *net, *net->state)) EvlQueueNet(circuit, *net);
+                if (EvlApplyEvent(runs, *event, *net, *net->state)) EvlQueueNet(circuit, *net);
                 continue;
             }
-            const auto index = static_cast<size_t>(event->targetIndex);
-            if (!(engine.netStates[index].copies & kSetUpCopy)) [[unlikely]]
+            NetState& state = runs.Net(event->targetIndex);
+            if (!(state.copies & kSetUpCopy)) [[unlikely]]
                 EvlSetUpNet(*net);
-            if (EvlApplyEvent(engine, *event, *net, engine.netStates[index])) {
-                QueueNetAt(engine, event->targetIndex);
+            if (EvlApplyEvent(runs, *event, *net, state)) {
+                QueueNetAt(engine, runs, event->targetIndex);
             }
         } else if (event->device) {
             WakeDevice(circuit, *event);
@@ -133,20 +140,27 @@ bool CommitsOldInputs(const WiredNet& wired, const NetState& state) {
 
 // Where no device on the net reads old inputs, the pins get their old inputs here, not in a walk
 // of their own when the step is committed.
-void Deliver(CircuitRec& circuit, CircuitEngine& engine, size_t net) {
-    const WiredNet& wired = engine.wiredNets[net];
-    const EvlValue value = engine.netStates[net].values.newValue;
-    const bool commitsOld = CommitsOldInputs(wired, engine.netStates[net]);
-    const auto first = static_cast<size_t>(wired.firstPin);
-    for (size_t at = first; at < first + static_cast<size_t>(wired.pinCount); ++at) {
-        const FanOut fanOut = engine.netFanOut[at];
-        PinValues& pin = engine.pinValues[static_cast<size_t>(fanOut.Pin())];
+[[gnu::always_inline]] inline void Deliver(CircuitRec& circuit, CircuitEngine& engine,
+                                           const Runs& runs, int32_t net) {
+    const WiredNet& wired = runs.WiredNetAt(net);
+    const EvlValue value = runs.Net(net).values.newValue;
+    const bool commitsOld = CommitsOldInputs(wired, runs.Net(net));
+    const FanOut* const end = runs.fanOut + wired.firstPin + wired.pinCount;
+    for (const FanOut* at = runs.fanOut + wired.firstPin; at < end; ++at) {
+        const FanOut fanOut = *at;
+        PinValues& pin = runs.Pin(fanOut.Pin());
+        if (fanOut.Plain()) [[likely]] {
+            pin.newInput = value;
+            if (!commitsOld) pin.oldInput = value;
+            QueueDeviceAt(engine, runs, fanOut.Device());
+            continue;
+        }
         if (fanOut.Receives() && fanOut.Delayed()) {
             DeliverLater(circuit, *engine.devicePins[static_cast<size_t>(fanOut.Pin())], value);
         } else {
             pin.newInput = value;
             if (!commitsOld) pin.oldInput = value;
-            if (fanOut.Receives()) QueueDeviceAt(engine, fanOut.Device());
+            if (fanOut.Receives()) QueueDeviceAt(engine, runs, fanOut.Device());
         }
         if (fanOut.Receives() && fanOut.IntoSubCircuit()) [[unlikely]]
             DeliverIntoSubCircuit(engine, fanOut, value);
@@ -158,16 +172,28 @@ bool CommitEvents(CircuitRec& circuit, CircuitEngine& engine) {
     SimulationArea& list = circuit.sim;
     const bool keepsHistory = !circuit.IsInstance();
     const EvlEvent* const end = list.next;
+    const Runs runs(engine);
     bool kept = false;
     for (EvlEvent* at = std::exchange(list.firstProcessed, nullptr); at && at != end;) {
         EvlEvent& event = *std::exchange(at, at->later);
         if (event.target) {
-            NetState& net = TargetState(engine, event);
+            NetState& net =
+                event.targetIndex >= 0 ? runs.Net(event.targetIndex) : *event.target->state;
             const EvlValue before = std::exchange(net.values.oldValue, net.values.newValue);
             if (net.copies & kShownCopy && keepsHistory) {
                 event.value = net.values.newValue;
                 event.oldValue = before;
                 kept = true;
+                continue;
+            }
+            if (event.targetIndex >= 0 && event.deviceIndex >= 0) {
+                // What a step's own drives come to, as RemoveEvent does.
+                (event.earlier ? event.earlier->later : list.head) = event.later;
+                (event.later ? event.later->earlier : list.tail) = event.earlier;
+                if (list.timingCursor == &event) list.timingCursor = event.later;
+                --net.eventCount;
+                --runs.Device(event.deviceIndex).eventCount;
+                engine.pool.GiveBack(event);
                 continue;
             }
         } else if (event.device) {
@@ -190,54 +216,55 @@ void PruneHistory(SimulationArea& list, SimTime retainFrom) {
     }
 }
 
-void CommitOldInputs(CircuitEngine& engine, Queued<AnySignal>& entry, NetState& state) {
-    const int32_t index = IndexOfQueued(engine, entry);
+void CommitOldInputs(const Runs& runs, int32_t index, AnySignal& net) {
     if (index < 0) {
-        for (PinState* pin : WiredPins(*entry.record)) pin->values->oldInput = pin->values->newInput;
+        for (PinState* pin : WiredPins(net)) pin->values->oldInput = pin->values->newInput;
         return;
     }
-    const WiredNet& wired = engine.wiredNets[static_cast<size_t>(index)];
-    const auto first = static_cast<size_t>(wired.firstPin);
-    for (size_t at = first; at < first + static_cast<size_t>(wired.pinCount); ++at) {
-        PinValues& pin = engine.pinValues[static_cast<size_t>(engine.netFanOut[at].Pin())];
+    const WiredNet& wired = runs.WiredNetAt(index);
+    const FanOut* const end = runs.fanOut + wired.firstPin + wired.pinCount;
+    for (const FanOut* at = runs.fanOut + wired.firstPin; at < end; ++at) {
+        PinValues& pin = runs.Pin(at->Pin());
         pin.oldInput = pin.newInput;
     }
-    state.work &= static_cast<uint8_t>(~kPinsSetUpWork);
 }
 
 void CommitNets(CircuitEngine& engine) {
-    constexpr auto kDone = static_cast<uint8_t>(~(kValueChangedWork | kQueuedWork | kMarkedWork));
-    for (Queued<AnySignal>& entry : engine.netQueue) {
-        if (!entry.record) continue;
-        const int32_t index = IndexOfQueued(engine, entry);
-        NetState& state =
-            index >= 0 ? engine.netStates[static_cast<size_t>(index)] : *entry.record->state;
+    constexpr auto kDone =
+        static_cast<uint8_t>(~(kValueChangedWork | kQueuedWork | kMarkedWork | kPinsSetUpWork));
+    const Runs runs(engine);
+    WorkQueue<AnySignal>& queue = engine.netQueue;
+    for (size_t place = 0; place < queue.Size(); ++place) {
+        const int32_t entry = queue[place];
+        if (entry == WorkQueue<AnySignal>::kGone) continue;
+        AnySignal* const aside = entry < 0 ? queue.Aside(entry) : nullptr;
+        NetState& state = aside ? *aside->state : runs.Net(entry);
         state.values.oldValue = state.values.newValue;
-        const bool readsOld = index >= 0 ? engine.wiredNets[static_cast<size_t>(index)].readsOldInputs
-                                         : entry.record->wiring.readsOldInputs;
+        const bool readsOld =
+            aside ? aside->wiring.readsOldInputs : runs.WiredNetAt(entry).readsOldInputs;
         if (readsOld || state.work & kPinsSetUpWork) {
-            CommitOldInputs(engine, entry, state);
-            state.work &= static_cast<uint8_t>(~kPinsSetUpWork);
+            CommitOldInputs(runs, entry, aside ? *aside : *runs.netRecords[entry]);
         }
         state.work &= kDone;
     }
-    engine.netQueue.clear();
+    queue.Clear();
 }
 
-// Whether history was kept inside any of them.
+// Whether history was kept inside any of them. Evaluation has taken most off the queue already.
 bool CommitDevices(CircuitEngine& engine) {
-    constexpr auto kDone = static_cast<uint8_t>(~(kValueChangedWork | kQueuedWork | kMarkedWork));
-    uint8_t met = 0;
-    for (Queued<AnyDevice>& entry : engine.deviceQueue) {
-        if (!entry.record) continue;
-        const int32_t index = IndexOfQueued(engine, entry);
-        DeviceState& state =
-            index >= 0 ? engine.deviceStates[static_cast<size_t>(index)] : *entry.record->state;
-        met |= state.work;
-        state.work &= kDone;
+    constexpr auto kDone = static_cast<uint8_t>(~(kQueuedWork | kMarkedWork));
+    WorkQueue<AnyDevice>& queue = engine.deviceQueue;
+    for (size_t place = std::min(engine.devicesDone, queue.Size()); place < queue.Size(); ++place) {
+        if (AnyDevice* device = engine.RecordAt(queue, queue[place])) device->state->work &= kDone;
     }
-    engine.deviceQueue.clear();
-    return (met & kValueChangedWork) != 0;
+    queue.Clear();
+    engine.devicesDone = 0;
+    const bool kept = !engine.changedDevices.empty();
+    for (AnyDevice* device : engine.changedDevices) {
+        device->state->work &= static_cast<uint8_t>(~kValueChangedWork);
+    }
+    engine.changedDevices.clear();
+    return kept;
 }
 
 }  // namespace
@@ -261,49 +288,42 @@ void EvlResolveQueued(CircuitRec& circuit) {
     ForEachQueuedSubCircuit(circuit, EvlResolveQueued);
     if (!InScope(circuit)) return;
     CircuitEngine& engine = EngineOf(circuit);
-    std::vector<Queued<AnySignal>>& queue = engine.netQueue;
-    for (size_t place = queue.size(); place-- > 0;) {
-        if (place >= queue.size() || !queue[place].record) continue;
-        const int32_t index = IndexOfQueued(engine, queue[place]);
+    const Runs runs(engine);
+    WalkQueue(engine, engine.netQueue, [&](int32_t index, const auto& net) {
         if (index >= 0) {
-            NetState& state = engine.netStates[static_cast<size_t>(index)];
-            const WiredNet& wired = engine.wiredNets[static_cast<size_t>(index)];
-            const bool onlyFollowsDriver =
-                (state.copies & (kSetUpCopy | kStuckCopy)) == kSetUpCopy &&
-                !(state.work & kValueChangedWork) && !wired.multiDriven && !wired.onSwitch &&
-                wired.driver >= 0;
-            if (onlyFollowsDriver) {
-                state.values.resolved = engine.pinValues[static_cast<size_t>(wired.driver)].driven;
+            NetState& state = runs.Net(index);
+            const WiredNet& wired = runs.WiredNetAt(index);
+            if (OnlyFollowsDriver(state, wired)) {
+                state.values.resolved = runs.Pin(wired.driver).driven;
                 state.values.newValue = ValueCollapse[state.values.resolved];
-                continue;
+                return false;
             }
         }
-        ResolveInFull(*queue[place].record, Pass::Pull);
-    }
+        ResolveInFull(net(), Pass::Pull);
+        return true;
+    });
 }
 
 void EvlPropagate(CircuitRec& circuit, SimTime now) {
     CircuitEngine& engine = Wire(circuit);
     if (InScope(circuit)) {
-        std::vector<Queued<AnySignal>>& queue = engine.netQueue;
-        for (size_t place = queue.size(); place-- > 0;) {
-            if (place >= queue.size() || !queue[place].record) continue;
-            const int32_t index = IndexOfQueued(engine, queue[place]);
+        const Runs runs(engine);
+        // Delivery queues devices, never nets of this circuit.
+        WalkQueue(engine, engine.netQueue, [&](int32_t index, const auto& net) {
             if (index < 0) [[unlikely]] {
                 RecordError(Location::NetQueueLost);
-                continue;
+                return false;
             }
-            const auto net = static_cast<size_t>(index);
-            const NetState& state = engine.netStates[net];
-            const bool quiet = engine.wiredNets[net].quietWhenSame &&
+            const NetState& state = runs.Net(index);
+            const bool quiet = runs.WiredNetAt(index).quietWhenSame &&
                                state.values.oldValue == state.values.newValue &&
                                !(state.work & kMarkedWork);
-            if (quiet) continue;
-            Deliver(circuit, engine, net);
-            if (engine.netStates[net].copies & kWatchedCopy) {
-                NotifySignalClients(*engine.nets[net], now);
-            }
-        }
+            if (quiet) return false;
+            Deliver(circuit, engine, runs, index);
+            if (!(state.copies & kWatchedCopy)) return false;
+            NotifySignalClients(net(), now);
+            return true;
+        });
     }
     ForEachQueuedSubCircuit(circuit, [&](CircuitRec& inner) { EvlPropagate(inner, now); });
 }
@@ -315,8 +335,12 @@ void EvlCommit(CircuitRec& circuit, std::optional<SimTime> retainFrom) {
     if (retainFrom) PruneHistory(circuit.sim, *retainFrom);
     CommitNets(engine);
     const bool keptBelow = CommitDevices(engine);
-    if ((keptHere || keptBelow) && circuit.parentDevice) {
-        circuit.parentDevice->state->work |= kValueChangedWork;
+    AnyDevice* owner = circuit.parentDevice;
+    if ((keptHere || keptBelow) && owner && owner->circuit) {
+        if (!(owner->state->work & kValueChangedWork)) {
+            EngineOf(*owner->circuit).changedDevices.push_back(owner);
+        }
+        owner->state->work |= kValueChangedWork;
     }
 }
 

@@ -1,10 +1,13 @@
 // The arrays in which a wired circuit keeps what its steps change of its nets, devices and pins,
 // one entry for each record, in the order of the wiring. A step reaches an entry by its index;
-// everyone else reaches it through the record's LiveValues.
+// everyone else reaches it through the record's LiveValues. Beside the values, each entry holds
+// what a step reads of the record's wiring, so that one look at an entry serves both.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "modules/clients/device_records.h"
@@ -12,7 +15,10 @@
 
 namespace simulator {
 
-template <typename Values>
+// For an entry that holds no wiring.
+struct NoWiring {};
+
+template <typename Values, typename Wired>
 class ValueStore {
 public:
     using Held = LiveValues<Values>;
@@ -23,8 +29,10 @@ public:
     ~ValueStore() { HandBack(); }
 
     size_t Size() const { return cells_.size(); }
-    Values& operator[](size_t index) { return cells_[index]; }
-    const Values& operator[](size_t index) const { return cells_[index]; }
+    Values& operator[](size_t index) { return cells_[index].values; }
+    const Values& operator[](size_t index) const { return cells_[index].values; }
+    Wired& WiredAt(size_t index) { return cells_[index].wired; }
+    const Wired& WiredAt(size_t index) const { return cells_[index].wired; }
 
     // -1 for a record whose values are not here.
     int32_t IndexOf(const Held& held) const {
@@ -63,9 +71,9 @@ public:
             held.own_ = *held.place_;
             *held.owner_ = nullptr;
         }
-        cells_.push_back(held.own_);
+        cells_.push_back({held.own_, {}});
         owners_.push_back(&held);
-        held.place_ = &cells_.back();
+        held.place_ = &cells_.back().values;
         held.owner_ = &owners_.back();
         return static_cast<int32_t>(Size() - 1);
     }
@@ -77,8 +85,19 @@ public:
     }
     bool HasRoom() const { return cells_.size() < cells_.capacity(); }
 
+    // A whole power of two in size, so that finding one by its index takes a shift.
+    struct alignas(std::bit_ceil(sizeof(Values) +
+                                 (std::is_empty_v<Wired> ? 0 : sizeof(Wired)))) Entry {
+        Values values;
+        [[no_unique_address]] Wired wired;
+    };
+    // The entries, for a loop that keeps their address in a register: stores of single bytes, as
+    // most of a step's are, would otherwise make it load the address anew after each. The address
+    // holds as long as the records do.
+    Entry* Entries() { return cells_.data(); }
+
 private:
-    std::vector<Values> cells_;
+    std::vector<Entry> cells_;
     std::vector<Held*> owners_;  // Null where the record has gone.
 };
 

@@ -47,14 +47,13 @@ Evaluation EvaluationOf(const AnyDevice& device, const CircuitEngine& engine, si
     return Evaluation::General;
 }
 
-WiredPinCopy CopyOf(PinState& pin) {
+void CopyInversion(PinState& pin) {
     pin.values->copies = pin.flags.Has(PinFlag::Inverted) ? kInvertedCopy : 0;
-    return {.delay = pin.delay, .type = pin.wiring.type, .index = pin.index};
 }
 
 void WireDevice(AnyDevice& device, CircuitEngine& engine) {
     const DevTypeRec& type = device.Type();
-    engine.deviceStates.Take(device.state);
+    const auto index = static_cast<size_t>(engine.deviceStates.Take(device.state));
     device.state->copies = CopiesOf(device);
     engine.devices.push_back(&device);
     device.wiring.function = type.function;
@@ -71,19 +70,24 @@ void WireDevice(AnyDevice& device, CircuitEngine& engine) {
         engine.devicePins.push_back(pin ? pin : &engine.absentPin);
         if (pin) {
             engine.pinValues.Take(pin->values);
-            engine.pinCopies.push_back(CopyOf(*pin));
+            CopyInversion(*pin);
         } else {
             engine.pinValues.TakeNone();
-            engine.pinCopies.emplace_back();
         }
     }
-    engine.wiredDevices.push_back({.firstPin = static_cast<int32_t>(firstPin),
-                                   .pinCount = device.wiring.pinCount,
-                                   .inputCount = device.wiring.inputCount,
-                                   .delay1 = device.wiring.delay1,
-                                   .function = device.wiring.function,
-                                   .evaluation = EvaluationOf(device, engine, firstPin),
-                                   .hasSubCircuit = device.subCircuit != nullptr});
+    WiredDevice& wired = engine.WiredDeviceAt(index);
+    wired = {.firstPin = static_cast<int32_t>(firstPin),
+             .pinCount = device.wiring.pinCount,
+             .inputCount = device.wiring.inputCount,
+             .function = device.wiring.function,
+             .delay1 = device.wiring.delay1,
+             .evaluation = EvaluationOf(device, engine, firstPin)};
+    if (wired.pinCount > 0) {
+        const PinState& output = *engine.devicePins.back();
+        wired.outputIndex = output.index;
+        wired.outputType = static_cast<uint8_t>(output.wiring.type);
+        wired.outputDelay = output.delay;
+    }
     if (device.subCircuit) engine.hasSubCircuits = true;
 }
 
@@ -96,8 +100,7 @@ AnyDevice* Counterpart(CircuitRec& circuit, DeviceRec& source) {
 }
 
 void WireNet(AnySignal& net, CircuitRec& circuit, CircuitEngine& engine) {
-    const auto index = static_cast<int32_t>(engine.nets.size());
-    engine.netStates.Take(net.state);
+    const int32_t index = engine.netStates.Take(net.state);
     net.state->copies = CopiesOf(net);
     engine.nets.push_back(&net);
     NetValues& values = net.state->values;
@@ -117,10 +120,12 @@ void WireNet(AnySignal& net, CircuitRec& circuit, CircuitEngine& engine) {
         PinState* pin = device ? WirePin(*device, sourcePin.index) : nullptr;
         const int32_t place = pin ? engine.IndexOf(*pin) : -1;
         if (place < 0) continue;
-        engine.pinCopies[static_cast<size_t>(place)].net = index;
+        const int32_t deviceIndex = engine.IndexOf(*device);
+        WiredDevice& wiredDevice = engine.WiredDeviceAt(static_cast<size_t>(deviceIndex));
+        if (place == wiredDevice.firstPin + wiredDevice.pinCount - 1) wiredDevice.outputNet = index;
         engine.netPins.push_back(pin);
-        engine.netFanOut.emplace_back(place, engine.IndexOf(*device), pin->wiring.receives,
-                                      pin->delay > 0, device->subCircuit != nullptr);
+        engine.netFanOut.emplace_back(place, deviceIndex, pin->wiring.receives, pin->delay > 0,
+                                      device->subCircuit != nullptr);
         ++net.wiring.pinCount;
         if (pin->wiring.readsOldInput) net.wiring.readsOldInputs = true;
         if (PassesValues(*device, pin->index)) net.flags.Set(SignalFlag::OnSwitch);
@@ -136,7 +141,7 @@ void WireNet(AnySignal& net, CircuitRec& circuit, CircuitEngine& engine) {
     wired.multiDriven = net.flags.Has(SignalFlag::MultiDriven);
     wired.onSwitch = net.flags.Has(SignalFlag::OnSwitch);
     wired.readsOldInputs = net.wiring.readsOldInputs;
-    engine.wiredNets.push_back(wired);
+    engine.WiredNetAt(static_cast<size_t>(index)) = wired;
 }
 
 // Regrouping can make another record the head of a net while work still waits for the former one.
@@ -154,11 +159,8 @@ void OpenRuns(CircuitRec& circuit, CircuitEngine& engine) {
     engine.deviceStates.HandBack();
     engine.pinValues.HandBack();
     engine.nets.clear();
-    engine.wiredNets.clear();
     engine.devices.clear();
-    engine.wiredDevices.clear();
     engine.devicePins.clear();
-    engine.pinCopies.clear();
     engine.netPins.clear();
     engine.netFanOut.clear();
     size_t devices = 0;
@@ -174,11 +176,36 @@ void OpenRuns(CircuitRec& circuit, CircuitEngine& engine) {
     engine.netStates.Open(nets);
 }
 
+// The records of a queue's entries, place by place, by the wiring that named them; null where an
+// entry is gone.
+template <typename Record>
+std::vector<Record*> RecordsOf(WorkQueue<Record>& queue, const std::vector<Record*>& wired) {
+    std::vector<Record*> records;
+    for (size_t place = 0; place < queue.Size(); ++place) {
+        const int32_t entry = queue[place];
+        Record* record = nullptr;
+        if (entry >= 0 && static_cast<size_t>(entry) < wired.size()) {
+            record = wired[static_cast<size_t>(entry)];
+        } else if (WorkQueue<Record>::IsAside(entry)) {
+            record = queue.Aside(entry);
+        }
+        records.push_back(record);
+    }
+    return records;
+}
+
 // The queues and the events name their records by index as the wiring now has them.
 template <typename Record>
-void RenumberQueue(std::vector<Queued<Record>>& queue, const CircuitEngine& engine) {
-    for (Queued<Record>& entry : queue) {
-        entry.index = entry.record ? engine.IndexOf(*entry.record) : -1;
+void Requeue(WorkQueue<Record>& queue, const std::vector<Record*>& records,
+             const CircuitEngine& engine) {
+    queue.Clear();
+    for (Record* record : records) {
+        const int32_t index = record ? engine.IndexOf(*record) : WorkQueue<Record>::kGone;
+        if (index >= 0 || !record) {
+            queue.Push(index);
+        } else {
+            queue.PushAside(*record);
+        }
     }
 }
 
@@ -206,9 +233,8 @@ void WireDelays(AnyDevice& device) {
     device.wiring.delay2 = std::max<int16_t>(device.Source().delay2, 0);
     if (!device.circuit || !device.circuit->sim.engine) return;
     CircuitEngine& engine = *device.circuit->sim.engine;
-    const int32_t index = engine.IndexOf(device);
-    if (index >= 0 && static_cast<size_t>(index) < engine.wiredDevices.size()) {
-        engine.wiredDevices[static_cast<size_t>(index)].delay1 = device.wiring.delay1;
+    if (const int32_t index = engine.IndexOf(device); index >= 0) {
+        engine.WiredDeviceAt(static_cast<size_t>(index)).delay1 = device.wiring.delay1;
     }
 }
 
@@ -235,6 +261,8 @@ void Rewire(CircuitRec& circuit) {
     HandWorkToNetHeads(circuit);
     const std::vector<AnySignal*> formerNets = engine.nets;
     const std::vector<AnyDevice*> formerDevices = engine.devices;
+    const std::vector<AnySignal*> queuedNets = RecordsOf(engine.netQueue, formerNets);
+    const std::vector<AnyDevice*> queuedDevices = RecordsOf(engine.deviceQueue, formerDevices);
     OpenRuns(circuit, engine);
     ForEachDevice(circuit, [&](AnyDevice& device) { WireDevice(device, engine); });
     ForEachNet(circuit, [&](AnySignal& net) { WireNet(net, circuit, engine); });
@@ -249,8 +277,8 @@ void Rewire(CircuitRec& circuit) {
         net.wiring.pins = run;
         run += net.wiring.pinCount;
     });
-    RenumberQueue(engine.netQueue, engine);
-    RenumberQueue(engine.deviceQueue, engine);
+    Requeue(engine.netQueue, queuedNets, engine);
+    Requeue(engine.deviceQueue, queuedDevices, engine);
     if (engine.nets != formerNets || engine.devices != formerDevices) {
         RenumberEvents(circuit, engine);
     }
@@ -261,9 +289,12 @@ void RefreshPinCopy(const AnyDevice& device, const PinState& pin) {
     CircuitEngine& engine = *device.circuit->sim.engine;
     const int32_t place = engine.IndexOf(pin);
     if (place < 0) return;
-    engine.pinCopies[static_cast<size_t>(place)].delay = pin.delay;
     engine.pinValues[static_cast<size_t>(place)].copies =
         pin.flags.Has(PinFlag::Inverted) ? kInvertedCopy : 0;
+    const int32_t index = engine.IndexOf(device);
+    if (index < 0) return;
+    WiredDevice& wired = engine.WiredDeviceAt(static_cast<size_t>(index));
+    if (place == wired.firstPin + wired.pinCount - 1) wired.outputDelay = pin.delay;
 }
 
 }  // namespace simulator

@@ -17,6 +17,27 @@ void MarkOuterNets(AnySignal& net, AnyDevice& owner, SetUpAgain again) {
     }
 }
 
+// Puts the replacement, an entry for another record or kGone, where the record's entries were.
+template <typename Record>
+void Replace(const CircuitEngine& engine, WorkQueue<Record>& queue, const Record& record,
+             int32_t replacement) {
+    for (size_t place = 0; place < queue.Size(); ++place) {
+        if (engine.RecordAt(queue, queue[place]) == &record) queue[place] = replacement;
+    }
+    if (queue.AllGone()) queue.Clear();
+}
+
+// The entry that a record takes in a queue.
+template <typename Record>
+int32_t EntryFor(const CircuitEngine& engine, WorkQueue<Record>& queue, Record& record) {
+    const int32_t index = engine.IndexOf(record);
+    if (index >= 0) return index;
+    queue.PushAside(record);
+    const int32_t entry = queue[queue.Size() - 1];
+    queue[queue.Size() - 1] = WorkQueue<Record>::kGone;
+    return entry;
+}
+
 }  // namespace
 
 void EvlUnqueueNet(AnySignal& net, AnySignal* successor) {
@@ -24,15 +45,10 @@ void EvlUnqueueNet(AnySignal& net, AnySignal* successor) {
     if (work & kQueuedWork && net.circuit && HasQueuedNets(*net.circuit)) {
         CircuitEngine& engine = *net.circuit->sim.engine;
         if (successor && successor->state->work & kQueuedWork) successor = nullptr;
-        for (Queued<AnySignal>& entry : engine.netQueue) {
-            if (entry.record != &net) continue;
-            entry = successor ? Queued<AnySignal>{successor, engine.IndexOf(*successor)}
-                              : Queued<AnySignal>{};
-        }
+        const int32_t replacement =
+            successor ? EntryFor(engine, engine.netQueue, *successor) : WorkQueue<AnySignal>::kGone;
+        Replace(engine, engine.netQueue, net, replacement);
         if (successor) successor->state->work |= kQueuedWork;
-        if (std::ranges::none_of(engine.netQueue, [](const auto& entry) { return entry.record; })) {
-            engine.netQueue.clear();
-        }
     }
     work &= static_cast<uint8_t>(~(kQueuedWork | kMarkedWork));
 }
@@ -40,13 +56,8 @@ void EvlUnqueueNet(AnySignal& net, AnySignal* successor) {
 void UnqueueDevice(AnyDevice& device) {
     uint8_t& work = device.state->work;
     if (work & kQueuedWork && device.circuit && HasQueuedDevices(*device.circuit)) {
-        std::vector<Queued<AnyDevice>>& queue = device.circuit->sim.engine->deviceQueue;
-        for (Queued<AnyDevice>& entry : queue) {
-            if (entry.record == &device) entry = {};
-        }
-        if (std::ranges::none_of(queue, [](const auto& entry) { return entry.record; })) {
-            queue.clear();
-        }
+        CircuitEngine& engine = *device.circuit->sim.engine;
+        Replace(engine, engine.deviceQueue, device, WorkQueue<AnyDevice>::kGone);
     }
     work &= static_cast<uint8_t>(~(kQueuedWork | kMarkedWork));
 }

@@ -11,55 +11,77 @@ namespace simulator {
 
 // Newest first. The walk goes by places in the queue, so entries may join it on the way.
 template <typename Record, typename Visit>
-void ForEachQueued(const std::vector<Queued<Record>>& queue, Visit visit) {
-    for (size_t place = queue.size(); place-- > 0;) {
-        if (place >= queue.size()) continue;
-        if (Record* record = queue[place].record) visit(*record);
+void ForEachQueued(const CircuitEngine& engine, WorkQueue<Record>& queue, Visit visit) {
+    for (size_t place = queue.Size(); place-- > 0;) {
+        if (place >= queue.Size()) continue;
+        if (Record* record = engine.RecordAt(queue, queue[place])) visit(*record);
     }
 }
 
 template <typename Visit>
 void ForEachQueuedNet(CircuitRec& circuit, Visit visit) {
-    ForEachQueued(EngineOf(circuit).netQueue, visit);
+    CircuitEngine& engine = EngineOf(circuit);
+    ForEachQueued(engine, engine.netQueue, visit);
 }
 template <typename Visit>
 void ForEachQueuedDevice(CircuitRec& circuit, Visit visit) {
-    ForEachQueued(EngineOf(circuit).deviceQueue, visit);
+    CircuitEngine& engine = EngineOf(circuit);
+    ForEachQueued(engine, engine.deviceQueue, visit);
 }
 
 inline bool HasQueuedNets(const CircuitRec& circuit) {
-    return circuit.sim.engine && !circuit.sim.engine->netQueue.empty();
+    return circuit.sim.engine && !circuit.sim.engine->netQueue.Empty();
 }
 inline bool HasQueuedDevices(const CircuitRec& circuit) {
-    return circuit.sim.engine && !circuit.sim.engine->deviceQueue.empty();
+    return circuit.sim.engine && !circuit.sim.engine->deviceQueue.Empty();
 }
 
-// The entry's index, found again if the wiring was out of date when it joined; -1 if the record
-// is not wired in this circuit.
-template <typename Record>
-int32_t IndexOfQueued(const CircuitEngine& engine, Queued<Record>& entry) {
-    if (entry.index < 0 && entry.record) [[unlikely]]
-        entry.index = engine.IndexOf(*entry.record);
-    return entry.index;
+// A step's walk over a queue, newest first by place, so that entries may join it on the way. The
+// visit gets each entry's index in the wiring (-1 for a record not wired here) and a way to its
+// record, and answers whether it may have changed the queue; until one does, the walk keeps the
+// queue's address and size at hand.
+template <typename Record, typename Visit>
+[[gnu::always_inline]] inline void WalkQueue(const CircuitEngine& engine, WorkQueue<Record>& queue,
+                                             Visit visit) {
+    size_t size = queue.Size();
+    int32_t* entries = queue.Entries();
+    for (size_t place = size; place-- > 0;) {
+        if (place >= size) [[unlikely]]
+            continue;
+        int32_t index = entries[place];
+        if (index < 0) [[unlikely]] {
+            if (index == WorkQueue<Record>::kGone) continue;
+            Record& aside = *queue.Aside(index);
+            index = engine.IndexOf(aside);
+            if (index >= 0) entries[place] = index;
+            if (visit(index, [&]() -> Record& { return aside; })) {
+                size = queue.Size();
+                entries = queue.Entries();
+            }
+            continue;
+        }
+        const auto record = [&]() -> Record& { return *engine.RecordAt(queue, index); };
+        if (visit(index, record)) {
+            size = queue.Size();
+            entries = queue.Entries();
+        }
+    }
 }
 
+// With the index of a wired record, or -1.
 template <typename Record>
-[[gnu::noinline]] void GrowAndQueue(std::vector<Queued<Record>>& queue, Queued<Record> entry) {
-    queue.push_back(entry);
-}
-
-// With the index of a wired record, or -1; the queue seldom has to grow.
-template <typename Record>
-[[gnu::always_inline]] inline void Enqueue(std::vector<Queued<Record>>& queue, uint8_t& work,
-                                           Record& record, int32_t index, Location lost) {
+[[gnu::always_inline]] inline void Enqueue(WorkQueue<Record>& queue, uint8_t& work, Record& record,
+                                           int32_t index, Location lost) {
     if (work & kQueuedWork) {
-        if (!queue.empty()) return;
+        if (!queue.Empty()) return;
         RecordError(lost);
     }
     work |= kQueuedWork;
-    if (queue.size() == queue.capacity()) [[unlikely]]
-        return GrowAndQueue(queue, {&record, index});
-    queue.push_back({&record, index});
+    if (index >= 0) [[likely]] {
+        queue.Push(index);
+    } else {
+        queue.PushAside(record);
+    }
 }
 
 // The net must be a net head of this circuit.
@@ -68,9 +90,15 @@ inline void EvlQueueNet(CircuitRec& circuit, AnySignal& net) {
     Enqueue(engine.netQueue, net.state->work, net, engine.IndexOf(net), Location::NetQueueLost);
 }
 // Of a wired net, by its index.
-[[gnu::always_inline]] inline void QueueNetAt(CircuitEngine& engine, int32_t index) {
-    Enqueue(engine.netQueue, engine.netStates[static_cast<size_t>(index)].work,
-            *engine.nets[static_cast<size_t>(index)], index, Location::NetQueueLost);
+[[gnu::always_inline]] inline void QueueNetAt(CircuitEngine& engine, const Runs& runs,
+                                              int32_t index) {
+    uint8_t& work = runs.Net(index).work;
+    if (work & kQueuedWork) {
+        if (!engine.netQueue.Empty()) return;
+        RecordError(Location::NetQueueLost);
+    }
+    work |= kQueuedWork;
+    engine.netQueue.Push(index);
 }
 
 inline void EvlQueueDevice(CircuitRec& circuit, AnyDevice& device) {
@@ -79,9 +107,15 @@ inline void EvlQueueDevice(CircuitRec& circuit, AnyDevice& device) {
             Location::DeviceQueueLost);
 }
 // Every delivery to a device comes here.
-[[gnu::always_inline]] inline void QueueDeviceAt(CircuitEngine& engine, int32_t index) {
-    Enqueue(engine.deviceQueue, engine.deviceStates[static_cast<size_t>(index)].work,
-            *engine.devices[static_cast<size_t>(index)], index, Location::DeviceQueueLost);
+[[gnu::always_inline]] inline void QueueDeviceAt(CircuitEngine& engine, const Runs& runs,
+                                                 int32_t index) {
+    uint8_t& work = runs.Device(index).work;
+    if (work & kQueuedWork) {
+        if (!engine.deviceQueue.Empty()) return;
+        RecordError(Location::DeviceQueueLost);
+    }
+    work |= kQueuedWork;
+    engine.deviceQueue.Push(index);
 }
 
 // The successor, if it is not queued yet, takes the net's place.

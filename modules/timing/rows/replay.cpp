@@ -9,7 +9,8 @@ namespace timing {
 void SETINITDRAWVAL(std::span<TDISPSIG* const> rows) {
     for (TDISPSIG* row : rows) {
         for (TDISPSIG* bit : BitsOf(*row)) {
-            bit->drawValue = bit->signal ? bit->signal->state->values.historyStart : EvlValue::HighZ;
+            bit->drawValue =
+                bit->signal ? bit->signal->state->values.historyStart : EvlValue::HighZ;
         }
         row->drawnTime = INT32_MIN;
     }
