@@ -99,6 +99,7 @@ inline constexpr uint8_t kQueuedWork = 0x1;
 inline constexpr uint8_t kValueChangedWork = 0x2;
 inline constexpr uint8_t kMarkedWork = 0x4;     // Taken as changed by the next step.
 inline constexpr uint8_t kPinsSetUpWork = 0x8;  // A net's pins got both inputs since its commit.
+inline constexpr uint8_t kResolvedWork = 0x10;  // A net that follows its driver has its value.
 
 // What a step changes of a net, and the simulator's count of the events that name it. See
 // LiveValues for where it is kept. Never copied or saved, but for the values.

@@ -152,8 +152,11 @@ struct CircuitEngine {
     EventPool pool;
     TimeIndex pending;
 
-    // The nets that a step resolves and the devices that it evaluates.
+    // The nets that a step passes on, those of them that it resolves, and the devices that it
+    // evaluates. A net that only follows its driver is resolved as soon as the driver changes,
+    // and then needs no place among those resolved.
     WorkQueue<AnySignal> netQueue;
+    WorkQueue<AnySignal> resolveQueue;
     WorkQueue<AnyDevice> deviceQueue;
     size_t devicesDone = 0;  // The places at the queue's start that evaluation has taken off.
     std::vector<AnyDevice*> changedDevices;  // Those whose sub-circuits kept history this step.

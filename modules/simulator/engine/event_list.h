@@ -113,8 +113,9 @@ void AddToHistory(CircuitRec& circuit, Change change);
     const SimTime time = TimeAfter(now, delay);
     EvlEvent** last = engine.pending.Find(time);
     if (!last) [[unlikely]] {
-        ScheduleAtNewTime(circuit, delay,
-                          {runs.netRecords[net], runs.deviceRecords[device], pin, value, net, device});
+        ScheduleAtNewTime(
+            circuit, delay,
+            {runs.netRecords[net], runs.deviceRecords[device], pin, value, net, device});
         return;
     }
     if (changesNothing) return;

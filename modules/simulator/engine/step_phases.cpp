@@ -52,13 +52,6 @@ PinValues* DrivenBy(const Runs& runs, const EvlEvent& event) {
     return &runs.Pin(device.firstPin + event.pin - 1);
 }
 
-// Whether the net's value is that of its one driver, which is all there is to resolving it.
-bool OnlyFollowsDriver(const NetState& state, const WiredNet& wired) {
-    return (state.copies & (kSetUpCopy | kStuckCopy)) == kSetUpCopy &&
-           !(state.work & kValueChangedWork) && !wired.multiDriven && !wired.onSwitch &&
-           wired.driver >= 0;
-}
-
 // Whether it changed anything.
 bool EvlApplyEvent(const Runs& runs, const EvlEvent& event, AnySignal& net, NetState& state) {
     PinValues* pin = DrivenBy(runs, event);
@@ -230,8 +223,8 @@ void CommitOldInputs(const Runs& runs, int32_t index, AnySignal& net) {
 }
 
 void CommitNets(CircuitEngine& engine) {
-    constexpr auto kDone =
-        static_cast<uint8_t>(~(kValueChangedWork | kQueuedWork | kMarkedWork | kPinsSetUpWork));
+    constexpr auto kDone = static_cast<uint8_t>(
+        ~(kValueChangedWork | kQueuedWork | kMarkedWork | kPinsSetUpWork | kResolvedWork));
     const Runs runs(engine);
     WorkQueue<AnySignal>& queue = engine.netQueue;
     for (size_t place = 0; place < queue.Size(); ++place) {
@@ -248,6 +241,7 @@ void CommitNets(CircuitEngine& engine) {
         state.work &= kDone;
     }
     queue.Clear();
+    engine.resolveQueue.Clear();
 }
 
 // Whether history was kept inside any of them. Evaluation has taken most off the queue already.
@@ -289,7 +283,7 @@ void EvlResolveQueued(CircuitRec& circuit) {
     if (!InScope(circuit)) return;
     CircuitEngine& engine = EngineOf(circuit);
     const Runs runs(engine);
-    WalkQueue(engine, engine.netQueue, [&](int32_t index, const auto& net) {
+    WalkQueue(engine, engine.resolveQueue, [&](int32_t index, const auto& net) {
         if (index >= 0) {
             NetState& state = runs.Net(index);
             const WiredNet& wired = runs.WiredNetAt(index);

@@ -262,6 +262,7 @@ void Rewire(CircuitRec& circuit) {
     const std::vector<AnySignal*> formerNets = engine.nets;
     const std::vector<AnyDevice*> formerDevices = engine.devices;
     const std::vector<AnySignal*> queuedNets = RecordsOf(engine.netQueue, formerNets);
+    const std::vector<AnySignal*> netsToResolve = RecordsOf(engine.resolveQueue, formerNets);
     const std::vector<AnyDevice*> queuedDevices = RecordsOf(engine.deviceQueue, formerDevices);
     OpenRuns(circuit, engine);
     ForEachDevice(circuit, [&](AnyDevice& device) { WireDevice(device, engine); });
@@ -278,6 +279,7 @@ void Rewire(CircuitRec& circuit) {
         run += net.wiring.pinCount;
     });
     Requeue(engine.netQueue, queuedNets, engine);
+    Requeue(engine.resolveQueue, netsToResolve, engine);
     Requeue(engine.deviceQueue, queuedDevices, engine);
     if (engine.nets != formerNets || engine.devices != formerDevices) {
         RenumberEvents(circuit, engine);

@@ -45,12 +45,24 @@ void EvlUnqueueNet(AnySignal& net, AnySignal* successor) {
     if (work & kQueuedWork && net.circuit && HasQueuedNets(*net.circuit)) {
         CircuitEngine& engine = *net.circuit->sim.engine;
         if (successor && successor->state->work & kQueuedWork) successor = nullptr;
-        const int32_t replacement =
-            successor ? EntryFor(engine, engine.netQueue, *successor) : WorkQueue<AnySignal>::kGone;
-        Replace(engine, engine.netQueue, net, replacement);
+        // A net resolved early has no entry among those to resolve, but its successor needs one.
+        const bool resolvedEarly = (work & kResolvedWork) != 0;
+        for (WorkQueue<AnySignal>* queue : {&engine.netQueue, &engine.resolveQueue}) {
+            const int32_t replacement =
+                successor ? EntryFor(engine, *queue, *successor) : WorkQueue<AnySignal>::kGone;
+            Replace(engine, *queue, net, replacement);
+        }
+        if (successor && resolvedEarly) {
+            const int32_t index = engine.IndexOf(*successor);
+            if (index >= 0) {
+                engine.resolveQueue.Push(index);
+            } else {
+                engine.resolveQueue.PushAside(*successor);
+            }
+        }
         if (successor) successor->state->work |= kQueuedWork;
     }
-    work &= static_cast<uint8_t>(~(kQueuedWork | kMarkedWork));
+    work &= static_cast<uint8_t>(~(kQueuedWork | kMarkedWork | kResolvedWork));
 }
 
 void UnqueueDevice(AnyDevice& device) {

@@ -6,6 +6,7 @@
 
 #include "modules/simulator/engine/circuit_engine.h"
 #include "modules/simulator/engine/internal_error.h"
+#include "modules/simulator/engine/logic_values.h"
 
 namespace simulator {
 
@@ -84,21 +85,61 @@ template <typename Record>
     }
 }
 
+// A queued net that was resolved early is resolved with the others after all.
+inline void ResolveLater(CircuitEngine& engine, AnySignal& net, int32_t index) {
+    uint8_t& work = net.state->work;
+    if (!(work & kResolvedWork)) return;
+    work &= static_cast<uint8_t>(~kResolvedWork);
+    if (index >= 0) {
+        engine.resolveQueue.Push(index);
+    } else {
+        engine.resolveQueue.PushAside(net);
+    }
+}
+
 // The net must be a net head of this circuit.
 inline void EvlQueueNet(CircuitRec& circuit, AnySignal& net) {
     CircuitEngine& engine = EngineOf(circuit);
-    Enqueue(engine.netQueue, net.state->work, net, engine.IndexOf(net), Location::NetQueueLost);
+    const int32_t index = engine.IndexOf(net);
+    if (net.state->work & kQueuedWork && !engine.netQueue.Empty()) {
+        return ResolveLater(engine, net, index);
+    }
+    Enqueue(engine.netQueue, net.state->work, net, index, Location::NetQueueLost);
+    if (index >= 0) {
+        engine.resolveQueue.Push(index);
+    } else {
+        engine.resolveQueue.PushAside(net);
+    }
 }
-// Of a wired net, by its index.
+
+// Whether the net's value is that of its one driver, which is all there is to resolving it.
+inline bool OnlyFollowsDriver(const NetState& state, const WiredNet& wired) {
+    return (state.copies & (kSetUpCopy | kStuckCopy)) == kSetUpCopy &&
+           !(state.work & kValueChangedWork) && !wired.multiDriven && !wired.onSwitch &&
+           wired.driver >= 0;
+}
+
+// Of a wired net that has just changed, by its index. One that only follows its driver is
+// resolved here, while both are at hand.
 [[gnu::always_inline]] inline void QueueNetAt(CircuitEngine& engine, const Runs& runs,
                                               int32_t index) {
-    uint8_t& work = runs.Net(index).work;
-    if (work & kQueuedWork) {
-        if (!engine.netQueue.Empty()) return;
-        RecordError(Location::NetQueueLost);
+    NetState& state = runs.Net(index);
+    const bool queued = state.work & kQueuedWork && !engine.netQueue.Empty();
+    if (queued && !(state.work & kResolvedWork)) return;
+    if (!queued) {
+        if (state.work & kQueuedWork) RecordError(Location::NetQueueLost);
+        state.work |= kQueuedWork;
+        engine.netQueue.Push(index);
     }
-    work |= kQueuedWork;
-    engine.netQueue.Push(index);
+    const WiredNet& wired = runs.WiredNetAt(index);
+    if (OnlyFollowsDriver(state, wired)) {
+        state.values.resolved = runs.Pin(wired.driver).driven;
+        state.values.newValue = ValueCollapse[state.values.resolved];
+        state.work |= kResolvedWork;
+    } else {
+        state.work &= static_cast<uint8_t>(~kResolvedWork);
+        engine.resolveQueue.Push(index);
+    }
 }
 
 inline void EvlQueueDevice(CircuitRec& circuit, AnyDevice& device) {
