@@ -166,5 +166,207 @@ TEST_P(RandomEditing, LeavesNothingStale) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing, testing::Range(1u, 7u));
 
+// Edits between two steps while changes wait: what the design keeps of its nets, devices and pins
+// must follow the records that go, come back, are copied or are shown.
+class RunningEdits : public Editing {
+protected:
+    // Inverters from "in" to "o1".."o4", each slower than the one before; "in" rises at the time
+    // answered and their outputs fall 10, 20, 30 and 40 later.
+    SimTime AddSlowInverters() {
+        Inputs({"in"});
+        for (int n = 1; n <= 4; ++n) {
+            inverters.push_back(
+                &Add(Not, "io", "in o" + std::to_string(n), std::to_string(10 * n)));
+        }
+        Set("in", '0');
+        Settle();
+        const SimTime rise = design->sim.time + 1;
+        Set("in", '1', 1);
+        RunUntil(rise);
+        return rise;
+    }
+
+    // The levels of the outputs but one at each of the four times their changes are due.
+    std::string LevelsAtTheirTimes(SimTime rise, int without = 0) {
+        std::string seen;
+        for (int n = 1; n <= 4; ++n) {
+            RunUntil(rise + 10 * n);
+            if (!seen.empty()) seen += ' ';
+            for (int m = 1; m <= 4; ++m) {
+                if (m != without) seen += Level("o" + std::to_string(m));
+            }
+        }
+        return seen;
+    }
+
+    std::vector<DeviceRec*> inverters;
+};
+
+struct Deletion {
+    int output;  // Of o1..o4.
+    bool net;    // Or else the inverter that drives it.
+    const char* seen;
+};
+
+class ChangesStillDue : public RunningEdits, public testing::WithParamInterface<Deletion> {};
+
+// Deleting a record ahead of others in the simulator's order, while their changes wait, must not
+// hand those changes to another net.
+TEST_P(ChangesStillDue, ReachTheirNetsAfterEarlierRecordsGo) {
+    const Deletion& c = GetParam();
+    const SimTime rise = AddSlowInverters();
+    ASSERT_EQ(PendingEvents(), 4);
+    if (c.net) {
+        Delete(Net("o" + std::to_string(c.output)));
+    } else {
+        Delete(*inverters.at(static_cast<size_t>(c.output - 1)));
+    }
+    EXPECT_EQ(LevelsAtTheirTimes(rise, c.output), c.seen);
+    Settle();
+    Set("in", '0', 1);
+    Settle();
+    std::string left;
+    for (int m = 1; m <= 4; ++m) {
+        if (m != c.output) left += Level("o" + std::to_string(m));
+    }
+    EXPECT_EQ(left, "111");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChangesStillDue,
+                         testing::Values(Deletion{1, false, "111 011 001 000"},
+                                         Deletion{2, false, "011 011 001 000"},
+                                         Deletion{1, true, "111 011 001 000"},
+                                         Deletion{3, true, "011 001 001 000"}));
+
+// Undo puts the deleted inverter back ahead of the others; redo takes it away again. Each time the
+// changes that wait keep their nets and times.
+TEST_F(RunningEdits, UndoAndRedoWhileChangesWaitKeepTheirNets) {
+    const SimTime rise = AddSlowInverters();
+    Delete(*inverters.front());
+    RunUntil(rise + 10);
+    EXPECT_EQ(Levels({"o2", "o3", "o4"}), "111");
+    drawing::CctUndo(*design);
+    RunUntil(rise + 20);
+    EXPECT_EQ(Levels({"o2", "o3", "o4"}), "011");
+    drawing::CctRedo(*design);
+    RunUntil(rise + 30);
+    EXPECT_EQ(Levels({"o2", "o3", "o4"}), "001");
+    drawing::CctUndo(*design);
+    RunUntil(rise + 40);
+    EXPECT_EQ(Levels({"o2", "o3", "o4"}), "000");
+    Set("in", '0', 1);
+    Settle();
+    EXPECT_EQ(Levels({"o2", "o3", "o4"}), "111");
+}
+
+// A gate whose input goes in the same edit as a device ahead of it is still the one that the next
+// step evaluates.
+TEST_F(RunningEdits, AGateWhoseInputGoesWithAnEarlierDeviceIsEvaluatedItself) {
+    Inputs({"a", "b"});
+    DeviceRec& first = Add(Not, "io", "a x1");
+    Add(Not, "io", "b x2");
+    Add(Not, "io", "a x3");
+    Set("a", '1');
+    Set("b", '1');
+    Settle();
+    ASSERT_EQ(Levels({"x1", "x2", "x3"}), "000");
+    SignalRec& b = Net("b");
+    Delete(first);
+    Delete(b);
+    Settle();
+    EXPECT_EQ(Levels({"x2", "x3"}), "X0");
+}
+
+// A pasted copy of a running sub-circuit starts from the values of the original, but from then on
+// each has its own.
+TEST_F(RunningEdits, APastedSubCircuitKeepsValuesOfItsOwn) {
+    DevTypeRec& inverter = Inverter();
+    Inputs({"in"});
+    DeviceRec& original = Add(inverter, {"in", "out"});
+    Set("in", '0');
+    Settle();
+    ASSERT_EQ(Level("out"), '1');
+    Duplicate(original, {40 * kGridStep, 0});
+    ASSERT_EQ(Snapshot(DevicesOf(*design)).size(), 3u);
+    DeviceRec* copy = nullptr;
+    for (DeviceRec& device : DevicesOf(*design)) {
+        if (&device != &original && device.subCircuit) copy = &device;
+    }
+    ASSERT_NE(copy, nullptr);
+    SignalRec& copyOut = *copy->Pin(2)->signal->groupHead;
+    ASSERT_NE(&copyOut, &Net("out"));
+
+    Set("in", '1');
+    Settle();
+    EXPECT_EQ(Level("out"), '0');
+    EXPECT_NE(copyOut.state->values.newValue, EvlValue::Low);
+    // The copy's input floats, so its output is unknown from then on; the original's stays.
+    SxmJoinSigToDevPin(original.Pin(1), copy, 1, {.force = true});
+    Set("in", '0', 1);
+    Settle();
+    EXPECT_EQ(Level("out"), '1');
+    EXPECT_EQ(Net("out").state->values.newValue, EvlValue::High);
+    EXPECT_EQ(copy->Pin(2)->signal->groupHead->state->values.newValue, EvlValue::High);
+}
+
+// Sub-circuits placed on a net that is already driven read it when they are first wired: placed
+// as the clock falls at 120, each level is unknown until its delay has passed.
+TEST_F(RunningEdits, ASubCircuitPlacedOnADrivenNetFollowsIt) {
+    DevTypeRec& inverter = Inverter();
+    Add(Clock, "o", "clock", "10,20");
+    Reset();
+    RunUntil(100);
+    Add(inverter, {"clock", "inverse"});
+    Add(inverter, {"inverse", "again"});
+    ASSERT_EQ(design->sim.time, 120);
+    EXPECT_EQ(Trace("again", 160), "120:X 126:0 136:1 156:0");
+    EXPECT_EQ(Levels({"clock", "inverse"}), "11");
+}
+
+// A push into a running sub-circuit and a pop out of it leave the instance its values.
+TEST_F(RunningEdits, ASubCircuitEditedWhileItRunsGoesOn) {
+    DevTypeRec& inverter = Inverter();
+    Add(Clock, "o", "clock", "10,20");
+    DeviceRec& block = Add(inverter, {"clock", "out"});
+    Reset();
+    RunUntil(100);
+    ASSERT_TRUE(drawing::PushIntoDevice(block));
+    CircuitRec& inside = *block.subCircuit;
+    DeviceRec& gate = *inside.firstDevice;
+    Delete(gate);
+    drawing::CctUndo(inside);
+    ASSERT_TRUE(drawing::CloseSubCircuitEdit(inside));
+    EXPECT_EQ(Trace("out", 160), "103:0 123:1 133:0 153:1");
+}
+
+// A net made while the design runs keeps a history as soon as it is shown, and one shown when it
+// goes leaves nothing behind.
+TEST_F(RunningEdits, ANetShownAfterItWasMadeKeepsAHistory) {
+    Inputs({"in"});
+    Add(Not, "io", "in out", "1");
+    Set("in", '0');
+    Settle();
+    DeviceRec& late = Add(Not, "io", "out later", "2");
+    int row = 0;
+    Net("later").Show(reinterpret_cast<timing::TDISPSIG*>(&row));
+    Set("in", '1', 1);
+    Settle();
+    std::string kept;
+    for (const EvlEvent* event = design->sim.head; event; event = event->later) {
+        if (event->target == &Net("later")) kept += std::to_string(static_cast<int>(event->value));
+    }
+    EXPECT_EQ(kept, "01");
+    EXPECT_EQ(Level("later"), '1');
+
+    Set("in", '0', 1);
+    RunUntil(design->sim.time + 2);
+    Delete(Net("later"));
+    Delete(late);
+    Settle();
+    Set("in", '1', 1);
+    Settle();
+    EXPECT_EQ(Level("out"), '0');
+}
+
 }  // namespace
 }  // namespace simulator

@@ -269,6 +269,71 @@ TEST_F(TimingWindow, RowsFollowTheirSignalsThroughEdits) {
     EXPECT_EQ(Rows(), "");
 }
 
+// The events that the design keeps of the net, as "time:value".
+std::string History(const CircuitRec& design, const SignalRec& net) {
+    std::string text;
+    for (const EvlEvent* event = design.sim.head; event && event != design.sim.next;
+         event = event->later) {
+        if (event->target != &net) continue;
+        if (!text.empty()) text += ' ';
+        text += std::to_string(event->time) + ':' + std::to_string(static_cast<int>(event->value));
+    }
+    return text;
+}
+
+// A net added while the design runs is traced from then on like one that was there from the start;
+// deleted, it takes its row with it, and the run goes on.
+TEST_F(TimingWindow, ANetAddedWhileItRunsIsTracedAndOneDeletedTakesItsRow) {
+    Add("Clock", "CLK=CLK");
+    Reset();
+    RunUntil(100);
+    Idle();
+    Add("AND-2", "A=CLK B=CLK Y=COPY");
+    Idle();
+    ASSERT_EQ(Rows(), "CLK COPY");
+    const SimTime added = Design().sim.time;
+    RunUntil(added + 200);
+    Idle();
+    // After its first evaluation the copy repeats each change of the clock, one gate's delay later.
+    const std::string clock = History(Design(), Net("CLK"));
+    const std::string copy = History(Design(), Net("COPY"));
+    ASSERT_FALSE(copy.empty());
+    const SimTime delay = std::stoi(copy) - added;
+    std::string expected;
+    for (const EvlEvent* event = Design().sim.head; event && event != Design().sim.next;
+         event = event->later) {
+        if (event->target != &Net("CLK") || event->time < added ||
+            event->time + delay >= Design().sim.time) {
+            continue;
+        }
+        if (!expected.empty()) expected += ' ';
+        expected += std::to_string(event->time + delay) + ':' +
+                    std::to_string(static_cast<int>(event->value));
+    }
+    EXPECT_EQ(copy.substr(copy.find(' ') + 1), expected.substr(expected.find(' ') + 1)) << clock;
+
+    DeviceRec& gate = *Design().lastDevice;
+    SxmSelectObj(&gate, RedrawMode::None, {.alone = true});
+    const UiWindow page = UiWindow(*Design().Page(1)->controlWindow);
+    page.Activate();
+    Press(platform::key::kDelete);
+    Idle();
+    EXPECT_EQ(Rows(), "CLK");
+    RunUntil(Design().sim.time + 200);
+    Idle();
+    EXPECT_FALSE(History(Design(), Net("CLK")).empty());
+    // Brought back, the gate follows the clock again.
+    Press('z', kControl);
+    Idle();
+    for (int step = 0; step < 6; ++step) {
+        RunUntil(Design().sim.time);
+        Idle();
+        const EvlValue now = EvlGetSignalNewValue(&Net("CLK"));
+        RunUntil(Design().sim.time + delay);
+        EXPECT_EQ(EvlGetSignalNewValue(&Net("COPY")), now) << step;
+    }
+}
+
 TEST_F(TimingWindow, TheDrawingWindowsTimingMenuAddsTheSelectedSignals) {
     const UiWindow page = UiWindow(*Design().Page(1)->controlWindow);
     page.Activate();
