@@ -28,9 +28,10 @@ void TimingWaveChild::CatchUp() {
         Repaint();
     } else {
         WINRECTSCROLL(WINRECTCLIENTGET(), -moved * kUnitsPerPixel, 0);
-        // Only the columns from the last plotted one on change, but a group's last value is written
-        // past it, and goes if the next change leaves no room; and a value that now begins left of
-        // the window is written at its new left edge.
+        // Only the columns from the last plotted one to the newly plotted one change, but a group's
+        // last value is written past it, and goes if the next change leaves no room; and a value
+        // that now begins left of the window is written at its new left edge. What lies beyond,
+        // the future, is drawn as it was.
         const bool hasGroups = std::ranges::any_of(
             timing_.rows, [](const std::unique_ptr<TDISPSIG>& row) { return row->isGroup; });
         int left = axis.TimeToX(shownPlotTime_) - 1;
@@ -43,10 +44,13 @@ void TimingWaveChild::CatchUp() {
         }
         left = std::clamp(left, 0, width);
         const int reach = kValueTextReach;
+        const int plotted = axis.TimeToX(timing_.lastPlotTime);
+        const int right =
+            std::clamp(hasGroups ? std::max(plotted, left) + reach + 2 : plotted + 2, left, width);
         const int height = timing_.ClipHeight();
         shownAxis_ = axis;
         shownPlotTime_ = timing_.lastPlotTime;
-        WINRECTINVALIDATE(ToUnits({0, left, height, width}));
+        WINRECTINVALIDATE(ToUnits({0, left, height, right}));
         // Apart, as an update covers all that is waiting at once.
         if (hasGroups && moved > 0) {
             if (left > reach) WINUPDATEDONOW();
