@@ -1,7 +1,8 @@
 // What the timing window costs the real program: a 16x16 array multiplier, its product traced and
 // the whole run in view, simulates 1,000 vectors imported as timing text. Compares the processor
 // time that the program spends from the press of Run until it is idle again with the time that the
-// engine alone takes for the same vectors, each the best of three rounds.
+// engine alone takes for the same vectors, each the best of three rounds; a round of the engine
+// alone comes before each of the program's, so that both meet the same spells of the machine.
 //
 // With QX_PERF_DATA set to a file, the program's first run is also sampled by perf into that file.
 #include <signal.h>
@@ -98,10 +99,10 @@ int main(int, char** argv) {
         const std::string folder = desktop.Scratch();
         const std::string inputs =
             std::filesystem::path(argv[0]).parent_path().string() + "/bench_timing";
-        const std::string made = Output("QX_PROGRAM_BENCH_FOLDER='" + folder + "' '" + inputs +
-                                        "' --gtest_filter=TimingBench.Figures 2>&1");
-        const double alone = Figure(made, "engine_alone_seconds");
-        if (alone <= 0) {
+        const std::string bench = "QX_PROGRAM_BENCH_FOLDER='" + folder + "' '" + inputs +
+                                  "' --gtest_filter=TimingBench.Figures 2>&1";
+        const std::string made = Output(bench);
+        if (Figure(made, "engine_alone_seconds") <= 0) {
             std::fprintf(stderr, "The in-process bench made no design:\n%s", made.c_str());
             return 1;
         }
@@ -127,7 +128,15 @@ int main(int, char** argv) {
         const pid_t program = desktop.Program();
         const char* perfData = std::getenv("QX_PERF_DATA");
         double busy = HUGE_VAL;
+        double alone = HUGE_VAL;
         for (int round = 0; round < kRounds; ++round) {
+            const double engine =
+                Figure(Output("QX_PROGRAM_BENCH_ENGINE_ONLY=1 " + bench), "engine_alone_seconds");
+            if (engine <= 0) {
+                std::fprintf(stderr, "The engine alone was not measured\n");
+                return 1;
+            }
+            alone = std::min(alone, engine);
             desktop.Click(reset);
             desktop.Click(front.title.At(100, front.title.Height() / 2));
             desktop.Menu("fi");

@@ -21,12 +21,13 @@ constexpr int kWidth = 16;
 constexpr int kVectors = 1000;
 constexpr SimTime kVectorPeriod = 2000;
 constexpr int kRounds = 3;
+constexpr int kTurns = 5;  // Of the runs that are compared, each the best of its turns.
 
 // The best of several rounds, in processor time.
 template <typename Prepare, typename Work>
-double SecondsOf(Prepare prepare, Work work) {
+double SecondsOf(Prepare prepare, Work work, int rounds = kRounds) {
     double best = HUGE_VAL;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         prepare();
         const std::clock_t start = std::clock();
         work();
@@ -114,7 +115,9 @@ private:
     int gates_ = 0;
 };
 
-// With QX_PROGRAM_BENCH_FOLDER set, prepares the measurement in the real program instead.
+// With QX_PROGRAM_BENCH_FOLDER set, prepares the measurement in the real program instead; with
+// QX_PROGRAM_BENCH_ENGINE_ONLY set as well, only measures the engine alone, once, and leaves the
+// folder as it is.
 TEST_F(TimingBench, Figures) {
     if (const char* folder = std::getenv("QX_PROGRAM_BENCH_FOLDER")) {
         return PrepareForTheProgram(folder);
@@ -126,31 +129,46 @@ TEST_F(TimingBench, Figures) {
     };
     Idle();
 
-    // With the window taken off the design, no step reaches it.
-    WinWindow* window = std::exchange(Design().timing.window, nullptr);
-    const double alone = SecondsOf(ScheduleVectors, [] {
-        for (CircuitRec& design = Design(); design.sim.next;) {
-            EvlRunStep(&design, EvlStepMode::Advance);
-        }
-    });
-    Design().timing.window = window;
-
-    for (const std::string& net : product) show(net);
     Window().WINMOVE(ToUnits({160, 20, 735, 1060}));
-    Window().Relayout();
-    EvlSetSpeed(&Design(), EvlSpeed::Run);
-    const double traced = SecondsOf(ScheduleVectors, RunToTheEnd);
-    std::printf("%zu traces: %.3f s against %.3f s\n", Timing().rows.size(), traced, alone);
-
-    // The coarsest zoom at which the vectors fit, so every frame shows all the history so far.
     constexpr int64_t kRun = int64_t{kVectors} * kVectorPeriod;
-    Timing().axis.timeRes =
-        ValidResolution((kRun + Timing().ClipWidth() - 2) / (Timing().ClipWidth() - 1));
-    const double wholeRun = SecondsOf(ScheduleVectors, RunToTheEnd);
-    std::printf("whole run at %d units a pixel: %.3f s\n", Timing().axis.timeRes, wholeRun);
-    Timing().axis.timeRes = kNormalResolution;
+    int wholeRunResolution = kNormalResolution;
 
-    EvlSetSpeed(&Design(), EvlSpeed::Stop);
+    // The rounds of the three runs take turns, so that a slow spell of the machine meets them
+    // all rather than one of them.
+    double alone = HUGE_VAL;
+    double traced = HUGE_VAL;
+    double wholeRun = HUGE_VAL;
+    for (int round = 0; round < kTurns; ++round) {
+        // With no row shown and the window taken off the design, no step reaches it.
+        Timing().rows.clear();
+        Window().Relayout();
+        WinWindow* window = std::exchange(Design().timing.window, nullptr);
+        alone = std::min(alone, SecondsOf(
+                                    ScheduleVectors,
+                                    [] {
+                                        for (CircuitRec& design = Design(); design.sim.next;) {
+                                            EvlRunStep(&design, EvlStepMode::Advance);
+                                        }
+                                    },
+                                    1));
+        Design().timing.window = window;
+
+        for (const std::string& net : product) show(net);
+        Window().Relayout();
+        // The coarsest zoom at which the vectors fit, so every frame shows all the history so far.
+        wholeRunResolution =
+            ValidResolution((kRun + Timing().ClipWidth() - 2) / (Timing().ClipWidth() - 1));
+        Timing().axis.timeRes = kNormalResolution;
+        EvlSetSpeed(&Design(), EvlSpeed::Run);
+        traced = std::min(traced, SecondsOf(ScheduleVectors, RunToTheEnd, 1));
+        Timing().axis.timeRes = wholeRunResolution;
+        wholeRun = std::min(wholeRun, SecondsOf(ScheduleVectors, RunToTheEnd, 1));
+        EvlSetSpeed(&Design(), EvlSpeed::Stop);
+    }
+    Timing().axis.timeRes = kNormalResolution;
+    std::printf("%zu traces: %.3f s against %.3f s\n", Timing().rows.size(), traced, alone);
+    std::printf("whole run at %d units a pixel: %.3f s\n", wholeRunResolution, wholeRun);
+
     Timing().rows.clear();
     show(Input(0));
     show(Input(1));
@@ -189,8 +207,9 @@ void TimingBench::PrepareForTheProgram(const char* folder) {
         text += StrFormat("%d\t%X\t%X\n", kVectorPeriod, static_cast<unsigned>(random() & 0xFFFF),
                           static_cast<unsigned>(random() & 0xFFFF));
     }
+    const bool engineOnly = std::getenv("QX_PROGRAM_BENCH_ENGINE_ONLY") != nullptr;
     const std::string vectors = std::string(folder) + "/vectors.wvx";
-    ASSERT_TRUE(platform::WriteWholeFile(vectors, text, EFILEMODE::Text));
+    ASSERT_TRUE(engineOnly || platform::WriteWholeFile(vectors, text, EFILEMODE::Text));
 
     TTIMINGREC& record = Timing();
     WinWindow* window = std::exchange(Design().timing.window, nullptr);
@@ -203,8 +222,11 @@ void TimingBench::PrepareForTheProgram(const char* folder) {
             for (CircuitRec& design = Design(); design.sim.next;) {
                 EvlRunStep(&design, EvlStepMode::Advance);
             }
-        });
+        },
+        engineOnly ? 1 : kRounds);
     Design().timing.window = window;
+    std::printf("engine_alone_seconds: %.3f\n", alone);
+    if (engineOnly) return;
     Reset();
 
     // The program's timing window is wider than this one.
@@ -213,7 +235,6 @@ void TimingBench::PrepareForTheProgram(const char* folder) {
         ValidResolution((kRun + Timing().ClipWidth() - 2) / (Timing().ClipWidth() - 1));
     const FilePath path(std::string(folder) + "/multiplier.cct");
     ASSERT_TRUE(SxmSaveDesignAs(Design(), &path, true));
-    std::printf("engine_alone_seconds: %.3f\n", alone);
 }
 
 }  // namespace
