@@ -187,6 +187,38 @@ TEST_F(TimingWindow, AChangeOfStrengthAloneDrawsATransition) {
     for (const int x : {20, 40, 60, 80, 90}) EXPECT_FALSE(marked(x)) << x;
 }
 
+// A trace has no value before it begins, so nothing changes where it begins: after a reset the rows
+// start with the values that the reset gives, not with those that the run before it left.
+TEST_F(TimingWindow, AfterAResetEachRowBeginsWithTheValueThatTheResetGives) {
+    Add("Clock", "CLK=CLK");
+    Add("AND-2", "A=IN");
+    Reset();
+    EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, 0, EvlValue::High);
+    while (EvlGetSignalNewValue(&Net("CLK")) != EvlValue::High) RunUntil(Design().sim.time);
+    ASSERT_EQ(EvlGetSignalNewValue(&Net("IN")), EvlValue::High);
+    Reset();
+    EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, 0, EvlValue::Low);
+    EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, 20, EvlValue::High);
+    RunUntil(30);
+    Idle();
+    ASSERT_EQ(Rows(), "CLK IN");
+    const int x = Timing().axis.TimeToX(0);
+    for (const int row : {1, 2}) {
+        const int baseline = kScaleSpace + row * kLineSpace;
+        const auto drawn = [&](int at, int top, int bottom) {
+            return Waves().Grab({at, top, at + 1, bottom}).CountOtherThan(platform::kWhite) > 0;
+        };
+        EXPECT_FALSE(drawn(x, baseline - kHighSpace, baseline)) << "a change at 0 on row " << row;
+        EXPECT_TRUE(drawn(x + 2, baseline, baseline + 1)) << "low from 0 on row " << row;
+    }
+    // Later changes are drawn.
+    const int rise = Timing().axis.TimeToX(20);
+    const int baseline = kScaleSpace + 2 * kLineSpace;
+    EXPECT_TRUE(Waves()
+                    .Grab({rise, baseline - kHighSpace + 1, rise + 1, baseline})
+                    .CountOtherThan(platform::kWhite) > 0);
+}
+
 TEST_F(TimingWindow, AGroupThatBeganLeftOfTheWindowShowsItsValue) {
     Add("AND-2", "A=A0 B=A1");
     Group("A0 A1", "BUS");
