@@ -366,6 +366,55 @@ TEST_F(TimingWindow, ANetAddedWhileItRunsIsTracedAndOneDeletedTakesItsRow) {
     }
 }
 
+// What a deletion takes from the window, its undo brings back in its place: plain rows, members of
+// a group that stays, and a group that loses all of them. Redo takes them again.
+TEST_F(TimingWindow, UndoingADeletionBringsItsRowsBackInTheirPlaces) {
+    Add("AND-2", "A=A B=B0 Y=OUT");
+    Add("AND-2", "A=B1 B=B2 Y=LAST");
+    Add("Clock", "CLK=CLK");
+    const UiWindow page = UiWindow(*Design().Page(1)->controlWindow);
+    // The gate that drives the net.
+    const auto deleteGate = [&](std::string_view output) {
+        DeviceRec* gate = (*PinsOfNet(Net(output)).begin()).device;
+        SxmSelectObj(gate, RedrawMode::None, {.alone = true});
+        page.Activate();
+        Press(platform::key::kDelete);
+        Idle();
+    };
+    const auto command = [&](char key) {
+        page.Activate();
+        Press(key, kControl);
+        Idle();
+    };
+    const struct {
+        std::string_view members;
+        std::string_view gate;
+        std::string_view left;
+    } cases[] = {
+        {"B0 B1", "OUT", "B[B1] B2 LAST CLK"},
+        {"B0 B1", "LAST", "A OUT B[B0] CLK"},
+        {"B1 B2", "LAST", "A OUT B0 CLK"},
+    };
+    for (const auto& c : cases) {
+        Group(std::string(c.members), "B");
+        Select("");
+        const std::string shown = Rows();
+        deleteGate(c.gate);
+        EXPECT_EQ(Rows(), c.left) << shown;
+        command('z');
+        EXPECT_EQ(Rows(), shown) << "undone";
+        command('r');
+        EXPECT_EQ(Rows(), c.left) << "redone";
+        command('z');
+        EXPECT_EQ(Rows(), shown) << "undone again";
+        RunUntil(Design().sim.time + 50);
+        Idle();
+        EXPECT_EQ(Rows(), shown) << "run";
+        Select("B");
+        Frame().Menu("Signal/Ungroup");
+    }
+}
+
 TEST_F(TimingWindow, TheDrawingWindowsTimingMenuAddsTheSelectedSignals) {
     const UiWindow page = UiWindow(*Design().Page(1)->controlWindow);
     page.Activate();
