@@ -45,10 +45,14 @@ SignalRec* LookUp(const TDISPSIG& entry) {
     return found ? found : entry.signal;
 }
 
+bool HasOwnName(SignalRec& signal) {
+    return !SxmInfo(&signal, info::kName).empty() && !SxmInfo(&signal, info::kNameFollowsType);
+}
+
 // False if the signal no longer has a name of its own.
 bool RefreshDispSigName(TDISPSIG& entry) {
+    if (!HasOwnName(*entry.signal)) return false;
     const std::string shortName(SxmInfo(entry.signal, info::kName));
-    if (shortName.empty() || SxmInfo(entry.signal, info::kNameFollowsType)) return false;
     entry.sigName = shortName;
     entry.SetName(DisplayName(entry.owner, *entry.signal));
     return true;
@@ -75,9 +79,10 @@ bool IsObsolete(const std::unique_ptr<TDISPSIG>& entry) {
     return entry->lost || !entry->confirmed || (entry->isGroup && entry->members.empty());
 }
 
-// Whether an undo of the circuit's edits may yet bring back a net that went with one of them.
+// Whether an undo of the circuit's edits may yet bring back the net, or its name, that went with
+// one of them.
 bool CanComeBack(const TDISPSIG& entry) {
-    if (entry.lost) return entry.token > 0 && (entry.circuit->undo || entry.circuit->redo);
+    if (entry.token > 0) return entry.circuit->undo || entry.circuit->redo;
     return entry.isGroup &&
            std::any_of(entry.setAside.begin(), entry.setAside.end(),
                        [](const SetAside& kept) { return CanComeBack(*kept.entry); });
@@ -89,12 +94,12 @@ void TakeObsolete(DispSigList& list, std::vector<SetAside>& aside) {
     for (size_t index = 0; index < list.size(); ++index) {
         std::unique_ptr<TDISPSIG>& entry = list[index];
         if (!IsObsolete(entry)) continue;
-        const bool wentWithItsNets = entry->lost || (entry->isGroup && entry->members.empty());
-        if (!wentWithItsNets || !CanComeBack(*entry)) {
+        if (!CanComeBack(*entry)) {
             entry.reset();
             continue;
         }
-        // Its members' nets may stay, and be shown by others meanwhile.
+        // Its nets may stay, and be shown by others meanwhile. A group of the user's own has none.
+        if (entry->token > 0) Release(*entry);
         for (const auto& member : entry->members) Release(*member);
         aside.push_back({std::move(entry), list.size() - 1 - index});
     }
@@ -109,12 +114,11 @@ bool BringBack(TDISPSIG& entry) {
     if (entry.lost) {
         SignalRec* found = ByToken(entry);
         SignalRec* net = found ? found->groupHead : nullptr;
-        if (!net || net->Display() || net->IsBus() != entry.isGroup) return false;
-        BindDispSig(entry, *net);
-        if (!RefreshDispSigName(entry)) {
-            Release(entry);
+        if (!net || net->Display() || net->IsBus() != entry.isGroup || !HasOwnName(*net)) {
             return false;
         }
+        BindDispSig(entry, *net);
+        RefreshDispSigName(entry);
         entry.confirmed = entry.visited = true;
     }
     if (!entry.isGroup) return true;

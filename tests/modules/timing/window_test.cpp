@@ -413,6 +413,23 @@ TEST_F(TimingWindow, UndoingADeletionBringsItsRowsBackInTheirPlaces) {
         Select("B");
         Frame().Menu("Signal/Ungroup");
     }
+    // The wires of a net between two gates, which stay.
+    Add("AND-2", "A=LAST");
+    Select("");
+    const std::string shown = Rows();
+    for (SignalRec& signal : SignalsOf(Design())) {
+        if (SxmInfo(&signal, info::kName) == "LAST") {
+            SxmSelectObj(&signal, RedrawMode::None, {});
+        }
+    }
+    page.Activate();
+    Press(platform::key::kDelete);
+    Idle();
+    std::string left = shown;
+    left.erase(left.find("LAST "), 5);
+    EXPECT_EQ(Rows(), left);
+    command('z');
+    EXPECT_EQ(Rows(), shown);
 }
 
 TEST_F(TimingWindow, TheDrawingWindowsTimingMenuAddsTheSelectedSignals) {
