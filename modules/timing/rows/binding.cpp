@@ -138,6 +138,10 @@ bool BringBackInto(DispSigList& list, std::vector<SetAside>& aside) {
                      [](const SetAside& a, const SetAside& b) { return a.after < b.after; });
     bool any = false;
     for (SetAside& kept : aside) {
+        if (!kept.netGone) {
+            kept.netGone = kept.entry->token <= 0 || !ByToken(*kept.entry);
+            continue;
+        }
         if (!BringBack(*kept.entry)) continue;
         const size_t place = list.size() - std::min(kept.after, list.size());
         list.insert(list.begin() + static_cast<std::ptrdiff_t>(place), std::move(kept.entry));
@@ -156,6 +160,7 @@ bool HasSetAside(const TTIMINGREC& record) {
 
 bool Awaits(const std::vector<SetAside>& aside, const SignalRec& signal) {
     return std::any_of(aside.begin(), aside.end(), [&](const SetAside& kept) {
+        if (!kept.netGone) return false;
         const TDISPSIG& entry = *kept.entry;
         const auto awaits = [&](const auto& member) {
             return member->lost && member->circuit == signal.circuit &&
@@ -165,6 +170,14 @@ bool Awaits(const std::vector<SetAside>& aside, const SignalRec& signal) {
                std::any_of(entry.members.begin(), entry.members.end(), awaits) ||
                Awaits(entry.setAside, signal);
     });
+}
+
+void MarkGone(std::vector<SetAside>& aside, const SignalRec& signal) {
+    for (SetAside& kept : aside) {
+        const TDISPSIG& entry = *kept.entry;
+        if (entry.circuit == signal.circuit && entry.token == signal.token) kept.netGone = true;
+        MarkGone(kept.entry->setAside, signal);
+    }
 }
 
 void Forget(std::vector<SetAside>& aside, const CircuitRec& circuit) {
@@ -226,6 +239,10 @@ void UnbindDispSig(SignalRec& signal) {
     if (TDISPSIG* entry = signal.Display()) {
         Release(*entry);
         entry->owner.rebindDone = false;
+    }
+    if (TTIMINGREC* record = RecordOf(signal.circuit)) {
+        MarkGone(record->setAside, signal);
+        for (const auto& row : record->rows) MarkGone(row->setAside, signal);
     }
 }
 

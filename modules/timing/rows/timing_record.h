@@ -29,6 +29,9 @@ using DispSigList = std::vector<std::unique_ptr<TDISPSIG>>;
 struct SetAside {
     std::unique_ptr<TDISPSIG> entry;
     size_t after = 0;  // How many followed it in its list: rows above it, or higher members.
+    // Only a net that was gone and comes back brings it back: one that merely lost its name and
+    // gets a name again is a new row's, as ever.
+    bool netGone = false;
 };
 
 // A display signal: a row that shows one net, a row that shows a group, or a member of a group.
