@@ -121,6 +121,23 @@ TEST_P(LiveTraces, EqualAFullRepaintAfterEachChangeOfTheWindowWhileRunning) {
     }
 }
 
+// Stopped, the window shows the scheduled future, dotted; clearing the unknowns takes a step and
+// takes unknown inputs out of that future.
+TEST_P(LiveTraces, EqualAFullRepaintAfterUnknownsAreClearedWhileStopped) {
+    Add("Clock", "CLK=CLK");
+    Add("AND-2", "A=IN");
+    Reset();
+    RunUntil(200);
+    EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, 100, EvlValue::Unknown);
+    EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, 150, EvlValue::High);
+    Window().RepaintPanes();
+    Idle();
+    ExpectAlert(
+        "Some unknown values could not be cleared due to unconnected inputs or circuit logic.");
+    FindWindow("Simulator [").Button("Clear X").Click();
+    EXPECT_TRUE(PaintsAsAFullRepaint());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, LiveTraces,
                          testing::Values(Screen{{1366, 768}, 1}, Screen{{1920, 1080}, 2}));
 
