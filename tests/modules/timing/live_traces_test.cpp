@@ -9,18 +9,8 @@
 namespace timing {
 namespace {
 
-struct Screen {
-    platform::Size size;
-    int scale;
-};
-
-class LiveTraces : public TimingTest, public testing::WithParamInterface<Screen> {
+class LiveTraces : public TimingTestOnScreen {
 protected:
-    void SetUp() override {
-        Start({.screen = GetParam().size, .scale = GetParam().scale});
-        EvlSetSpeed(&Design(), EvlSpeed::Stop);
-    }
-
     // Frames of the running design, a few milliseconds apart.
     static void RunFrames(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
