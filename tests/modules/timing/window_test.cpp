@@ -529,18 +529,7 @@ TEST_F(TimingWindow, AtFirstNoWindowCoversAnotherAndThePageHasTheKeys) {
     ExpectNoWindowCoversAnother();
 }
 
-struct Screen {
-    platform::Size size;
-    int scale;
-};
-
-class TimingWindowOnScreens : public TimingTest, public testing::WithParamInterface<Screen> {
-protected:
-    void SetUp() override {
-        Start({.screen = GetParam().size, .scale = GetParam().scale});
-        EvlSetSpeed(&Design(), EvlSpeed::Stop);
-    }
-};
+class TimingWindowOnScreens : public TimingTestOnScreen {};
 
 TEST_P(TimingWindowOnScreens, AtFirstNoWindowCoversAnother) { ExpectNoWindowCoversAnother(); }
 
