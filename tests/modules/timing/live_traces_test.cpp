@@ -86,14 +86,8 @@ TEST_P(LiveTraces, EqualAFullRepaintAfterEachChangeOfTheWindowWhileRunning) {
              Frame().Menu("Signal/Remove");
          }},
         {"a row added", [this] { Add("AND-2", "A=Q0 B=Q1 Y=LOW2"); }},
-        {"narrowed",
-         [] {
-             Window().WINMOVE(ToUnits({100, 20, 400, 500}));
-         }},
-        {"widened",
-         [] {
-             Window().WINMOVE(ToUnits({100, 20, 500, 1100}));
-         }},
+        {"narrowed", [] { Window().WINMOVE(ToUnits({100, 20, 400, 500})); }},
+        {"widened", [] { Window().WINMOVE(ToUnits({100, 20, 500, 1100})); }},
         {"reset", [] { Reset(); }},
     };
     for (const auto& c : cases) {
