@@ -36,9 +36,24 @@ struct Stimulus {
     char level;
 };
 
-class RandomCircuit {
+// What a random circuit is made of, and the dice that make it.
+class RandomParts {
 public:
-    explicit RandomCircuit(unsigned seed) : random_(seed) {
+    Nets outputs;
+    std::vector<Cell> cells;
+    std::vector<Stimulus> stimuli;
+
+protected:
+    explicit RandomParts(unsigned seed) : random_(seed) {}
+    size_t Below(size_t limit) { return random_() % limit; }
+
+private:
+    std::mt19937 random_;
+};
+
+class RandomCircuit : public RandomParts {
+public:
+    explicit RandomCircuit(unsigned seed) : RandomParts(seed) {
         for (int i = 0; i < kFlipFlops; ++i) sources_.push_back("q" + std::to_string(i));
         for (int i = 0; i < kCells; ++i) AddLogic("n" + std::to_string(i));
         for (int i = 0; i < kFlipFlops; ++i) {
@@ -51,12 +66,8 @@ public:
     }
 
     const Nets inputs = Words("a b c d clk clr");
-    Nets outputs;
-    std::vector<Cell> cells;
-    std::vector<Stimulus> stimuli;
 
 private:
-    size_t Below(size_t limit) { return random_() % limit; }
     int Delay() { return 1 + static_cast<int>(Below(4)); }
     std::string Source() { return sources_[Below(sources_.size())]; }
 
@@ -92,7 +103,6 @@ private:
         }
     }
 
-    std::mt19937 random_;
     Nets sources_ = Words("a b c d");
 };
 
@@ -193,9 +203,9 @@ INSTANTIATE_TEST_SUITE_P(FlatAndWrapped, Oracle,
 
 // Hundreds of gates, each reading nets made anywhere before it, so that paths fork and meet
 // again; one input feeds a quarter of them, and a few delays reach far beyond the others.
-class RandomNetwork {
+class RandomNetwork : public RandomParts {
 public:
-    RandomNetwork(unsigned seed, int gates) : random_(seed) {
+    RandomNetwork(unsigned seed, int gates) : RandomParts(seed) {
         for (int i = 0; i < gates; ++i) {
             using enum Function;
             constexpr Function kKinds[] = {And, Nand, Or, Nor, Xor, Xnor, Not};
@@ -226,14 +236,8 @@ public:
 
     static constexpr SimTime kSettle = 40000;  // Time for a vector to go through.
     const Nets inputs = Words("a b c d e f");
-    Nets outputs;
-    std::vector<Cell> cells;
-    std::vector<Stimulus> stimuli;
 
 private:
-    size_t Below(size_t limit) { return random_() % limit; }
-
-    std::mt19937 random_;
     Nets sources_ = Words("a b c d e f");
 };
 
