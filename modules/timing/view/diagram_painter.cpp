@@ -198,7 +198,8 @@ void DrawTraces(PixelCanvas& canvas, const TTIMINGREC& record, const DiagramView
         std::ranges::any_of(rows, [](const TDISPSIG* row) { return row->isGroup; });
     const ReplayStart start = {
         .from = view.axis.XToTime(view.area.left - 1),
-        .lookBack = view.axis.XToTime(view.area.left - 1 - (hasGroups ? kValueTextReach : 0))};
+        .lookBack = view.axis.XToTime(view.area.left - 1 - (hasGroups ? kValueTextReach : 0)),
+        .until = view.axis.XToTime(view.area.right)};
     VisitEventsOfRows(
         rows, reach,
         [&](const TraceEvent& event) {
