@@ -42,7 +42,7 @@ Ticks TicksFor(int resolution) {
 // Paints one row from left to right, as it is told of the row's events.
 class TracePainter {
 public:
-    TracePainter(PixelCanvas& canvas, const DiagramView& view, TDISPSIG& row)
+    TracePainter(PixelCanvas& canvas, const DiagramView& view, TDISPSIG& row, SimTime lookedBackTo)
         : canvas_(canvas),
           view_(view),
           row_(row),
@@ -50,10 +50,12 @@ public:
           high_(low_ - kHighSpace),
           plotX_(view.axis.TimeToX(row.owner.lastPlotTime)),
           drawnTime_(row.startTime),
-          endTime_(row.owner.lastPlotTime) {}
+          endTime_(row.owner.lastPlotTime),
+          lookedBackTo_(lookedBackTo) {}
 
     void Take(const TraceEvent& event) {
         Start();
+        if (event.time > row_.owner.lastPlotTime) NoteValueAtPlot();
         endTime_ = std::max(endTime_, event.time);
         // A change of strength alone is a change too, though both are drawn at one level.
         if (event.value == event.entry->drawValue) return;
@@ -65,6 +67,7 @@ public:
 
     void Finish() {
         Start();
+        NoteValueAtPlot();
         if (endTime_ >= drawnTime_) DrawEventSegment(endTime_, false);
     }
 
@@ -72,6 +75,14 @@ private:
     // A replay that skips the history before its area has found where a group's value began.
     void Start() {
         if (!std::exchange(started_, true)) drawnTime_ = std::max(drawnTime_, row_.drawnTime);
+    }
+
+    // Before the first change after the plotted time, what was drawn last began the value there.
+    void NoteValueAtPlot() {
+        if (!row_.isGroup || std::exchange(plotNoted_, true)) return;
+        row_.valueAtPlot = ValueAtPlot{.plotTime = row_.owner.lastPlotTime,
+                                       .began = drawnTime_,
+                                       .lookedBackTo = lookedBackTo_};
     }
 
     void DrawEventSegment(SimTime time, bool endsInChange) {
@@ -141,6 +152,8 @@ private:
     int transitionX_ = INT_MIN;
     bool transitionSolid_ = false;
     bool started_ = false;
+    SimTime lookedBackTo_;
+    bool plotNoted_ = false;
 };
 
 }  // namespace
@@ -187,10 +200,6 @@ void DrawTimeScale(PixelCanvas& canvas, const DiagramView& view) {
 void DrawTraces(PixelCanvas& canvas, const TTIMINGREC& record, const DiagramView& view) {
     const std::vector<TDISPSIG*> rows = view.RowsInArea(record);
     canvas.Font(Settings().valueFont, Settings().colours.waveText);
-    std::vector<TracePainter> painters;
-    painters.reserve(rows.size());
-    for (TDISPSIG* row : rows) painters.emplace_back(canvas, view, *row);
-
     SETINITDRAWVAL(rows);
     const Reach reach = view.showsFuture ? Reach::HistoryAndFuture : Reach::History;
     // What happened further left cannot show in the area, but a group's value can reach into it.
@@ -200,6 +209,9 @@ void DrawTraces(PixelCanvas& canvas, const TTIMINGREC& record, const DiagramView
         .from = view.axis.XToTime(view.area.left - 1),
         .lookBack = view.axis.XToTime(view.area.left - 1 - (hasGroups ? kValueTextReach : 0)),
         .until = view.axis.XToTime(view.area.right)};
+    std::vector<TracePainter> painters;
+    painters.reserve(rows.size());
+    for (TDISPSIG* row : rows) painters.emplace_back(canvas, view, *row, start.lookBack);
     VisitEventsOfRows(
         rows, reach,
         [&](const TraceEvent& event) {
