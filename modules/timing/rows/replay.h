@@ -52,7 +52,14 @@ struct ReplayStart {
 
 // The rows' events of the history from `from` up to and with `until`, in the order of time, and
 // the first event of the list after them: the first after `until`, or the first scheduled one.
+// The memory of what is gathered is kept for the next seek, so that frame after frame does not
+// allocate and fill fresh memory.
 struct SoughtHistory {
+    SoughtHistory();
+    ~SoughtHistory();
+    SoughtHistory(const SoughtHistory&) = delete;
+    SoughtHistory& operator=(const SoughtHistory&) = delete;
+
     std::vector<TraceEvent> gathered;
     const EvlEvent* resume = nullptr;
 };
@@ -62,8 +69,8 @@ struct SoughtHistory {
 // gathered without walking those events again. Sets the drawValue of the filter's entries to their
 // value just before `from`, which the history holds in its events' old values, and the drawnTime of
 // each group row to the last change of a member before it that lies at or after `lookBack`.
-SoughtHistory SeekHistory(const CircuitRec& circuit, const RowFilter& filter,
-                          std::span<TDISPSIG* const> rows, const ReplayStart& start);
+void SeekHistory(const CircuitRec& circuit, const RowFilter& filter,
+                 std::span<TDISPSIG* const> rows, const ReplayStart& start, SoughtHistory& sought);
 
 // When the values that the group rows have at `time` began: a change of a member, or the row's
 // start.
@@ -92,7 +99,8 @@ void VisitEventsOfRows(std::span<TDISPSIG* const> rows, Reach reach, Visit visit
     const EvlEvent* const end = reach == Reach::History ? circuit.sim.next : nullptr;
     const EvlEvent* event = circuit.sim.head;
     if (start && event && start->from > event->time) {
-        const SoughtHistory sought = SeekHistory(circuit, filter, rows, *start);
+        SoughtHistory sought;
+        SeekHistory(circuit, filter, rows, *start, sought);
         for (const TraceEvent& recent : sought.gathered) {
             if (!visit(recent)) return;
         }
