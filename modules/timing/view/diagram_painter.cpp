@@ -74,7 +74,9 @@ public:
 private:
     // A replay that skips the history before its area has found where a group's value began.
     void Start() {
-        if (!std::exchange(started_, true)) drawnTime_ = std::max(drawnTime_, row_.drawnTime);
+        if (std::exchange(started_, true)) return;
+        drawnTime_ = std::max(drawnTime_, row_.drawnTime);
+        drawnX_ = view_.axis.TimeToX(drawnTime_);
     }
 
     // Before the first change after the plotted time, what was drawn last began the value there.
@@ -86,9 +88,15 @@ private:
     }
 
     void DrawEventSegment(SimTime time, bool endsInChange) {
-        const SimTime from = std::exchange(drawnTime_, time);
-        const int x0 = view_.axis.TimeToX(from);
+        const int x0 = drawnX_;
         const int x1 = view_.axis.TimeToX(time);
+        drawnTime_ = time;
+        drawnX_ = x1;
+        const bool future = time > row_.owner.lastPlotTime;
+        // Within the column of the last transition, a change adds nothing: the segment before it
+        // has no width, a value has no room, and the column's line is drawn. So a dense stretch
+        // costs its columns, not its events.
+        if (endsInChange && x0 == x1 && HasTransition(x1, future)) return;
         if (x0 > view_.area.right) return;
         // A value that began before the window is written at its left edge.
         if (row_.isGroup) DrawValue(std::max(x0, view_.firstX), x1, endsInChange);
@@ -96,13 +104,18 @@ private:
 
         PlotSig(x0, std::min(x1, plotX_), PenKind::Solid);
         PlotSig(std::max(x0, plotX_), x1, PenKind::Dotted);
-        if (endsInChange) DrawTransition(x1, time > row_.owner.lastPlotTime);
+        if (endsInChange) DrawTransition(x1, future);
+    }
+
+    // A solid line stands for a dotted one too.
+    bool HasTransition(int x, bool future) const {
+        return x == transitionX_ && (transitionSolid_ || future);
     }
 
     // Many changes that fall on one pixel column draw its line once: what lies between them has
     // no width, so the column looks the same.
     void DrawTransition(int x, bool future) {
-        if (x == transitionX_ && (transitionSolid_ || future)) return;
+        if (HasTransition(x, future)) return;
         canvas_.Pen(colours_.transition, future ? PenKind::Dotted : PenKind::Solid);
         canvas_.Down(x, high_, low_ + 1);
         transitionX_ = x;
@@ -148,6 +161,7 @@ private:
     int high_;
     int plotX_;
     SimTime drawnTime_;
+    int drawnX_ = 0;  // Of drawnTime_, from the start on.
     SimTime endTime_;
     int transitionX_ = INT_MIN;
     bool transitionSolid_ = false;
