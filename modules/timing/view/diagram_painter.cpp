@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "modules/timing/module/settings.h"
 #include "modules/timing/rows/replay.h"
@@ -171,6 +173,21 @@ private:
 };
 
 }  // namespace
+
+int ValueTextExtent(PixelCanvas& canvas, std::span<TDISPSIG* const> groups) {
+    size_t digits = 0;
+    for (const TDISPSIG* group : groups) {
+        const std::vector<EvlValue> bits(group->members.size(), EvlValue::Low);
+        digits = std::max(digits, FormatBits(bits, ValueForm::Digits).size());
+    }
+    canvas.Font(Settings().valueFont, Settings().colours.waveText);
+    int widest = 0;
+    for (const char digit : std::string_view("0123456789ABCDEFNXZ#")) {
+        widest = std::max(widest, canvas.TextWidth({&digit, 1}));
+    }
+    const int64_t extent = kValueIndent + int64_t{widest} * static_cast<int64_t>(digits);
+    return static_cast<int>(std::min<int64_t>(extent, kValueTextReach));
+}
 
 std::vector<TDISPSIG*> DiagramView::RowsInArea(const TTIMINGREC& record) const {
     std::vector<TDISPSIG*> rows = AllRows(record);

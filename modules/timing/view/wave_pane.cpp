@@ -45,8 +45,10 @@ void TimingWaveChild::CatchUp() {
         left = std::clamp(left, 0, width);
         const int reach = kValueTextReach;
         const int plotted = axis.TimeToX(timing_.lastPlotTime);
-        const int right =
-            std::clamp(hasGroups ? std::max(plotted, left) + reach + 2 : plotted + 2, left, width);
+        PixelCanvas canvas(*this);
+        const int written = hasGroups ? ValueTextExtent(canvas, GroupsInView()) : 0;
+        const int right = std::clamp(
+            hasGroups ? std::max(plotted, left) + written + 2 : plotted + 2, left, width);
         const int height = timing_.ClipHeight();
         shownAxis_ = axis;
         shownPlotTime_ = timing_.lastPlotTime;
@@ -60,12 +62,17 @@ void TimingWaveChild::CatchUp() {
     WINUPDATEDONOW();
 }
 
-ValueStarts TimingWaveChild::GroupStartsAt(SimTime time, SimTime notBefore) const {
+std::vector<TDISPSIG*> TimingWaveChild::GroupsInView() const {
     const DiagramView window = {.axis = timing_.axis,
                                 .tracePos = timing_.tracePos,
                                 .area = {0, 0, timing_.ClipHeight(), timing_.ClipWidth()}};
     std::vector<TDISPSIG*> groups = window.RowsInArea(timing_);
     std::erase_if(groups, [](const TDISPSIG* row) { return !row->isGroup; });
+    return groups;
+}
+
+ValueStarts TimingWaveChild::GroupStartsAt(SimTime time, SimTime notBefore) const {
+    const std::vector<TDISPSIG*> groups = GroupsInView();
     ValueStarts starts;
     for (const TDISPSIG* group : groups) {
         const std::optional<ValueAtPlot>& known = group->valueAtPlot;

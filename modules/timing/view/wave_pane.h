@@ -27,6 +27,7 @@ private:
     };
 
     void Paint(PixelCanvas& canvas, const DiagramView& view) override;
+    std::vector<TDISPSIG*> GroupsInView() const;
     // When the values that the groups in view have at the time began, from what the last frame
     // found there where it can tell, or else from the history.
     ValueStarts GroupStartsAt(SimTime time, SimTime notBefore) const;
