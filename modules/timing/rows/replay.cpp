@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <unordered_map>
+#include <utility>
 
 namespace timing {
 
@@ -67,8 +68,30 @@ TDISPSIG* ChangedMember(const RowFilter& filter, const EvlEvent& event) {
 
 }  // namespace
 
-const EvlEvent* SeekHistory(const CircuitRec& circuit, const RowFilter& filter,
-                            std::span<TDISPSIG* const> rows, SimTime from, SimTime lookBack) {
+namespace {
+
+// A few frames' worth; a larger seek gives its memory back.
+constexpr size_t kKeptGatherCapacity = size_t{1} << 16;
+
+std::vector<TraceEvent>& SpareGathering() {
+    static std::vector<TraceEvent> spare;
+    return spare;
+}
+
+}  // namespace
+
+SoughtHistory::SoughtHistory() : gathered(std::exchange(SpareGathering(), {})) {}
+
+SoughtHistory::~SoughtHistory() {
+    std::vector<TraceEvent>& spare = SpareGathering();
+    if (gathered.capacity() <= kKeptGatherCapacity && gathered.capacity() > spare.capacity()) {
+        gathered.clear();
+        spare = std::move(gathered);
+    }
+}
+
+void SeekHistory(const CircuitRec& circuit, const RowFilter& filter,
+                 std::span<TDISPSIG* const> rows, const ReplayStart& start, SoughtHistory& sought) {
     // A bit that does not change after the time has kept its value since.
     size_t groupsLeft = 0;
     for (TDISPSIG* row : rows) {
@@ -78,20 +101,27 @@ const EvlEvent* SeekHistory(const CircuitRec& circuit, const RowFilter& filter,
             bit->drawValue = bit->signal ? bit->signal->state->values.newValue : EvlValue::HighZ;
         }
     }
-    const EvlEvent* first = circuit.sim.next;
+    sought.gathered.clear();
+    sought.resume = circuit.sim.next;
     const EvlEvent* at = LastKept(circuit);
-    for (; at && at->time >= from; at = at->earlier) {
+    for (; at && at->time >= start.from && at->time > start.until; at = at->earlier) {
         if (TDISPSIG* entry = filter.EntryOf(*at)) entry->drawValue = at->oldValue;
-        first = at;
+        sought.resume = at;
     }
-    for (; at && groupsLeft > 0 && at->time >= lookBack; at = at->earlier) {
+    for (; at && at->time >= start.from; at = at->earlier) {
+        if (TDISPSIG* entry = filter.EntryOf(*at)) {
+            entry->drawValue = at->oldValue;
+            sought.gathered.push_back({at->time, at->value, entry});
+        }
+    }
+    std::reverse(sought.gathered.begin(), sought.gathered.end());
+    for (; at && groupsLeft > 0 && at->time >= start.lookBack; at = at->earlier) {
         TDISPSIG* member = ChangedMember(filter, *at);
         if (member && member->parent->drawnTime == INT32_MIN) {
             member->parent->drawnTime = at->time;
             --groupsLeft;
         }
     }
-    return first;
 }
 
 ValueStarts GroupValueStarts(std::span<TDISPSIG* const> rows, SimTime time, SimTime notBefore) {

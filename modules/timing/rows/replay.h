@@ -43,13 +43,34 @@ private:
     std::unordered_set<const TDISPSIG*> wanted_;
 };
 
-// The first event of the circuit's list at or after `from`, or the first scheduled one when the
-// history ends before it. Sets the drawValue of the filter's entries to their value just before it,
-// which the history holds in its events' old values, and the drawnTime of each group row to the
-// last change of a member before it that lies at or after `lookBack`. The list is walked back from
-// the end of the history, so the cost is that of the events after those times, not of those before.
-const EvlEvent* SeekHistory(const CircuitRec& circuit, const RowFilter& filter,
-                            std::span<TDISPSIG* const> rows, SimTime from, SimTime lookBack);
+// Where a replay that skips the history before some time begins.
+struct ReplayStart {
+    SimTime from;
+    SimTime lookBack;           // For the groups' drawnTime.
+    SimTime until = INT32_MAX;  // The events up to here are gathered on the way back.
+};
+
+// The rows' events of the history from `from` up to and with `until`, in the order of time, and
+// the first event of the list after them: the first after `until`, or the first scheduled one.
+// The memory of what is gathered is kept for the next seek, so that frame after frame does not
+// allocate and fill fresh memory.
+struct SoughtHistory {
+    SoughtHistory();
+    ~SoughtHistory();
+    SoughtHistory(const SoughtHistory&) = delete;
+    SoughtHistory& operator=(const SoughtHistory&) = delete;
+
+    std::vector<TraceEvent> gathered;
+    const EvlEvent* resume = nullptr;
+};
+
+// Walks the circuit's list back from the end of the history to `start.from`, so the cost is that
+// of the events after that time, not of those before, and a replay goes on from what the walk has
+// gathered without walking those events again. Sets the drawValue of the filter's entries to their
+// value just before `from`, which the history holds in its events' old values, and the drawnTime of
+// each group row to the last change of a member before it that lies at or after `lookBack`.
+void SeekHistory(const CircuitRec& circuit, const RowFilter& filter,
+                 std::span<TDISPSIG* const> rows, const ReplayStart& start, SoughtHistory& sought);
 
 // When the values that the group rows have at `time` began: a change of a member, or the row's
 // start.
@@ -63,11 +84,6 @@ ValueStarts GroupValueStarts(std::span<TDISPSIG* const> rows, SimTime time, SimT
 // The events of a single circuit come straight from its list, so a long history is not copied;
 // there a replay may also begin at a time, with the drawValues that the rows have then, and skip
 // the history before it.
-struct ReplayStart {
-    SimTime from;
-    SimTime lookBack;  // For the groups' drawnTime.
-};
-
 template <typename Visit>
 void VisitEventsOfRows(std::span<TDISPSIG* const> rows, Reach reach, Visit visit,
                        std::optional<ReplayStart> start = std::nullopt) {
@@ -83,7 +99,12 @@ void VisitEventsOfRows(std::span<TDISPSIG* const> rows, Reach reach, Visit visit
     const EvlEvent* const end = reach == Reach::History ? circuit.sim.next : nullptr;
     const EvlEvent* event = circuit.sim.head;
     if (start && event && start->from > event->time) {
-        event = SeekHistory(circuit, filter, rows, start->from, start->lookBack);
+        SoughtHistory sought;
+        SeekHistory(circuit, filter, rows, *start, sought);
+        for (const TraceEvent& recent : sought.gathered) {
+            if (!visit(recent)) return;
+        }
+        event = sought.resume;
     }
     for (; event != end; event = event->later) {
         TDISPSIG* entry = filter.EntryOf(*event);

@@ -25,6 +25,15 @@ inline constexpr SimTime kMaxRetainSpan = 32766;
 
 using DispSigList = std::vector<std::unique_ptr<TDISPSIG>>;
 
+// What the last replay through the edge between history and the future found of a group's value
+// there, so that the next frame need not walk the history again to find it.
+struct ValueAtPlot {
+    SimTime plotTime = 0;
+    SimTime began = 0;  // A change of a member, or the row's start.
+    // Changes before this were not looked for: a value that began before it is only known to have.
+    SimTime lookedBackTo = 0;
+};
+
 // A row or member that went with its net, kept while an undo may bring the net back; see binding.h.
 struct SetAside {
     std::unique_ptr<TDISPSIG> entry;
@@ -72,6 +81,7 @@ struct TDISPSIG {
     // A group's: when its drawValue began, if a replay that skips the history before some time has
     // found it; else the earliest time.
     SimTime drawnTime = INT32_MIN;
+    std::optional<ValueAtPlot> valueAtPlot;  // A group's.
 };
 
 struct Interval {

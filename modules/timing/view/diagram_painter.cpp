@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "modules/timing/module/settings.h"
 #include "modules/timing/rows/replay.h"
@@ -42,7 +44,7 @@ Ticks TicksFor(int resolution) {
 // Paints one row from left to right, as it is told of the row's events.
 class TracePainter {
 public:
-    TracePainter(PixelCanvas& canvas, const DiagramView& view, TDISPSIG& row)
+    TracePainter(PixelCanvas& canvas, const DiagramView& view, TDISPSIG& row, SimTime lookedBackTo)
         : canvas_(canvas),
           view_(view),
           row_(row),
@@ -50,10 +52,12 @@ public:
           high_(low_ - kHighSpace),
           plotX_(view.axis.TimeToX(row.owner.lastPlotTime)),
           drawnTime_(row.startTime),
-          endTime_(row.owner.lastPlotTime) {}
+          endTime_(row.owner.lastPlotTime),
+          lookedBackTo_(lookedBackTo) {}
 
     void Take(const TraceEvent& event) {
         Start();
+        if (event.time > row_.owner.lastPlotTime) NoteValueAtPlot();
         endTime_ = std::max(endTime_, event.time);
         // A change of strength alone is a change too, though both are drawn at one level.
         if (event.value == event.entry->drawValue) return;
@@ -68,19 +72,36 @@ public:
 
     void Finish() {
         Start();
+        NoteValueAtPlot();
         if (endTime_ >= drawnTime_) DrawEventSegment(endTime_, false);
     }
 
 private:
     // A replay that skips the history before its area has found where a group's value began.
     void Start() {
-        if (!std::exchange(started_, true)) drawnTime_ = std::max(drawnTime_, row_.drawnTime);
+        if (std::exchange(started_, true)) return;
+        drawnTime_ = std::max(drawnTime_, row_.drawnTime);
+        drawnX_ = view_.axis.TimeToX(drawnTime_);
+    }
+
+    // Before the first change after the plotted time, what was drawn last began the value there.
+    void NoteValueAtPlot() {
+        if (!row_.isGroup || std::exchange(plotNoted_, true)) return;
+        row_.valueAtPlot = ValueAtPlot{.plotTime = row_.owner.lastPlotTime,
+                                       .began = drawnTime_,
+                                       .lookedBackTo = lookedBackTo_};
     }
 
     void DrawEventSegment(SimTime time, bool endsInChange) {
-        const SimTime from = std::exchange(drawnTime_, time);
-        const int x0 = view_.axis.TimeToX(from);
+        const int x0 = drawnX_;
         const int x1 = view_.axis.TimeToX(time);
+        drawnTime_ = time;
+        drawnX_ = x1;
+        const bool future = time > row_.owner.lastPlotTime;
+        // Within the column of the last transition, a change adds nothing: the segment before it
+        // has no width, a value has no room, and the column's line is drawn. So a dense stretch
+        // costs its columns, not its events.
+        if (endsInChange && x0 == x1 && HasTransition(x1, future)) return;
         if (x0 > view_.area.right) return;
         // A value that began before the window is written at its left edge.
         if (row_.isGroup) DrawValue(std::max(x0, view_.firstX), x1, endsInChange);
@@ -88,13 +109,18 @@ private:
 
         PlotSig(x0, std::min(x1, plotX_), PenKind::Solid);
         PlotSig(std::max(x0, plotX_), x1, PenKind::Dotted);
-        if (endsInChange) DrawTransition(x1, time > row_.owner.lastPlotTime);
+        if (endsInChange) DrawTransition(x1, future);
+    }
+
+    // A solid line stands for a dotted one too.
+    bool HasTransition(int x, bool future) const {
+        return x == transitionX_ && (transitionSolid_ || future);
     }
 
     // Many changes that fall on one pixel column draw its line once: what lies between them has
     // no width, so the column looks the same.
     void DrawTransition(int x, bool future) {
-        if (x == transitionX_ && (transitionSolid_ || future)) return;
+        if (HasTransition(x, future)) return;
         canvas_.Pen(colours_.transition, future ? PenKind::Dotted : PenKind::Solid);
         canvas_.Down(x, high_, low_ + 1);
         transitionX_ = x;
@@ -140,13 +166,31 @@ private:
     int high_;
     int plotX_;
     SimTime drawnTime_;
+    int drawnX_ = 0;  // Of drawnTime_, from the start on.
     SimTime endTime_;
     int transitionX_ = INT_MIN;
     bool transitionSolid_ = false;
     bool started_ = false;
+    SimTime lookedBackTo_;
+    bool plotNoted_ = false;
 };
 
 }  // namespace
+
+int ValueTextExtent(PixelCanvas& canvas, std::span<TDISPSIG* const> groups) {
+    size_t digits = 0;
+    for (const TDISPSIG* group : groups) {
+        const std::vector<EvlValue> bits(group->members.size(), EvlValue::Low);
+        digits = std::max(digits, FormatBits(bits, ValueForm::Digits).size());
+    }
+    canvas.Font(Settings().valueFont, Settings().colours.waveText);
+    int widest = 0;
+    for (const char digit : std::string_view("0123456789ABCDEFNXZ#")) {
+        widest = std::max(widest, canvas.TextWidth({&digit, 1}));
+    }
+    const int64_t extent = kValueIndent + int64_t{widest} * static_cast<int64_t>(digits);
+    return static_cast<int>(std::min<int64_t>(extent, kValueTextReach));
+}
 
 std::vector<TDISPSIG*> DiagramView::RowsInArea(const TTIMINGREC& record) const {
     std::vector<TDISPSIG*> rows = AllRows(record);
@@ -190,10 +234,6 @@ void DrawTimeScale(PixelCanvas& canvas, const DiagramView& view) {
 void DrawTraces(PixelCanvas& canvas, const TTIMINGREC& record, const DiagramView& view) {
     const std::vector<TDISPSIG*> rows = view.RowsInArea(record);
     canvas.Font(Settings().valueFont, Settings().colours.waveText);
-    std::vector<TracePainter> painters;
-    painters.reserve(rows.size());
-    for (TDISPSIG* row : rows) painters.emplace_back(canvas, view, *row);
-
     SETINITDRAWVAL(rows);
     const Reach reach = view.showsFuture ? Reach::HistoryAndFuture : Reach::History;
     // What happened further left cannot show in the area, but a group's value can reach into it.
@@ -201,7 +241,11 @@ void DrawTraces(PixelCanvas& canvas, const TTIMINGREC& record, const DiagramView
         std::ranges::any_of(rows, [](const TDISPSIG* row) { return row->isGroup; });
     const ReplayStart start = {
         .from = view.axis.XToTime(view.area.left - 1),
-        .lookBack = view.axis.XToTime(view.area.left - 1 - (hasGroups ? kValueTextReach : 0))};
+        .lookBack = view.axis.XToTime(view.area.left - 1 - (hasGroups ? kValueTextReach : 0)),
+        .until = view.axis.XToTime(view.area.right)};
+    std::vector<TracePainter> painters;
+    painters.reserve(rows.size());
+    for (TDISPSIG* row : rows) painters.emplace_back(canvas, view, *row, start.lookBack);
     VisitEventsOfRows(
         rows, reach,
         [&](const TraceEvent& event) {

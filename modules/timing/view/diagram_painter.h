@@ -3,6 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "modules/timing/rows/timing_record.h"
 #include "modules/timing/view/pixel_canvas.h"
@@ -24,6 +26,10 @@ struct DiagramView {
     // From the bottom up, as in the list.
     std::vector<TDISPSIG*> RowsInArea(const TTIMINGREC& record) const;
 };
+
+// How far right of where it begins a value of one of the groups can be written at most: as many
+// of the widest digit as the widest of them has, after the indent. Never more than the reach.
+int ValueTextExtent(PixelCanvas& canvas, std::span<TDISPSIG* const> groups);
 
 void DrawTimeScale(PixelCanvas& canvas, const DiagramView& view);
 void DrawTraces(PixelCanvas& canvas, const TTIMINGREC& record, const DiagramView& view);

@@ -36,8 +36,8 @@ void TimingWaveChild::CatchUp() {
             timing_.rows, [](const std::unique_ptr<TDISPSIG>& row) { return row->isGroup; });
         int left = axis.TimeToX(shownPlotTime_) - 1;
         if (hasGroups) {
-            const ValueStarts starts = GroupValueStarts(AllRows(timing_), shownPlotTime_,
-                                                        axis.XToTime(left - kValueTextReach));
+            const ValueStarts starts =
+                GroupStartsAt(shownPlotTime_, axis.XToTime(left - kValueTextReach));
             if (starts.earliest) left = std::min(left, axis.TimeToX(*starts.earliest));
             // What began before the window is written at its left edge, and may reach this far.
             if (starts.someEarlier && left < kValueTextReach) left = 0;
@@ -45,10 +45,12 @@ void TimingWaveChild::CatchUp() {
         left = std::clamp(left, 0, width);
         const int reach = kValueTextReach;
         const int plotted = axis.TimeToX(timing_.lastPlotTime);
+        PixelCanvas canvas(*this);
+        const int written = hasGroups ? ValueTextExtent(canvas, GroupsInView()) : 0;
         const int right =
             !timing_.running
                 ? width
-                : std::clamp(hasGroups ? std::max(plotted, left) + reach + 2 : plotted + 2, left,
+                : std::clamp(hasGroups ? std::max(plotted, left) + written + 2 : plotted + 2, left,
                              width);
         const int height = timing_.ClipHeight();
         shownAxis_ = axis;
@@ -61,6 +63,32 @@ void TimingWaveChild::CatchUp() {
         }
     }
     WINUPDATEDONOW();
+}
+
+std::vector<TDISPSIG*> TimingWaveChild::GroupsInView() const {
+    const DiagramView window = {.axis = timing_.axis,
+                                .tracePos = timing_.tracePos,
+                                .area = {0, 0, timing_.ClipHeight(), timing_.ClipWidth()}};
+    std::vector<TDISPSIG*> groups = window.RowsInArea(timing_);
+    std::erase_if(groups, [](const TDISPSIG* row) { return !row->isGroup; });
+    return groups;
+}
+
+ValueStarts TimingWaveChild::GroupStartsAt(SimTime time, SimTime notBefore) const {
+    const std::vector<TDISPSIG*> groups = GroupsInView();
+    ValueStarts starts;
+    for (const TDISPSIG* group : groups) {
+        const std::optional<ValueAtPlot>& known = group->valueAtPlot;
+        if (!known || known->plotTime != time || known->lookedBackTo > notBefore) {
+            return GroupValueStarts(groups, time, notBefore);
+        }
+        if (known->began < notBefore) {
+            starts.someEarlier = true;
+        } else {
+            starts.earliest = std::min(starts.earliest.value_or(known->began), known->began);
+        }
+    }
+    return starts;
 }
 
 void TimingWaveChild::Paint(PixelCanvas& canvas, const DiagramView& view) {

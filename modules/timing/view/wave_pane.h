@@ -1,6 +1,7 @@
 // The pane with the time scale and the traces, where intervals of time are selected.
 #pragma once
 
+#include "modules/timing/rows/replay.h"
 #include "modules/timing/view/pane.h"
 
 namespace timing {
@@ -26,6 +27,10 @@ private:
     };
 
     void Paint(PixelCanvas& canvas, const DiagramView& view) override;
+    std::vector<TDISPSIG*> GroupsInView() const;
+    // When the values that the groups in view have at the time began, from what the last frame
+    // found there where it can tell, or else from the history.
+    ValueStarts GroupStartsAt(SimTime time, SimTime notBefore) const;
     void DrawSelection(PixelCanvas& canvas, const DiagramView& view) const;
     void DrawDrag(PixelCanvas& canvas);
     void DrawEndMark(int x, int inwards);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "modules/timing/rows/display_list.h"
 #include "modules/timing/rows/replay.h"
@@ -110,7 +111,8 @@ TEST_F(TimingText, EventsWalkedInPlaceAreTheGatheredOnes) {
 }
 
 // A repaint of a strip begins its replay at the strip; it must find the values that a replay from
-// the oldest event has there, and where the groups' values began, and go on with the same events.
+// the oldest event has there, and where the groups' values began, and go on with the same events,
+// wherever the events that the walk back gathers end.
 TEST_F(TimingText, AReplayThatBeginsLateFindsWhatOneFromTheStartKnowsThere) {
     AddCounter();
     Add("AND-2", "A=WEAK");
@@ -136,7 +138,8 @@ TEST_F(TimingText, AReplayThatBeginsLateFindsWhatOneFromTheStartKnowsThere) {
         return text;
     };
     // What is known before the first event at or after the time, and the events from there.
-    const auto replay = [&](SimTime from, bool seeking) {
+    const auto replay = [&](SimTime from, std::optional<SimTime> gatheredUntil) {
+        const bool seeking = gatheredUntil.has_value();
         SETINITDRAWVAL(rows);
         std::map<const TDISPSIG*, SimTime> changes;
         std::string before, events;
@@ -156,11 +159,14 @@ TEST_F(TimingText, AReplayThatBeginsLateFindsWhatOneFromTheStartKnowsThere) {
                           kCodes.at(static_cast<size_t>(event.value)) + ' ';
                 return true;
             },
-            seeking ? std::optional(ReplayStart{from, from - kLookBack}) : std::nullopt);
+            seeking ? std::optional(ReplayStart{from, from - kLookBack, *gatheredUntil})
+                    : std::nullopt);
         return (before.empty() ? state(seeking, changes) : before) + "| " + events;
     };
     for (const SimTime from : {0, 1, 41, 57, 150, 299, 300, 320, 400}) {
-        EXPECT_EQ(replay(from, true), replay(from, false)) << from;
+        for (const SimTime until : {from - 1, from, from + 37, SimTime{299}, SimTime{INT32_MAX}}) {
+            EXPECT_EQ(replay(from, until), replay(from, std::nullopt)) << from << ' ' << until;
+        }
     }
 }
 

@@ -117,6 +117,45 @@ TEST_F(TimingWindow, LiveTracesEqualAFullRepaintWhenThePlotStartsNearTheLeftEdge
     EXPECT_TRUE(plotted == Waves().Grab());
 }
 
+// A pixel column that many changes fall into shows one change, from the value before them to the
+// value after them, whatever lies between.
+TEST_F(TimingWindow, ManyChangesInOnePixelColumnLookLikeOne) {
+    Add("AND-2", "A=ONCE B=OFTEN");
+    Reset();
+    constexpr SimTime kColumn = 20;
+    constexpr EvlValue kBetween[] = {EvlValue::Low,  EvlValue::Unknown, EvlValue::HighZ,
+                                     EvlValue::High, EvlValue::Low,     EvlValue::High};
+    for (const SimTime at : {SimTime{5}, SimTime{8 * kColumn + 3}}) {
+        EvlSetUpSignalEvent(&Net("ONCE"), nullptr, kEvlNoPin, at, EvlValue::High);
+        EvlSetUpSignalEvent(&Net("ONCE"), nullptr, kEvlNoPin, at + kColumn * 3, EvlValue::Low);
+        SimTime time = at;
+        for (const EvlValue value : kBetween) {
+            EvlSetUpSignalEvent(&Net("OFTEN"), nullptr, kEvlNoPin, time++, value);
+        }
+        EvlSetUpSignalEvent(&Net("OFTEN"), nullptr, kEvlNoPin, time, EvlValue::High);
+        EvlSetUpSignalEvent(&Net("OFTEN"), nullptr, kEvlNoPin, at + kColumn * 3, EvlValue::Low);
+    }
+    RunUntil(20 * kColumn);
+    Timing().axis = {0, static_cast<int>(kColumn)};
+    Window().RepaintPanes();
+    Window().WINUPDATEDONOW();
+    const auto trace = [](std::string_view name) {
+        const auto row = std::ranges::find_if(
+            Timing().rows,
+            [&](const std::unique_ptr<TDISPSIG>& entry) { return entry->name == name; });
+        const int baseline = Timing().Baseline(**row);
+        return Waves().Grab(
+            {0, baseline - kHighSpace - 1, Waves().ClientSize().width, baseline + 2});
+    };
+    const Pixels often = trace("OFTEN");
+    EXPECT_TRUE(trace("ONCE") == often);
+    // Also where the trace begins, in the column of its first change.
+    const platform::Color ground = often.At({often.size.width - 1, 0});
+    int drawn = 0;
+    for (int y = 0; y < often.size.height; ++y) drawn += often.At({0, y}) != ground;
+    EXPECT_GE(drawn, kHighSpace);
+}
+
 TEST_F(TimingWindow, TracesOutliveAShiftOfTheTimeBase) {
     Add("Clock", "CLK=CLK");
     Add("AND-2", "A=FAR");
