@@ -39,6 +39,13 @@ std::string NameOf(Record* object, NameKind kind) {
     return std::string(SxmInfo(object, kind == NameKind::Name ? info::kName : info::kInstName));
 }
 
+std::string TypeNameOf(Record* device) {
+    const DeviceRec* placed = SourceDeviceOf(device);
+    if (!placed || !placed->type) return std::string(SxmInfo(device, info::kTypeName));
+    const DevTypeRec& type = placed->type->master ? *placed->type->master : *placed->type;
+    return type.name;
+}
+
 std::string NameOf(const ReportItem& item, NameKind kind) {
     return NameOf(item.object, item.sourceNumber > 0 ? NameKind::Name : kind);
 }

@@ -189,6 +189,21 @@ TEST_F(ExampleReports, TheShippedFormsListWhatIsInsideEachSubCircuit) {
     EXPECT_EQ(withSubCircuits, 2);
 }
 
+// While one use of a sub-circuit is open inside, it is still a use of its kind.
+TEST_F(ExampleReports, AnOpenSubCircuitCountsAsAPartOfItsKind) {
+    CircuitRec& design = Open("adder4");
+    DeviceRec* adder = design.firstDevice;
+    while (adder && !adder->subCircuit) adder = adder->next;
+    ASSERT_TRUE(adder && PushIntoDevice(*adder));
+    Idle();
+    const std::string parts = RunForm("bill_of_materials.rfm");
+    EXPECT_THAT(parts, testing::ContainsRegex("\n4 +Full Adder +FA0, FA1, FA2, FA3\n")) << parts;
+    for (const std::string& report : {parts, RunForm("hierarchical_netlist.rfm")}) {
+        EXPECT_THAT(report, testing::Not(HasSubstr("Full Adder_"))) << report;
+    }
+    Close(design);
+}
+
 // The forms report on the whole design, even from inside one of its sub-circuits.
 TEST_F(ExampleReports, TheHierarchicalNetlistDefinesEachSubCircuitFromInsideOneToo) {
     CircuitRec& design = Open("adder4");
