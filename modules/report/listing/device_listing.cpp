@@ -128,7 +128,7 @@ private:
     void RunCircuitBlock(Record& device) {
         const std::optional<FormReader> block = run.Context().circuitBlock;
         CircuitRec* inside = block ? SxmInfo(&device, info::kSubCircuit) : nullptr;
-        if (!inside) return;
+        if (!inside || ReportedAsOnePart(&device)) return;
         run.writer.captureLineHead = false;
         run.InBlock([&] {
             run.PushContext(inside);

@@ -46,6 +46,15 @@ std::string TypeNameOf(Record* device) {
     return type.name;
 }
 
+bool ReportedAsOnePart(const Record* device) {
+    constexpr int kReportAsOne = 0x1;
+    const std::string digit = AttributeOf(device, "Restrict");
+    if (digit.size() != 1) return false;
+    // Any other character than a digit of the three bits stands for all of them.
+    if (digit[0] < '0' || digit[0] > '7') return true;
+    return ((digit[0] - '0') & kReportAsOne) != 0;
+}
+
 std::string NameOf(const ReportItem& item, NameKind kind) {
     return NameOf(item.object, item.sourceNumber > 0 ? NameKind::Name : kind);
 }

@@ -18,6 +18,7 @@
 #include "modules/clients/drawing_interface.h"
 #include "modules/clients/drawing_queries.h"
 #include "modules/clients/simulator_interface.h"
+#include "modules/drawing/attributes/object_attributes.h"
 #include "modules/drawing/hierarchy/push_into.h"
 #include "tests/modules/drawing/support/editor_fixture.h"
 #include "tests/support/folders.h"
@@ -95,13 +96,15 @@ protected:
         }
     }
 
-    // The kinds of sub-circuit that the top level uses, with what each holds.
+    // The kinds of sub-circuit that the top level uses and that reports look into, with what
+    // each holds.
     static std::map<std::string, Inside> SubCircuitKinds(CircuitRec& design) {
         std::map<std::string, Inside> kinds;
         for (DeviceRec& device : DevicesOf(design)) {
             // The use's own circuit holds instances; the definition holds the devices.
             const CircuitRec* definition = device.Type().subCircuit;
             if (!device.subCircuit || !definition) continue;
+            if (AttrObjRestrictBit(device, Restriction::ReportAsOne)) continue;
             Inside& inside = kinds[device.Type().name];
             EXPECT_NE(definition->firstDevice, nullptr) << device.Type().name;
             for (DeviceRec& inner : DevicesOf(*definition)) {
@@ -186,7 +189,22 @@ TEST_F(ExampleReports, TheShippedFormsListWhatIsInsideEachSubCircuit) {
         EXPECT_THAT(netlist, testing::Not(HasSubstr("?")));
         Close(design);
     }
-    EXPECT_EQ(withSubCircuits, 2);
+    // The traffic light's programmed part is reported as one part.
+    EXPECT_EQ(withSubCircuits, 1);
+}
+
+// A programmed part is a part of its own: its sub-circuit only simulates it.
+TEST_F(ExampleReports, TheShippedFormsListAProgrammedPartWithoutWhatSimulatesIt) {
+    CircuitRec& design = Open("traffic_light");
+    const std::string parts = RunForm("bill_of_materials.rfm");
+    EXPECT_THAT(parts, testing::ContainsRegex("\n1 +Lights +PLA\n1 +NOR-2 ")) << parts;
+    const std::string netlist = RunForm("hierarchical_netlist.rfm");
+    EXPECT_THAT(netlist, testing::ContainsRegex("\nPart Lights: [^\n]*\nPart ")) << netlist;
+    for (const std::string inside : {"MAINPLA", "Super REG", "NOT"}) {
+        EXPECT_THAT(parts, testing::Not(HasSubstr(inside))) << inside;
+        EXPECT_THAT(netlist, testing::Not(HasSubstr("(" + inside + ")"))) << inside;
+    }
+    Close(design);
 }
 
 // While one use of a sub-circuit is open inside, it is still a use of its kind.
