@@ -207,22 +207,8 @@ TEST_F(ExampleReports, TheShippedFormsListAProgrammedPartWithoutWhatSimulatesIt)
     Close(design);
 }
 
-// While one use of a sub-circuit is open inside, it is still a use of its kind.
-TEST_F(ExampleReports, AnOpenSubCircuitCountsAsAPartOfItsKind) {
-    CircuitRec& design = Open("adder4");
-    DeviceRec* adder = design.firstDevice;
-    while (adder && !adder->subCircuit) adder = adder->next;
-    ASSERT_TRUE(adder && PushIntoDevice(*adder));
-    Idle();
-    const std::string parts = RunForm("bill_of_materials.rfm");
-    EXPECT_THAT(parts, testing::ContainsRegex("\n4 +Full Adder +FA0, FA1, FA2, FA3\n")) << parts;
-    for (const std::string& report : {parts, RunForm("hierarchical_netlist.rfm")}) {
-        EXPECT_THAT(report, testing::Not(HasSubstr("Full Adder_"))) << report;
-    }
-    Close(design);
-}
-
-// The forms report on the whole design, even from inside one of its sub-circuits.
+// The forms report on the whole design, even from inside one of its sub-circuits; the use that is
+// open there is still a use of its kind.
 TEST_F(ExampleReports, TheHierarchicalNetlistDefinesEachSubCircuitFromInsideOneToo) {
     CircuitRec& design = Open("adder4");
     DeviceRec* adder = design.firstDevice;
@@ -232,6 +218,11 @@ TEST_F(ExampleReports, TheHierarchicalNetlistDefinesEachSubCircuitFromInsideOneT
     const std::string netlist = RunForm("hierarchical_netlist.rfm");
     const size_t definition = netlist.find("\nPart Full Adder: A B CIN COUT S\n  A (Port In)");
     EXPECT_LT(definition, netlist.find("\nDesign adder4\n")) << netlist;
+    const std::string parts = RunForm("bill_of_materials.rfm");
+    EXPECT_THAT(parts, testing::ContainsRegex("\n4 +Full Adder +FA0, FA1, FA2, FA3\n")) << parts;
+    for (const std::string& report : {parts, netlist}) {
+        EXPECT_THAT(report, testing::Not(HasSubstr("Full Adder_"))) << report;
+    }
     Close(design);
 }
 
