@@ -116,8 +116,8 @@ private:
 };
 
 // With QX_PROGRAM_BENCH_FOLDER set, prepares the measurement in the real program instead; with
-// QX_PROGRAM_BENCH_ENGINE_ONLY set as well, only measures the engine alone, once, and leaves the
-// folder as it is.
+// QX_PROGRAM_BENCH_ENGINE_ONLY set as well, only measures the engine alone (the better of a first
+// run and a second that finds the process warm) and leaves the folder as it is.
 TEST_F(TimingBench, Figures) {
     if (const char* folder = std::getenv("QX_PROGRAM_BENCH_FOLDER")) {
         return PrepareForTheProgram(folder);
@@ -223,7 +223,7 @@ void TimingBench::PrepareForTheProgram(const char* folder) {
                 EvlRunStep(&design, EvlStepMode::Advance);
             }
         },
-        engineOnly ? 1 : kRounds);
+        engineOnly ? 2 : kRounds);
     Design().timing.window = window;
     std::printf("engine_alone_seconds: %.3f\n", alone);
     if (engineOnly) return;

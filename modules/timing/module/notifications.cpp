@@ -92,6 +92,7 @@ bool NOTIFYEVLTRIGGER(void* object, int32_t, void*, uint32_t, void* data) {
 void CircuitGoes(CircuitRec& circuit) {
     if (currentDesign == &circuit) currentDesign = nullptr;
     if (auto* own = static_cast<TimingParent*>(circuit.timing.window)) CloseTimingWindow(*own);
+    if (TTIMINGREC* record = RecordOf(&circuit)) ForgetSetAside(*record, circuit);
     if (circuit.IsInstance()) return;
     for (const auto& window : TimingWindows()) {
         if (RemoveCircuitDispSigs(window->Timing(), circuit)) window->Relayout();
@@ -108,7 +109,10 @@ void CircuitRead(CircuitRec& circuit) {
 void CircuitChanged(TimingParent& window, ChangeCode change) {
     // The undo record may name a device that is gone.
     if (change == ChangeCode::Structure) window.Timing().undo.reset();
-    if (change != ChangeCode::None) Rebind(window);
+    if (change == ChangeCode::None) return;
+    // It may be an undo that brings back a net whose row went.
+    LookForSetAside(window.Timing());
+    Rebind(window);
 }
 
 bool NOTIFYSXMCCT(void*, int32_t, void*, uint32_t events, void* data) {

@@ -45,10 +45,14 @@ SignalRec* LookUp(const TDISPSIG& entry) {
     return found ? found : entry.signal;
 }
 
+bool HasOwnName(SignalRec& signal) {
+    return !SxmInfo(&signal, info::kName).empty() && !SxmInfo(&signal, info::kNameFollowsType);
+}
+
 // False if the signal no longer has a name of its own.
 bool RefreshDispSigName(TDISPSIG& entry) {
+    if (!HasOwnName(*entry.signal)) return false;
     const std::string shortName(SxmInfo(entry.signal, info::kName));
-    if (shortName.empty() || SxmInfo(entry.signal, info::kNameFollowsType)) return false;
     entry.sigName = shortName;
     entry.SetName(DisplayName(entry.owner, *entry.signal));
     return true;
@@ -75,6 +79,119 @@ bool IsObsolete(const std::unique_ptr<TDISPSIG>& entry) {
     return entry->lost || !entry->confirmed || (entry->isGroup && entry->members.empty());
 }
 
+// Whether an undo of the circuit's edits may yet bring back the net, or its name, that went with
+// one of them.
+bool CanComeBack(const TDISPSIG& entry) {
+    if (entry.token > 0) return entry.circuit->undo || entry.circuit->redo;
+    return entry.isGroup &&
+           std::any_of(entry.setAside.begin(), entry.setAside.end(),
+                       [](const SetAside& kept) { return CanComeBack(*kept.entry); });
+}
+
+// Out of the list with those that are obsolete; those that may come back go aside, with where
+// they were.
+void TakeObsolete(DispSigList& list, std::vector<SetAside>& aside) {
+    for (size_t index = 0; index < list.size(); ++index) {
+        std::unique_ptr<TDISPSIG>& entry = list[index];
+        if (!IsObsolete(entry)) continue;
+        if (!CanComeBack(*entry)) {
+            entry.reset();
+            continue;
+        }
+        // Its nets may stay, and be shown by others meanwhile. A group of the user's own has none.
+        if (entry->token > 0) Release(*entry);
+        for (const auto& member : entry->members) Release(*member);
+        aside.push_back({std::move(entry), list.size() - 1 - index});
+    }
+    std::erase(list, nullptr);
+}
+
+bool BringBackInto(DispSigList& list, std::vector<SetAside>& aside);
+
+// Binds an entry that went to its net again, if that is back and not shown. A group comes back with
+// the members that come back.
+bool BringBack(TDISPSIG& entry) {
+    if (entry.lost) {
+        SignalRec* found = ByToken(entry);
+        SignalRec* net = found ? found->groupHead : nullptr;
+        if (!net || net->Display() || net->IsBus() != entry.isGroup || !HasOwnName(*net)) {
+            return false;
+        }
+        BindDispSig(entry, *net);
+        RefreshDispSigName(entry);
+        entry.confirmed = entry.visited = true;
+    }
+    if (!entry.isGroup) return true;
+    for (const auto& member : entry.members) {
+        if (member->lost) BringBack(*member);
+    }
+    TakeObsolete(entry.members, entry.setAside);
+    BringBackInto(entry.members, entry.setAside);
+    return !entry.members.empty();
+}
+
+// True if any came back. Those of the same list come back in the order of their places, so that
+// each finds the ones that followed it.
+bool BringBackInto(DispSigList& list, std::vector<SetAside>& aside) {
+    if (aside.empty()) return false;
+    std::stable_sort(aside.begin(), aside.end(),
+                     [](const SetAside& a, const SetAside& b) { return a.after < b.after; });
+    bool any = false;
+    for (SetAside& kept : aside) {
+        if (!kept.netGone) {
+            kept.netGone = kept.entry->token <= 0 || !ByToken(*kept.entry);
+            continue;
+        }
+        if (!BringBack(*kept.entry)) continue;
+        const size_t place = list.size() - std::min(kept.after, list.size());
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(place), std::move(kept.entry));
+        any = true;
+    }
+    std::erase_if(aside,
+                  [](const SetAside& kept) { return !kept.entry || !CanComeBack(*kept.entry); });
+    return any;
+}
+
+bool HasSetAside(const TTIMINGREC& record) {
+    return !record.setAside.empty() ||
+           std::any_of(record.rows.begin(), record.rows.end(),
+                       [](const auto& row) { return !row->setAside.empty(); });
+}
+
+bool Awaits(const std::vector<SetAside>& aside, const SignalRec& signal) {
+    return std::any_of(aside.begin(), aside.end(), [&](const SetAside& kept) {
+        if (!kept.netGone) return false;
+        const TDISPSIG& entry = *kept.entry;
+        const auto awaits = [&](const auto& member) {
+            return member->lost && member->circuit == signal.circuit &&
+                   member->token == signal.token;
+        };
+        return (entry.lost && entry.circuit == signal.circuit && entry.token == signal.token) ||
+               std::any_of(entry.members.begin(), entry.members.end(), awaits) ||
+               Awaits(entry.setAside, signal);
+    });
+}
+
+void MarkGone(std::vector<SetAside>& aside, const SignalRec& signal) {
+    for (SetAside& kept : aside) {
+        const TDISPSIG& entry = *kept.entry;
+        if (entry.circuit == signal.circuit && entry.token == signal.token) kept.netGone = true;
+        MarkGone(kept.entry->setAside, signal);
+    }
+}
+
+void Forget(std::vector<SetAside>& aside, const CircuitRec& circuit) {
+    for (SetAside& kept : aside) {
+        TDISPSIG& entry = *kept.entry;
+        std::erase_if(entry.members,
+                      [&](const auto& member) { return member->circuit == &circuit; });
+        Forget(entry.setAside, circuit);
+    }
+    std::erase_if(aside, [&](const SetAside& kept) {
+        return kept.entry->circuit == &circuit || !CanComeBack(*kept.entry);
+    });
+}
+
 }  // namespace
 
 void BindDispSig(TDISPSIG& entry, SignalRec& net) {
@@ -99,7 +216,15 @@ TDISPSIG* FindDispSig(const SignalRec& signal) {
     return signal.Display() ? signal.Display() : signal.groupHead->Display();
 }
 
-bool IsAwaited(const TTIMINGREC& record, SignalRec& signal) {
+bool IsAwaited(TTIMINGREC& record, SignalRec& signal) {
+    const bool setAside = Awaits(record.setAside, signal) ||
+                          std::any_of(record.rows.begin(), record.rows.end(), [&](const auto& row) {
+                              return Awaits(row->setAside, signal);
+                          });
+    if (setAside) {
+        record.rebindDone = false;
+        return true;
+    }
     if (record.rebindDone) return false;
     const std::string name(SxmInfo(&signal, info::kName));
     for (const TDISPSIG* entry : AllDispSigs(record)) {
@@ -114,6 +239,10 @@ void UnbindDispSig(SignalRec& signal) {
     if (TDISPSIG* entry = signal.Display()) {
         Release(*entry);
         entry->owner.rebindDone = false;
+    }
+    if (TTIMINGREC* record = RecordOf(signal.circuit)) {
+        MarkGone(record->setAside, signal);
+        for (const auto& row : record->rows) MarkGone(row->setAside, signal);
     }
 }
 
@@ -141,8 +270,23 @@ bool RebindDispSigs(TTIMINGREC& record) {
         Rebind(*entry);
         changed = true;
     }
-    for (const auto& row : record.rows) std::erase_if(row->members, IsObsolete);
-    return std::erase_if(record.rows, IsObsolete) > 0 || changed;
+    const size_t count = AllDispSigs(record).size();
+    for (const auto& row : record.rows) {
+        TakeObsolete(row->members, row->setAside);
+        changed |= BringBackInto(row->members, row->setAside);
+    }
+    TakeObsolete(record.rows, record.setAside);
+    changed |= BringBackInto(record.rows, record.setAside);
+    return changed || AllDispSigs(record).size() != count;
+}
+
+void LookForSetAside(TTIMINGREC& record) {
+    if (HasSetAside(record)) record.rebindDone = false;
+}
+
+void ForgetSetAside(TTIMINGREC& record, const CircuitRec& circuit) {
+    Forget(record.setAside, circuit);
+    for (const auto& row : record.rows) Forget(row->setAside, circuit);
 }
 
 }  // namespace timing

@@ -14,7 +14,7 @@ std::string DisplayName(const TTIMINGREC& record, SignalRec& signal);
 // The entry that shows the signal or its net; null if none does.
 TDISPSIG* FindDispSig(const SignalRec& signal);
 // Whether an entry that has lost its signal will take this one at the next rebinding.
-bool IsAwaited(const TTIMINGREC& record, SignalRec& signal);
+bool IsAwaited(TTIMINGREC& record, SignalRec& signal);
 
 // The signal is about to be freed or merged.
 void UnbindDispSig(SignalRec& signal);
@@ -25,7 +25,13 @@ bool UnconfirmDispSig(SignalRec& signal);
 void UnconfirmAllDispSigs(TTIMINGREC& record);
 
 // Finds the marked entries' signals again, and removes those that have none left, or no name. True
-// if the window needs redrawing.
+// if the window needs redrawing. An entry whose net was deleted by an edit that can be undone is
+// set aside, and comes back to its place when a later pass finds the net again by its token; it is
+// forgotten once the circuit's history can no longer bring it back.
 bool RebindDispSigs(TTIMINGREC& record);
+// An edit may have brought back a net whose entry is set aside.
+void LookForSetAside(TTIMINGREC& record);
+// The circuit is going: what is set aside of it can no longer come back.
+void ForgetSetAside(TTIMINGREC& record, const CircuitRec& circuit);
 
 }  // namespace timing

@@ -25,6 +25,15 @@ inline constexpr SimTime kMaxRetainSpan = 32766;
 
 using DispSigList = std::vector<std::unique_ptr<TDISPSIG>>;
 
+// A row or member that went with its net, kept while an undo may bring the net back; see binding.h.
+struct SetAside {
+    std::unique_ptr<TDISPSIG> entry;
+    size_t after = 0;  // How many followed it in its list: rows above it, or higher members.
+    // Only a net that was gone and comes back brings it back: one that merely lost its name and
+    // gets a name again is a new row's, as ever.
+    bool netGone = false;
+};
+
 // A display signal: a row that shows one net, a row that shows a group, or a member of a group.
 struct TDISPSIG {
     TDISPSIG(TTIMINGREC& record, CircuitRec& home);
@@ -54,6 +63,7 @@ struct TDISPSIG {
     bool isGroup = false;
     DispSigList members;  // The least significant bit first.
     TDISPSIG* parent = nullptr;
+    std::vector<SetAside> setAside;  // Members that went with their nets.
 
     bool selected = false;
     int yPos = 0;  // The top of the row before scrolling.
@@ -104,8 +114,9 @@ struct TTIMINGREC {
     int Baseline(const TDISPSIG& row) const { return row.yPos + kLineSpace - tracePos; }
 
     CircuitRec& design;
-    std::optional<PasteUndo> undo;  // Outlives the rows, which discard it as they go.
-    DispSigList rows;               // From the bottom of the window to the top.
+    std::optional<PasteUndo> undo;   // Outlives the rows, which discard it as they go.
+    DispSigList rows;                // From the bottom of the window to the top.
+    std::vector<SetAside> setAside;  // Rows that went with their nets.
     bool rebindDone = false;
 
     TimeAxis axis;

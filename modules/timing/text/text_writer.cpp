@@ -52,15 +52,16 @@ void AppendDataLine(std::string& text, std::span<TDISPSIG* const> rows, Interval
 
 }  // namespace
 
-std::string BuildTimingText(std::span<TDISPSIG* const> rows, Interval span) {
+std::string BuildTimingText(std::span<TDISPSIG* const> rows, Interval span, SpanEnd end) {
     span.end = std::max(span.start, span.end);
+    const int64_t firstLeftOut = int64_t{span.end} + (end == SpanEnd::Closed ? 1 : 0);
     std::string text = HeaderLine(rows);
     SETINITDRAWVAL(rows);
     SimTime lineStart = span.start;
     VisitEventsOfRows(rows, Reach::HistoryAndFuture, [&](const TraceEvent& event) {
         if (event.value == event.entry->drawValue) return true;
         if (event.time > lineStart) {
-            if (event.time >= span.end) return false;
+            if (event.time >= firstLeftOut) return false;
             AppendDataLine(text, rows, {std::exchange(lineStart, event.time), event.time});
         }
         event.entry->drawValue = event.value;
@@ -72,7 +73,8 @@ std::string BuildTimingText(std::span<TDISPSIG* const> rows, Interval span) {
 
 std::string ExportTimingText(const TTIMINGREC& record) {
     const SimTime start = std::max(record.axis.leftTime - record.retainSpan, 0);
-    return BuildTimingText(AllRows(record), {start, EventSpan(record).value_or(Interval{}).end});
+    return BuildTimingText(AllRows(record), {start, EventSpan(record).value_or(Interval{}).end},
+                           SpanEnd::Closed);
 }
 
 }  // namespace timing

@@ -57,7 +57,10 @@ public:
         endTime_ = std::max(endTime_, event.time);
         // A change of strength alone is a change too, though both are drawn at one level.
         if (event.value == event.entry->drawValue) return;
-        if (event.time > drawnTime_ || (event.time == drawnTime_ && !row_.isGroup)) {
+        // The trace has no value before it begins, so a change then only gives its first value: a
+        // reset leaves the nets as they were until its own events come.
+        const bool begun = event.time > row_.startTime;
+        if (event.time > drawnTime_ || (event.time == drawnTime_ && begun && !row_.isGroup)) {
             DrawEventSegment(event.time, true);
         }
         event.entry->drawValue = event.value;

@@ -30,8 +30,8 @@ void TimingWaveChild::CatchUp() {
         WINRECTSCROLL(WINRECTCLIENTGET(), -moved * kUnitsPerPixel, 0);
         // Only the columns from the last plotted one to the newly plotted one change, but a group's
         // last value is written past it, and goes if the next change leaves no room; and a value
-        // that now begins left of the window is written at its new left edge. What lies beyond,
-        // the future, is drawn as it was.
+        // that now begins left of the window is written at its new left edge. While it runs, what
+        // lies beyond is not drawn; stopped, it shows the future, which a step may have changed.
         const bool hasGroups = std::ranges::any_of(
             timing_.rows, [](const std::unique_ptr<TDISPSIG>& row) { return row->isGroup; });
         int left = axis.TimeToX(shownPlotTime_) - 1;
@@ -46,7 +46,10 @@ void TimingWaveChild::CatchUp() {
         const int reach = kValueTextReach;
         const int plotted = axis.TimeToX(timing_.lastPlotTime);
         const int right =
-            std::clamp(hasGroups ? std::max(plotted, left) + reach + 2 : plotted + 2, left, width);
+            !timing_.running
+                ? width
+                : std::clamp(hasGroups ? std::max(plotted, left) + reach + 2 : plotted + 2, left,
+                             width);
         const int height = timing_.ClipHeight();
         shownAxis_ = axis;
         shownPlotTime_ = timing_.lastPlotTime;

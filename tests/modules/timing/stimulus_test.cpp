@@ -103,6 +103,27 @@ TEST_F(Stimuli, AnExportThatCannotBeWrittenIsReported) {
     Idle();
 }
 
+// The export covers the history up to its last event, and that event's change with it, whether it
+// lies ahead or the simulation has stopped at its time.
+TEST_F(Stimuli, AnExportEndsWithTheChangeAtItsLastTime) {
+    constexpr std::string_view kEndingInAChange =
+        "$T\t$D\t$I BUS[A1 A0]\t$I CLK\n0\t10\t2\t0\n10\t5\t.Z\t0\n15\t0\t1\t0\n";
+    for (const bool run : {false, true}) {
+        Import(kEndingInAChange);
+        const std::string imported = AllPending();
+        // A step moves the time on to the next event, which then waits at the current time.
+        while (run && Design().sim.time < 15) EvlRunStep(&Design(), EvlStepMode::Advance);
+        ASSERT_EQ(Design().sim.time, run ? 15 : 0);
+        ExpectFileChooser(File());
+        Frame().Menu("File/Export Timing (Text)");
+        std::string text = platform::ReadWholeFile(File()).value_or("");
+        std::erase(text, '\r');
+        EXPECT_EQ(text, kEndingInAChange) << run;
+        Import();
+        EXPECT_EQ(AllPending(), imported) << run;
+    }
+}
+
 TEST_F(Stimuli, CopyWritesTheSelectedRowsOverTheInterval) {
     Import(kSample);
     Waves().Drag({2, kScaleSpace + 8}, {12, kScaleSpace + 30});

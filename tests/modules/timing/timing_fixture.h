@@ -96,4 +96,18 @@ private:
     int placed_ = 0;
 };
 
+struct Screen {
+    platform::Size size;  // In device pixels.
+    int scale;            // Device pixels to a pixel of the program.
+};
+
+// On the screen that the test's parameter gives.
+class TimingTestOnScreen : public TimingTest, public testing::WithParamInterface<Screen> {
+protected:
+    void SetUp() override {
+        Start({.screen = GetParam().size, .scale = GetParam().scale});
+        EvlSetSpeed(&Design(), EvlSpeed::Stop);
+    }
+};
+
 }  // namespace timing

@@ -187,6 +187,38 @@ TEST_F(TimingWindow, AChangeOfStrengthAloneDrawsATransition) {
     for (const int x : {20, 40, 60, 80, 90}) EXPECT_FALSE(marked(x)) << x;
 }
 
+// A trace has no value before it begins, so nothing changes where it begins: after a reset the rows
+// start with the values that the reset gives, not with those that the run before it left.
+TEST_F(TimingWindow, AfterAResetEachRowBeginsWithTheValueThatTheResetGives) {
+    Add("Clock", "CLK=CLK");
+    Add("AND-2", "A=IN");
+    Reset();
+    EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, 0, EvlValue::High);
+    while (EvlGetSignalNewValue(&Net("CLK")) != EvlValue::High) RunUntil(Design().sim.time);
+    ASSERT_EQ(EvlGetSignalNewValue(&Net("IN")), EvlValue::High);
+    Reset();
+    EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, 0, EvlValue::Low);
+    EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, 20, EvlValue::High);
+    RunUntil(30);
+    Idle();
+    ASSERT_EQ(Rows(), "CLK IN");
+    const int x = Timing().axis.TimeToX(0);
+    for (const int row : {1, 2}) {
+        const int baseline = kScaleSpace + row * kLineSpace;
+        const auto drawn = [&](int at, int top, int bottom) {
+            return Waves().Grab({at, top, at + 1, bottom}).CountOtherThan(platform::kWhite) > 0;
+        };
+        EXPECT_FALSE(drawn(x, baseline - kHighSpace, baseline)) << "a change at 0 on row " << row;
+        EXPECT_TRUE(drawn(x + 2, baseline, baseline + 1)) << "low from 0 on row " << row;
+    }
+    // Later changes are drawn.
+    const int rise = Timing().axis.TimeToX(20);
+    const int baseline = kScaleSpace + 2 * kLineSpace;
+    EXPECT_TRUE(Waves()
+                    .Grab({rise, baseline - kHighSpace + 1, rise + 1, baseline})
+                    .CountOtherThan(platform::kWhite) > 0);
+}
+
 TEST_F(TimingWindow, AGroupThatBeganLeftOfTheWindowShowsItsValue) {
     Add("AND-2", "A=A0 B=A1");
     Group("A0 A1", "BUS");
@@ -334,6 +366,72 @@ TEST_F(TimingWindow, ANetAddedWhileItRunsIsTracedAndOneDeletedTakesItsRow) {
     }
 }
 
+// What a deletion takes from the window, its undo brings back in its place: plain rows, members of
+// a group that stays, and a group that loses all of them. Redo takes them again.
+TEST_F(TimingWindow, UndoingADeletionBringsItsRowsBackInTheirPlaces) {
+    Add("AND-2", "A=A B=B0 Y=OUT");
+    Add("AND-2", "A=B1 B=B2 Y=LAST");
+    Add("Clock", "CLK=CLK");
+    const UiWindow page = UiWindow(*Design().Page(1)->controlWindow);
+    // The gate that drives the net.
+    const auto deleteGate = [&](std::string_view output) {
+        DeviceRec* gate = (*PinsOfNet(Net(output)).begin()).device;
+        SxmSelectObj(gate, RedrawMode::None, {.alone = true});
+        page.Activate();
+        Press(platform::key::kDelete);
+        Idle();
+    };
+    const auto command = [&](char key) {
+        page.Activate();
+        Press(key, kControl);
+        Idle();
+    };
+    const struct {
+        std::string_view members;
+        std::string_view gate;
+        std::string_view left;
+    } cases[] = {
+        {"B0 B1", "OUT", "B[B1] B2 LAST CLK"},
+        {"B0 B1", "LAST", "A OUT B[B0] CLK"},
+        {"B1 B2", "LAST", "A OUT B0 CLK"},
+    };
+    for (const auto& c : cases) {
+        Group(std::string(c.members), "B");
+        Select("");
+        const std::string shown = Rows();
+        deleteGate(c.gate);
+        EXPECT_EQ(Rows(), c.left) << shown;
+        command('z');
+        EXPECT_EQ(Rows(), shown) << "undone";
+        command('r');
+        EXPECT_EQ(Rows(), c.left) << "redone";
+        command('z');
+        EXPECT_EQ(Rows(), shown) << "undone again";
+        RunUntil(Design().sim.time + 50);
+        Idle();
+        EXPECT_EQ(Rows(), shown) << "run";
+        Select("B");
+        Frame().Menu("Signal/Ungroup");
+    }
+    // The wires of a net between two gates, which stay.
+    Add("AND-2", "A=LAST");
+    Select("");
+    const std::string shown = Rows();
+    for (SignalRec& signal : SignalsOf(Design())) {
+        if (SxmInfo(&signal, info::kName) == "LAST") {
+            SxmSelectObj(&signal, RedrawMode::None, {});
+        }
+    }
+    page.Activate();
+    Press(platform::key::kDelete);
+    Idle();
+    std::string left = shown;
+    left.erase(left.find("LAST "), 5);
+    EXPECT_EQ(Rows(), left);
+    command('z');
+    EXPECT_EQ(Rows(), shown);
+}
+
 TEST_F(TimingWindow, TheDrawingWindowsTimingMenuAddsTheSelectedSignals) {
     const UiWindow page = UiWindow(*Design().Page(1)->controlWindow);
     page.Activate();
@@ -431,18 +529,7 @@ TEST_F(TimingWindow, AtFirstNoWindowCoversAnotherAndThePageHasTheKeys) {
     ExpectNoWindowCoversAnother();
 }
 
-struct Screen {
-    platform::Size size;
-    int scale;
-};
-
-class TimingWindowOnScreens : public TimingTest, public testing::WithParamInterface<Screen> {
-protected:
-    void SetUp() override {
-        Start({.screen = GetParam().size, .scale = GetParam().scale});
-        EvlSetSpeed(&Design(), EvlSpeed::Stop);
-    }
-};
+class TimingWindowOnScreens : public TimingTestOnScreen {};
 
 TEST_P(TimingWindowOnScreens, AtFirstNoWindowCoversAnother) { ExpectNoWindowCoversAnother(); }
 
