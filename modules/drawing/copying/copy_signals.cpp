@@ -280,8 +280,12 @@ void ObjectCopier::CopyStubSignal(const PinRec& pin) {
     LinkSignalAfter(destination_, destination_.lastSignal, stub);
     AttachPin(pinCopy, stub);
 
-    if (Saves() && &pin == signal.firstPin && GoesWithItsDevices(signal)) {
-        stub.attributes = CopyAttrListOffset(signal.attributes);
+    const bool wholeNet = &pin == signal.firstPin && GoesWithItsDevices(signal);
+    if (Saves() && wholeNet) stub.attributes = CopyAttrListOffset(signal.attributes);
+    // A net that goes with its devices takes its pending changes along, such as those that
+    // imported timing text gave it, so that Undo brings them back.
+    if (wholeNet && signal.groupHead == &signal && !signal.groupNext && source_.sim.next) {
+        netCopies_.TryEmplace(&signal, &stub);
     }
     if (Saves() && !IsAllOfItsSignal(pin)) CopyPinInTransit(pin, stub, true);
     // Without the name that its device gives it, the stub would not find its net again.

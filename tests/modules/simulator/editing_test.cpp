@@ -66,6 +66,23 @@ TEST_F(Editing, AClockThatIsDeletedAndBroughtBackGoesOn) {
     EXPECT_GT(design->sim.time, now + 300);
 }
 
+// Changes given to a net that only the deleted gate read, as imported timing text gives them, come
+// back with it.
+TEST_F(Editing, AStimulusOnTheNetOfADeletedGateComesBackWithIt) {
+    Inputs({"k"});
+    Add(Buffer, "io", "out seen");
+    DeviceRec& gate = Add(Xor, "iio", "k g out");
+    Set("k", '0');
+    for (SimTime time = 10; time <= 60; time += 10) {
+        EvlSetUpSignalEvent(&Net("g"), nullptr, kEvlNoPin, time,
+                            time % 20 ? EvlValue::High : EvlValue::Low);
+    }
+    RunUntil(15);
+    Delete(gate);
+    drawing::CctUndo(*design);
+    EXPECT_EQ(Trace("seen", 100), "22:0 32:1 42:0 52:1 62:0");
+}
+
 class DeletedChange : public Editing, public testing::WithParamInterface<SimTime> {};
 
 // A deleted gate's change, just ahead or far ahead, leaves its time free for new events, which

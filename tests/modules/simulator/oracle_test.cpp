@@ -4,6 +4,7 @@
 #include <set>
 #include <span>
 
+#include "modules/simulator/engine/work_queues.h"
 #include "tests/modules/simulator/support/simulator_world.h"
 #include "tests/modules/simulator/support/verilog.h"
 
@@ -35,9 +36,24 @@ struct Stimulus {
     char level;
 };
 
-class RandomCircuit {
+// What a random circuit is made of, and the dice that make it.
+class RandomParts {
 public:
-    explicit RandomCircuit(unsigned seed) : random_(seed) {
+    Nets outputs;
+    std::vector<Cell> cells;
+    std::vector<Stimulus> stimuli;
+
+protected:
+    explicit RandomParts(unsigned seed) : random_(seed) {}
+    size_t Below(size_t limit) { return random_() % limit; }
+
+private:
+    std::mt19937 random_;
+};
+
+class RandomCircuit : public RandomParts {
+public:
+    explicit RandomCircuit(unsigned seed) : RandomParts(seed) {
         for (int i = 0; i < kFlipFlops; ++i) sources_.push_back("q" + std::to_string(i));
         for (int i = 0; i < kCells; ++i) AddLogic("n" + std::to_string(i));
         for (int i = 0; i < kFlipFlops; ++i) {
@@ -50,12 +66,8 @@ public:
     }
 
     const Nets inputs = Words("a b c d clk clr");
-    Nets outputs;
-    std::vector<Cell> cells;
-    std::vector<Stimulus> stimuli;
 
 private:
-    size_t Below(size_t limit) { return random_() % limit; }
     int Delay() { return 1 + static_cast<int>(Below(4)); }
     std::string Source() { return sources_[Below(sources_.size())]; }
 
@@ -91,7 +103,6 @@ private:
         }
     }
 
-    std::mt19937 random_;
     Nets sources_ = Words("a b c d");
 };
 
@@ -189,6 +200,116 @@ TEST_P(Oracle, EveryNetAgreesAtEveryTime) {
 
 INSTANTIATE_TEST_SUITE_P(FlatAndWrapped, Oracle,
                          testing::Combine(testing::Values(0, 1, 2), testing::Range(1u, 9u)));
+
+// Hundreds of gates, each reading nets made anywhere before it, so that paths fork and meet
+// again; one input feeds a quarter of them, and a few delays reach far beyond the others.
+class RandomNetwork : public RandomParts {
+public:
+    RandomNetwork(unsigned seed, int gates) : RandomParts(seed) {
+        for (int i = 0; i < gates; ++i) {
+            using enum Function;
+            constexpr Function kKinds[] = {And, Nand, Or, Nor, Xor, Xnor, Not};
+            const Function function = kKinds[Below(std::size(kKinds))];
+            const std::string net = "g" + std::to_string(i);
+            const size_t count = function == Not ? 1 : 2 + Below(3);
+            Nets nets;
+            for (size_t input = 0; input < count; ++input) {
+                nets.push_back(Below(4) == 0
+                                   ? "a"
+                                   : sources_[sources_.size() - 1 -
+                                              Below(std::min<size_t>(sources_.size(), 40))]);
+            }
+            nets.push_back(net);
+            const int delay = Below(20) == 0 ? 200 + static_cast<int>(Below(3000))
+                                             : 1 + static_cast<int>(Below(3));
+            cells.push_back({net, {{function, std::string(count, 'i') + "o", nets, delay}}});
+            sources_.push_back(net);
+            outputs.push_back(net);
+        }
+        for (SimTime time = 0; time < 12 * kSettle; time += kSettle) {
+            for (const std::string& input : inputs) {
+                stimuli.push_back(
+                    {time + static_cast<SimTime>(Below(5)), input, "0101010101XZ"[Below(12)]});
+            }
+        }
+    }
+
+    static constexpr SimTime kSettle = 40000;  // Time for a vector to go through.
+    const Nets inputs = Words("a b c d e f");
+
+private:
+    Nets sources_ = Words("a b c d e f");
+};
+
+// Each time at which some output changes, with the outputs after it: "17 01x...".
+std::vector<std::string> OracleChanges(const RandomNetwork& network) {
+    std::string text = "module top;\nreg " + Joined(network.inputs, ",") + ";\nwire " +
+                       Joined(network.outputs, ",") + ";\n";
+    int count = 0;
+    for (const Cell& cell : network.cells)
+        text += VerilogOf(cell.parts.front(), "r" + std::to_string(++count));
+    for (const Stimulus& s : network.stimuli) {
+        text += "initial #" + std::to_string(s.time) + " " + s.input + " = 1'b" + s.level + ";\n";
+    }
+    text += "wire [" + std::to_string(network.outputs.size()) + ":1] levels = {" +
+            Joined(network.outputs, ",") +
+            "};\nalways @(levels) $strobe(\"%0d %b\", $time, levels);\nendmodule\n";
+    std::vector<std::string> changes;
+    for (const std::string& line : VerilogProgram(text).Run()) {
+        const std::string time = line.substr(0, line.find(' '));
+        if (!changes.empty() && changes.back().starts_with(time + ' ')) changes.pop_back();
+        if (changes.empty() ||
+            changes.back().substr(changes.back().find(' ')) != line.substr(line.find(' '))) {
+            changes.push_back(line);
+        }
+    }
+    return changes;
+}
+
+// From the time on: the levels just before it, and then the changes. Before the first inputs have
+// gone through, the oracle's registers are unknown, and ours hold what the nets held before.
+std::vector<std::string> ChangesFrom(const std::vector<std::string>& changes, SimTime from) {
+    std::vector<std::string> kept = {"before"};
+    for (const std::string& change : changes) {
+        if (std::stoi(change) < from) {
+            kept.front() = "before" + change.substr(change.find(' '));
+        } else {
+            kept.push_back(change);
+        }
+    }
+    return kept;
+}
+
+class NetworkOracle : public SimulatorTest, public testing::WithParamInterface<unsigned> {};
+
+TEST_P(NetworkOracle, EveryChangeComesAtTheSameTime) {
+    const RandomNetwork network(GetParam(), 400);
+    const std::vector<std::string> expected =
+        ChangesFrom(OracleChanges(network), RandomNetwork::kSettle);
+    ASSERT_GT(expected.size(), 20u);
+
+    Inputs(network.inputs);
+    Build(*this, network.cells, 0);
+    for (const Stimulus& s : network.stimuli) Set(s.input, s.level, s.time);
+    std::vector<std::string> changes;
+    std::string last;
+    while (HasWork(*design)) {
+        const SimTime now = design->sim.time;
+        RunUntil(now);
+        std::string levels = Levels(network.outputs);
+        for (char& level : levels) level = level == 'Z' ? 'z' : level > '1' ? 'x' : level;
+        if (levels == last) continue;
+        last = levels;
+        changes.push_back(std::to_string(now) + ' ' + levels);
+    }
+    changes = ChangesFrom(changes, RandomNetwork::kSettle);
+    for (size_t i = 0; i < std::min(changes.size(), expected.size()); ++i) {
+        ASSERT_EQ(changes[i], expected[i]) << "change " << i;
+    }
+    EXPECT_EQ(changes.size(), expected.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, NetworkOracle, testing::Range(1u, 4u));
 
 }  // namespace
 }  // namespace simulator
