@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/attributes/attribute_setter.h"
 #include "modules/drawing/hierarchy/push_into.h"
 #include "modules/drawing/naming/lookup.h"
@@ -106,6 +107,46 @@ TEST_F(HierarchyReports, APartReportedAsOneIsNotLookedInto) {
     }
     EXPECT_TRUE(std::ranges::none_of(
         nets, [](const Net& net) { return net.contains("X2/G.A") || net.contains("X2/G.Y"); }));
+}
+
+// Whether a sub-circuit is looked into follows its Restrict digit wherever the part keeps it, on
+// the use or on its kind (a programmed part's kind carries it by name), and the same in every
+// mode: a flat listing and a listing of what each sub-circuit holds agree on which are parts.
+TEST_F(HierarchyReports, EveryModeReadsTheRestrictDigitAlike) {
+    Add(*block, "X1", {0, 0});
+    Idle();
+    const struct {
+        std::string_view value;
+        bool onKind;
+        bool byName;
+        bool asOne;
+    } cases[] = {
+        {"1", false, false, true},  {"5", false, false, true},  {"9", false, false, true},
+        {"2", false, false, false}, {"4", false, false, false}, {"13", false, false, false},
+        {"3", true, false, true},   {"3", true, true, true},    {"2", true, true, false},
+    };
+    for (const auto& c : cases) {
+        DeviceRec& device = *block->firstDevice;
+        drawing::AttrRemoveEntryByNum(device.attributes, kFieldRestrict);
+        drawing::AttrListRemoveByName(block->attributes, "Restrict");
+        drawing::AttrRemoveEntryByNum(block->attributes, kFieldRestrict);
+        if (!c.onKind) {
+            ASSERT_TRUE(drawing::AttrSetObjValueQuiet(device, kFieldRestrict, c.value));
+        } else if (c.byName) {
+            drawing::AttrListSetByName(block->attributes, "Restrict", c.value, {});
+        } else {
+            drawing::AttrListSetByNum(block->attributes, kFieldRestrict, c.value, {});
+        }
+        const std::string flat = Report(
+            "$HIERARCHY $FLAT\n$HIERNAMESEPARATOR(/)\n"
+            "$DEVICES$DEVHIERNAME\n");
+        const std::string inside =
+            Report("$DEFINECIRCUIT\n$DEVICES  $DEVNAME\n$END\n$DEVICES$DEVNAME$NEWLINE$INTERNAL\n");
+        const std::string trace =
+            std::string(c.value) + (c.onKind ? " on the kind" : "") + (c.byName ? " by name" : "");
+        EXPECT_EQ(flat, c.asOne ? "X1\n" : "X1/G\n") << trace;
+        EXPECT_EQ(inside, c.asOne ? "X1\n\n" : "X1\n  G\n\n") << trace;
+    }
 }
 
 TEST_F(HierarchyReports, APureDesignCannotBeFlattened) {
