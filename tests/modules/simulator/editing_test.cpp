@@ -83,6 +83,34 @@ TEST_F(Editing, AStimulusOnTheNetOfADeletedGateComesBackWithIt) {
     EXPECT_EQ(Trace("seen", 100), "22:0 32:1 42:0 52:1 62:0");
 }
 
+class DeletedStimulus : public Editing, public testing::WithParamInterface<std::string_view> {};
+
+// Changes given to a net that two deleted gates read come back with them, as often as the edit is
+// undone and redone.
+TEST_P(DeletedStimulus, ComesBackWithTheGatesThatReadIt) {
+    Inputs({"k"});
+    Add(Or, "iio", "out other seen");
+    DeviceRec& first = Add(Xor, "iio", "k g out");
+    DeviceRec& second = Add(Xor, "iio", "k g other");
+    Set("k", '0');
+    for (SimTime time = 10; time <= 60; time += 10) {
+        EvlSetUpSignalEvent(&Net("g"), nullptr, kEvlNoPin, time,
+                            time % 20 ? EvlValue::High : EvlValue::Low);
+    }
+    RunUntil(15);
+    SelectOnly(first);
+    SxmSelectObj(&second, RedrawMode::None, {});
+    drawing::DeleteObjects(*design, kAllPages, drawing::DeleteMode::Selected);
+    for (const char step : GetParam()) {
+        if (step == 'u') drawing::CctUndo(*design);
+        if (step == 'r') drawing::CctRedo(*design);
+    }
+    ExpectCountsMatchTheList();
+    EXPECT_EQ(Trace("seen", 100), "22:0 32:1 42:0 52:1 62:0");
+}
+
+INSTANTIATE_TEST_SUITE_P(UndoAndRedo, DeletedStimulus, testing::Values("u", "uru", "ururu"));
+
 class DeletedChange : public Editing, public testing::WithParamInterface<SimTime> {};
 
 // A deleted gate's change, just ahead or far ahead, leaves its time free for new events, which
