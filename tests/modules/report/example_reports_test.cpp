@@ -218,6 +218,8 @@ TEST_F(ExampleReports, TheHierarchicalNetlistDefinesEachSubCircuitFromInsideOneT
     const std::string netlist = RunForm("hierarchical_netlist.rfm");
     const size_t definition = netlist.find("\nPart Full Adder: A B CIN COUT S\n  A (Port In)");
     EXPECT_LT(definition, netlist.find("\nDesign adder4\n")) << netlist;
+    // The open use and the others are one kind, defined once.
+    EXPECT_EQ(netlist.find("\nPart Full Adder:", definition + 1), std::string::npos) << netlist;
     const std::string parts = RunForm("bill_of_materials.rfm");
     EXPECT_THAT(parts, testing::ContainsRegex("\n4 +Full Adder +FA0, FA1, FA2, FA3\n")) << parts;
     for (const std::string& report : {parts, netlist}) {

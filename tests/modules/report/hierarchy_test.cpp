@@ -149,6 +149,41 @@ TEST_F(HierarchyReports, EveryModeReadsTheRestrictDigitAlike) {
     }
 }
 
+// A part reported as one inside another sub-circuit is listed, with its nets ending at its pins, in
+// every use of that sub-circuit.
+TEST_F(HierarchyReports, APartReportedAsOneIsNotLookedIntoBelowTheTopEither) {
+    DevTypeRec& outer = MakeType("Outer", Function::SubCircuit, {{"A"}, {"Y", PinType::Output}});
+    DeviceRec model;
+    model.type = &outer;
+    model.circuit = design;
+    CircuitRec& inside = *drawing::NewDeviceInternalCircuit(model);
+    DeviceRec& programmed = Place(inside, *block, {1400, 0});
+    SxmSetInfo(&programmed, info::kName, "B1");
+    ASSERT_TRUE(drawing::AttrSetObjValueQuiet(programmed, kFieldRestrict, "3"));
+    SxmSetInfo(&Place(inside, *block, {1400, 1400}), info::kName, "B2");
+    drawing::TypeSetSubCircuit(outer, &inside);
+    Add(outer, "Y1", {0, 0});
+    Add(outer, "Y2", {0, 1400});
+    Idle();
+    for (const std::string_view mode : {"$FLAT", "$PURE"}) {
+        EXPECT_EQ(Report("$HIERARCHY " + std::string(mode) +
+                         "\n$HIERNAMESEPARATOR(/)\n$SORT $DEVICES $DEVHIERNAME\n"
+                         "$DEVICES$DEVHIERNAME\n"),
+                  mode == "$FLAT" ? "Y1/B1\nY1/B2/G\nY2/B1\nY2/B2/G\n" : "B1\nB2\nG\nY1\nY2\n")
+            << mode;
+    }
+    const std::multiset<Net> nets = ReportedNets();
+    for (const std::string pin : {"Y1/B1.A", "Y2/B1.Y", "Y2/B2/G.A"}) {
+        EXPECT_TRUE(std::ranges::any_of(nets, [&](const Net& net) { return net.contains(pin); }))
+            << pin;
+    }
+    EXPECT_TRUE(std::ranges::none_of(nets, [](const Net& net) {
+        return std::ranges::any_of(net, [](const std::string& pin) {
+            return pin.starts_with("Y1/B1/") || pin.starts_with("Y2/B1/");
+        });
+    }));
+}
+
 TEST_F(HierarchyReports, APureDesignCannotBeFlattened) {
     SxmSetInfo(design, info::kPureMode, true);
     Report("$HIERARCHY $FLATDOWN\n");
