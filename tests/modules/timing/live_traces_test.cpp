@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/window.h"
 #include "tests/modules/timing/timing_fixture.h"
 
 namespace timing {
@@ -120,6 +121,37 @@ TEST_P(LiveTraces, EqualAFullRepaintAfterUnknownsAreClearedWhileStopped) {
         "Some unknown values could not be cleared due to unconnected inputs or circuit logic.");
     FindWindow("Simulator [").Button("Clear X").Click();
     EXPECT_TRUE(PaintsAsAFullRepaint());
+}
+
+// A part of the window that is uncovered between two frames is painted at once, when the design
+// has run past what the last frame plotted; the next frame still takes away what no longer fits.
+TEST_P(LiveTraces, EqualAFullRepaintWhenThePartRightOfThePlotIsUncoveredBetweenFrames) {
+    // A counter's value written wider than its steps.
+    Add("Clock", "CLK=CLK");
+    Add("Counter-4", "CLK=CLK CLR=0 Q0=Q0 Q1=Q1 Q2=Q2 Q3=Q3");
+    Add("Counter-4", "CLK=Q3 CLR=0 Q0=Q4 Q1=Q5 Q2=Q6 Q3=Q7");
+    Add("Counter-4", "CLK=Q7 CLR=0 Q0=Q8 Q1=Q9 Q2=Q10 Q3=Q11");
+    Group("Q0 Q1 Q2 Q3 Q4 Q5 Q6 Q7 Q8 Q9 Q10 Q11", "Q");
+    for (const int resolution : {-2, 1, 2, 3}) {
+        Frame().Menu("Timing/Normal Size");
+        Timing().axis.timeRes = resolution;
+        Reset();
+        EvlClearUnknowns(&Design());
+        EvlSetSpeed(&Design(), EvlSpeed::Run);
+        while (Timing().axis.TimeToX(0) > -100) RunFrames(1);
+        for (int frame = 0; frame < 60; ++frame) {
+            // Steps are taken, and their frame waits.
+            Idle();
+            const platform::Size size = Waves().ClientSize();
+            const int plotted = Timing().axis.TimeToX(Timing().lastPlotTime);
+            Waves().Native()->Invalidate(
+                platform::Rect{plotted + 1 + frame % 12, 0, size.width, size.height});
+            Waves().Native()->UpdateNow();
+            RunFrames(1);
+        }
+        EXPECT_TRUE(PaintsAsAFullRepaint()) << resolution;
+        EvlSetSpeed(&Design(), EvlSpeed::Stop);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LiveTraces,
