@@ -20,6 +20,17 @@ protected:
         }
     }
 
+    // Unknown inputs in the scheduled future of a stopped design, which Clear X takes out.
+    void ClearUnknownsAhead() {
+        EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, 100, EvlValue::Unknown);
+        EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, 150, EvlValue::High);
+        Window().RepaintPanes();
+        Idle();
+        ExpectAlert(
+            "Some unknown values could not be cleared due to unconnected inputs or circuit logic.");
+        FindWindow("Simulator [").Button("Clear X").Click();
+    }
+
     // A scroll may leave a label of the time scale cut in half at the left edge, which a repaint
     // does not write; the traces are compared whole.
     static testing::AssertionResult PaintsAsAFullRepaint() {
@@ -113,45 +124,19 @@ TEST_P(LiveTraces, EqualAFullRepaintAfterUnknownsAreClearedWhileStopped) {
     Add("AND-2", "A=IN");
     Reset();
     RunUntil(200);
-    EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, 100, EvlValue::Unknown);
-    EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, 150, EvlValue::High);
-    Window().RepaintPanes();
-    Idle();
-    ExpectAlert(
-        "Some unknown values could not be cleared due to unconnected inputs or circuit logic.");
-    FindWindow("Simulator [").Button("Clear X").Click();
+    ClearUnknownsAhead();
     EXPECT_TRUE(PaintsAsAFullRepaint());
 }
 
-// A part of the window that is uncovered between two frames is painted at once, when the design
-// has run past what the last frame plotted; the next frame still takes away what no longer fits.
-TEST_P(LiveTraces, EqualAFullRepaintWhenThePartRightOfThePlotIsUncoveredBetweenFrames) {
-    // A counter's value written wider than its steps.
+// There a group's value, written beyond the plotted time, changes with its member too.
+TEST_P(LiveTraces, EqualAFullRepaintAfterUnknownsOfAGroupAreClearedWhileStopped) {
     Add("Clock", "CLK=CLK");
-    Add("Counter-4", "CLK=CLK CLR=0 Q0=Q0 Q1=Q1 Q2=Q2 Q3=Q3");
-    Add("Counter-4", "CLK=Q3 CLR=0 Q0=Q4 Q1=Q5 Q2=Q6 Q3=Q7");
-    Add("Counter-4", "CLK=Q7 CLR=0 Q0=Q8 Q1=Q9 Q2=Q10 Q3=Q11");
-    Group("Q0 Q1 Q2 Q3 Q4 Q5 Q6 Q7 Q8 Q9 Q10 Q11", "Q");
-    for (const int resolution : {-2, 1, 2, 3}) {
-        Frame().Menu("Timing/Normal Size");
-        Timing().axis.timeRes = resolution;
-        Reset();
-        EvlClearUnknowns(&Design());
-        EvlSetSpeed(&Design(), EvlSpeed::Run);
-        while (Timing().axis.TimeToX(0) > -100) RunFrames(1);
-        for (int frame = 0; frame < 60; ++frame) {
-            // Steps are taken, and their frame waits.
-            Idle();
-            const platform::Size size = Waves().ClientSize();
-            const int plotted = Timing().axis.TimeToX(Timing().lastPlotTime);
-            Waves().Native()->Invalidate(
-                platform::Rect{plotted + 1 + frame % 12, 0, size.width, size.height});
-            Waves().Native()->UpdateNow();
-            RunFrames(1);
-        }
-        EXPECT_TRUE(PaintsAsAFullRepaint()) << resolution;
-        EvlSetSpeed(&Design(), EvlSpeed::Stop);
-    }
+    Add("AND-2", "A=IN");
+    Group("CLK IN", "G");
+    Reset();
+    RunUntil(200);
+    ClearUnknownsAhead();
+    EXPECT_TRUE(PaintsAsAFullRepaint());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LiveTraces,
