@@ -1,7 +1,7 @@
 // What the timing window costs the real program: a 16x16 array multiplier, its product traced and
 // the whole run in view, simulates 1,000 vectors imported as timing text. Compares the processor
 // time that the program spends from the press of Run until it is idle again with the time that the
-// engine alone takes for the same vectors, each the best of three rounds; a round of the engine
+// engine alone takes for the same vectors, each the best of five rounds; a round of the engine
 // alone comes before each of the program's, so that both meet the same spells of the machine.
 //
 // With QX_PERF_DATA set to a file, the program's first run is also sampled by perf into that file.
@@ -27,7 +27,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 using journeys::Desktop;
 using journeys::Frame;
 

@@ -21,7 +21,7 @@ constexpr int kWidth = 16;
 constexpr int kVectors = 1000;
 constexpr SimTime kVectorPeriod = 2000;
 constexpr int kRounds = 3;
-constexpr int kTurns = 5;  // Of the runs that are compared, each the best of its turns.
+constexpr int kTurns = 7;  // Of the runs that are compared, each the best of its turns.
 
 // The best of several rounds, in processor time.
 template <typename Prepare, typename Work>

@@ -49,6 +49,9 @@ enum class ScanFlag : uint32_t {
 using ScanFlags = Flags<ScanFlag>;
 
 inline constexpr FieldNumber kNoLimitField = -1;
+// As a limit field: devices whose Restrict digit asks to be reported as one part, such as
+// programmed parts, are not descended into.
+inline constexpr FieldNumber kReportedAsOneLimit = -2;
 
 struct ScanOptions {
     int page = kAllPages;

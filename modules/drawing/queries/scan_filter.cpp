@@ -6,8 +6,11 @@
 namespace drawing {
 
 bool IsLeaf(const DeviceRec& device, FieldNumber limitField) {
-    return FunctionCodeOf(&device) != Function::SubCircuit ||
-           (limitField > 0 && !AttrGetObjValueByNum(device, limitField).empty());
+    if (FunctionCodeOf(&device) != Function::SubCircuit) return true;
+    if (limitField == kReportedAsOneLimit) {
+        return AttrObjRestrictBit(device, Restriction::ReportAsOne);
+    }
+    return limitField > 0 && !AttrGetObjValueByNum(device, limitField).empty();
 }
 
 ScanFilter::ScanFilter(const ScanOptions& options, const CircuitRec& circuit)

@@ -6,19 +6,16 @@
 namespace libraries {
 namespace {
 
-enum class Place { Front, Back };
-
-// A by-name entry is numbered one below the lowest number in the list.
-void SetAttribute(AttrList& list, AttrEntry entry, Place place) {
+// An attribute read goes to the head of its list, as it always has, so that libraries written
+// before read as they did; the writer puts the last entry of a list first to match. A by-name entry
+// is numbered one below the lowest number in the list.
+void SetAttribute(AttrList& list, AttrEntry entry) {
     entry.flags.Set(AttrFlag::ByName);
     list.remove_if([&](const AttrEntry& old) { return old.name == entry.name; });
     FieldNumber lowest = 0;
-    auto last = list.before_begin();
-    for (auto it = list.begin(); it != list.end(); last = it++) {
-        lowest = std::min(lowest, it->number);
-    }
+    for (const AttrEntry& old : list) lowest = std::min(lowest, old.number);
     entry.number = lowest - 1;
-    list.insert_after(place == Place::Front ? list.before_begin() : last, std::move(entry));
+    list.push_front(std::move(entry));
 }
 
 void ReadAttribute(LibStream& stream, AttrList& list) {
@@ -40,8 +37,7 @@ void ReadAttribute(LibStream& stream, AttrList& list) {
             default: stream.Fail(LibError::Parsing);
         }
     }
-    // The writer keeps list order, so a part read back has its attributes in the order it had.
-    if (!entry.name.empty()) SetAttribute(list, std::move(entry), Place::Back);
+    if (!entry.name.empty()) SetAttribute(list, std::move(entry));
 }
 
 TypePinRec ReadPin(LibStream& stream) {
@@ -164,7 +160,7 @@ std::unique_ptr<DevTypeRec> ReadTypeRecord(LibStream& stream) {
         AttrEntry restriction;
         restriction.name = "Restrict";
         restriction.value = "1";
-        SetAttribute(type->attributes, std::move(restriction), Place::Front);
+        SetAttribute(type->attributes, std::move(restriction));
     }
     return type;
 }

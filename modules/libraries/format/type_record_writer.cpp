@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "modules/libraries/format/fields.h"
 #include "modules/libraries/format/type_record.h"
 
@@ -13,10 +15,16 @@ std::string BareNumbers(std::initializer_list<int32_t> numbers) {
     return text;
 }
 
+// The last entry of the list comes first: the reader puts each attribute at the head of its list,
+// so that a part reads back in the order it had.
 std::string EncodeAttributes(const AttrList& attributes) {
-    std::string bytes;
+    std::vector<const AttrEntry*> written;
     for (const AttrEntry& entry : attributes) {
-        if (!entry.IsLive() || entry.name.empty()) continue;
+        if (entry.IsLive() && !entry.name.empty()) written.push_back(&entry);
+    }
+    std::string bytes;
+    for (auto it = written.rbegin(); it != written.rend(); ++it) {
+        const AttrEntry& entry = **it;
         std::string fields =
             Nested(Tag::AttributeName, StringField(Tag::String, entry.name, kMaxNameLength));
         const AttrFlags flags = entry.flags.Without({AttrFlag::ByName, AttrFlag::Changed});

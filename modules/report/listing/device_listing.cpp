@@ -4,6 +4,7 @@
 #include "modules/report/listing/device_pins.h"
 #include "modules/report/listing/listing.h"
 #include "modules/report/listing/listings.h"
+#include "modules/report/lists/object_values.h"
 #include "resources/report/ids.h"
 
 namespace report {
@@ -31,7 +32,7 @@ struct ValueWord {
 };
 
 constexpr ValueWord kValueWords[] = {
-    {"$TYPENAME", Text<info::kTypeName>},       {"$PRIMNAME", Text<info::kFunctionName>},
+    {"$PRIMNAME", Text<info::kFunctionName>},   {"$TYPENAME", TypeNameOf},
     {"$POSX", Decimal<info::kPositionH>},       {"$POSY", Decimal<info::kPositionV>},
     {"$NUMPINS", Decimal<info::kTypePinCount>}, {"$NUMINPS", Decimal<info::kInputCount>},
     {"$NUMOUTS", Decimal<info::kOutputCount>},  {"$PAGE", Decimal<info::kPageNumber>},
@@ -127,7 +128,7 @@ private:
     void RunCircuitBlock(Record& device) {
         const std::optional<FormReader> block = run.Context().circuitBlock;
         CircuitRec* inside = block ? SxmInfo(&device, info::kSubCircuit) : nullptr;
-        if (!inside) return;
+        if (!inside || ReportedAsOnePart(&device)) return;
         run.writer.captureLineHead = false;
         run.InBlock([&] {
             run.PushContext(inside);

@@ -2,6 +2,7 @@
 #include "modules/clients/drawing_queries.h"
 #include "modules/clients/records.h"
 #include "modules/report/lists/list_statements.h"
+#include "modules/report/lists/object_values.h"
 #include "modules/report/lists/scans.h"
 #include "modules/report/lists/signal_pins.h"
 #include "modules/report/run/report_run.h"
@@ -57,7 +58,7 @@ std::optional<Test> TakeKey(ReportRun& run, FormReader& form, ListKind kind) {
     if (ofDevices && form.Take("$TYPENAME")) {
         const std::string wanted = pattern();
         if (wanted.empty()) return Test();
-        return Matching(wanted, [](Record* device) { return SourceDeviceOf(device)->type->name; });
+        return Matching(wanted, [](Record* device) { return TypeNameOf(device); });
     }
     if (ofDevices && form.Take("$ISPORT")) {
         return [](const ReportItem& item) {

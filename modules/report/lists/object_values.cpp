@@ -39,6 +39,22 @@ std::string NameOf(Record* object, NameKind kind) {
     return std::string(SxmInfo(object, kind == NameKind::Name ? info::kName : info::kInstName));
 }
 
+std::string TypeNameOf(Record* device) {
+    const DeviceRec* placed = SourceDeviceOf(device);
+    if (!placed || !placed->type) return std::string(SxmInfo(device, info::kTypeName));
+    const DevTypeRec& type = placed->type->master ? *placed->type->master : *placed->type;
+    return type.name;
+}
+
+bool ReportedAsOnePart(const Record* device) {
+    constexpr int kReportAsOne = 0x1;
+    const std::string digit = AttributeOf(device, "Restrict");
+    if (digit.size() != 1) return false;
+    // Any other character than a digit of the three bits stands for all of them.
+    if (digit[0] < '0' || digit[0] > '7') return true;
+    return ((digit[0] - '0') & kReportAsOne) != 0;
+}
+
 std::string NameOf(const ReportItem& item, NameKind kind) {
     return NameOf(item.object, item.sourceNumber > 0 ? NameKind::Name : kind);
 }

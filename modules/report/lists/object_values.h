@@ -17,6 +17,12 @@ enum class NameKind { Name, Hierarchical, Instance };
 // All are empty for a null object.
 std::string NameOf(Record* object, NameKind kind = NameKind::Name);
 std::string AttributeOf(const Record* object, std::string_view name);
+// The kind of part of a device. A device that is open for editing inside has a copy of its type
+// until the edit is closed, and that copy is still a part of the type it was made from.
+std::string TypeNameOf(Record* device);
+// A device whose Restrict digit has bit 0x1, such as a programmed part, is reported as one part
+// rather than by what its sub-circuit holds.
+bool ReportedAsOnePart(const Record* device);
 // A source signal is known by its plain name everywhere.
 std::string NameOf(const ReportItem& item, NameKind kind);
 

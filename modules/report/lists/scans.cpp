@@ -99,11 +99,15 @@ void BuildSignalList(ReportRun& run) {
 
 ScanOptions CircuitScanOptions(const ReportContext& context) {
     constexpr ScanFlags kEachDefinition = {ScanFlag::Definitions, ScanFlag::EachTypeOnce};
+    // A part reported as one is listed itself, and nothing inside it.
+    constexpr FieldNumber kLimit = kReportedAsOneLimit;
     switch (context.hierarchyMode) {
-        case Flat: return {.scope = ScanScope::Design};
-        case FlatDown: return {.scope = ScanScope::Below};
-        case Pure: return {.scope = ScanScope::Design, .flags = kEachDefinition};
-        case PureDown: return {.scope = ScanScope::Below, .flags = kEachDefinition};
+        case Flat: return {.scope = ScanScope::Design, .limitField = kLimit};
+        case FlatDown: return {.scope = ScanScope::Below, .limitField = kLimit};
+        case Pure:
+            return {.scope = ScanScope::Design, .flags = kEachDefinition, .limitField = kLimit};
+        case PureDown:
+            return {.scope = ScanScope::Below, .flags = kEachDefinition, .limitField = kLimit};
         case TopCircuit: return {.scope = ScanScope::TopLevel};
         case Circuit: break;
     }
@@ -111,7 +115,7 @@ ScanOptions CircuitScanOptions(const ReportContext& context) {
 }
 
 ScanOptions NetScanOptions(const ReportContext& context) {
-    return {.scope = IsFlat(context) ? CircuitScanOptions(context).scope : ScanScope::Circuit};
+    return IsFlat(context) ? CircuitScanOptions(context) : ScanOptions{.scope = ScanScope::Circuit};
 }
 
 ItemList& RebuildList(ReportRun& run, ListKind kind) {

@@ -4,6 +4,7 @@
 #include "modules/clients/drawing_queries.h"
 #include "modules/clients/records.h"
 #include "modules/report/lists/list_statements.h"
+#include "modules/report/lists/object_values.h"
 #include "modules/report/lists/scans.h"
 #include "modules/report/lists/signal_pins.h"
 #include "modules/report/lists/text_order.h"
@@ -75,7 +76,7 @@ KeyValue ValueOf(ReportRun& run, const ReportItem& item, Key key, std::string_vi
         case Key::HierName: return {NameOf(item, NameKind::Hierarchical)};
         case Key::InstName: return {NameOf(item, NameKind::Instance)};
         case Key::Attribute: return {AttributeOf(item.object, attribute)};
-        case Key::TypeName: return {std::string(SxmInfo(item.object, info::kTypeName))};
+        case Key::TypeName: return {TypeNameOf(item.object)};
         case Key::X: return {.number = SxmInfo(item.object, info::kPositionH)};
         case Key::Y: return {.number = SxmInfo(item.object, info::kPositionV)};
         case Key::Page: return {.number = SxmInfo(item.object, info::kPageNumber)};

@@ -57,19 +57,58 @@ TEST_F(LibraryFormat, AHandWrittenPartIsReadAndWrittenBackAlike) {
         for (const AttrEntry& entry : list) result.push_back(entry.name);
         return result;
     };
-    EXPECT_THAT(names(type->attributes), testing::ElementsAre("Value", "Part"));
-    EXPECT_EQ(type->attributes.front().value, "a)b");
+    // Each attribute read goes to the head of the list, as in libraries of every earlier version;
+    // the writer puts the list's last entry first, so the file comes back byte for byte.
+    EXPECT_THAT(names(type->attributes), testing::ElementsAre("Part", "Value"));
+    EXPECT_EQ(type->attributes.front().value, "P1");
+    EXPECT_EQ(std::next(type->attributes.begin())->value, "a)b");
     ASSERT_EQ(type->PinCount(), 2);
     EXPECT_EQ(type->pins[0].endPoint, (LPNT{140, -70}));
     EXPECT_EQ(type->pins[0].direction, Orientation::West);
     EXPECT_EQ(type->pins[0].stubLength, 140);
-    EXPECT_THAT(names(type->pins[0].attributes), testing::ElementsAre("Net", "Pad"));
+    EXPECT_THAT(names(type->pins[0].attributes), testing::ElementsAre("Pad", "Net"));
     EXPECT_EQ(type->pins[1].stubLength, 70);
 
     LibRecord copy = Created();
     copy.AddPart(*type, true);
     copy.UpdateIndex();
     EXPECT_EQ(folder.Read("a.clf"), file);
+}
+
+TEST_F(LibraryFormat, APartSavedAgainAndAgainKeepsTheOrderOfItsAttributes) {
+    const auto names = [](const AttrList& list) {
+        std::vector<std::string> result;
+        for (const AttrEntry& entry : list) result.push_back(entry.name);
+        return result;
+    };
+    const auto withAttributes = [](AttrList& list, std::initializer_list<const char*> names) {
+        auto last = list.before_begin();
+        for (const char* name : names) {
+            last = list.emplace_after(last);
+            last->name = name;
+            last->value = name;
+            last->flags.Set(AttrFlag::ByName);
+        }
+    };
+    auto part = SamplePart("P");
+    withAttributes(part->attributes, {"Value", "Part", "Spice"});
+    part->pins.resize(1);
+    withAttributes(part->pins[0].attributes, {"Net", "Pad"});
+
+    for (int save = 1; save <= 3; ++save) {
+        LibRecord saved = Created();
+        saved.AddPart(*part, true);
+        saved.UpdateIndex();
+        saved = LibRecord(FilePath(folder / "a.clf"), 1);
+        part = [&] {
+            const LibRecord library = Opened();
+            return library.ReadPart(*library.Parts().Find("P"), true);
+        }();
+        EXPECT_THAT(names(part->attributes), testing::ElementsAre("Value", "Part", "Spice"))
+            << save;
+        ASSERT_EQ(part->PinCount(), 1);
+        EXPECT_THAT(names(part->pins[0].attributes), testing::ElementsAre("Net", "Pad")) << save;
+    }
 }
 
 TEST_F(LibraryFormat, CountsAndSizesThatDoNotFitAreParsingErrors) {

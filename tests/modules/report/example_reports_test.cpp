@@ -18,6 +18,7 @@
 #include "modules/clients/drawing_interface.h"
 #include "modules/clients/drawing_queries.h"
 #include "modules/clients/simulator_interface.h"
+#include "modules/drawing/attributes/object_attributes.h"
 #include "modules/drawing/hierarchy/push_into.h"
 #include "tests/modules/drawing/support/editor_fixture.h"
 #include "tests/support/folders.h"
@@ -95,13 +96,15 @@ protected:
         }
     }
 
-    // The kinds of sub-circuit that the top level uses, with what each holds.
+    // The kinds of sub-circuit that the top level uses and that reports look into, with what
+    // each holds.
     static std::map<std::string, Inside> SubCircuitKinds(CircuitRec& design) {
         std::map<std::string, Inside> kinds;
         for (DeviceRec& device : DevicesOf(design)) {
             // The use's own circuit holds instances; the definition holds the devices.
             const CircuitRec* definition = device.Type().subCircuit;
             if (!device.subCircuit || !definition) continue;
+            if (AttrObjRestrictBit(device, Restriction::ReportAsOne)) continue;
             Inside& inside = kinds[device.Type().name];
             EXPECT_NE(definition->firstDevice, nullptr) << device.Type().name;
             for (DeviceRec& inner : DevicesOf(*definition)) {
@@ -186,10 +189,26 @@ TEST_F(ExampleReports, TheShippedFormsListWhatIsInsideEachSubCircuit) {
         EXPECT_THAT(netlist, testing::Not(HasSubstr("?")));
         Close(design);
     }
-    EXPECT_EQ(withSubCircuits, 2);
+    // The traffic light's programmed part is reported as one part.
+    EXPECT_EQ(withSubCircuits, 1);
 }
 
-// The forms report on the whole design, even from inside one of its sub-circuits.
+// A programmed part is a part of its own: its sub-circuit only simulates it.
+TEST_F(ExampleReports, TheShippedFormsListAProgrammedPartWithoutWhatSimulatesIt) {
+    CircuitRec& design = Open("traffic_light");
+    const std::string parts = RunForm("bill_of_materials.rfm");
+    EXPECT_THAT(parts, testing::ContainsRegex("\n1 +Lights +PLA\n1 +NOR-2 ")) << parts;
+    const std::string netlist = RunForm("hierarchical_netlist.rfm");
+    EXPECT_THAT(netlist, testing::ContainsRegex("\nPart Lights: [^\n]*\nPart ")) << netlist;
+    for (const std::string inside : {"MAINPLA", "Super REG", "NOT"}) {
+        EXPECT_THAT(parts, testing::Not(HasSubstr(inside))) << inside;
+        EXPECT_THAT(netlist, testing::Not(HasSubstr("(" + inside + ")"))) << inside;
+    }
+    Close(design);
+}
+
+// The forms report on the whole design, even from inside one of its sub-circuits; the use that is
+// open there is still a use of its kind.
 TEST_F(ExampleReports, TheHierarchicalNetlistDefinesEachSubCircuitFromInsideOneToo) {
     CircuitRec& design = Open("adder4");
     DeviceRec* adder = design.firstDevice;
@@ -199,6 +218,11 @@ TEST_F(ExampleReports, TheHierarchicalNetlistDefinesEachSubCircuitFromInsideOneT
     const std::string netlist = RunForm("hierarchical_netlist.rfm");
     const size_t definition = netlist.find("\nPart Full Adder: A B CIN COUT S\n  A (Port In)");
     EXPECT_LT(definition, netlist.find("\nDesign adder4\n")) << netlist;
+    const std::string parts = RunForm("bill_of_materials.rfm");
+    EXPECT_THAT(parts, testing::ContainsRegex("\n4 +Full Adder +FA0, FA1, FA2, FA3\n")) << parts;
+    for (const std::string& report : {parts, netlist}) {
+        EXPECT_THAT(report, testing::Not(HasSubstr("Full Adder_"))) << report;
+    }
     Close(design);
 }
 

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <map>
 #include <random>
 #include <set>
 #include <sstream>
 
+#include "modules/drawing/attributes/attribute_setter.h"
 #include "modules/drawing/hierarchy/push_into.h"
 #include "modules/drawing/naming/lookup.h"
 #include "modules/drawing/types/definitions.h"
@@ -80,6 +82,30 @@ TEST_F(HierarchyReports, PortsAreListedOnlyWhenAskedForAndOnlyWhereTheyRemain) {
             c.devices)
             << c.settings;
     }
+}
+
+// A part whose Restrict digit asks to be reported as one, as a programmed part's does, is listed
+// itself in every mode, and its nets end at its pins.
+TEST_F(HierarchyReports, APartReportedAsOneIsNotLookedInto) {
+    Add(*block, "X1", {0, 0});
+    DeviceRec& programmed = Add(*block, "X2", {0, 1400});
+    ASSERT_TRUE(drawing::AttrSetObjValueQuiet(programmed, kFieldRestrict, "3"));
+    Idle();
+    for (const std::string_view mode : {"$FLAT", "$FLATDOWN", "$PURE", "$PUREDOWN"}) {
+        EXPECT_EQ(
+            Report("$HIERARCHY " + std::string(mode) +
+                   "\n$HIERNAMESEPARATOR(/)\n$SORT $DEVICES $DEVHIERNAME\n"
+                   "$DEVICES$DEVHIERNAME $TYPENAME\n"),
+            mode.starts_with("$FLAT") ? "X1/G NAND\nX2 Block\n" : "G NAND\nX1 Block\nX2 Block\n")
+            << mode;
+    }
+    const std::multiset<Net> nets = ReportedNets();
+    for (const std::string pin : {"X2.A", "X2.Y", "X1/G.A"}) {
+        EXPECT_TRUE(std::ranges::any_of(nets, [&](const Net& net) { return net.contains(pin); }))
+            << pin;
+    }
+    EXPECT_TRUE(std::ranges::none_of(
+        nets, [](const Net& net) { return net.contains("X2/G.A") || net.contains("X2/G.Y"); }));
 }
 
 TEST_F(HierarchyReports, APureDesignCannotBeFlattened) {
