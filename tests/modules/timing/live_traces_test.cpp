@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/window.h"
 #include "tests/modules/timing/timing_fixture.h"
 
 namespace timing {
@@ -17,6 +18,17 @@ protected:
             platform::AdvanceClock(4);
             Idle();
         }
+    }
+
+    // Unknown inputs in the scheduled future of a stopped design, which Clear X takes out.
+    void ClearUnknownsAhead() {
+        EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, 100, EvlValue::Unknown);
+        EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, 150, EvlValue::High);
+        Window().RepaintPanes();
+        Idle();
+        ExpectAlert(
+            "Some unknown values could not be cleared due to unconnected inputs or circuit logic.");
+        FindWindow("Simulator [").Button("Clear X").Click();
     }
 
     // A scroll may leave a label of the time scale cut in half at the left edge, which a repaint
@@ -112,13 +124,18 @@ TEST_P(LiveTraces, EqualAFullRepaintAfterUnknownsAreClearedWhileStopped) {
     Add("AND-2", "A=IN");
     Reset();
     RunUntil(200);
-    EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, 100, EvlValue::Unknown);
-    EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, 150, EvlValue::High);
-    Window().RepaintPanes();
-    Idle();
-    ExpectAlert(
-        "Some unknown values could not be cleared due to unconnected inputs or circuit logic.");
-    FindWindow("Simulator [").Button("Clear X").Click();
+    ClearUnknownsAhead();
+    EXPECT_TRUE(PaintsAsAFullRepaint());
+}
+
+// There a group's value, written beyond the plotted time, changes with its member too.
+TEST_P(LiveTraces, EqualAFullRepaintAfterUnknownsOfAGroupAreClearedWhileStopped) {
+    Add("Clock", "CLK=CLK");
+    Add("AND-2", "A=IN");
+    Group("CLK IN", "G");
+    Reset();
+    RunUntil(200);
+    ClearUnknownsAhead();
     EXPECT_TRUE(PaintsAsAFullRepaint());
 }
 
