@@ -17,6 +17,14 @@ namespace {
 
 using Net = std::set<std::string>;
 
+// An empty circuit for a sub-circuit type of the design to hold.
+CircuitRec& NewInternalCircuit(DevTypeRec& type, CircuitRec& design) {
+    DeviceRec model;
+    model.type = &type;
+    model.circuit = &design;
+    return *drawing::NewDeviceInternalCircuit(model);
+}
+
 class HierarchyReports : public ReportTest {
 protected:
     HierarchyReports() {
@@ -153,10 +161,7 @@ TEST_F(HierarchyReports, EveryModeReadsTheRestrictDigitAlike) {
 // every use of that sub-circuit.
 TEST_F(HierarchyReports, APartReportedAsOneIsNotLookedIntoBelowTheTopEither) {
     DevTypeRec& outer = MakeType("Outer", Function::SubCircuit, {{"A"}, {"Y", PinType::Output}});
-    DeviceRec model;
-    model.type = &outer;
-    model.circuit = design;
-    CircuitRec& inside = *drawing::NewDeviceInternalCircuit(model);
+    CircuitRec& inside = NewInternalCircuit(outer, *design);
     DeviceRec& programmed = Place(inside, *block, {1400, 0});
     SxmSetInfo(&programmed, info::kName, "B1");
     ASSERT_TRUE(drawing::AttrSetObjValueQuiet(programmed, kFieldRestrict, "3"));
@@ -194,10 +199,7 @@ TEST_F(HierarchyReports, APureDesignCannotBeFlattened) {
 // report is run from inside one of its sub-circuits.
 TEST_F(HierarchyReports, APureListingGivesTheDepthsOfTheWholeDesignFromInsideASubCircuit) {
     DevTypeRec& outer = MakeType("Outer", Function::SubCircuit, {{"A"}, {"Y", PinType::Output}});
-    DeviceRec model;
-    model.type = &outer;
-    model.circuit = design;
-    CircuitRec& inside = *drawing::NewDeviceInternalCircuit(model);
+    CircuitRec& inside = NewInternalCircuit(outer, *design);
     SxmSetInfo(&Place(inside, *block, {1400, 0}), info::kName, "B1");
     drawing::TypeSetSubCircuit(outer, &inside);
     Add(outer, "X1", {0, 0});
@@ -271,10 +273,7 @@ TEST_F(ShippedForms, TheyListWhatOneOfEachSubCircuitHolds) {
 TEST_F(ShippedForms, TheNetlistGivesTheKindsInsideASubCircuitBeforeIt) {
     SxmSetInfo(design, info::kFlatMode, true);
     DevTypeRec& outer = MakeType("Outer", Function::SubCircuit, {{"A"}, {"Y", PinType::Output}});
-    DeviceRec model;
-    model.type = &outer;
-    model.circuit = design;
-    CircuitRec& inside = *drawing::NewDeviceInternalCircuit(model);
+    CircuitRec& inside = NewInternalCircuit(outer, *design);
     DeviceRec& inner = Place(inside, *block, {1400, 0});
     SxmSetInfo(&inner, info::kName, "B1");
     Wire(*drawing::LookupDeviceByName(inside, "A"), 1, inner, 1);

@@ -25,6 +25,14 @@ protected:
 
     void SelectOnly(Record& object) { SxmSelectObj(&object, RedrawMode::None, {.alone = true}); }
 
+    // Changes such as imported timing text gives a net: 1 at 10, 0 at 20, and so on to 60.
+    void Stimulate(const std::string& net) {
+        for (SimTime time = 10; time <= 60; time += 10) {
+            EvlSetUpSignalEvent(&Net(net), nullptr, kEvlNoPin, time,
+                                time % 20 ? EvlValue::High : EvlValue::Low);
+        }
+    }
+
     void Delete(Record& object) {
         SelectOnly(object);
         drawing::DeleteObjects(*design, kAllPages, drawing::DeleteMode::Selected);
@@ -73,10 +81,7 @@ TEST_F(Editing, AStimulusOnTheNetOfADeletedGateComesBackWithIt) {
     Add(Buffer, "io", "out seen");
     DeviceRec& gate = Add(Xor, "iio", "k g out");
     Set("k", '0');
-    for (SimTime time = 10; time <= 60; time += 10) {
-        EvlSetUpSignalEvent(&Net("g"), nullptr, kEvlNoPin, time,
-                            time % 20 ? EvlValue::High : EvlValue::Low);
-    }
+    Stimulate("g");
     RunUntil(15);
     Delete(gate);
     drawing::CctUndo(*design);
@@ -93,10 +98,7 @@ TEST_P(DeletedStimulus, ComesBackWithTheGatesThatReadIt) {
     DeviceRec& first = Add(Xor, "iio", "k g out");
     DeviceRec& second = Add(Xor, "iio", "k g other");
     Set("k", '0');
-    for (SimTime time = 10; time <= 60; time += 10) {
-        EvlSetUpSignalEvent(&Net("g"), nullptr, kEvlNoPin, time,
-                            time % 20 ? EvlValue::High : EvlValue::Low);
-    }
+    Stimulate("g");
     RunUntil(15);
     SelectOnly(first);
     SxmSelectObj(&second, RedrawMode::None, {});
