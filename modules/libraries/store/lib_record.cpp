@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/strings/ascii.h"
 #include "modules/libraries/format/circuit_record.h"
 #include "modules/libraries/format/fields.h"
 #include "modules/libraries/format/type_record.h"
@@ -265,7 +266,8 @@ PartNumber LibRecord::AddPart(DevTypeRec& type, bool withCircuit) {
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): see the header
 void LibRecord::ReplacePart(LibIndexEntry entry, DevTypeRec& type, bool withCircuit) {
-    if (!type.picture || type.name != entry.name) {
+    // The part may take another spelling of its name, as a name is matched whatever its case.
+    if (!type.picture || !EqualIgnoringCase(type.name.substr(0, kMaxTypeNameLength), entry.name)) {
         throw LibFailure{LibError::BadArgument, Location::ReplaceWithOther};
     }
     const std::string typeRecord = EncodeTypeRecord(type);
@@ -287,7 +289,7 @@ void LibRecord::DeletePart(LibIndexEntry entry) {
 
 bool LibRecord::RenamePart(LibIndexEntry entry, std::string_view name) {
     entry.name = name.substr(0, kMaxTypeNameLength);
-    if (parts_.Find(entry.name)) return false;
+    if (parts_.IsNameTaken(entry.name, entry.number)) return false;
 
     Change(Location::RenameType, [&](LibStream& stream) {
         RewriteName(stream, entry.typeOffset, Tag::Type, entry.name);
