@@ -30,6 +30,7 @@
 #include "modules/drawing/queries/notifications.h"
 #include "modules/drawing/types/type_list.h"
 #include "platform/file.h"
+#include "platform/file_system.h"
 #include "resources/drawing/ids.h"
 
 namespace drawing {
@@ -182,6 +183,8 @@ CircuitRec* OpenDesign(const FilePath& path, OpenOptions options) {
 }
 
 CircuitRec* ReadDesign(const FilePath& path, OpenOptions options) {
+    // Taken before reading: a change while the file is read gives the next look another stamp.
+    const auto stamp = platform::StampOf(path.FILESTRINGGET());
     const auto bytes = platform::ReadWholeFile(path.FILESTRINGGET());
     if (!bytes) {
         // Those who open a design for their own use report this in their own words.
@@ -191,6 +194,7 @@ CircuitRec* ReadDesign(const FilePath& path, OpenOptions options) {
         return nullptr;
     }
     CircuitRec* design = ReadDesignFile(*bytes, &path, options);
+    if (design) design->fileStamp = stamp;
     if (design && options.withWindows && ThisModule()) ThisModule()->TSKMENUMRU(*design->filePath);
     return design;
 }

@@ -1,6 +1,10 @@
 #include "modules/drawing/files/circuit_file.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -593,6 +597,89 @@ TEST_F(CircuitFile, SavingKeepsThePreviousVersion) {
         EXPECT_NE(folder.Read(name), first);
         EXPECT_FALSE(CircuitNeedsSave(*design));
     }
+}
+
+// Another copy of the program that saved the same design, or any other program, may have written
+// the file since this one read or wrote it.
+TEST_F(CircuitFile, ASaveAsksBeforeReplacingAFileThatChangedOnDisk) {
+    const std::string theirs = "(F103 their version)";
+    const struct {
+        const char* how;
+        std::function<void(const std::string& path)> change;
+    } changes[] = {
+        {"written in place", [&](const std::string& /*path*/) { folder.Write("a.cct", theirs); }},
+        {"replaced",
+         [&](const std::string& path) {
+             ASSERT_EQ(std::rename(folder.Write("new.cct", theirs).c_str(), path.c_str()), 0);
+         }},
+        {"made a link to another design",
+         [&](const std::string& path) {
+             folder.Write("other.cct", theirs);
+             ASSERT_EQ(std::remove(path.c_str()), 0);
+             ASSERT_EQ(symlink("other.cct", path.c_str()), 0);
+         }},
+    };
+    const FilePath path(folder / "a.cct");
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.how);
+        std::remove(path.FILESTRINGGET().c_str());
+        ASSERT_TRUE(WriteDesign(*design, path, true));
+        Edit();
+        change.change(path.FILESTRINGGET());
+
+        dialogs.changedFileChoice = ChangedFileChoice::Cancel;
+        EXPECT_FALSE(SaveDesign(*design));
+        EXPECT_EQ(dialogs.changedFileQuestions, std::vector<std::string>{"a.cct"});
+        EXPECT_EQ(folder.Read("a.cct"), theirs);
+        EXPECT_TRUE(CircuitNeedsSave(*design));
+
+        // No, the default, asks for another name, and leaves theirs alone.
+        dialogs.changedFileChoice = ChangedFileChoice::SaveElsewhere;
+        dialogs.savePath = folder / "mine.cct";
+        EXPECT_TRUE(SaveDesign(*design));
+        EXPECT_EQ(folder.Read("a.cct"), theirs);
+        EXPECT_TRUE(folder.Read("mine.cct").starts_with("(F103 D"));
+        EXPECT_TRUE(design->filePath->FILECOMPARE(FilePath(folder / "mine.cct")));
+
+        // Saved over on purpose, theirs is the backup as after any save.
+        ASSERT_TRUE(WriteDesign(*design, path, true));
+        EXPECT_EQ(dialogs.changedFileQuestions.size(), 2u) << "a file it did not have was asked of";
+        change.change(path.FILESTRINGGET());
+        dialogs.changedFileChoice = ChangedFileChoice::Replace;
+        Edit();
+        EXPECT_TRUE(SaveDesign(*design));
+        EXPECT_TRUE(folder.Read("a.cct").starts_with("(F103 D"));
+        EXPECT_EQ(folder.Read("a.bak"), theirs);
+        EXPECT_EQ(dialogs.changedFileQuestions.size(), 3u);
+
+        // What it wrote itself is no change.
+        Edit();
+        EXPECT_TRUE(SaveDesign(*design));
+        EXPECT_EQ(dialogs.changedFileQuestions.size(), 3u);
+        dialogs.changedFileQuestions.clear();
+        dialogs.savePath.clear();
+        for (const char* name : {"a.cct", "a.bak", "mine.cct", "mine.bak", "other.cct"}) {
+            std::remove((folder / name).c_str());
+        }
+    }
+}
+
+// As when two copies of the program have opened one design: the second save asks.
+TEST_F(CircuitFile, OfTwoOpenedVersionsOfOneFileTheSecondToBeSavedAsks) {
+    const FilePath path(folder / "a.cct");
+    ASSERT_TRUE(WriteDesign(*design, path, true));
+    CircuitRec* other = ReadDesign(path, {});
+    ASSERT_NE(other, nullptr);
+    other->flags.Set(CircuitFlag::NeedsSave);
+    EXPECT_TRUE(SaveDesign(*other));
+    EXPECT_TRUE(dialogs.changedFileQuestions.empty());
+    const std::string saved = folder.Read("a.cct");
+
+    Edit();
+    EXPECT_FALSE(SaveDesign(*design));
+    EXPECT_EQ(dialogs.changedFileQuestions, std::vector<std::string>{"a.cct"});
+    EXPECT_EQ(folder.Read("a.cct"), saved);
+    DisposeCircuitWithWindows(other);
 }
 
 TEST_F(CircuitFile, AFailedOrKilledSaveLeavesAWholeFile) {
