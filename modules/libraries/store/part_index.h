@@ -22,10 +22,10 @@ public:
     // Letter case does not count, as wherever the program compares names. Of several names that
     // differ only in case, the one spelled exactly so, else the first.
     const LibIndexEntry* Find(std::string_view name) const;
-    // Another part than the one of that number, whose name differs from this one only in case.
+    // Whether a part other than the one of that number has the name, in any case.
     bool IsNameTaken(std::string_view name, PartNumber except = 0) const;
-    // The first two parts whose names differ only in case, which an older copy of the program
-    // could make.
+    // The first two parts whose names differ only in case. No change makes such a pair, but a file
+    // may come with one.
     std::optional<std::pair<const LibIndexEntry*, const LibIndexEntry*>> FirstNamesakes() const;
     const LibIndexEntry* After(const LibIndexEntry& entry) const;
 
