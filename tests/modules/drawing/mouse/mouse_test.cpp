@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <random>
 #include <set>
 
@@ -24,6 +25,8 @@ namespace drawing {
 namespace {
 
 using Wires = std::set<std::array<int32_t, 4>>;  // Top, left, bottom, right.
+
+bool Meet(const SignalRec& a, const SignalRec& b);
 
 class Mouse : public EditorTest {
 protected:
@@ -68,6 +71,24 @@ protected:
             }
         }
         return reached.size() == graph.Pieces().size();
+    }
+
+    // Every record is one piece, and no two nets meet: a gap that is drawn is a gap in the net.
+    static testing::AssertionResult DrawingAgreesWithNets() {
+        const std::vector<SignalRec*> signals = Snapshot(SignalsOf(Circuit()));
+        for (SignalRec* signal : signals) {
+            if (!HangsTogether(*signal)) {
+                return testing::AssertionFailure()
+                       << "a record of " << signal->token << " has a gap";
+            }
+            for (const SignalRec* other : signals) {
+                if (other->groupHead != signal->groupHead && Meet(*signal, *other)) {
+                    return testing::AssertionFailure()
+                           << "the nets of " << signal->token << " and " << other->token << " meet";
+                }
+            }
+        }
+        return testing::AssertionSuccess();
     }
 };
 
@@ -659,6 +680,124 @@ TEST_F(Mouse, APastedCopyIsPlacedWhereTheMouseIsPressed) {
     EXPECT_TRUE(ShowsFullRepaint());
     Undo();
     EXPECT_EQ(DevicesOf(Circuit()).Count(), 2);
+}
+
+// Two gates joined by a wire that turns one corner, and a copy of the first ready to be pasted.
+class PinOnAWire : public Mouse {
+protected:
+    void SetUp() override {
+        Mouse::SetUp();
+        source_ = &Place("AND-2", {0, 0});
+        sink_ = &Place("AND-2", {1400, 2800});
+        const LPNT from = PinEnd(*source_, 3);
+        const LPNT to = PinEnd(*sink_, 1);
+        Drag(from, to);
+        corner_ = {{from.v, from.h, from.v, to.h}, {from.v, to.h, to.v, to.h}};
+        ASSERT_EQ(AllWires(), corner_);
+        onLeg_ = {from.v, SnapToGrid(LPNT{0, from.h / 2 + to.h / 2}).h};
+
+        // Where a copy's output pin lands for a click at a point.
+        Click(Centre(*source_));
+        Press('c', kControl);
+        Press('v', kControl);
+        Click(kSomewhere);
+        Press(platform::key::kEscape);
+        landed_ = PinEnd(*Circuit().lastDevice, 3);
+        Undo();
+    }
+
+    // Pastes the copy so that its output pin lies on the level leg, which joins it to the wire.
+    DeviceRec& PasteOntoLeg() {
+        Press('v', kControl);
+        Click(kSomewhere + (onLeg_ - landed_));
+        Press(platform::key::kEscape);
+        EXPECT_EQ(DevicesOf(Circuit()).Count(), 3);
+        DeviceRec& pasted = *Circuit().lastDevice;
+        EXPECT_EQ(PinEnd(pasted, 3), onLeg_);
+        EXPECT_EQ(pasted.Pin(3)->signal->groupHead, source_->Pin(3)->signal->groupHead);
+        return pasted;
+    }
+
+    bool GatesShareANet() const {
+        return source_->Pin(3)->signal->groupHead == sink_->Pin(1)->signal->groupHead;
+    }
+
+    static constexpr LPNT kSomewhere = {2800, 0};
+    DeviceRec* source_ = nullptr;
+    DeviceRec* sink_ = nullptr;
+    Wires corner_;
+    LPNT onLeg_;
+    LPNT landed_;
+};
+
+TEST_F(PinOnAWire, DeletingTheGateLeavesTheWireWhole) {
+    const auto selectAnd = [](std::function<void()> then) {
+        return [then](const DeviceRec& gate) {
+            Click(Centre(gate));
+            then();
+        };
+    };
+    const struct {
+        const char* name;
+        LPNT moved;  // The pasted gate, before it goes.
+        std::function<void(const DeviceRec&)> remove;
+    } cases[] = {
+        {"Delete", {}, selectAnd([] { Press(platform::key::kDelete); })},
+        {"Delete after a move", {280, 0}, selectAnd([] { Press(platform::key::kDelete); })},
+        {"Cut after a move", {-210, 0}, selectAnd([] { Press('x', kControl); })},
+        {"Zap",
+         {},
+         [](const DeviceRec& gate) {
+             Frame().Menu("Edit/Zap");
+             Click(Centre(gate));
+             Frame().Menu("Edit/Point");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DeviceRec* pasted = &PasteOntoLeg();
+        if (c.moved != LPNT{}) {
+            Drag(Centre(*pasted), Centre(*pasted) + c.moved);
+            pasted = Circuit().lastDevice;
+            ASSERT_EQ(PinEnd(*pasted, 3), onLeg_ + c.moved);
+        }
+        const Wires before = AllWires();
+
+        c.remove(*pasted);
+        ASSERT_EQ(DevicesOf(Circuit()).Count(), 2);
+        EXPECT_TRUE(GatesShareANet());
+        EXPECT_TRUE(DrawingAgreesWithNets());
+        if (c.moved == LPNT{}) {
+            EXPECT_EQ(AllWires(), corner_);
+        }
+        EXPECT_TRUE(ShowsFullRepaint());
+
+        Undo();
+        EXPECT_EQ(DevicesOf(Circuit()).Count(), 3);
+        EXPECT_EQ(AllWires(), before);
+        EXPECT_TRUE(DrawingAgreesWithNets());
+        // Back to the wire as it was drawn.
+        Undo();
+        if (c.moved != LPNT{}) Undo();
+        ASSERT_EQ(DevicesOf(Circuit()).Count(), 2);
+        ASSERT_EQ(AllWires(), corner_);
+        ASSERT_TRUE(GatesShareANet());
+    }
+}
+
+TEST_F(PinOnAWire, ACopyOfTheWireWithoutTheGateIsWhole) {
+    PasteOntoLeg();
+    Click(onLeg_ + LPNT{0, 280});  // The wire alone.
+    Press('c', kControl);
+    Press('v', kControl);
+    Click(kSomewhere + LPNT{1400, 0});
+    Press(platform::key::kEscape);
+    SignalRec& copy = *Circuit().lastSignal;
+    ASSERT_EQ(copy.firstPin, nullptr);
+    EXPECT_TRUE(HangsTogether(copy));
+    EXPECT_EQ(SegmentsOf(copy).Count(), 2);  // The corner, as it was drawn.
+    EXPECT_TRUE(DrawingAgreesWithNets());
+    EXPECT_TRUE(ShowsFullRepaint());
 }
 
 TEST_F(Mouse, RandomDragsKeepEveryNetInOnePieceAndCanBeUndone) {
