@@ -259,6 +259,39 @@ TEST_F(Mouse, WiresBetweenCrossCoupledGatesJoinOnlyThePinsDrawnBetween) {
     EXPECT_TRUE(ShowsFullRepaint());
 }
 
+// A wire inside a part, or along its outline, where it looks a part of the symbol.
+bool RunsIntoABody(const CircuitRec& circuit, const SignalRec& signal) {
+    for (const SegmentNode& wire : SegmentsOf(signal)) {
+        if (IsPinStub(wire)) continue;
+        for (const DeviceRec& device : DevicesOf(circuit)) {
+            if (RectsOverlap(SegmentRect(wire).Grown(1), GetDeviceFrame(device, FramePart::Body)))
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(Mouse, AWireBetweenPinsKeepsClearOfPartsAndOfOtherNetsWhereAShapeDoes) {
+    // A flip-flop's Q to the input of a gate beside another flip-flop, whose top lies on Q's row:
+    // the straight L would run along its outline, but a Z over it keeps clear.
+    DeviceRec& first = Place("D Flip-Flop", {0, 0});
+    Place("D Flip-Flop", {PinEnd(first, 3).v, 1400});
+    DeviceRec& gate = Place("XOR-2", {700, 2800});
+    Drag(PinEnd(first, 3), PinEnd(gate, 1));
+    const SignalRec& wire = *gate.Pin(1)->signal;
+    EXPECT_EQ(first.Pin(3)->signal, &wire);
+    EXPECT_FALSE(RunsIntoABody(Circuit(), wire));
+    EXPECT_TRUE(DrawingAgreesWithNets());
+    EXPECT_TRUE(ShowsFullRepaint());
+
+    // Every L or Z from a flip-flop's QN to its own D crosses the part or passes the end of its Q
+    // or of its clock; it keeps clear of the other nets and goes through the part.
+    DeviceRec& loop = Place("D Flip-Flop", {2100, 0});
+    Drag(PinEnd(loop, 4), PinEnd(loop, 1));
+    EXPECT_EQ(loop.Pin(4)->signal, loop.Pin(1)->signal);
+    EXPECT_TRUE(DrawingAgreesWithNets());
+}
+
 TEST_F(Mouse, NeighbouringPinsWiredToPinsAtAnotherHeightStayApart) {
     DeviceRec& keyboard = Place("Hex Keyboard", {0, 0});
     DeviceRec& display = Place("Hex Display", {1400, 2100});
@@ -348,6 +381,36 @@ TEST_F(Mouse, AMovedGateStretchesItsWireWhoseSegmentsThenSlide) {
     EXPECT_EQ(AllWires(start), straight);
     EXPECT_EQ(PinEnd(DeviceWithToken(token), input), (start + LPNT{0, 840}));
     EXPECT_EQ(NetCount(), 3);
+}
+
+TEST_F(Mouse, AWireThatFollowsAMovedGateKeepsClearOfOtherNets) {
+    // Half way between the gates lies the column of the probe's pin, or of another net's wire.
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a probe's pin", [] { ASSERT_EQ(PinEnd(Place("Probe", {0, 0}), 1), (LPNT{140, -140})); }},
+        {"another net's wire", [] { DrawSignal({70, -140}, {1120, -140}); }},
+    };
+    for (const auto& [name, other] : cases) {
+        SCOPED_TRACE(name);
+        other();
+        DeviceRec& source = Place("NOT", {-280, -1260});
+        DeviceRec& sink = Place("NOT", {-280, 700});
+        ASSERT_EQ(PinEnd(source, 2), (LPNT{-140, -840}));
+        Drag(PinEnd(source, 2), PinEnd(sink, 1));
+        const int32_t token = sink.token;
+        ASSERT_EQ(AllWires().count({-140, -840, -140, 560}), 1u);
+
+        const LPNT grip = Centre(sink);
+        Drag(grip, grip + LPNT{700, 0});
+        const DeviceRec& moved = DeviceWithToken(token);
+        EXPECT_EQ(PinEnd(moved, 1), (LPNT{560, 560}));
+        EXPECT_EQ(moved.Pin(1)->signal->groupHead, source.Pin(2)->signal->groupHead);
+        EXPECT_TRUE(DrawingAgreesWithNets());
+        EXPECT_TRUE(ShowsFullRepaint());
+
+        Press('a', kControl);
+        Press(platform::key::kDelete);
+        ASSERT_EQ(Circuit().firstSignal, nullptr);
+    }
 }
 
 TEST_F(Mouse, WhatIsSelectedWholeMovesUnchanged) {
