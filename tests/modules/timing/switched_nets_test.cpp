@@ -159,6 +159,11 @@ TEST_F(SwitchedNets, EveryChangeOfANetThatASwitchJoinsIsInItsRowAndItsText) {
         const auto exported = LevelsOfExport(WorkFolder() + "/run.wvx");
         EXPECT_EQ(exported.at("N2"), LevelsOfRow("N2"));
         EXPECT_EQ(exported.at("R"), LevelsOfRow("R"));
+        // Read back as stimuli, the text schedules what it holds.
+        Reset();
+        ExpectFileChooser(WorkFolder() + "/run.wvx");
+        Frame().Menu("File/Import Timing (Text)");
+        EXPECT_EQ(LevelsOfExport(WorkFolder() + "/again.wvx"), exported);
 
         const UiWindow page = UiWindow(*Design().Page(1)->controlWindow);
         page.Activate();
