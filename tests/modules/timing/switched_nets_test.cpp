@@ -19,36 +19,11 @@ struct Action {
 
 class SwitchedNets : public TimingTest {
 protected:
-    // The levels of each row from time 0 up to kEnd, one character for each unit: "01XZ".
+    // The levels of each row from time 0 up to kEnd, one character for each unit: "01xz".
     static std::map<std::string, std::string> LevelsOfExport(const std::string& file) {
         ExpectFileChooser(file);
         Frame().Menu("File/Export Timing (Text)");
-        std::istringstream lines(platform::ReadWholeFile(file).value_or(""));
-        std::string line;
-        std::getline(lines, line);
-        std::vector<std::string> names;
-        for (size_t at = line.find("$I "); at != std::string::npos; at = line.find("$I ", at)) {
-            at += 3;
-            names.push_back(line.substr(at, line.find_first_of("\t\r", at) - at));
-        }
-        std::map<std::string, std::string> levels;
-        std::map<std::string, char> last;  // The values of the last row hold on.
-        while (std::getline(lines, line)) {
-            std::istringstream cells(line);
-            SimTime time = 0;
-            SimTime duration = 0;
-            cells >> time >> duration;
-            for (const std::string& name : names) {
-                std::string value;
-                cells >> value;
-                std::string& trace = levels[name];
-                trace.resize(static_cast<size_t>(time), '?');
-                trace.append(static_cast<size_t>(duration), value.back());
-                last[name] = value.back();
-            }
-        }
-        for (auto& [name, trace] : levels) trace.resize(kEnd, last[name]);
-        return levels;
+        return LevelsOfTimingText(platform::ReadWholeFile(file).value_or(""), kEnd);
     }
 
     // What the row of the net draws: its value before the kept history, then each kept change.
@@ -63,7 +38,7 @@ protected:
         std::string trace;
         const auto extend = [&](SimTime until, EvlValue value) {
             trace.resize(static_cast<size_t>(std::clamp<SimTime>(until, 0, kEnd)),
-                         "01XZC"[static_cast<int>(value)]);
+                         "01xzc"[static_cast<int>(value)]);
         };
         EvlValue value = row->drawValue;
         for (const TraceEvent& event : EventsOfRows(rows, Reach::History)) {
@@ -111,36 +86,36 @@ TEST_F(SwitchedNets, EveryChangeOfANetThatASwitchJoinsIsInItsRowAndItsText) {
          "A=N1 EN=EN B=N2",
          false,
          {{0, "EN", High}, {10, "EN", Low}, {20, "EN", High}},
-         "Z1111111111ZZZZZZZZZZ1111111111111111111",
-         "XX0000000000XXXXXXXXXX000000000000000000"},
+         "z1111111111zzzzzzzzzz1111111111111111111",
+         "xx0000000000xxxxxxxxxx000000000000000000"},
         {"a transmission gate turned the other way",
          "Trans Gate",
          "A=N2 EN=EN B=N1",
          false,
          {{0, "EN", High}, {10, "EN", Low}, {20, "EN", High}},
-         "Z1111111111ZZZZZZZZZZ1111111111111111111",
-         "XX0000000000XXXXXXXXXX000000000000000000"},
+         "z1111111111zzzzzzzzzz1111111111111111111",
+         "xx0000000000xxxxxxxxxx000000000000000000"},
         {"a transmission gate whose control is unknown or floats",
          "Trans Gate",
          "A=N2 EN=EN B=N1",
          false,
          {{0, "EN", Low}, {10, "EN", Unknown}, {20, "EN", HighZ}, {30, "EN", High}},
-         "ZZZZZZZZZZZXXXXXXXXXXXXXXXXXXXX111111111",
-         "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX00000000"},
+         "zzzzzzzzzzzxxxxxxxxxxxxxxxxxxxx111111111",
+         "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx00000000"},
         {"a switch opened and closed",
          "SPST Switch",
          "A=N1 B=N2",
          true,
          {{10, nullptr}, {20, nullptr}},
-         "X111111111ZZZZZZZZZZ11111111111111111111",
-         "XX000000000XXXXXXXXXX0000000000000000000"},
+         "x111111111zzzzzzzzzz11111111111111111111",
+         "xx000000000xxxxxxxxxx0000000000000000000"},
         {"a changeover switch thrown to a throw and back",
          "SPDT Switch",
          "A=OFF B=N2 COM=N1",
          false,
          {{10, nullptr}, {20, nullptr}},
-         "ZZZZZZZZZZ1111111111ZZZZZZZZZZZZZZZZZZZZ",
-         "XXXXXXXXXXX0000000000XXXXXXXXXXXXXXXXXXX"},
+         "zzzzzzzzzz1111111111zzzzzzzzzzzzzzzzzzzz",
+         "xxxxxxxxxxx0000000000xxxxxxxxxxxxxxxxxxx"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
