@@ -53,6 +53,11 @@ TEST_F(MergedNets, APartJoinedToShownNetsLeavesTheirRowsAsTheyWere) {
         Idle();
         EXPECT_EQ(Rows(), rows);
         EXPECT_TRUE(Waves().Grab() == before);
+        RunUntil(Design().sim.time + 100);
+        for (const TDISPSIG* entry : AllDispSigs(Timing())) {
+            if (!entry->signal) continue;
+            EXPECT_EQ(BrokenHistory(*entry->signal), "") << entry->name;
+        }
 
         const UiWindow page = UiWindow(*Design().Page(1)->controlWindow);
         page.Activate();

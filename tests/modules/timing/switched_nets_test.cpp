@@ -1,8 +1,6 @@
 // A net that a switch or a transmission gate joins to a driven net changes when the device opens,
 // closes or is thrown, though no event of its own says so. Its row and the timing text must show
 // each such change at the time it happens, as the gates that read the net see it.
-#include <sstream>
-
 #include "platform/file.h"
 #include "tests/modules/timing/timing_fixture.h"
 
@@ -131,6 +129,7 @@ TEST_F(SwitchedNets, EveryChangeOfANetThatASwitchJoinsIsInItsRowAndItsText) {
 
         EXPECT_EQ(LevelsOfRow("N2"), c.n2);
         EXPECT_EQ(LevelsOfRow("R"), c.r);
+        for (const char* net : {"N2", "R"}) EXPECT_EQ(BrokenHistory(Net(net)), "") << net;
         const auto exported = LevelsOfExport(WorkFolder() + "/run.wvx");
         EXPECT_EQ(exported.at("N2"), LevelsOfRow("N2"));
         EXPECT_EQ(exported.at("R"), LevelsOfRow("R"));

@@ -87,6 +87,20 @@ protected:
         return text;
     }
 
+    // Each change that the design keeps of a shown net starts from the value that the one before
+    // it left, as a replay that begins at a late time relies on. Empty when they all do, else the
+    // time of the first that does not.
+    static std::string BrokenHistory(const SignalRec& net) {
+        EvlValue value = net.state->values.historyStart;
+        for (const EvlEvent* event = Design().sim.head; event && event != Design().sim.next;
+             event = event->later) {
+            if (event->target != &net) continue;
+            if (event->oldValue != value) return "at " + std::to_string(event->time);
+            value = event->value;
+        }
+        return "";
+    }
+
     static void Reset() { EvlClear(&Design(), 0, EvlClearMode::Reset); }
     static void RunUntil(SimTime time) {
         while (Design().sim.next && Design().sim.time <= time) {
