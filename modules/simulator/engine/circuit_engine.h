@@ -154,9 +154,14 @@ struct WiredNet {
         false;  // An instance net, which passes nothing on when it stays as it was.
 };
 
+// The events of each net and device, in the order of the list, for edits of many records at once.
+// It is made again whenever it is found out of date, and a step drops it.
+using EventLookup = std::unordered_map<const void*, std::vector<EvlEvent*>>;
+
 struct CircuitEngine {
     EventPool pool;
     TimeIndex pending;
+    EventLookup eventsOfRecords;
 
     // The nets that a step passes on, those of them that it resolves, and the devices that it
     // evaluates. A net that only follows its driver is resolved as soon as the driver changes,

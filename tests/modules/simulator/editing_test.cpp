@@ -121,6 +121,31 @@ TEST_F(Editing, RecordsTakenOffTheQueuesLeaveTheOthersInOrder) {
     EXPECT_EQ(Levels({"o0", "o1", "o2", "o3", "o4", "o5", "o6", "o7"}), "00000000");
 }
 
+// Each clock has a change waiting; deleting many of them at once takes exactly their own changes
+// with them, wherever those are in the list.
+TEST_F(Editing, DevicesDeletedTogetherTakeOnlyTheirOwnChanges) {
+    constexpr int kClocks = 300;
+    std::vector<DeviceRec*> clocks;
+    for (int n = 0; n < kClocks; ++n) {
+        clocks.push_back(&Add(Clock, "o", "c" + std::to_string(n), n % 2 ? "10,20" : "5,15"));
+    }
+    Reset();
+    RunUntil(25);
+    const int pending = PendingEvents();
+    ASSERT_GE(pending, kClocks);
+    drawing::ClearSelection(*design, kAllPages, RedrawMode::None);
+    for (size_t n = 0; n < clocks.size(); n += 3) {
+        drawing::SelectDevice(*clocks[n], true, RedrawMode::None);
+    }
+    drawing::DeleteObjects(*design, kAllPages, drawing::DeleteMode::Selected);
+    ExpectCountsMatchTheList();
+    EXPECT_EQ(PendingEvents(), pending / 3 * 2);
+    EXPECT_EQ(Trace("c1", 60), "30:0 40:1 60:0");
+    EXPECT_EQ(Trace("c2", 120), "65:1 80:0 85:1 100:0 105:1 120:0");
+    drawing::CctUndo(*design);
+    ExpectCountsMatchTheList();
+}
+
 TEST_F(Editing, AClockThatIsDeletedAndBroughtBackGoesOn) {
     Add(Not, "io", "clock out");
     DeviceRec& clock = Add(Clock, "o", "clock", "10,20");
