@@ -15,8 +15,8 @@ namespace {
 // lookup, so that an edit of many records does not walk the whole list for each.
 constexpr int kWalkBeforeLookup = 64;
 
-// The record's events in the order of the list, if the lookup knows them all: each must still be
-// linked and the record's, and there must be as many as the record counts. Else the lookup is made
+// The record's events, if the lookup knows them all. Those it names that have left the list or the
+// record are passed over; if the rest fall short of what the record counts, the lookup is made
 // again, once.
 template <typename Object>
 const std::vector<EvlEvent*>* LookUpEvents(CircuitRec& circuit, Object& object,
@@ -25,12 +25,11 @@ const std::vector<EvlEvent*>* LookUpEvents(CircuitRec& circuit, Object& object,
     const auto known = [&]() -> const std::vector<EvlEvent*>* {
         const auto found = lookup.find(&object);
         if (found == lookup.end()) return nullptr;
-        const std::vector<EvlEvent*>& events = found->second;
-        if (std::ssize(events) != object.state->eventCount) return nullptr;
-        for (const EvlEvent* event : events) {
-            if (!IsLinked(circuit.sim, *event) || event->*role != &object) return nullptr;
-        }
-        return &events;
+        std::vector<EvlEvent*>& events = found->second;
+        std::erase_if(events, [&](const EvlEvent* event) {
+            return !IsLinked(circuit.sim, *event) || event->*role != &object;
+        });
+        return std::ssize(events) == object.state->eventCount ? &events : nullptr;
     };
     if (const std::vector<EvlEvent*>* events = known()) return events;
     lookup.clear();
@@ -75,10 +74,12 @@ void Retarget(CircuitRec& circuit, EvlEvent& event, AnySignal* net) {
         return;
     }
     CircuitEngine& engine = EngineOf(circuit);
+    const bool moves = event.target != net;
     --TargetState(engine, event).eventCount;
     event.target = net;
     event.targetIndex = engine.IndexOf(*net);
     ++TargetState(engine, event).eventCount;
+    if (moves && !engine.eventsOfRecords.empty()) engine.eventsOfRecords[net].push_back(&event);
 }
 
 // An event never leaves the list of its circuit.

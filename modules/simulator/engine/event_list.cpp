@@ -95,6 +95,7 @@ void DisposeAllEvents(CircuitRec& circuit) {
     list.next = list.firstProcessed = nullptr;
     CircuitEngine& engine = EngineOf(circuit);
     engine.pending = {};
+    engine.eventsOfRecords = {};
     engine.pool = {};
 }
 
