@@ -154,8 +154,8 @@ struct WiredNet {
         false;  // An instance net, which passes nothing on when it stays as it was.
 };
 
-// The events of each net and device, in the order of the list, for edits of many records at once.
-// It is made again whenever it is found out of date, and a step drops it.
+// The events of each net and device, for edits of many records at once. An entry may name events
+// that have gone since; one that lacks some is made again, and a step drops them all.
 using EventLookup = std::unordered_map<const void*, std::vector<EvlEvent*>>;
 
 struct CircuitEngine {
