@@ -1,13 +1,16 @@
 #include "modules/simulator/engine/time_step.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 
 #include "modules/clients/timing_interface.h"
 #include "modules/simulator/devices/evaluation.h"
 #include "modules/simulator/engine/alerts.h"
+#include "modules/simulator/engine/clear.h"
 #include "modules/simulator/engine/event_list.h"
 #include "modules/simulator/engine/input_view.h"
+#include "modules/simulator/engine/memory_budget.h"
 #include "modules/simulator/engine/readout.h"
 #include "modules/simulator/engine/step_phases.h"
 #include "modules/simulator/engine/structure.h"
@@ -61,21 +64,39 @@ void AdvanceTime(CircuitRec& design) {
     }
 }
 
+constexpr const char* kLowMemory = "Low Memory";
+constexpr const char* kVeryLowOnMemory = "The application is very low on memory.";
+
+// A step that ran out of memory has left its queues and values half done, so the simulation
+// cannot go on from there. Clearing it gives the history's memory back, which a save may need.
+void StartAgainAfterFailedStep(CircuitRec& design) {
+    try {
+        EvlClearCircuit(design, 0, EvlClearMode::Reset);
+        ResetTriggers(design);
+    } catch (const std::bad_alloc&) {
+        ForEachCircuitFrom(design, DisposeAllEvents);
+    }
+    SetSpeed(design, EvlSpeed::Stop);
+    Warn(kLowMemory, kVeryLowOnMemory);
+}
+
 }  // namespace
 
 bool CanSimulate(CircuitRec& design) {
-    const auto refuse = [&](const char* title, const char* text) {
+    const auto refuse = [&](const char* title, const char* text, auto alert) {
         SetSpeed(design, EvlSpeed::Stop);
-        Inform(title, text);
+        alert(title, text);
         return false;
     };
+    if (EvlLowMemory()) return refuse(kLowMemory, kVeryLowOnMemory, Warn);
     if (design.sim.time > kTimeLimit) {
         return refuse("Time Limit Reached",
                       "The simulator has reached its maximum time limit.  The simulation has been "
-                      "stopped.");
+                      "stopped.",
+                      Inform);
     }
     if (design.designFlags.Has(DesignFlag::PureHierarchy)) {
-        return refuse("Can't Simulate", "A pure mode design can not be simulated.");
+        return refuse("Can't Simulate", "A pure mode design can not be simulated.", Inform);
     }
     return true;
 }
@@ -87,10 +108,14 @@ void StepAtAnySpeed(CircuitRec& circuit, EvlStepMode mode) {
     if (!CanSimulate(design) || !HasWork(design)) return;
 
     const bool single = mode == EvlStepMode::Single || design.sim.speed == EvlSpeed::SingleStep;
-    RunPhases(design, single);
-    EvalTriggers(design);
-    NotifyTime(design, mEvlNotSTEP, design.sim.time);
-    if (!single) AdvanceTime(design);
+    try {
+        RunPhases(design, single);
+        EvalTriggers(design);
+        NotifyTime(design, mEvlNotSTEP, design.sim.time);
+        if (!single) AdvanceTime(design);
+    } catch (const std::bad_alloc&) {
+        StartAgainAfterFailedStep(design);
+    }
 }
 
 void EvlStep(CircuitRec& circuit, EvlStepMode mode) {
