@@ -30,6 +30,7 @@
 #include "platform/file_system.h"
 #include "resources/drawing/ids.h"
 #include "tests/modules/drawing/support/design_fixture.h"
+#include "tests/support/allocation_faults.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/scratch_folder.h"
 
@@ -351,6 +352,36 @@ TEST_F(CircuitFile, EveryTruncationFailsAndLeavesNothingBehind) {
         ASSERT_EQ(dialogs.Take().size(), 1u) << size;
         ASSERT_EQ(InstalledTypes(), types) << size;
     }
+    EXPECT_EQ(Describe(*design), before);
+}
+
+TEST_F(CircuitFile, AReadThatRunsOutOfMemoryFailsSaysSoAndLeavesNothingBehind) {
+    Place(GateType(), {0, 0});
+    Place(GateType(), {0, 1400});
+    TypeListPurge();
+    const std::string bytes = WriteCircuitFile(*design, false);
+    const std::string before = Describe(*design);
+    const auto types = InstalledTypes();
+    int failures = 0;
+    for (bool struck = true; struck; ++failures) {
+        const auto file = InternalFileSpec::Holding(bytes);
+        CircuitRec* read = nullptr;
+        {
+            const AllocationFault fault(failures + 1);
+            read = OpenInternalDesign(*file, {});
+            struck = fault.Struck();
+        }
+        if (!struck) {
+            EXPECT_TRUE(read);
+            DisposeCircuitWithWindows(read);
+            break;
+        }
+        ASSERT_FALSE(read) << failures;
+        ASSERT_EQ(dialogs.Take(), std::vector<int>{0}) << failures;
+        ASSERT_EQ(dialogs.lastText, "Memory Full: 1182") << failures;
+        ASSERT_EQ(InstalledTypes(), types) << failures;
+    }
+    EXPECT_GT(failures, 50);
     EXPECT_EQ(Describe(*design), before);
 }
 
