@@ -64,8 +64,10 @@ void AdvanceTime(CircuitRec& design) {
     }
 }
 
-constexpr const char* kLowMemory = "Low Memory";
-constexpr const char* kVeryLowOnMemory = "The application is very low on memory.";
+void StopForLowMemory(CircuitRec& design) {
+    SetSpeed(design, EvlSpeed::Stop);
+    Warn("Low Memory", "The application is very low on memory.");
+}
 
 // A step that ran out of memory has left its queues and values half done, so the simulation
 // cannot go on from there. Clearing it gives the history's memory back, which a save may need.
@@ -76,27 +78,32 @@ void StartAgainAfterFailedStep(CircuitRec& design) {
     } catch (const std::bad_alloc&) {
         ForEachCircuitFrom(design, DisposeAllEvents);
     }
-    SetSpeed(design, EvlSpeed::Stop);
-    Warn(kLowMemory, kVeryLowOnMemory);
+    StopForLowMemory(design);
+}
+
+// If not, stops the design and tells the user why. A design without work is not asked, so that
+// one left idle says nothing while another holds the memory.
+bool HasMemoryForStep(CircuitRec& design) {
+    if (!EvlLowMemory()) return true;
+    StopForLowMemory(design);
+    return false;
 }
 
 }  // namespace
 
 bool CanSimulate(CircuitRec& design) {
-    const auto refuse = [&](const char* title, const char* text, auto alert) {
+    const auto refuse = [&](const char* title, const char* text) {
         SetSpeed(design, EvlSpeed::Stop);
-        alert(title, text);
+        Inform(title, text);
         return false;
     };
-    if (EvlLowMemory()) return refuse(kLowMemory, kVeryLowOnMemory, Warn);
     if (design.sim.time > kTimeLimit) {
         return refuse("Time Limit Reached",
                       "The simulator has reached its maximum time limit.  The simulation has been "
-                      "stopped.",
-                      Inform);
+                      "stopped.");
     }
     if (design.designFlags.Has(DesignFlag::PureHierarchy)) {
-        return refuse("Can't Simulate", "A pure mode design can not be simulated.", Inform);
+        return refuse("Can't Simulate", "A pure mode design can not be simulated.");
     }
     return true;
 }
@@ -105,7 +112,7 @@ void StepAtAnySpeed(CircuitRec& circuit, EvlStepMode mode) {
     if (circuit.IsInstance()) return RecordError(Location::StepInInstance);
     CircuitRec& design = *circuit.ownerDesign;
     if (&design != &circuit) RecordError(Location::StepBelowDesign);
-    if (!CanSimulate(design) || !HasWork(design)) return;
+    if (!CanSimulate(design) || !HasWork(design) || !HasMemoryForStep(design)) return;
 
     const bool single = mode == EvlStepMode::Single || design.sim.speed == EvlSpeed::SingleStep;
     try {
