@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -34,6 +35,7 @@
 #include "platform/file_system.h"
 #include "resources/drawing/ids.h"
 #include "tests/modules/drawing/support/design_fixture.h"
+#include "tests/support/allocation_faults.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/scratch_folder.h"
 
@@ -139,7 +141,7 @@ TEST_F(CircuitFile, ReadsAFileWrittenByHand) {
     EXPECT_TRUE(first.Pin(1)) << "a pin that the file leaves out gets a signal of its own";
 }
 
-TEST_F(CircuitFile, DamageIsReportedByItsCode) {
+TEST_F(CircuitFile, DamageIsReportedByItsCodeAndWhatIsWrong) {
     const std::string typed = "(F103 D" + TwoPinType("48") + "(E";
     const struct {
         std::string bytes;
@@ -147,17 +149,23 @@ TEST_F(CircuitFile, DamageIsReportedByItsCode) {
         std::string code;
     } cases[] = {
         {"(F103 D)", true, ""},
-        {"(F104 D)", false, "3001"},
-        {"(E)", false, "3039"},
+        {"(F104 D)", false,
+         "3001\n   The file is a design of a kind that this version cannot read."},
+        {"(E)", false, "3039\n   The file is not a design."},
         {"(F103 D(k))", true, "3036."},
-        {"(F103 D(V(g7FFFFFFF \"x)))", false, "6"},
+        {"(F103 D(V(g7FFFFFFF \"x)))", false, "6\n   The file ends in the middle of an item."},
         {"(F103 D(E(1(K3E9(0)))))", true, "322B."},
-        {"(F103 D(8(U0 1)(X0 2)))", false, "3028"},
-        {typed + "(<1(X48 1))(<1(X48 1))))", false, "3062"},
-        {typed + "(<1(X48 1)(E(G0)(<1(X48 1))))))", false, "3061"},
+        {"(F103 D(8(U0 1)(X0 2)))", false,
+         "3028\n   A part in the file is a copy of a part that the file lacks."},
+        {typed + "(<1(X48 1))(<1(X48 1))))", false,
+         "3062\n   Two devices in the file have the same number."},
+        {typed + "(<1(X48 1)(E(G0)(<1(X48 1))))))", false,
+         "3061\n   A sub-circuit in the file contains itself."},
         {typed + "(<1(X48 1))(B1(@1(?(>(Y1 3)))))))", true, "304F."},
-        {typed + "(B1)(C(@2)(D 1 1))))", false, "3033"},
-        {"(F101" + TwoPinType("27") + "(E(<1(X27 1)(R1))))", false, "3063"},
+        {typed + "(B1)(C(@2)(D 1 1))))", false,
+         "3033\n   A bus in the file has a member that it cannot have."},
+        {"(F101" + TwoPinType("27") + "(E(<1(X27 1)(R1))))", false,
+         "3063\n   The file is damaged."},
     };
     for (const auto& c : cases) {
         dialogs.lastText.clear();
@@ -358,6 +366,36 @@ TEST_F(CircuitFile, EveryTruncationFailsAndLeavesNothingBehind) {
     EXPECT_EQ(Describe(*design), before);
 }
 
+TEST_F(CircuitFile, AReadThatRunsOutOfMemoryFailsSaysSoAndLeavesNothingBehind) {
+    Place(GateType(), {0, 0});
+    Place(GateType(), {0, 1400});
+    TypeListPurge();
+    const std::string bytes = WriteCircuitFile(*design, false);
+    const std::string before = Describe(*design);
+    const auto types = InstalledTypes();
+    int failures = 0;
+    for (bool struck = true; struck; ++failures) {
+        const auto file = InternalFileSpec::Holding(bytes);
+        CircuitRec* read = nullptr;
+        {
+            const AllocationFault fault(failures + 1);
+            read = OpenInternalDesign(*file, {});
+            struck = fault.Struck();
+        }
+        if (!struck) {
+            EXPECT_TRUE(read);
+            DisposeCircuitWithWindows(read);
+            break;
+        }
+        ASSERT_FALSE(read) << failures;
+        ASSERT_EQ(dialogs.Take(), std::vector<int>{0}) << failures;
+        ASSERT_EQ(dialogs.lastText, "Memory Full: 1182") << failures;
+        ASSERT_EQ(InstalledTypes(), types) << failures;
+    }
+    EXPECT_GT(failures, 50);
+    EXPECT_EQ(Describe(*design), before);
+}
+
 TEST_F(CircuitFile, AnOlderGroupBecomesASubCircuitWithPorts) {
     CircuitRec* read =
         Read("(F101" + TwoPinType("27") + TwoPinType("D") +
@@ -408,7 +446,7 @@ TEST_F(CircuitFile, AnOlderGroupThatWouldHoldItsOwnTypeIsRefused) {
                               "(B1(@1(?(>(Y1 1))(>(Y2 1)))))))";
     EXPECT_FALSE(Read(bytes));
     EXPECT_EQ(dialogs.Take(), std::vector<int>{res::kAlertReadFailed});
-    EXPECT_EQ(dialogs.lastText, "3068");
+    EXPECT_EQ(dialogs.lastText, "3068\n   The design of the older version could not be converted.");
 }
 
 // A group whose own device is not drawn cannot be made into a sub-circuit: the read fails, and the
@@ -423,7 +461,7 @@ TEST_F(CircuitFile, AnOlderGroupWithoutADrawnDeviceFailsTheReadWithItsError) {
 
     dialogs.lastText.clear();
     EXPECT_EQ(Read(group + "(G4000)" + rest), nullptr);
-    EXPECT_EQ(dialogs.lastText, "3068");
+    EXPECT_EQ(dialogs.lastText, "3068\n   The design of the older version could not be converted.");
     EXPECT_EQ(dialogs.Take(), std::vector<int>{res::kAlertReadFailed});
     EXPECT_EQ(PendingErrorCode(), static_cast<ErrorCode>(-2));
     ErrorClear();
@@ -709,6 +747,13 @@ TEST_F(CircuitFile, AFailedOrKilledSaveLeavesAWholeFile) {
         EXPECT_FALSE(design->flags.Has(CircuitFlag::HasFile));
     }
     EXPECT_GE(failures, 3);
+}
+
+TEST_F(CircuitFile, ASaveOntoAFolderSaysThatAFolderIsInTheWay) {
+    std::filesystem::create_directory(folder / "a.cct");
+    EXPECT_FALSE(WriteDesign(*design, FilePath(folder / "a.cct"), true));
+    EXPECT_EQ(dialogs.Take(), std::vector<int>{0});
+    EXPECT_EQ(dialogs.lastText, "Writing error: 1152\n   Is a directory.");
 }
 
 TEST_F(CircuitFile, CancelAndAFailedRevertKeepTheDesign) {
