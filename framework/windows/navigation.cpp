@@ -50,11 +50,30 @@ int UsablePushButton(const WinWindow& window, int ordinal) {
     return 0;
 }
 
-int FirstPushButton(const WinWindow& window) {
+// The button that its definition marks as the default, else the first by id.
+int DefaultPushButton(const WinWindow& window) {
+    const int marked = window.State().markedDefault;
+    if (marked != 0 && window.CTLTYPE(marked) == E_WIN_TYPE::PushButton) return marked;
     for (int id = 1; id <= kLastId; ++id) {
         if (window.CTLTYPE(id) == E_WIN_TYPE::PushButton) return id;
     }
     return 0;
+}
+
+int UsableDefaultButton(const WinWindow& window) {
+    const int id = DefaultPushButton(window);
+    return UsableType(window, id) == E_WIN_TYPE::PushButton ? id : UsablePushButton(window, 1);
+}
+
+// The button "Cancel", else the second one by id; 0 for none that can be pressed.
+int CancelButton(const WinWindow& window) {
+    for (int id = 1; id <= kLastId; ++id) {
+        if (UsableType(window, id) == E_WIN_TYPE::PushButton &&
+            window.CTLTITLEGET(id) == "Cancel") {
+            return id;
+        }
+    }
+    return UsablePushButton(window, 2);
 }
 
 void WinDefaultButtonLook(const WinWindow& window, int id, bool on) {
@@ -64,7 +83,7 @@ void WinDefaultButtonLook(const WinWindow& window, int id, bool on) {
 int DefaultButtonFor(const WinWindow& window, int focus) {
     if (focus < 0 && window.TXTCRTYPEGET(-focus) == EWINTXTCRTYPE::NewLine) return 0;
     return focus > 0 && window.CTLTYPE(focus) == E_WIN_TYPE::PushButton ? focus
-                                                                        : FirstPushButton(window);
+                                                                        : DefaultPushButton(window);
 }
 
 void WinNavDefaultUpdate(const WinWindow& window) {
@@ -100,8 +119,8 @@ void WinNavControlHit(WinWindow& window, int id) {
     window.WINCONTROL(id, {.type = window.CTLTYPE(id)});
 }
 
-void WinNavButtonPress(WinWindow& window, int ordinal) {
-    if (const int id = UsablePushButton(window, ordinal)) WinNavControlHit(window, id);
+void WinNavButtonPress(WinWindow& window, int id) {
+    if (id != 0) WinNavControlHit(window, id);
 }
 
 // Gives the focus to what has this id, if Tab stops there.
@@ -154,7 +173,7 @@ void PressEnter(WinWindow& window) {
     if (focus > 0 && UsableType(window, focus) == E_WIN_TYPE::PushButton) {
         WinNavControlHit(window, focus);
     } else {
-        WinNavButtonPress(window, 1);
+        WinNavButtonPress(window, UsableDefaultButton(window));
     }
 }
 
@@ -174,7 +193,8 @@ void WinNavKey(WinWindow& window, KeyPress key) {
             if (pressesButtons) PressEnter(window);
             return;
         case kKeyEscape:
-            if (pressesButtons && WinNavCtlFrontGet(window) != 0) WinNavButtonPress(window, 2);
+            if (pressesButtons && NavigationOf(window).focus != 0)
+                WinNavButtonPress(window, CancelButton(window));
             return;
         default: return;
     }
@@ -230,12 +250,8 @@ void WinNavCtlFrontSet(WinWindow& window, int id) { WinNavFocusSet(window, id); 
 void WinNavTxtFrontSet(WinWindow& window, int id) { WinNavFocusSet(window, -id); }
 
 bool WinNavCancel(WinWindow& window) {
-    for (int id = 1; id <= kLastId; ++id) {
-        if (UsableType(window, id) == E_WIN_TYPE::PushButton &&
-            window.CTLTITLEGET(id) == "Cancel") {
-            WinNavControlHit(window, id);
-            return true;
-        }
-    }
-    return false;
+    const int id = CancelButton(window);
+    if (id == 0 || window.CTLTITLEGET(id) != "Cancel") return false;
+    WinNavControlHit(window, id);
+    return true;
 }
