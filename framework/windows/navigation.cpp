@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/windows/dispatch.h"
 #include "framework/windows/win_window.h"
+#include "framework/windows/window_ref.h"
 #include "framework/windows/window_state.h"
 #include "platform/control.h"
+#include "platform/event.h"
 
 namespace {
 
@@ -144,11 +147,28 @@ bool TabTo(WinWindow& window, int id) {
     return true;
 }
 
+// Moving the focus from code raises no events, yet a field that the user leaves with Tab must say
+// so as it does when the user clicks elsewhere: dialogs read a field when it loses the focus.
+void ReportFocusChange(WinWindow& window, int id, bool gained) {
+    if (id <= 0 || !TakesTyping(window.CTLTYPE(id))) return;
+    using enum platform::ControlAction;
+    WINHANDLER(window, {.type = platform::EventType::Control,
+                        .id = id,
+                        .action = gained ? FocusGained : FocusLost});
+}
+
 void WinNavTab(WinWindow& window, int direction) {
-    const int focus = NavigationOf(window).focus;
-    const int start = focus < 0 ? -focus : focus;
+    const int left = NavigationOf(window).focus;
+    const int start = left < 0 ? -left : left;
     for (int step = 1; step <= kLastId; ++step) {
-        if (TabTo(window, (start + step * direction) & kLastId)) return;
+        if (!TabTo(window, (start + step * direction) & kLastId)) continue;
+        const int reached = NavigationOf(window).focus;
+        if (reached == left) return;
+        const WinRef<> alive(&window);
+        ReportFocusChange(window, left, false);
+        if (alive && NavigationOf(window).focus == reached)
+            ReportFocusChange(window, reached, true);
+        return;
     }
 }
 
