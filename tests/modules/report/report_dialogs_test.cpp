@@ -96,6 +96,34 @@ TEST_F(ReportDialogs, CancellingAtAnyStepWritesNothing) {
     EXPECT_TRUE(SxmInfo(first, info::kSelected));
 }
 
+TEST_F(ReportDialogs, ANumberThatIsNoneOrOutOfRangeIsRefusedWithAWord) {
+    constexpr int kLineWidth = 13;
+    const struct {
+        int field;
+        std::string_view typed;
+        std::string_view complaint;
+    } cases[] = {
+        {kLineWidth, "abc", "Max. line width must be a whole number from 3 to 32767."},
+        {kLineWidth, "12abc", "Max. line width"},
+        {kLineWidth, "2", "Max. line width"},
+        {kLinesPerPage, "", "Max. lines/page must be a whole number from 2 to 32767."},
+        {kLinesPerPage, "40000", "Max. lines/page"},
+    };
+    for (const auto& c : cases) {
+        ExpectDialog("Report Generator", [&](UiWindow dialog) {
+            dialog.Control(c.field).Enter(c.typed);
+            ExpectAlert(c.complaint);
+            dialog.Button("OK").Click();
+            EXPECT_TRUE(dialog.Exists()) << c.typed;
+            EXPECT_TRUE(dialog.Control(c.field).HasFocus()) << c.typed;
+            dialog.Control(c.field).Enter("70");
+            dialog.Button("OK").Click();
+        });
+        ExpectFileChooser(Path());
+        EXPECT_THAT(Generate(), HasSubstr("NET1 U1-2 U2-1")) << c.typed;
+    }
+}
+
 TEST_F(ReportDialogs, TheDefaultFormShowsItsNotesAndRuns) {
     ExpectGenerator({"Form File..."});
     ExpectDialog("Select Form File", [](UiWindow dialog) {
