@@ -11,6 +11,7 @@
 #include "modules/clients/drawing_interface.h"
 #include "modules/clients/drawing_queries.h"
 #include "modules/clients/libraries_interface.h"
+#include "modules/drawing/queries/add_objects.h"
 #include "platform/file_system.h"
 #include "platform/host_window.h"
 #include "tests/modules/drawing/support/editor_fixture.h"
@@ -122,6 +123,24 @@ TEST_F(ReportDialogs, ANumberThatIsNoneOrOutOfRangeIsRefusedWithAWord) {
         ExpectFileChooser(Path());
         EXPECT_THAT(Generate(), HasSubstr("NET1 U1-2 U2-1")) << c.typed;
     }
+}
+
+// The built-in form names the parts that have none, which retitles their circuits; the simulator's
+// palette goes on naming the design on the screen.
+TEST_F(ReportDialogs, NamingSubCircuitsLeavesThePaletteNamingTheDesign) {
+    const UiWindow palette = FindWindow("Simulator [");
+    ASSERT_TRUE(palette.Exists());
+    const std::string title = palette.Title();
+    DevTypeRec& cell = BlockType("AND-2", "Cell");
+    for (const int h : {2800, 4200}) {
+        AddDevice(Circuit(), cell, {.page = Circuit().currentPage, .position = {0, h}});
+    }
+    Idle();
+    EXPECT_EQ(palette.Title(), title);
+    ExpectGenerator({"OK"});
+    ExpectFileChooser(Path());
+    EXPECT_THAT(Generate(), HasSubstr("D00002-1"));
+    EXPECT_EQ(palette.Title(), title);
 }
 
 TEST_F(ReportDialogs, TheDefaultFormShowsItsNotesAndRuns) {
