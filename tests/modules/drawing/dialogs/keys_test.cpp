@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/tasks/module_resources.h"
-#include "framework/tasks/task_manager.h"
 #include "framework/windows/win_window.h"
 #include "modules/drawing/attributes/attribute_setter.h"
 #include "modules/drawing/attributes/object_attributes.h"
+#include "tests/modules/drawing/dialogs/every_definition.h"
 #include "tests/modules/drawing/support/editor_fixture.h"
 
 namespace drawing {
@@ -92,37 +91,29 @@ using DialogKeys = EditorTest;
 // Escape presses Cancel, or the second button where there is none, and Enter the button marked as
 // the default, unless a button has the focus or a text edit takes Enter for a new line.
 TEST_F(DialogKeys, EscapeCancelsAndEnterPressesTheDefaultInEveryDialog) {
-    constexpr int kLastId = 32767;
-    std::vector<TskVornModule*> modules = TSKLAYER();
-    modules.push_back(nullptr);
     int checked = 0;
-    for (TskVornModule* module : modules) {
-        for (int id = 1; id <= kLastId; ++id) {
-            const WindowDefinition definition = TskResWinDef(module, id);
-            if (definition.empty()) continue;
-            const Buttons buttons = ButtonsOf(definition);
-            if (buttons.usable.empty()) continue;
-            SCOPED_TRACE(std::to_string(id) + " " + definition.front().title);
-            std::vector<int> escape;
-            if (buttons.cancel) {
-                escape = {*buttons.cancel};
-            } else if (buttons.usable.size() > 1) {
-                escape = {buttons.usable[1]};
-            }
-            const int byDefault = buttons.marked.value_or(buttons.usable.front());
-            for (size_t i = 1; i < definition.size(); ++i) {
-                const WIN_DEF& target = definition[i];
-                if (!TakesFocus(target)) continue;
-                SCOPED_TRACE("focus on " + std::to_string(target.id));
-                EXPECT_EQ(Press(module, id, target, kKeyEscape), escape);
-                std::vector<int> enter{target.type == E_WIN_TYPE::PushButton ? target.id
-                                                                             : byDefault};
-                if (KeepsEnter(module, id, target)) enter.clear();
-                EXPECT_EQ(Press(module, id, target, kKeyEnter), enter);
-                ++checked;
-            }
+    ForEachDefinition([&](TskVornModule* module, int id, const WindowDefinition& definition) {
+        const Buttons buttons = ButtonsOf(definition);
+        if (buttons.usable.empty()) return;
+        SCOPED_TRACE(std::to_string(id) + " " + definition.front().title);
+        std::vector<int> escape;
+        if (buttons.cancel) {
+            escape = {*buttons.cancel};
+        } else if (buttons.usable.size() > 1) {
+            escape = {buttons.usable[1]};
         }
-    }
+        const int byDefault = buttons.marked.value_or(buttons.usable.front());
+        for (size_t i = 1; i < definition.size(); ++i) {
+            const WIN_DEF& target = definition[i];
+            if (!TakesFocus(target)) continue;
+            SCOPED_TRACE("focus on " + std::to_string(target.id));
+            EXPECT_EQ(Press(module, id, target, kKeyEscape), escape);
+            std::vector<int> enter{target.type == E_WIN_TYPE::PushButton ? target.id : byDefault};
+            if (KeepsEnter(module, id, target)) enter.clear();
+            EXPECT_EQ(Press(module, id, target, kKeyEnter), enter);
+            ++checked;
+        }
+    });
     EXPECT_GT(checked, 100);
 }
 
