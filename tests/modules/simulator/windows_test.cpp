@@ -186,6 +186,34 @@ TEST_F(SimulatorWindows, AClockKeepsATimeThatIsOfNoUse) {
     EXPECT_EQ(SxmAttrGetObjValueByNum(clock, kFieldDelayKzd), "10,7");
 }
 
+// Tab out of a field counts as a click elsewhere: what was typed shows before OK.
+TEST_F(SimulatorWindows, AFieldLeftWithTabIsReadAtOnce) {
+    Select(world->Add(Not, "io", "", "1"));
+    ExpectDialog("Device or Pin Delay", [](UiWindow dialog) {
+        dialog.Control(res::kDelayValue).Enter("7");
+        Press(platform::key::kTab);
+        const std::string summary = dialog.Control(res::kDelaySummary).Text();
+        EXPECT_TRUE(summary.ends_with("7/7")) << summary;
+        dialog.Button("Cancel").Click();
+    });
+    palette.Menu("Options/Parameters");
+}
+
+TEST_F(SimulatorWindows, AClocksPreviewFollowsAFieldLeftWithTab) {
+    DeviceRec& clock = world->Add(Clock, "o", "clock", "10,10");
+    Select(clock);
+    ExpectDialog("Clock Parameters", [](UiWindow dialog) {
+        const Pixels before = dialog.Grab();
+        dialog.Control(res::kClockSecond).Enter("20");
+        EXPECT_EQ(dialog.Grab(), before);
+        Press(platform::key::kTab);
+        EXPECT_NE(dialog.Grab(), before);
+        dialog.Button("Cancel").Click();
+    });
+    palette.Menu("Options/Parameters");
+    EXPECT_EQ(SxmAttrGetObjValueByNum(clock, kFieldDelayKzd), "10,10");
+}
+
 TEST_F(SimulatorWindows, SignalsStickUntilTheyAreReleased) {
     world->Inputs({"in"});
     world->Add(Not, "io", "in out");

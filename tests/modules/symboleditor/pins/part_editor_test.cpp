@@ -124,6 +124,27 @@ TEST_F(PartEditor, TypedPinsAreRenamedDrawnAndSaved) {
     EXPECT_EQ(saved, "EN=1 A1=2 A2=3 A3=4 D D0=20 D1=21 D2=22 D3=23 CLK=9 ");
 }
 
+// Generate with names it cannot read says where they stop making sense, and the dialog stays.
+TEST_F(PartEditor, GenerateSaysWhatIsWrongWithThePinNames) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Q0..99999Q0..9999", "Syntax error in the pin names at '..9999'."},
+        {"A, B,", "Syntax error in the pin names at ','."},
+        {"Q0..32767", "The pin names make more than 32767 pins."},
+    };
+    TDEVICEEDITREC& part = *KzdCreateEditor("Counter", true);
+    for (const auto& [names, complaint] : cases) {
+        KzdSetAttr(part, "AutoSym.Right", names);
+        ExpectDialog("AUTOSYM", [complaint](UiWindow dialog) {
+            ExpectAlert(complaint);
+            dialog.Button("Generate").Click();
+            EXPECT_TRUE(dialog.Exists());
+            dialog.Button("Cancel").Click();
+        });
+        FindWindow("KzdEditor:Counter").Menu("Options/Autocreate Symbol");
+    }
+    KzdFinished(part);
+}
+
 // The dialog shows the lists that Generate stored, so Extract Pin List in a later run names every
 // pin twice; the second pin of a name would be a plain input, wherever it sits.
 TEST_F(PartEditor, GenerateRefusesToGiveANameToTwoPins) {
