@@ -122,6 +122,9 @@ struct TTIMINGREC {
     int TraceAreaHeight() const { return ClipHeight() - kScaleSpace; }
     int TraceHeight() const { return (static_cast<int>(rows.size()) + 1) * kLineSpace; }
     int Baseline(const TDISPSIG& row) const { return row.yPos + kLineSpace - tracePos; }
+    // Running with something scheduled, so that time moves on and the window follows it. A design
+    // that runs with nothing left to do stands still, and its history can be scrolled through.
+    bool FollowsRun() const { return running && design.sim.next; }
 
     CircuitRec& design;
     std::optional<PasteUndo> undo;   // Outlives the rows, which discard it as they go.

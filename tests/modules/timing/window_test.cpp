@@ -550,6 +550,36 @@ TEST_F(TimingWindow, TheScrollBarsMoveByTwelveUnitsAndWholeRows) {
     EXPECT_FALSE(across.IsEnabled());
 }
 
+// Running with nothing left to do, the design stands still: its whole history can be scrolled
+// through, at every zoom.
+TEST_F(TimingWindow, AfterARunHasNothingLeftToDoItsHistoryCanBeScrolled) {
+    Add("AND-2", "A=IN");
+    Timing().retainSpan = kMaxRetainSpan;
+    Reset();
+    for (SimTime time = 0; time < 5000; time += 100) {
+        EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, time,
+                            time / 100 % 2 ? EvlValue::High : EvlValue::Low);
+    }
+    EvlSetSpeed(&Design(), EvlSpeed::Run);
+    ASSERT_TRUE(IdleUntil([] { return !Design().sim.next; }));
+    Idle(3);
+    ASSERT_TRUE(Timing().running);
+    const UiControl across = Frame().Control(res::kHorizontalBar);
+    for (const char* zoom : {"Timing/Normal Size", "Timing/Enlarge"}) {
+        Frame().Menu(zoom);
+        Window().ShowTime(Design().sim.time);
+        Idle();
+        ASSERT_TRUE(across.IsEnabled()) << zoom;
+        const SimTime left = Timing().axis.leftTime;
+        across.Scroll(platform::ScrollAction::PageBack);
+        EXPECT_LT(Timing().axis.leftTime, left) << zoom;
+        for (int page = 0; page < 1000 && Timing().axis.leftTime > 0; ++page) {
+            across.Scroll(platform::ScrollAction::PageBack);
+        }
+        EXPECT_EQ(Timing().axis.leftTime, 0) << zoom;
+    }
+}
+
 void ExpectNoWindowCoversAnother() {
     for (const UiWindow& one : Windows()) {
         for (const UiWindow& other : Windows()) {
