@@ -42,7 +42,69 @@ TEST(SetupText, ReadsBackAndBoundsWhatItIsGiven) {
     const SavedSetup wild = *ParseSetup("(D(R0)(T99999999999)(S(N999\"x))");
     EXPECT_EQ(wild.timeRes, 1);
     EXPECT_EQ(wild.retainSpan, kMaxRetainSpan);
-    EXPECT_TRUE(wild.damaged);
+    EXPECT_TRUE(wild.cutShort);
+    EXPECT_TRUE(wild.rows.empty());
+    EXPECT_TRUE(ParseSetup("(D(R2)))")->damaged);
+}
+
+SavedSetup SetupOfRows(int count) {
+    SavedSetup setup = {.timeRes = -2, .window = SavedWindow{{10, 20, 300, 400}, true}};
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "net" + std::to_string(i);
+        if (i % 3 == 0) {
+            setup.rows.push_back({"G" + name, {{1, name + "a"}, {2, name + "b"}}});
+        } else {
+            setup.rows.push_back({std::nullopt, {{1, name}}});
+        }
+    }
+    return setup;
+}
+
+TEST(SetupText, RowsThatDoNotFitAreLeftOutAndCounted) {
+    const SavedSetup all = SetupOfRows(300);
+    for (const size_t limit : {size_t{40}, size_t{2000}, size_t{5000}, size_t{100000}}) {
+        SavedSetup fitted = all;
+        const std::vector<SavedRow> leftOut = FitSetup(fitted, limit);
+        const std::string text = FormatSetup(fitted);
+        EXPECT_LE(text.size(), limit);
+        const SavedSetup read = *ParseSetup(text);
+        EXPECT_FALSE(read.damaged || read.cutShort) << limit;
+        EXPECT_EQ(read.window, all.window) << limit;
+        EXPECT_EQ(read.leftOut, static_cast<int>(leftOut.size())) << limit;
+        std::vector<SavedRow> rows = read.rows;
+        rows.insert(rows.end(), leftOut.begin(), leftOut.end());
+        EXPECT_EQ(rows, all.rows) << limit;
+        // No further row would have fitted.
+        if (!leftOut.empty()) {
+            SavedSetup more = fitted;
+            more.rows.push_back(leftOut.front());
+            --more.leftOut;
+            EXPECT_GT(FormatSetup(more).size(), limit) << limit;
+        }
+    }
+}
+
+// So that a text which a file cut at its limit still opens.
+TEST(SetupText, ATextCutShortGivesTheRowsThatItHoldsWhole) {
+    const SavedSetup all = SetupOfRows(12);
+    const std::string text = FormatSetup(all);
+    // Where each row's item ends.
+    std::vector<size_t> ends;
+    for (size_t rows = 1; rows <= all.rows.size(); ++rows) {
+        SavedSetup first = all;
+        first.rows.resize(rows);
+        ends.push_back(FormatSetup(first).size() - 1);
+    }
+    for (size_t length = text.find("(S"); length < text.size(); ++length) {
+        const SavedSetup read = *ParseSetup(text.substr(0, length));
+        EXPECT_TRUE(read.cutShort) << length;
+        EXPECT_FALSE(read.damaged) << length;
+        const auto whole =
+            static_cast<size_t>(std::ranges::upper_bound(ends, length) - ends.begin());
+        ASSERT_EQ(read.rows.size(), whole) << length;
+        EXPECT_TRUE(std::equal(read.rows.begin(), read.rows.end(), all.rows.begin())) << length;
+    }
+    EXPECT_FALSE(ParseSetup(text)->cutShort);
 }
 
 using TimingText = TimingTest;

@@ -2,6 +2,8 @@
 #include <regex>
 
 #include "core/paths/file_path.h"
+#include "modules/clients/attribute_records.h"
+#include "modules/timing/text/setup_text.h"
 #include "modules/timing/view/display_control.h"
 #include "platform/clock.h"
 #include "resources/timing/ids.h"
@@ -676,6 +678,60 @@ TEST_F(TimingWindow, TheSetupIsSavedWithTheDesignAndGoesOnPlotting) {
     Idle();
     EXPECT_GE(Timing().lastPlotTime, 100);
     EXPECT_FALSE(Waves().Grab() == before);
+}
+
+// The design's timing setup has room for so many characters, and more rows than that take. The
+// design opens with the rows that fit, and the user is told of the others, when it is saved and
+// when it is opened. A setup that an older save left too long for the file is cut short there.
+TEST_F(TimingWindow, RowsThatDoNotFitTheSetupAreLeftOutAndTheUserIsTold) {
+    constexpr size_t kRows = 1200;
+    for (size_t net = 0; net < kRows / 3; ++net) {
+        const std::string name = StrFormat("net_of_many%04d", net);
+        Add("AND-2", "A=" + name + "a B=" + name + "b Y=" + name + "y");
+    }
+    Idle();
+    ASSERT_EQ(Timing().rows.size(), kRows);
+    const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const auto& row : Timing().rows) all.push_back(row->name);
+        return all;
+    }();
+    const FilePath path(WorkFolder() + "/wide.cct");
+    ExpectAlert(StrFormat("of the %d rows of its timing window. The other", kRows));
+    ASSERT_TRUE(SxmSaveDesignAs(Design(), &path, true));
+    Idle();
+    const std::string text(SxmAttrGetObjValueByName(Design(), "Timing.Save").value_or(""));
+    EXPECT_LE(text.size(), size_t{kMaxValueLength});
+    const size_t kept = ParseSetup(text).value_or(SavedSetup{}).rows.size();
+    EXPECT_GT(kept, kRows * 9 / 10);
+    EXPECT_LT(kept, kRows);
+    ASSERT_TRUE(SxmCloseDesign(Design()));
+
+    ExpectAlert(StrFormat("had no room for %d of its rows", kRows - kept));
+    ASSERT_TRUE(SxmOpenNamedDesign(&path, true));
+    Idle();
+    ASSERT_TRUE(WindowOf(&Design()));
+    ASSERT_EQ(Timing().rows.size(), kept);
+    for (size_t row = 0; row < kept; ++row) EXPECT_EQ(Timing().rows[row]->name, names[row]);
+
+    // As an older save stored it, whole, which is more than the file reads back.
+    std::string whole = "(D(V2)(R1)(W1 1 300 400 1)";
+    for (const std::string& name : names) {
+        whole += StrFormat("(S(P1)(N%d\"%s))", name.size(), name);
+    }
+    CloseTimingWindow(Window());
+    ASSERT_TRUE(SxmAttrSetObjValueByName(Design(), "Timing.Save", whole + ")"));
+    SxmSetInfo(&Design(), info::kNeedsSave, true);
+    ASSERT_TRUE(SxmSaveDesign(Design()));
+    ASSERT_TRUE(SxmCloseDesign(Design()));
+    ExpectAlert("was cut short");
+    ASSERT_TRUE(SxmOpenNamedDesign(&path, true));
+    Idle();
+    ASSERT_TRUE(WindowOf(&Design()));
+    EXPECT_GT(Timing().rows.size(), kRows * 9 / 10);
+    for (size_t row = 0; row < Timing().rows.size(); ++row) {
+        EXPECT_EQ(Timing().rows[row]->name, names[row]);
+    }
 }
 
 TEST_F(TimingWindow, ASetupSavedHiddenOutlivesSavesWithoutItsWindow) {
