@@ -9,7 +9,8 @@ namespace timing {
 namespace {
 
 constexpr uint32_t kFrameMilliseconds = 16;
-constexpr int kMaxBarPosition = 32767;
+// Far enough for the whole history at the finest zoom.
+constexpr int kMaxBarPosition = kFarPixels;
 
 int NearestRows(int pixels) { return (pixels + (kLineSpace - 1) / 2) / kLineSpace * kLineSpace; }
 

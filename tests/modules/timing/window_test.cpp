@@ -553,12 +553,13 @@ TEST_F(TimingWindow, TheScrollBarsMoveByTwelveUnitsAndWholeRows) {
 }
 
 // Running with nothing left to do, the design stands still: its whole history can be scrolled
-// through, at every zoom.
+// through, at every zoom, however many pixels it takes.
 TEST_F(TimingWindow, AfterARunHasNothingLeftToDoItsHistoryCanBeScrolled) {
     Add("AND-2", "A=IN");
     Timing().retainSpan = kMaxRetainSpan;
     Reset();
-    for (SimTime time = 0; time < 5000; time += 100) {
+    constexpr SimTime kRun = 20000;
+    for (SimTime time = 0; time < kRun; time += 100) {
         EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, time,
                             time / 100 % 2 ? EvlValue::High : EvlValue::Low);
     }
@@ -567,18 +568,19 @@ TEST_F(TimingWindow, AfterARunHasNothingLeftToDoItsHistoryCanBeScrolled) {
     Idle(3);
     ASSERT_TRUE(Timing().running);
     const UiControl across = Frame().Control(res::kHorizontalBar);
-    for (const char* zoom : {"Timing/Normal Size", "Timing/Enlarge"}) {
-        Frame().Menu(zoom);
+    for (const int resolution : {kNormalResolution, kFinestResolution}) {
+        Frame().Menu("Timing/Normal Size");
+        while (Timing().axis.timeRes != resolution) Frame().Menu("Timing/Enlarge");
         Window().ShowTime(Design().sim.time);
         Idle();
-        ASSERT_TRUE(across.IsEnabled()) << zoom;
+        ASSERT_TRUE(across.IsEnabled()) << resolution;
         const SimTime left = Timing().axis.leftTime;
         across.Scroll(platform::ScrollAction::PageBack);
-        EXPECT_LT(Timing().axis.leftTime, left) << zoom;
+        EXPECT_LT(Timing().axis.leftTime, left) << resolution;
         for (int page = 0; page < 1000 && Timing().axis.leftTime > 0; ++page) {
             across.Scroll(platform::ScrollAction::PageBack);
         }
-        EXPECT_EQ(Timing().axis.leftTime, 0) << zoom;
+        EXPECT_EQ(Timing().axis.leftTime, 0) << resolution;
     }
 }
 
