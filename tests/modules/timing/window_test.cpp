@@ -785,6 +785,53 @@ std::string TimingWindow::PrintCounterTrace(SimTime length) {
     return path;
 }
 
+uint64_t Fingerprint(std::string_view bytes, uint64_t hash = 14695981039346656037u) {
+    for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    return hash;
+}
+uint64_t Fingerprint(const Pixels& pixels) {
+    const auto* data = reinterpret_cast<const char*>(pixels.colors.data());
+    const uint64_t hash = Fingerprint(StrFormat("%dx%d", pixels.size.width, pixels.size.height));
+    return Fingerprint({data, pixels.colors.size() * sizeof(platform::Color)}, hash);
+}
+
+// What a short run looks like, on the screen and on paper, at several zooms and places in its
+// history, is held against fingerprints of what the program has always drawn: a faster way to find
+// what to draw must draw the same. Fonts or colours that change on purpose change them too.
+TEST_F(TimingWindow, AShortRunLooksAsItAlwaysHas) {
+    AddCounter();
+    Add("AND-2", "A=CLK B=Q2 Y=BOTH");
+    Timing().retainSpan = kMaxRetainSpan;
+    RunUntil(1500);
+    EvlSetUpSignalEvent(&Net("BOTH"), nullptr, kEvlNoPin, 1700, EvlValue::Unknown);
+    AddReferenceMark(Timing(), 400);
+    Idle();
+    std::vector<uint64_t> seen;
+    const std::pair<int, SimTime> views[] = {{1, 0},     {1, 333}, {-3, 0},  {-3, 517},
+                                             {-6, 1401}, {4, 0},   {2, 250}, {1, 1100}};
+    for (const auto& [resolution, left] : views) {
+        Timing().axis = {left, resolution};
+        Window().UpdateTimingScrollBars();
+        Window().RepaintPanes();
+        Idle();
+        seen.push_back(Fingerprint(Waves().Grab()));
+    }
+    const std::string path = WorkFolder() + "/short.pdf";
+    Timing().axis = {1100, 1};
+    PrintToFile(Frame(), path, "Letter");
+    const std::string pages = WorkFolder() + "/page";
+    ASSERT_EQ(std::system(StrFormat("pdftoppm -r 60 '%s' '%s'", path, pages).c_str()), 0);
+    const std::string image = platform::ReadWholeFile(pages + "-1.ppm").value_or("");
+    EXPECT_FALSE(image.empty());
+    seen.push_back(Fingerprint(image));
+    // Taken from the program before its history was looked up through an index.
+    const std::vector<uint64_t> always = {
+        0x8dcb82d82c9036a9, 0x65e267357b23204b, 0xfd2e933ea58094bc,
+        0x61899ab1ac2789ca, 0x311cc01dba0dd83e, 0xf9a77d44c27854ac,
+        0x45eebcf473c06c3d, 0x27cc5c5cf1c68300, 0x0b39d50207b57631};
+    EXPECT_EQ(seen, always);
+}
+
 TEST_F(TimingWindow, ALongTraceFillsItsPagesAndEachNamesTheRows) {
     constexpr SimTime kLength = 30000;
     const std::string path = PrintCounterTrace(kLength);
