@@ -77,16 +77,23 @@ protected:
         return product;
     }
 
-    static void ScheduleVectors() {
+    static void ScheduleVectors() { ScheduleVectorsOf(kVectors, kVectorPeriod); }
+    static void ScheduleVectorsOf(int vectors, SimTime period) {
         Reset();
         std::mt19937 random(1);
         for (int bit = 0; bit < 2 * kWidth; ++bit) {
             SignalRec& net = Net(Input(bit));
-            for (int vector = 0; vector < kVectors; ++vector) {
-                EvlSetUpSignalEvent(&net, nullptr, kEvlNoPin, vector * kVectorPeriod,
+            for (int vector = 0; vector < vectors; ++vector) {
+                EvlSetUpSignalEvent(&net, nullptr, kEvlNoPin, vector * period,
                                     random() % 2 ? EvlValue::High : EvlValue::Low);
             }
         }
+    }
+    static void RunAlone() {
+        for (CircuitRec& design = Design(); design.sim.next;) {
+            EvlRunStep(&design, EvlStepMode::Advance);
+        }
+        Timing().lastPlotTime = Design().sim.time;
     }
 
     // Paced as the program's own loop is, which the harness cannot enter: bursts of idle steps,
@@ -179,6 +186,59 @@ TEST_F(TimingBench, Figures) {
         "traced_speed_share: %.2f\ntraced_speed_share_whole_run: %.2f\ngrowth_export: %.1f\n"
         "growth_import: %.1f\n",
         alone / traced, alone / wholeRun, largeExport / smallExport, largeImport / smallImport);
+}
+
+// What a zoom step costs once a long run is over, with the whole run in view first; and how the
+// processor time of printing grows with the history, with the same rows and paper. The vectors come
+// as often as the multiplier settles, as in the longest runs that users make of it.
+TEST_F(TimingBench, AfterTheRun) {
+    constexpr SimTime kDensePeriod = 200;
+    Design().timing.flags.Clear(TimingFlag::AddAutomatically);
+    const std::vector<std::string> product = AddMultiplier();
+    for (const std::string& net : product) {
+        AddOneSigToTiming(Timing(), Net(net), AddWhich::VisiblyNamed);
+    }
+    Idle();
+    Window().WINMOVE(ToUnits({160, 20, 735, 1060}));
+    Window().Relayout();
+    Timing().retainSpan = kMaxRetainSpan;
+    constexpr int64_t kRun = int64_t{kVectors} * kDensePeriod;
+    const int wholeRunResolution =
+        ValidResolution((kRun + Timing().ClipWidth() - 2) / (Timing().ClipWidth() - 1));
+    ScheduleVectorsOf(kVectors, kDensePeriod);
+    RunAlone();
+    const double zoom = SecondsOf(
+        [&] {
+            Timing().axis = {0, wholeRunResolution};
+            Window().RepaintPanes();
+            Idle();
+        },
+        [] {
+            Frame().Menu("Timing/Enlarge");
+            Idle();
+        },
+        kTurns);
+
+    const auto print = [&](int vectors) {
+        ScheduleVectorsOf(vectors, kDensePeriod);
+        RunAlone();
+        Idle();
+        const std::string path = harness::WorkFolder() + "/trace.pdf";
+        return SecondsOf([] {},
+                         [&] {
+                             harness::ExpectPrintDialog();
+                             harness::ExpectFileChooser(path);
+                             Frame().Menu("File/Print Timing");
+                         },
+                         1);
+    };
+    harness::ExpectPageSetup({.paper = "Letter"});
+    Frame().Menu("File/Print Setup");
+    const double shortPrint = print(kVectors / 10);
+    const double longPrint = print(kVectors);
+    std::printf("print of %d vectors: %.3f s, of %d: %.3f s\n", kVectors / 10, shortPrint, kVectors,
+                longPrint);
+    std::printf("zoom_step_after_run: %.3f\nprint_growth: %.1f\n", zoom, longPrint / shortPrint);
 }
 
 // Leaves in the folder what the measurement in the real program needs: the multiplier with its
