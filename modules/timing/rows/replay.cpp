@@ -124,6 +124,44 @@ void SeekHistory(const CircuitRec& circuit, const RowFilter& filter,
     }
 }
 
+std::vector<TraceEvent> IndexedHistoryOfRow(const HistoryIndex& index, const CircuitRec& circuit,
+                                            TDISPSIG& row, const std::optional<ReplayStart>& start,
+                                            SimTime stopAfter) {
+    const bool seeks = start && circuit.sim.head && start->from > circuit.sim.head->time;
+    const auto firstAtOrAfter = [](std::span<const HistoryIndex::Change> changes, SimTime time) {
+        return std::ranges::partition_point(
+            changes, [&](const HistoryIndex::Change& change) { return change.event->time < time; });
+    };
+    std::vector<std::pair<uint32_t, TraceEvent>> events;
+    if (seeks) row.drawnTime = INT32_MIN;
+    for (TDISPSIG* bit : BitsOf(row)) {
+        const std::span<const HistoryIndex::Change> changes = index.ChangesOf(*bit);
+        auto at = seeks ? firstAtOrAfter(changes, start->from) : changes.begin();
+        if (seeks) {
+            // The value before the time, which the next event of the bit holds as its old one.
+            bit->drawValue = at != changes.end() ? at->event->oldValue
+                             : bit->signal       ? bit->signal->state->values.newValue
+                                                 : EvlValue::HighZ;
+            // The last change of a member before the time, if not before the time looked back to.
+            for (auto before = at; bit->parent && before != changes.begin();) {
+                const EvlEvent& event = *(--before)->event;
+                if (event.time < start->lookBack) break;
+                if (event.value == event.oldValue) continue;
+                row.drawnTime = std::max(row.drawnTime, event.time);
+                break;
+            }
+        }
+        for (; at != changes.end() && at->event->time <= stopAfter; ++at) {
+            events.push_back({at->order, {at->event->time, at->event->value, bit}});
+        }
+    }
+    if (row.isGroup) std::ranges::sort(events, {}, &std::pair<uint32_t, TraceEvent>::first);
+    std::vector<TraceEvent> history;
+    history.reserve(events.size());
+    for (const auto& [order, event] : events) history.push_back(event);
+    return history;
+}
+
 ValueStarts GroupValueStarts(std::span<TDISPSIG* const> rows, SimTime time, SimTime notBefore) {
     std::vector<TDISPSIG*> groups(rows.begin(), rows.end());
     std::erase_if(groups, [](const TDISPSIG* row) { return !row->isGroup; });

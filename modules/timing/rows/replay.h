@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "modules/timing/rows/history_index.h"
 #include "modules/timing/rows/timing_record.h"
 
 namespace timing {
@@ -71,6 +72,14 @@ struct SoughtHistory {
 // each group row to the last change of a member before it that lies at or after `lookBack`.
 void SeekHistory(const CircuitRec& circuit, const RowFilter& filter,
                  std::span<TDISPSIG* const> rows, const ReplayStart& start, SoughtHistory& sought);
+
+// What VisitEventsOfRows hands one of the rows from the circuit's kept history, up to and with
+// `stopAfter`, found through the index: with a start, the drawValue of its bits and a group's
+// drawnTime are then those that SeekHistory gives. The rows' drawValues must be those of
+// SETINITDRAWVAL before.
+std::vector<TraceEvent> IndexedHistoryOfRow(const HistoryIndex& index, const CircuitRec& circuit,
+                                            TDISPSIG& row, const std::optional<ReplayStart>& start,
+                                            SimTime stopAfter);
 
 // When the values that the group rows have at `time` began: a change of a member, or the row's
 // start.

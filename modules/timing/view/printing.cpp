@@ -119,7 +119,9 @@ private:
         const DiagramView view = {.axis = axis_,
                                   .area = ToPixels(area).Grown(1),
                                   .firstX = piece.stretchLeft,
-                                  .lastX = piece.diagram.right};
+                                  .lastX = piece.diagram.right,
+                                  .historyStands = true,
+                                  .drawnAgain = true};
         PixelCanvas canvas(*this,
                            Settings().printInBlackAndWhite ? Inks::BlackOnly : Inks::Coloured);
         const int32_t names = piece.stretchLeft * kUnitsPerPixel;
