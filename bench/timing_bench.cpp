@@ -219,7 +219,9 @@ TEST_F(TimingBench, AfterTheRun) {
         },
         kTurns);
 
-    const auto print = [&](int vectors) {
+    // The window keeps the whole run in view, so that all of it is kept and printed.
+    const auto print = [&](int vectors, int rounds) {
+        Timing().axis = {0, wholeRunResolution};
         ScheduleVectorsOf(vectors, kDensePeriod);
         RunAlone();
         Idle();
@@ -230,12 +232,12 @@ TEST_F(TimingBench, AfterTheRun) {
                              harness::ExpectFileChooser(path);
                              Frame().Menu("File/Print Timing");
                          },
-                         1);
+                         rounds);
     };
     harness::ExpectPageSetup({.paper = "Letter"});
     Frame().Menu("File/Print Setup");
-    const double shortPrint = print(kVectors / 10);
-    const double longPrint = print(kVectors);
+    const double shortPrint = print(kVectors / 10, kRounds);
+    const double longPrint = print(kVectors, 2);
     std::printf("print of %d vectors: %.3f s, of %d: %.3f s\n", kVectors / 10, shortPrint, kVectors,
                 longPrint);
     std::printf("zoom_step_after_run: %.3f\nprint_growth: %.1f\n", zoom, longPrint / shortPrint);

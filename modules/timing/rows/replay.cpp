@@ -124,42 +124,25 @@ void SeekHistory(const CircuitRec& circuit, const RowFilter& filter,
     }
 }
 
-std::vector<TraceEvent> IndexedHistoryOfRow(const HistoryIndex& index, const CircuitRec& circuit,
-                                            TDISPSIG& row, const std::optional<ReplayStart>& start,
-                                            SimTime stopAfter) {
-    const bool seeks = start && circuit.sim.head && start->from > circuit.sim.head->time;
-    const auto firstAtOrAfter = [](std::span<const HistoryIndex::Change> changes, SimTime time) {
-        return std::ranges::partition_point(
-            changes, [&](const HistoryIndex::Change& change) { return change.event->time < time; });
-    };
-    std::vector<std::pair<uint32_t, TraceEvent>> events;
-    if (seeks) row.drawnTime = INT32_MIN;
-    for (TDISPSIG* bit : BitsOf(row)) {
-        const std::span<const HistoryIndex::Change> changes = index.ChangesOf(*bit);
-        auto at = seeks ? firstAtOrAfter(changes, start->from) : changes.begin();
-        if (seeks) {
-            // The value before the time, which the next event of the bit holds as its old one.
-            bit->drawValue = at != changes.end() ? at->event->oldValue
-                             : bit->signal       ? bit->signal->state->values.newValue
-                                                 : EvlValue::HighZ;
-            // The last change of a member before the time, if not before the time looked back to.
-            for (auto before = at; bit->parent && before != changes.begin();) {
-                const EvlEvent& event = *(--before)->event;
-                if (event.time < start->lookBack) break;
-                if (event.value == event.oldValue) continue;
-                row.drawnTime = std::max(row.drawnTime, event.time);
-                break;
-            }
-        }
-        for (; at != changes.end() && at->event->time <= stopAfter; ++at) {
-            events.push_back({at->order, {at->event->time, at->event->value, bit}});
+size_t SeekThroughIndex(const HistoryIndex& index, const CircuitRec& circuit,
+                        std::span<TDISPSIG* const> rows, const std::optional<ReplayStart>& start) {
+    const EvlEvent* head = circuit.sim.head;
+    if (!start || !head || start->from <= head->time) return 0;
+    const std::span<TDISPSIG* const> bits = index.Bits();
+    const std::span<const HistoryIndex::Change> changes = index.Changes();
+    HistoryIndex::Place place = index.Before(start->lookBack);
+    for (TDISPSIG* row : rows) row->drawnTime = INT32_MIN;
+    size_t at = place.change;
+    for (; at < changes.size() && changes[at].time < start->from; ++at) {
+        const HistoryIndex::Change& change = changes[at];
+        place.values[change.bit] = change.value;
+        TDISPSIG* parent = bits[change.bit]->parent;
+        if (parent && change.time >= start->lookBack && change.value != change.oldValue) {
+            parent->drawnTime = change.time;
         }
     }
-    if (row.isGroup) std::ranges::sort(events, {}, &std::pair<uint32_t, TraceEvent>::first);
-    std::vector<TraceEvent> history;
-    history.reserve(events.size());
-    for (const auto& [order, event] : events) history.push_back(event);
-    return history;
+    for (size_t bit = 0; bit < bits.size(); ++bit) bits[bit]->drawValue = place.values[bit];
+    return at;
 }
 
 ValueStarts GroupValueStarts(std::span<TDISPSIG* const> rows, SimTime time, SimTime notBefore) {

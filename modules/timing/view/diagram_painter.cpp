@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "modules/timing/module/settings.h"
@@ -261,14 +262,23 @@ void DrawIndexedTraces(std::span<TracePainter> painters, std::span<TDISPSIG* con
             future.at(rowsUp).push_back({event->time, event->value, entry});
         }
     }
+    // The index holds every row; those outside the area have no painter.
+    std::vector<TracePainter*> painterOfBit(index.Bits().size());
+    std::unordered_map<const TDISPSIG*, TracePainter*> painterOfRow;
+    for (size_t row = 0; row < rows.size(); ++row) painterOfRow.emplace(rows[row], &painters[row]);
+    for (size_t bit = 0; bit < painterOfBit.size(); ++bit) {
+        const auto painter = painterOfRow.find(&index.Bits()[bit]->Row());
+        if (painter != painterOfRow.end()) painterOfBit[bit] = painter->second;
+    }
+    VisitIndexedHistory(
+        index, circuit, rows, start, stopAfter, [&](const HistoryIndex::Change& change) {
+            if (TracePainter* painter = painterOfBit[change.bit]) {
+                painter->Take({change.time, change.value, index.Bits()[change.bit]});
+            }
+        });
     for (size_t row = 0; row < rows.size(); ++row) {
-        TracePainter& painter = painters[row];
-        for (const TraceEvent& event :
-             IndexedHistoryOfRow(index, circuit, *rows[row], start, stopAfter)) {
-            painter.Take(event);
-        }
-        for (const TraceEvent& event : future[row]) painter.Take(event);
-        painter.Finish(stopAfter >= record.lastPlotTime);
+        for (const TraceEvent& event : future[row]) painters[row].Take(event);
+        painters[row].Finish(stopAfter >= record.lastPlotTime);
     }
 }
 
@@ -292,7 +302,7 @@ void DrawTraces(PixelCanvas& canvas, const TTIMINGREC& record, const DiagramView
     if (const std::vector<CircuitRec*> circuits = CircuitsOf(rows);
         view.historyStands && circuits.size() == 1) {
         const CircuitRec& circuit = *circuits.front();
-        if (const HistoryIndex* index = HistoryIndex::Of(record, rows, circuit, view.drawnAgain)) {
+        if (const HistoryIndex* index = HistoryIndex::Of(record, circuit, view.drawnAgain)) {
             return DrawIndexedTraces(painters, rows, circuit, record, view, start, *index);
         }
     }

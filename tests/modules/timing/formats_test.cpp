@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "modules/timing/rows/display_list.h"
+#include "modules/timing/rows/history_index.h"
 #include "modules/timing/rows/replay.h"
 #include "modules/timing/text/setup_text.h"
 #include "modules/timing/text/text_reader.h"
@@ -229,6 +230,65 @@ TEST_F(TimingText, AReplayThatBeginsLateFindsWhatOneFromTheStartKnowsThere) {
         for (const SimTime until : {from - 1, from, from + 37, SimTime{299}, SimTime{INT32_MAX}}) {
             EXPECT_EQ(replay(from, until), replay(from, std::nullopt)) << from << ' ' << until;
         }
+    }
+}
+
+// Through the index of a long history, what one from the start knows at each time is known too.
+TEST_F(TimingText, AReplayThroughTheIndexFindsWhatOneFromTheStartKnows) {
+    AddCounter();
+    Add("AND-2", "A=Q1 B=Q3 Y=BOTH");
+    Timing().retainSpan = kMaxRetainSpan;
+    RunUntil(30000);
+    const std::vector<TDISPSIG*> rows = AllRows(Timing());
+    constexpr SimTime kLookBack = 4;
+    const auto state = [&](const std::map<const TDISPSIG*, SimTime>* changes) {
+        std::string text;
+        for (TDISPSIG* row : rows) {
+            for (const TDISPSIG* bit : BitsOf(*row)) text += std::to_string(int(bit->drawValue));
+            if (!row->isGroup) continue;
+            SimTime began = row->drawnTime;
+            if (changes) {
+                const auto change = changes->find(row);
+                began = change == changes->end() ? INT32_MIN : change->second;
+            }
+            text += '@' + std::to_string(began) + ' ';
+        }
+        return text;
+    };
+    const auto fromTheStart = [&](SimTime from) {
+        SETINITDRAWVAL(rows);
+        std::map<const TDISPSIG*, SimTime> changes;
+        std::string before, events;
+        VisitEventsOfRows(rows, Reach::History, [&](const TraceEvent& event) {
+            if (event.time < from) {
+                if (event.entry->parent && event.value != event.entry->drawValue &&
+                    event.time >= from - kLookBack) {
+                    changes[event.entry->parent] = event.time;
+                }
+                event.entry->drawValue = event.value;
+                return true;
+            }
+            if (before.empty()) before = state(&changes);
+            events += std::to_string(event.time) + event.entry->name + ' ';
+            return true;
+        });
+        return (before.empty() ? state(&changes) : before) + "| " + events;
+    };
+    const HistoryIndex* index = HistoryIndex::Of(Timing(), Design(), true);
+    ASSERT_NE(index, nullptr);
+    const auto throughTheIndex = [&](SimTime from) {
+        SETINITDRAWVAL(rows);
+        std::string before, events;
+        VisitIndexedHistory(*index, Design(), rows, ReplayStart{from, from - kLookBack}, INT32_MAX,
+                            [&](const HistoryIndex::Change& change) {
+                                if (before.empty()) before = state(nullptr);
+                                events += std::to_string(change.time) +
+                                          index->Bits()[change.bit]->name + ' ';
+                            });
+        return (before.empty() ? state(nullptr) : before) + "| " + events;
+    };
+    for (SimTime from = 1; from < 30100; from += 29) {
+        EXPECT_EQ(throughTheIndex(from), fromTheStart(from)) << from;
     }
 }
 
