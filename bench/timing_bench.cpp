@@ -1,5 +1,7 @@
 // What watching 32 traces costs the simulator, with the window following the latest events and with
 // the whole run in view, and how export and import grow with the text.
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +39,17 @@ double SecondsOf(Prepare prepare, Work work, int rounds = kRounds) {
 }
 
 std::string Input(int bit) { return "i" + std::to_string(bit); }
+
+// What the process holds in memory.
+size_t ResidentBytes() {
+    std::FILE* file = std::fopen("/proc/self/statm", "r");
+    if (!file) return 0;
+    size_t pages = 0;
+    size_t resident = 0;
+    const int read = std::fscanf(file, "%zu %zu", &pages, &resident);
+    std::fclose(file);
+    return read == 2 ? resident * static_cast<size_t>(sysconf(_SC_PAGESIZE)) : 0;
+}
 
 class TimingBench : public TimingTest {
 protected:
@@ -206,7 +219,14 @@ TEST_F(TimingBench, AfterTheRun) {
     const int wholeRunResolution =
         ValidResolution((kRun + Timing().ClipWidth() - 2) / (Timing().ClipWidth() - 1));
     ScheduleVectorsOf(kVectors, kDensePeriod);
+    const size_t memoryBefore = ResidentBytes();
     RunAlone();
+    const size_t memoryAfter = ResidentBytes();
+    size_t kept = 0;
+    for (const EvlEvent* event = Design().sim.head; event != Design().sim.next;
+         event = event->later) {
+        ++kept;
+    }
     const double zoom = SecondsOf(
         [&] {
             Timing().axis = {0, wholeRunResolution};
@@ -236,10 +256,19 @@ TEST_F(TimingBench, AfterTheRun) {
     };
     harness::ExpectPageSetup({.paper = "Letter"});
     Frame().Menu("File/Print Setup");
-    const double shortPrint = print(kVectors / 10, kRounds);
-    const double longPrint = print(kVectors, 2);
+    // In turns, so that a slow spell of the machine meets both.
+    double shortPrint = HUGE_VAL;
+    double longPrint = HUGE_VAL;
+    for (int turn = 0; turn < kRounds; ++turn) {
+        shortPrint = std::min(shortPrint, print(kVectors / 10, 1));
+        longPrint = std::min(longPrint, print(kVectors, 1));
+    }
     std::printf("print of %d vectors: %.3f s, of %d: %.3f s\n", kVectors / 10, shortPrint, kVectors,
                 longPrint);
+    std::printf("%zu changes kept, the process grew by %zu bytes; an event is %zu bytes\n", kept,
+                memoryAfter - memoryBefore, sizeof(EvlEvent));
+    std::printf("bytes_per_kept_change: %.1f\n",
+                static_cast<double>(memoryAfter - memoryBefore) / static_cast<double>(kept));
     std::printf("zoom_step_after_run: %.3f\nprint_growth: %.1f\n", zoom, longPrint / shortPrint);
 }
 
