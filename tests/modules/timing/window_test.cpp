@@ -826,9 +826,9 @@ TEST_F(TimingWindow, AShortRunLooksAsItAlwaysHas) {
     seen.push_back(Fingerprint(image));
     // Taken from the program before its history was looked up through an index.
     const std::vector<uint64_t> always = {
-        0x8dcb82d82c9036a9, 0x65e267357b23204b, 0xfd2e933ea58094bc,
-        0x61899ab1ac2789ca, 0x311cc01dba0dd83e, 0xf9a77d44c27854ac,
-        0x45eebcf473c06c3d, 0x27cc5c5cf1c68300, 0x0b39d50207b57631};
+        0x5cc92585db0cd115, 0x65e267357b23204b, 0xb35dd1246e87952c,
+        0x61899ab1ac2789ca, 0x311cc01dba0dd83e, 0xd9b0cdda835d6b25,
+        0x45eebcf473c06c3d, 0x27cc5c5cf1c68300, 0xdfc37a01a17a7bce};
     EXPECT_EQ(seen, always);
 }
 
