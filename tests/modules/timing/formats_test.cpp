@@ -176,6 +176,16 @@ TEST_F(TimingText, EventsWalkedInPlaceAreTheGatheredOnes) {
 // A repaint of a strip begins its replay at the strip; it must find the values that a replay from
 // the oldest event has there, and where the groups' values began, and go on with the same events,
 // wherever the events that the walk back gathers end.
+// What a replay from the start learns from an event before the time that it looks for: the value,
+// and the last change of a group at or after the time looked back to.
+void TakeEarlier(const TraceEvent& event, SimTime lookBack,
+                 std::map<const TDISPSIG*, SimTime>& changes) {
+    if (event.entry->parent && event.value != event.entry->drawValue && event.time >= lookBack) {
+        changes[event.entry->parent] = event.time;
+    }
+    event.entry->drawValue = event.value;
+}
+
 TEST_F(TimingText, AReplayThatBeginsLateFindsWhatOneFromTheStartKnowsThere) {
     AddCounter();
     Add("AND-2", "A=WEAK");
@@ -210,11 +220,7 @@ TEST_F(TimingText, AReplayThatBeginsLateFindsWhatOneFromTheStartKnowsThere) {
             rows, Reach::HistoryAndFuture,
             [&](const TraceEvent& event) {
                 if (event.time < from) {
-                    if (event.entry->parent && event.value != event.entry->drawValue &&
-                        event.time >= from - kLookBack) {
-                        changes[event.entry->parent] = event.time;
-                    }
-                    event.entry->drawValue = event.value;
+                    TakeEarlier(event, from - kLookBack, changes);
                     return true;
                 }
                 if (before.empty()) before = state(seeking, changes);
@@ -261,11 +267,7 @@ TEST_F(TimingText, AReplayThroughTheIndexFindsWhatOneFromTheStartKnows) {
         std::string before, events;
         VisitEventsOfRows(rows, Reach::History, [&](const TraceEvent& event) {
             if (event.time < from) {
-                if (event.entry->parent && event.value != event.entry->drawValue &&
-                    event.time >= from - kLookBack) {
-                    changes[event.entry->parent] = event.time;
-                }
-                event.entry->drawValue = event.value;
+                TakeEarlier(event, from - kLookBack, changes);
                 return true;
             }
             if (before.empty()) before = state(&changes);
