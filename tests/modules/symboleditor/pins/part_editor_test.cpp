@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "modules/clients/drawing_interface.h"
 #include "modules/clients/libraries_interface.h"
@@ -280,25 +283,50 @@ TEST_F(PartEditor, AnOtherTypeIdMustFitSixteenBits) {
     }
 }
 
-TEST_F(PartEditor, SavingOverAPartOfTheSameNameAsksFirst) {
-    const auto saveAs = [](const UiWindow& editor, const char* answer) {
+// The names of the parts of the library that holds the part.
+std::vector<std::string> PartNamesBeside(LibPartId part) {
+    std::vector<std::string> names;
+    for (BkvWalkLibDev(part, BkvWalk::FirstPart); part.part;
+         BkvWalkLibDev(part, BkvWalk::NextPart)) {
+        std::string name;
+        BkvConvertLibDev(part, nullptr, &name, BkvConvert::PartToPathAndName);
+        names.push_back(name);
+    }
+    return names;
+}
+
+TEST_F(PartEditor, SavingOverAPartOfTheSameNameWhateverItsCaseAsksFirst) {
+    const auto saveAs = [](const UiWindow& editor, const char* name, const char* answer) {
         ExpectDialog("Save As", [&](UiWindow dialog) {
-            dialog.Control(kSaveAsName).Enter("Same");
+            dialog.Control(kSaveAsName).Enter(name);
             if (answer) ExpectAlert("OverWrite", answer);
             dialog.Button("Save As").Click();
             if (dialog.Exists()) dialog.Button("Cancel").Click();
         });
         editor.Menu("File/Save Part As");
     };
-    const UiWindow first = OpenEditor("A");
-    saveAs(first, nullptr);
-    first.Close();
-    const UiWindow second = OpenEditor("B C");
-    const auto savedPins = [] { return BkvReadLibDev(FindPart("Same"), false)->PinCount(); };
-    saveAs(second, "Cancel");
-    EXPECT_EQ(savedPins(), 1);
-    saveAs(second, "OK");
-    EXPECT_EQ(savedPins(), 2);
+    const struct {
+        const char* first;
+        const char* second;
+    } cases[] = {{"Same", "Same"}, {"Port In", "port in"}, {"New Name", "NEW NAME"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        const UiWindow first = OpenEditor("A");
+        saveAs(first, c.first, FindPart(c.first) ? "OK" : nullptr);
+        first.Close();
+        const std::vector<std::string> before = PartNamesBeside(FindPart(c.first));
+        const UiWindow second = OpenEditor("B C");
+        const auto savedPins = [&] { return BkvReadLibDev(FindPart(c.second), false)->PinCount(); };
+        saveAs(second, c.second, "Cancel");
+        EXPECT_EQ(savedPins(), 1);
+        saveAs(second, c.second, "OK");
+        EXPECT_EQ(savedPins(), 2);
+        second.Close();
+
+        std::vector<std::string> after = PartNamesBeside(FindPart(c.second));
+        EXPECT_EQ(after.size(), before.size()) << "a second part was added";
+        EXPECT_EQ(std::ranges::count(after, std::string(c.second)), 1);
+    }
 }
 
 TEST_F(PartEditor, AsksBeforeSavingWithAPortThatHasNoPin) {
