@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/util/scope_guard.h"
 #include "modules/drawing/attributes/design_fields.h"
 #include "modules/drawing/circuits/circuit.h"
 #include "modules/drawing/circuits/pages.h"
@@ -47,6 +48,7 @@ CopyResult Invalid(ErrorCode code, const Record& object) {
 CircuitRec* NewDestination(const CircuitRec& source, CopyMode mode, const CopyOptions& options) {
     const bool instance = MakesInstance(mode) || (source.IsInstance() && !Unpacks(mode));
     CircuitRec* circuit = NewCircuit(instance ? CircuitKind::Instance : CircuitKind::Ordinary);
+    ScopeExit disposeCircuit([&] { DisposeCircuit(circuit); });
     if (options.design) circuit->design = options.design->design;
     circuit->ownerDesign = options.ownerDesign ? options.ownerDesign : source.ownerDesign;
     circuit->sim.time = circuit->ownerDesign->sim.time;
@@ -55,6 +57,7 @@ CircuitRec* NewDestination(const CircuitRec& source, CopyMode mode, const CopyOp
     circuit->designFlags = source.design->designFlags;
     circuit->revision = source.revision;
     CopyPages(source, *circuit);
+    disposeCircuit.Dismiss();
     return circuit;
 }
 
@@ -123,8 +126,10 @@ CopyResult CopyCircuitErr(CircuitRec& source, CircuitRec*& destination, CopyMode
     if (destination) return CopyInto(source, *destination, mode, options);
 
     destination = NewDestination(source, mode, options);
+    // A copy made in part goes, also when memory runs out while it is made.
+    ScopeExit disposeCopy([&] { DisposeCircuit(std::exchange(destination, nullptr)); });
     const CopyResult result = CopyInto(source, *destination, mode, options);
-    if (result != CopyResult::Done) DisposeCircuit(std::exchange(destination, nullptr));
+    if (result == CopyResult::Done) disposeCopy.Dismiss();
     return result;
 }
 
@@ -181,8 +186,8 @@ bool CopySubCircuit(CircuitRec* source, Record& object, CopyMode mode) {
     CircuitRec* copy = device->subCircuit;
     const CopyOptions options = {.design = &home, .ownerDesign = home.ownerDesign};
     expanding.push_back(source);
+    const ScopeExit expanded([] { expanding.pop_back(); });
     const CopyResult result = CopyCircuitErr(*source, copy, SubCircuitMode(mode, type), options);
-    expanding.pop_back();
     if (result != CopyResult::Done) return false;
     device->subCircuit = copy;
     copy->design = home.design;

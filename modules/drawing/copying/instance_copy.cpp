@@ -53,6 +53,9 @@ bool AddInstanceDevice(CircuitRec& instance, DeviceRec& device, AnyDevice& value
         std::make_unique<InstanceDeviceRec>(device.PinCount()));
     record.circuit = &instance;
     record.source = &device;
+    // Listed before anything else is copied: a circuit that goes unlinks each of its records,
+    // also one that memory ran out in the middle of.
+    InstanceLink(record);
     record.flags = values.flags & kDeviceStateFlags;
     record.attributes = AttrCopyList(values.attributes);
     if (values.model) record.model = values.model->RAMDUPLICATE();
@@ -64,7 +67,6 @@ bool AddInstanceDevice(CircuitRec& instance, DeviceRec& device, AnyDevice& value
         pin.attributes = AttrCopyList(state->attributes);
         if (placed->signal) pin.signalNumber = placed->signal->groupHead->number;
     }
-    InstanceLink(record);
     if (mode == CopyMode::SubCircuit) StampDevice(record);
 
     if (device.type->function != Function::SubCircuit) return true;

@@ -1,7 +1,9 @@
 // Reads device types and installs them.
 #include <algorithm>
+#include <new>
 
 #include "core/containers/ram_array.h"
+#include "core/util/scope_guard.h"
 #include "modules/clients/pld_interface.h"
 #include "modules/drawing/circuits/circuit.h"
 #include "modules/drawing/environment/module_resources.h"
@@ -125,6 +127,8 @@ void FileReader::ReadType() {
     TypeId id = {static_cast<int16_t>(Function::Unknown), 0};
     FileType entry;
     CircuitRec* definition = nullptr;
+    // A definition read in part goes with the reader, also when memory runs out while reading.
+    ScopeExit disposeDefinition([&] { DisposeCircuit(definition); });
     for (Form form; in.Next(form);) {
         switch (form) {
             case Form::OlderText:
@@ -157,12 +161,14 @@ void FileReader::ReadType() {
             default: in.Skip(form, ReadWarning::InType);
         }
     }
-    if (in.Failed()) return DisposeCircuit(definition);
+    if (in.Failed()) return;
+    disposeDefinition.Dismiss();
     InstallType(std::move(type), definition, id, entry);
 }
 
 void FileReader::InstallType(std::unique_ptr<DevTypeRec> type, CircuitRec* definition, TypeId id,
                              FileType entry) {
+    ScopeExit disposeDefinition([&] { DisposeCircuit(definition); });
     type->function = FunctionOf(id.first, in.IsOlderEdition());
     if (type->symbolRect.IsEmpty() && type->picture) type->picture->PICRECTGET(type->symbolRect);
     if (in.IsOlderEdition()) ConvertProgrammablePart(*type);
@@ -173,7 +179,15 @@ void FileReader::InstallType(std::unique_ptr<DevTypeRec> type, CircuitRec* defin
     // Room first: a type that is pinned must be on the list that unpins it, even when memory runs
     // out here.
     pinned_.reserve(pinned_.size() + 1);
-    entry.installed = InstallUserType(&design, *type, {.definition = definition});
+    try {
+        entry.installed = InstallUserType(&design, *type, {.definition = definition});
+    } catch (const std::bad_alloc&) {
+        // The type may be on the list already, and may hold the definition.
+        if (type->subCircuit == definition) definition = nullptr;
+        TypeDispose(type.release());
+        throw;
+    }
+    disposeDefinition.Dismiss();
     if (entry.installed == type.get()) {
         pinned_.push_back(type.release());
     } else {

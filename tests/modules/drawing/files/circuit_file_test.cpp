@@ -366,12 +366,11 @@ TEST_F(CircuitFile, EveryTruncationFailsAndLeavesNothingBehind) {
     EXPECT_EQ(Describe(*design), before);
 }
 
-TEST_F(CircuitFile, AReadThatRunsOutOfMemoryFailsSaysSoAndLeavesNothingBehind) {
-    Place(GateType(), {0, 0});
-    Place(GateType(), {0, 1400});
+// Walks every allocation of a read of the design's file, failing each in turn.
+void ExpectEachFailedAllocationLeavesNothingBehind(CircuitRec& design, FakeDialogs& dialogs) {
     TypeListPurge();
-    const std::string bytes = WriteCircuitFile(*design, false);
-    const std::string before = Describe(*design);
+    const std::string bytes = WriteCircuitFile(design, false);
+    const std::string before = Describe(design);
     const auto types = InstalledTypes();
     int failures = 0;
     for (bool struck = true; struck; ++failures) {
@@ -393,7 +392,21 @@ TEST_F(CircuitFile, AReadThatRunsOutOfMemoryFailsSaysSoAndLeavesNothingBehind) {
         ASSERT_EQ(InstalledTypes(), types) << failures;
     }
     EXPECT_GT(failures, 50);
-    EXPECT_EQ(Describe(*design), before);
+    EXPECT_EQ(Describe(design), before);
+}
+
+TEST_F(CircuitFile, AReadThatRunsOutOfMemoryFailsSaysSoAndLeavesNothingBehind) {
+    Place(GateType(), {0, 0});
+    Place(GateType(), {0, 1400});
+    ExpectEachFailedAllocationLeavesNothingBehind(*design, dialogs);
+}
+
+TEST_F(CircuitFile, AReadOfSubCircuitsThatRunsOutOfMemoryLeavesNothingBehind) {
+    DevTypeRec& block = MakeSubCircuitType("Block");
+    Place(block, {0, 0});
+    Place(block, {0, 1400});
+    Place(MakeSubCircuitType("Outer", &block), {0, 2800});
+    ExpectEachFailedAllocationLeavesNothingBehind(*design, dialogs);
 }
 
 TEST_F(CircuitFile, AnOlderGroupBecomesASubCircuitWithPorts) {

@@ -136,15 +136,16 @@ DevTypeRec& DesignWorld::GateType() {
     return *gateType_;
 }
 
-DevTypeRec& DesignWorld::MakeSubCircuitType(std::string_view name) {
+DevTypeRec& DesignWorld::MakeSubCircuitType(std::string_view name, DevTypeRec* inside) {
     DevTypeRec& type = MakeType(name, Function::SubCircuit, {{"A"}, {"Y", PinType::Output}});
     DeviceRec model;
     model.type = &type;
     model.circuit = design;
     CircuitRec& circuit = *NewDeviceInternalCircuit(model);
-    DeviceRec& gate = Place(circuit, GateType(), {1400, 0});
-    Wire(*LookupDeviceByName(circuit, "A"), 1, gate, 1);
-    Wire(*LookupDeviceByName(circuit, "Y"), 1, gate, 3);
+    DeviceRec& between = Place(circuit, inside ? *inside : GateType(), {1400, 0});
+    const int output = inside ? 2 : 3;
+    Wire(*LookupDeviceByName(circuit, "A"), 1, between, 1);
+    Wire(*LookupDeviceByName(circuit, "Y"), 1, between, output);
     TypeSetSubCircuit(type, &circuit);
     return type;
 }

@@ -96,8 +96,9 @@ public:
                          const std::vector<PinSpec>& pins);
     // "NAND", with the pins A, B and Y; the same type at every call.
     DevTypeRec& GateType();
-    // The pins A and Y, and a definition in which one gate lies between the two ports.
-    DevTypeRec& MakeSubCircuitType(std::string_view name);
+    // The pins A and Y, and a definition in which one device lies between the two ports: a gate,
+    // or a device of the given type with the same pins.
+    DevTypeRec& MakeSubCircuitType(std::string_view name, DevTypeRec* inside = nullptr);
 
     // On page 1, not joined to anything. Clears the undo history.
     static DeviceRec& Place(CircuitRec& circuit, DevTypeRec& type, LPNT position);
