@@ -1,10 +1,13 @@
 #include "modules/timing/editing/transfer.h"
 
+#include <new>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/paths/file_path.h"
 #include "framework/clipboard/clipboard.h"
+#include "framework/tasks/call_scope.h"
 #include "modules/clients/drawing_queries.h"
 #include "modules/clients/simulator_interface.h"
 #include "modules/timing/editing/stimulus_edits.h"
@@ -91,10 +94,25 @@ void OpenTimingFile(TimingParent& window) {
     const auto text = platform::ReadWholeFile(path.FILESTRINGGET(), EFILEMODE::Text);
     if (!text) return TimingError(ErrorCode::ImportNotRead);
 
+    ImportTimingText(window, *text);
+}
+
+void ImportTimingText(TimingParent& window, std::string_view text) {
     TTIMINGREC& record = window.Timing();
-    if (!UserAccepts(record, *text, 0)) return;
+    if (!UserAccepts(record, text, 0)) return;
+    // What takes memory in proportion to the file is had before the reset. Memory that runs out
+    // while the stimulus is scheduled takes it all back, so that no part of a file is applied.
+    const Stimulus stimulus = ScanPasteData(record, text, 0);
+    const std::vector<TDISPSIG*> selectedBefore = SelectedRows(record);
     EvlClear(&record.design, 0, EvlClearMode::Reset);
-    ApplyStimulus(record, ScanPasteData(record, *text, 0));
+    try {
+        ApplyStimulus(record, stimulus);
+    } catch (const std::bad_alloc&) {
+        EvlClear(&record.design, 0, EvlClearMode::Reset);
+        SelectAllRows(record, false);
+        for (TDISPSIG* entry : selectedBefore) entry->Row().selected = true;
+        TskNoteOutOfMemory();
+    }
     window.Relayout();
     window.SetInterval(Interval{0, 0});
 }

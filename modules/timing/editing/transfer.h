@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "modules/timing/rows/timing_record.h"
 
@@ -14,6 +15,9 @@ void ExportTiming(TimingParent& window);
 std::string DesignFolder(const TimingParent& window);
 // Clears the simulation, and applies the file from time 0.
 void OpenTimingFile(TimingParent& window);
+// The same with the file's text. When memory runs out, none of the text is applied and the
+// failure is left pending.
+void ImportTimingText(TimingParent& window, std::string_view text);
 // The selected rows over the selected interval.
 void CopyTiming(TimingParent& window);
 void PasteTiming(TimingParent& window);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -314,6 +315,10 @@ private:
 Stimulus ScanPasteData(const TTIMINGREC& record, std::string_view text, SimTime start) {
     const auto bytes =
         RamArray::Holding(theModule, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    // The array holds up to a gigabyte; below that, a text that it cannot take has met the end of
+    // memory, which is said as such rather than as a text without names.
+    constexpr size_t kLargestText = size_t{1} << 30;
+    if (!bytes && text.size() <= kLargestText) throw std::bad_alloc();
     if (!bytes) return {ScanProblem::NoNameMatched, {}, {}, start};
     return PasteSource(record, start).Scan(*bytes);
 }

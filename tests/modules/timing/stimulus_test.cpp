@@ -1,6 +1,9 @@
 #include "core/paths/file_path.h"
+#include "framework/tasks/call_scope.h"
+#include "modules/timing/editing/transfer.h"
 #include "platform/file.h"
 #include "tests/modules/timing/timing_fixture.h"
+#include "tests/support/allocation_faults.h"
 
 namespace timing {
 namespace {
@@ -132,6 +135,41 @@ TEST_F(Stimuli, CopyWritesTheSelectedRowsOverTheInterval) {
     std::string text = ClipboardText();
     std::erase(text, '\r');
     EXPECT_EQ(text, "$T\t$D\t$I BUS[A1 A0]\n2\t8\t2\n10\t2\t.Z\n");
+}
+
+TEST_F(Stimuli, AnImportThatRunsOutOfMemoryAppliesNoPartOfTheFileAndSaysSo) {
+    const auto import = [](std::string_view text) {
+        TskRunToEnd([&] { ImportTimingText(Window(), text); });
+    };
+    // Long enough that scheduling it takes more events than a reset leaves free.
+    std::string text = "$D\t$I CLK\t$I BUS[A1 A0]\n";
+    for (int i = 0; i < 800; ++i) text += StrFormat("1\t%d\t%d\n", i % 2, i % 4);
+    import(text);
+    const std::string whole = AllPending();
+    int failures = 0;
+    for (bool struck = true; struck; ++failures) {
+        import(kSample);
+        const std::string before = AllPending();
+        const std::vector<TDISPSIG*> selectedBefore = SelectedRows(Timing());
+        {
+            const AllocationFault fault(failures + 1);
+            import(text);
+            struck = fault.Struck();
+        }
+        if (!struck) {
+            EXPECT_EQ(AllPending(), whole);
+            break;
+        }
+        ExpectAlert("system memory has been exhausted");
+        Idle();
+        // Nothing had changed yet, or the reset that an import starts with stands alone, or memory
+        // ran out once the whole file was applied.
+        const std::string after = AllPending();
+        ASSERT_TRUE(after == before || after == "| | " || after == whole)
+            << failures << ": " << after;
+        ASSERT_EQ(SelectedRows(Timing()), selectedBefore) << failures;
+    }
+    EXPECT_GT(failures, 20);
 }
 
 TEST_F(Stimuli, AnExportedRunImportsToTheSameOutputs) {
