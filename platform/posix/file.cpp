@@ -107,8 +107,12 @@ File File::Open(std::string_view path, FileAccess access, FileMode mode) {
         open(resolved.c_str(), OpenFlags(access) | O_CLOEXEC | O_NONBLOCK, kNewFileMode);
     if (descriptor < 0) return {};
     struct stat status = {};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const bool known = fstat(descriptor, &status) == 0;
+    if (!known || !S_ISREG(status.st_mode)) {
+        // A refusal leaves the number of its cause, which the messages show.
+        const int cause = !known ? errno : S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
         close(descriptor);
+        errno = cause;
         return {};
     }
 

@@ -92,8 +92,14 @@ TEST(File, NothingIsWrittenAfterAFailureAndClosingReportsIt) {
 TEST(File, OnlyRegularFilesOpen) {
     const ScratchFolder folder;
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
-    for (const std::string& path : {folder.Path(), folder / "pipe", folder / "missing"}) {
-        EXPECT_FALSE(File::Open(path, FileAccess::Read)) << path;
+    const struct {
+        std::string path;
+        int cause;
+    } cases[] = {{folder.Path(), EISDIR}, {folder / "pipe", EINVAL}, {folder / "missing", ENOENT}};
+    for (const auto& c : cases) {
+        errno = 0;
+        EXPECT_FALSE(File::Open(c.path, FileAccess::Read)) << c.path;
+        EXPECT_EQ(errno, c.cause) << c.path;
     }
     EXPECT_FALSE(File::Open(folder.Write("taken", ""), FileAccess::CreateNew));
 }
