@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <deque>
 #include <list>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "modules/clients/simulator_events.h"
@@ -15,9 +17,25 @@
 
 namespace simulator {
 
-// The storage of a circuit's events. Those that are given back are used again.
+// The storage of a circuit's events. Those that are given back are used again, and their memory
+// goes only with the pool.
 class EventPool {
 public:
+    EventPool() = default;
+    EventPool(const EventPool&) = delete;
+    EventPool& operator=(const EventPool&) = delete;
+    EventPool& operator=(EventPool&& other) noexcept {
+        heldByAll_ -= events_.size();
+        events_ = std::move(other.events_);
+        other.events_.clear();
+        free_ = std::exchange(other.free_, nullptr);
+        return *this;
+    }
+    ~EventPool() { heldByAll_ -= events_.size(); }
+
+    // The records that all pools of the module hold, in use or given back.
+    static size_t HeldByAll() { return heldByAll_; }
+
     EvlEvent& Take() {
         EvlEvent* event = free_;
         if (!event) [[unlikely]]
@@ -31,8 +49,13 @@ public:
     }
 
 private:
-    [[gnu::noinline]] EvlEvent& Grow() { return events_.emplace_back(); }
+    [[gnu::noinline]] EvlEvent& Grow() {
+        EvlEvent& event = events_.emplace_back();
+        ++heldByAll_;
+        return event;
+    }
 
+    static inline size_t heldByAll_ = 0;
     EvlEvent* free_ = nullptr;
     std::deque<EvlEvent> events_;
 };
@@ -92,20 +115,26 @@ public:
     void Clear() {
         entries_.clear();
         aside_.clear();
+        if (places_.covered) [[unlikely]]
+            places_ = {};
     }
-    // Whether every entry has been taken off.
-    bool AllGone() const {
-        for (const int32_t entry : entries_) {
-            if (entry != kGone) return false;
-        }
-        return true;
-    }
+
+    // Where the records stand in the queue, so that taking many off costs no walk each. It is made
+    // when the first record is taken off, covers the entries that joined since whenever it is
+    // asked for, and goes with the entries. Its owner keeps it true of the entries it covers.
+    struct Places {
+        std::unordered_multimap<const Record*, size_t> of;
+        size_t covered = 0;  // The places at the queue's start that `of` holds.
+        size_t live = 0;     // Of those, the ones not taken off.
+    };
+    Places& PlacesOfRecords() { return places_; }
 
 private:
     [[gnu::noinline]] void Grow(int32_t index) { entries_.push_back(index); }
 
     std::vector<int32_t> entries_;
     std::vector<Record*> aside_;
+    Places places_;
 };
 
 // How a step treats a device.
@@ -147,9 +176,14 @@ struct WiredNet {
         false;  // An instance net, which passes nothing on when it stays as it was.
 };
 
+// The events of each net and device, for edits of many records at once. An entry may name events
+// that have gone since; one that lacks some is made again, and a step drops them all.
+using EventLookup = std::unordered_map<const void*, std::vector<EvlEvent*>>;
+
 struct CircuitEngine {
     EventPool pool;
     TimeIndex pending;
+    EventLookup eventsOfRecords;
 
     // The nets that a step passes on, those of them that it resolves, and the devices that it
     // evaluates. A net that only follows its driver is resolved as soon as the driver changes,
