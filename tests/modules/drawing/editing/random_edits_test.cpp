@@ -9,7 +9,6 @@
 #include "modules/drawing/records/error_state.h"
 #include "modules/drawing/selection/contents.h"
 #include "modules/drawing/selection/selection.h"
-#include "modules/drawing/signals/box_index.h"
 #include "modules/drawing/signals/segments.h"
 #include "modules/drawing/undo/delete_objects.h"
 #include "modules/drawing/undo/undo.h"
@@ -19,74 +18,6 @@ namespace drawing {
 namespace {
 
 using NetSet = std::multiset<std::string>;
-
-std::string Place(LPNT point) {
-    return std::to_string(point.v / kGridStep) + "," + std::to_string(point.h / kGridStep);
-}
-
-// Where an entry connects: a wire at its two ends, a pin at the end of its stub.
-std::vector<LPNT> Ends(const SegmentNode& entry) {
-    if (const auto* pin = entry.as<PinRec>()) return {pin->WireEnd()};
-    return {entry.end1, entry.end2};
-}
-
-// What the drawing shows of the connectivity: the signals drawn in pieces, and the places where
-// the wires or pins of two signal records are drawn as joined. Between two nets that is a short
-// that is not there; within one net, a join that holds only by the name.
-struct Drawing {
-    std::string pieces;
-    std::set<std::string> meetings;
-};
-
-Drawing Look(const CircuitRec& circuit) {
-    struct Entry {
-        const SignalRec* signal;
-        const SegmentNode* node;
-    };
-    std::vector<Entry> entries;
-    for (const SignalRec& signal : SignalsOf(circuit)) {
-        for (const SegmentNode& node : SegmentsOf(signal)) entries.push_back({&signal, &node});
-    }
-    BoxIndex index(entries.size());
-    for (size_t number = 0; number < entries.size(); ++number) {
-        index.Insert(static_cast<int>(number), SegmentRect(*entries[number].node));
-    }
-    std::vector<size_t> piece(entries.size());
-    for (size_t number = 0; number < piece.size(); ++number) piece[number] = number;
-    const auto root = [&](size_t number) {
-        while (piece[number] != number) number = piece[number] = piece[piece[number]];
-        return number;
-    };
-    Drawing drawing;
-    for (size_t number = 0; number < entries.size(); ++number) {
-        const auto& [signal, node] = entries[number];
-        for (const int near : index.Near(SegmentRect(*node))) {
-            const auto& [otherSignal, otherNode] = entries[static_cast<size_t>(near)];
-            if (otherSignal->page != signal->page) continue;
-            if (otherSignal == signal) {
-                // Within a signal a stub hangs together with what meets it anywhere.
-                if (SegmentRect(*node).Touches(otherNode->end1) ||
-                    SegmentRect(*node).Touches(otherNode->end2)) {
-                    piece[root(static_cast<size_t>(near))] = root(number);
-                }
-            } else {
-                for (const LPNT end : Ends(*node)) {
-                    if (SegmentRect(*otherNode).Touches(end)) drawing.meetings.insert(Place(end));
-                }
-            }
-        }
-    }
-    for (size_t number = 1; number < entries.size(); ++number) {
-        const auto& [signal, node] = entries[number];
-        if (entries[number - 1].signal != signal) continue;
-        if (root(number) != root(number - 1)) {
-            drawing.pieces += "signal " + std::to_string(signal->token) +
-                              " is drawn in pieces at " + Place(node->end1) + "\n";
-        }
-        piece[root(number)] = root(number - 1);  // one report for each gap
-    }
-    return drawing;
-}
 
 std::string Joined(const std::set<std::string>& places) {
     std::string text;
@@ -214,7 +145,7 @@ TEST_P(RandomEdits, KeepTheStructureSoundTheDrawingTrueAndCanBeUndone) {
     for (int step = 0; step < 200; ++step) {
         const size_t choice = Below(10);
         const int before = Depth();
-        const Drawing was = Look(*design);
+        const Drawing was = Look();
         const bool travels = (choice < 3 && design->undo) || (choice < 6 && design->redo);
         const char* edit = nullptr;
         if (!travels) {
@@ -232,7 +163,7 @@ TEST_P(RandomEdits, KeepTheStructureSoundTheDrawingTrueAndCanBeUndone) {
         dialogs.Take();  // Refused joins and the like.
         ASSERT_EQ(PendingErrorCode(), 0);
         ASSERT_EQ(CheckReport(), "");
-        const Drawing drawing = Look(*design);
+        const Drawing drawing = Look();
         ASSERT_EQ(drawing.pieces, "");
         // Only what is put down may be drawn over another signal: taking things away or renaming
         // them never draws two signals as joined where none were.
