@@ -266,8 +266,9 @@ TEST_F(Libraries, ALibraryThatAnotherProgramReplacedIsNotWrittenAndSaysWhy) {
     EXPECT_THAT(PartNames(reopened), ElementsAre("A", "B", "C", "D"));
 }
 
-TEST_F(Libraries, ALibraryWithNamesThatDifferOnlyInCaseOpensAndSaysSo) {
+TEST_F(Libraries, ALibraryWithNamesThatDifferOnlyInCaseOpensSaysSoAndCompactsWhole) {
     StartAlone();
+    const LibPartId target = NewLibrary("target.clf");
     ASSERT_TRUE(BkvCloseLib(NewLibrary("twins.clf", {"twin", "twix"})));
     const std::string path = WorkFolder() + "/twins.clf";
     std::string bytes = platform::ReadWholeFile(path).value();
@@ -282,6 +283,13 @@ TEST_F(Libraries, ALibraryWithNamesThatDifferOnlyInCaseOpensAndSaysSo) {
         "'twin' and 'TWIN'.");
     ASSERT_TRUE(BkvOpenLib(FilePath(path), twins, BkvOpenMode::AtPath));
     EXPECT_THAT(PartNames(twins), ElementsAre("twin", "TWIN"));
+
+    Maintain([](UiWindow dialog, UiWindow) {
+        dialog.Control(kDestinationChoice).Select("target.clf");
+        ExpectAlert("Please confirm");
+        dialog.Button("Compact >>").Click();
+    });
+    EXPECT_THAT(PartNames(target), ElementsAre("twin", "TWIN"));
 }
 
 // The recent ones are what the palette offers at the next start.
