@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/util/date_time.h"
+#include "core/util/scope_guard.h"
+#include "framework/dialogs/progress_box.h"
 #include "framework/printing/print_control.h"
 #include "framework/tasks/task_manager.h"
 #include "modules/timing/editing/transfer.h"
@@ -12,10 +14,13 @@
 #include "modules/timing/module/settings.h"
 #include "modules/timing/view/timing_window.h"
 #include "platform/clock.h"
+#include "platform/keys.h"
 #include "resources/timing/ids.h"
 
 namespace timing {
 namespace {
+
+constexpr int kPagesPrintedQuietly = 3;
 
 Interval PrintedSpan(const TTIMINGREC& record) {
     const SimTime left = record.axis.leftTime;
@@ -78,6 +83,26 @@ private:
     int perPage_;  // Stretches stacked on a page, with a row's height between them.
 };
 
+// What is printed, on its time axis; in pixels.
+struct PrintedDiagram {
+    TimeAxis axis;
+    int height = 0;
+    int width = 0;
+};
+
+PrintedDiagram MeasurePrinted(const TTIMINGREC& record) {
+    const Interval span = PrintedSpan(record);
+    PrintedDiagram diagram{.axis = {span.start, kNormalResolution}};
+    diagram.height = kScaleSpace + record.TraceHeight();
+    diagram.width = diagram.axis.TimeToX(span.end) + 1;
+    return diagram;
+}
+
+PageLayout LayoutOn(const PrtControl& control, int nameWidth, const PrintedDiagram& diagram) {
+    return {ToPixels(control.PRTPAGEWIDTHGET()), ToPixels(control.PRTPAGEHEIGHTGET()), nameWidth,
+            diagram.height, diagram.width};
+}
+
 // Never shown.
 class PrintWindow : public WinWindow {
 public:
@@ -87,10 +112,7 @@ public:
           nameWidth_(window.NameWidth()) {}
 
     bool PRTTHREAD() override {
-        const Interval span = PrintedSpan(record_);
-        axis_ = {span.start, kNormalResolution};
-        diagramHeight_ = kScaleSpace + record_.TraceHeight();
-        diagramWidth_ = axis_.TimeToX(span.end) + 1;
+        diagram_ = MeasurePrinted(record_);
         for (int copy = 0; copy < PRTCONTROLGET()->PRTDOCCOPIESGET(); ++copy) {
             if (!PrintPages(*PRTCONTROLGET())) return false;
         }
@@ -116,10 +138,12 @@ public:
 private:
     void DrawPiece(const PageLayout::Piece& piece, const LRCT& area) {
         if (area.IsEmpty()) return;
-        const DiagramView view = {.axis = axis_,
+        const DiagramView view = {.axis = diagram_.axis,
                                   .area = ToPixels(area).Grown(1),
                                   .firstX = piece.stretchLeft,
-                                  .lastX = piece.diagram.right};
+                                  .lastX = piece.diagram.right,
+                                  .historyStands = true,
+                                  .drawnAgain = true};
         PixelCanvas canvas(*this,
                            Settings().printInBlackAndWhite ? Inks::BlackOnly : Inks::Coloured);
         const int32_t names = piece.stretchLeft * kUnitsPerPixel;
@@ -135,13 +159,23 @@ private:
         WINCLIPSET(std::nullopt);
     }
 
+    // A print of more than a few pages shows how far it has got, and stops when Esc is held.
     bool PrintPages(const PrtControl& control) {
-        const PageLayout layout(ToPixels(control.PRTPAGEWIDTHGET()),
-                                ToPixels(control.PRTPAGEHEIGHTGET()), nameWidth_, diagramHeight_,
-                                diagramWidth_);
+        const PageLayout layout = LayoutOn(control, nameWidth_, diagram_);
         const PrtPages pages = control.PRTPAGEGET();
-        const int last = std::min(pages.all ? pages.highest : pages.last, layout.Pages());
-        for (page_ = std::max(pages.all ? pages.lowest : pages.first, 1); page_ <= last; ++page_) {
+        const int first = std::max(pages.all ? pages.lowest : pages.first, 1);
+        const int last = pages.all ? layout.Pages() : std::min(pages.last, layout.Pages());
+        const bool shown = last - first >= kPagesPrintedQuietly &&
+                           UTLPROGRESSOPEN(LoadTimingString(res::kPrintingPages));
+        const ScopeExit closing([&] {
+            if (shown) UTLPROGRESSCLOSE();
+        });
+        for (page_ = first; page_ <= last; ++page_) {
+            if (shown) {
+                UTLPROGRESSPERCENT(page_ - first, last - first + 1);
+                platform::NoteKeysHeld();
+                if (TSKGETKEYDOWN(TskKey::Escape)) return false;
+            }
             pieces_ = layout.PiecesOf(page_);
             for (int copy = 0; copy < control.PRTPAGECOPIESGET(); ++copy) {
                 if (!PRTPAGE({})) return false;
@@ -174,9 +208,7 @@ private:
 
     const TTIMINGREC& record_;
     const int nameWidth_;
-    TimeAxis axis_;
-    int diagramHeight_ = 0;  // In pixels.
-    int diagramWidth_ = 0;
+    PrintedDiagram diagram_;
     std::vector<PageLayout::Piece> pieces_;  // Of the page being printed.
     std::vector<LRCT> drawn_;                // Their parts that the page's band holds.
     int page_ = 0;
@@ -199,7 +231,10 @@ void PrintTiming(TimingParent& window) {
     const Owned<PrtControl>& settings = window.Timing().design.printSettings;
     if (!settings) PrintSetup(window);
     if (!settings) return;
-    settings->PRTPAGESET({.highest = kNoPageLimit});
+    // The dialog offers the pages there are; the paper cannot change in it.
+    const int pages =
+        LayoutOn(*settings, window.NameWidth(), MeasurePrinted(window.Timing())).Pages();
+    settings->PRTPAGESET({.highest = std::min(pages, kNoPageLimit)});
     settings->PRTSETUPINJOBDISABLE();
     if (!settings->PRTDLGJOB()) return;
 
