@@ -156,6 +156,9 @@ struct CircuitRec : Record {
     int currentPage = 1;  // 0 if its window was closed.
     Record* lastSelected = nullptr;
     int32_t selectedCount = 0;
+    // Set by each mark of an object as selected, and cleared only when the whole circuit's
+    // selection is, so that clearing a selection that holds nothing need not visit every object.
+    bool selectionMarked = false;
 
     std::unique_ptr<FieldTable> fieldTable;  // Normally only in a design.
     AttrList attributes;                     // Likewise.

@@ -861,6 +861,27 @@ TEST_F(TimingWindow, ALongTraceFillsItsPagesAndEachNamesTheRows) {
     }
 }
 
+// A print of many pages stops while Esc is held, and leaves no file; let go, it prints them all.
+TEST_F(TimingWindow, ALongPrintStopsWhileEscIsHeld) {
+    AddCounter();
+    Timing().retainSpan = kMaxRetainSpan;
+    RunUntil(30000);
+    const std::string path = WorkFolder() + "/stopped.pdf";
+    ExpectPageSetup({.paper = "Letter"});
+    Frame().Menu("File/Print Setup");
+    const auto print = [&] {
+        ExpectPrintDialog();
+        ExpectFileChooser(path);
+        Frame().Menu("File/Print Timing");
+    };
+    Hold({.escape = true});
+    print();
+    Hold({});
+    EXPECT_FALSE(platform::ReadWholeFile(path));
+    print();
+    EXPECT_GT(PrintedPages(path), 4);
+}
+
 TEST_F(TimingWindow, ThePrintDialogProposesThePagesThereAre) {
     AddCounter();
     Timing().retainSpan = kMaxRetainSpan;
