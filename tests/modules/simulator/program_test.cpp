@@ -65,7 +65,8 @@ protected:
 
     // A clock into a flip-flop, a one-shot, a checker, two uses of one sub-circuit, gates with
     // an inverted input and a delayed output, and a slow clock whose changes are scheduled far
-    // ahead.
+    // ahead. The sub-circuit's gate has a delay of its own, which a reopened design reads into
+    // the second use only when that use first steps.
     static void DrawBusyDesign() {
         Part("Clock", {-2800, -2800}, "400,500");
         PinRec& clock = *Part("Clock", {-1400, -2800}, "10,20").Pin(1);
@@ -93,7 +94,9 @@ protected:
         ASSERT_TRUE(PushIntoDevice(first));
         PinRec& in = *Circuit().Port(1)->device->Source().Pin(1);
         PinRec& out = *Circuit().Port(2)->device->Source().Pin(1);
-        Join(Divider(in, {700, 0}), out);
+        DeviceRec& delayed = Part("NOT", {1400, 0}, "2");
+        Join(Divider(in, {700, 0}), *delayed.Pin(1));
+        Join(*delayed.Pin(2), out);
         Frame().Menu("Schematic/Pop Up");
         DeviceRec& second = *AddDevice(Circuit(), *first.type,
                                        {.position = {0, -1400}, .redraw = RedrawMode::Invalidate});
