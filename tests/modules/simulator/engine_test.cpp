@@ -1,5 +1,6 @@
 #include "modules/simulator/dialogs/scope_dialog.h"
 #include "modules/simulator/engine/clear.h"
+#include "modules/simulator/engine/event_list.h"
 #include "modules/simulator/engine/internal_error.h"
 #include "modules/simulator/engine/logic_values.h"
 #include "modules/simulator/engine/time_step.h"
@@ -296,11 +297,27 @@ TEST_F(Engine, OnlyShownNetsKeepAHistory) {
     EXPECT_EQ(kept->oldValue, EvlValue::High);
     EXPECT_EQ(kept->value, EvlValue::Low);
 
-    design->sim.timingCursor = design->sim.head;
     Respond({"in"}, "0", {});
     EXPECT_EQ(Net("out").state->values.historyStart, EvlValue::Low);
-    EXPECT_TRUE(!design->sim.timingCursor || design->sim.timingCursor == design->sim.head);
     Net("out").Show(nullptr);
+}
+
+// The history of a time holds a change once, however often it is given for that time.
+TEST_F(Engine, AChangeGivenAgainForTheHistoryIsKeptOnce) {
+    Inputs({"in"});
+    Settle();
+    int row = 0;
+    Net("in").Show(reinterpret_cast<timing::TDISPSIG*>(&row));
+    EvlSetUpSignalEvent(&Net("in"), nullptr, 0, 0, EvlValue::High);
+    EvlSetUpSignalEvent(&Net("in"), nullptr, 0, kHistoryOnly, EvlValue::High);
+    Settle();
+    std::vector<EvlValue> history;
+    for (const EvlEvent* event = design->sim.head; event != design->sim.next;
+         event = event->later) {
+        if (event->target == &Net("in")) history.push_back(event->value);
+    }
+    EXPECT_EQ(history, std::vector{EvlValue::High});
+    Net("in").Show(nullptr);
 }
 
 TEST_F(Engine, TheTimeBaseMovesBackBeforeItRunsOut) {
@@ -362,10 +379,20 @@ TEST_F(Engine, ASubCircuitOutOfScopeDrivesNothing) {
     EXPECT_EQ(Level("out"), '0');
 }
 
+// A change of the whole circuit, such as a new default of a part's type, is read into every
+// device before the circuit settles again.
 TEST_F(Engine, AChangedCircuitComesToRestAgain) {
-    Add(Not, "io", "in out");
+    Inputs({"in"});
+    DevTypeRec& inverter = Type(Not, "io");
+    Add(inverter, {"in", "out"});
+    Set("in", '0');
+    Settle();
+    ASSERT_TRUE(SxmAttrSetObjValueByNum(inverter, kFieldDelayKzd, "7"));
     EvlDeviceChanged(design);
     Settle();
+    Set("in", '1');
+    const SimTime now = design->sim.time;
+    EXPECT_EQ(Trace("out", now + 20), std::to_string(now + 7) + ":0");
 }
 
 TEST_F(Engine, RangesHaveTheLowestPinInBitZero) {
