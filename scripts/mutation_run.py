@@ -17,13 +17,17 @@ A fault is found by its text, never by its line number, and the text must occur 
 import argparse
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import time
 from dataclasses import dataclass, field
 from pathlib import Path
 
-TEST_TIMEOUT_SECONDS = 600
+# A fault that makes a test program hang is caught once the program takes this many times as long
+# as it took without a fault, and at least the floor.
+TIME_FACTOR = 5
+TIME_FLOOR_SECONDS = 30
 
 
 @dataclass
@@ -120,7 +124,7 @@ def copy_tree(source: Path, scratch: Path) -> None:
         if target.is_file() and target.read_bytes() == origin.read_bytes():
             continue
         target.parent.mkdir(parents=True, exist_ok=True)
-        shutil.copy2(origin, target)
+        shutil.copy(origin, target)
     for path in sorted(scratch.rglob("*"), reverse=True):
         relative = path.relative_to(scratch).as_posix()
         if relative == "build" or relative.startswith("build/"):
@@ -137,11 +141,20 @@ class Scratch:
         self.jobs = jobs
         # Paths below the copy hash as relative ones, so the copy shares the compiler cache.
         self.environment = dict(os.environ, CCACHE_BASEDIR=str(folder))
+        self.timeouts: dict[str, float] = {}
 
     def run(self, command: list[str], timeout: float | None = None) -> subprocess.CompletedProcess:
-        return subprocess.run(command, cwd=self.folder, env=self.environment, timeout=timeout,
+        # In a session of its own, so that what it starts in turn ends with it.
+        with subprocess.Popen(command, cwd=self.folder, env=self.environment,
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                              errors="replace")
+                              errors="replace", start_new_session=True) as process:
+            try:
+                output, _ = process.communicate(timeout=timeout)
+            except BaseException:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.communicate()
+                raise
+            return subprocess.CompletedProcess(command, process.returncode, output)
 
     def configure(self) -> None:
         done = self.run(["cmake", "--preset", "release", "-DQX_TESTS=ON", "--log-level=WARNING"])
@@ -153,13 +166,17 @@ class Scratch:
                          "app", *targets])
 
     def first_failure(self, tests: list[str]) -> str | None:
-        """The first test program of the list that fails, with its first failed test."""
+        """The first test program of the list that fails, with its first failed test. The first
+        call, without a fault, also learns how long each program may take."""
         for test in tests:
+            started = time.monotonic()
             try:
                 done = self.run([str(self.folder / "build/release/bin" / test)],
-                                timeout=TEST_TIMEOUT_SECONDS)
+                                timeout=self.timeouts.get(test))
             except subprocess.TimeoutExpired:
                 return f"{test} (ran out of time)"
+            self.timeouts.setdefault(
+                test, max(TIME_FLOOR_SECONDS, TIME_FACTOR * (time.monotonic() - started)))
             if done.returncode != 0:
                 return f"{test} ({failed_test_of(done.stdout)})"
         return None
@@ -215,6 +232,8 @@ def main() -> int:
                         help="where the copy is built; kept, so that the next run is quicker")
     parser.add_argument("numbers", nargs="*", type=int, help="only the faults of these numbers")
     options = parser.parse_args()
+    # Stopping the run puts the file that holds a fault back as it was.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("Stopped."))
 
     source = Path.cwd().resolve()
     scratch_folder = options.scratch.resolve()

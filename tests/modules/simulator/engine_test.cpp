@@ -179,6 +179,20 @@ TEST_F(Engine, AnInputDelayGivenWhileItRunsHoldsFromThen) {
     }
 }
 
+// A data input that arrives late is what the next clock edge takes, for each edge in turn.
+TEST_F(Engine, AFlipFlopTakesADelayedInputOnceItHasArrived) {
+    Inputs({"d", "clock"});
+    DeviceRec& flipFlop = Add(DFlipFlop, "iioo", "d clock q nq");
+    SxmAttrSetObjValueByNum(*flipFlop.Pin(1), kFieldDelayPin, "2");
+    Set("clock", '0');
+    Set("d", '1', 10);
+    Set("clock", '1', 20);
+    Set("clock", '0', 30);
+    Set("d", '0', 40);
+    Set("clock", '1', 50);
+    EXPECT_EQ(Trace("q", 100), "21:1 51:0");
+}
+
 // A gate reads the inversions and delays of its pins, and its own delay, from when they are given.
 TEST_F(Engine, AGateFollowsInversionsAndDelaysGivenWhileItRuns) {
     Inputs({"a", "b"});
