@@ -393,20 +393,46 @@ TEST_F(Engine, ASubCircuitOutOfScopeDrivesNothing) {
     EXPECT_EQ(Level("out"), '0');
 }
 
-// A change of the whole circuit, such as a new default of a part's type, is read into every
-// device before the circuit settles again.
+// A change of the whole circuit, such as new defaults of a part's type, is read into every device,
+// which then drives what it now makes of its inputs, before the circuit settles again.
 TEST_F(Engine, AChangedCircuitComesToRestAgain) {
     Inputs({"in"});
     DevTypeRec& inverter = Type(Not, "io");
     Add(inverter, {"in", "out"});
     Set("in", '0');
     Settle();
+    ASSERT_EQ(Level("out"), '1');
     ASSERT_TRUE(SxmAttrSetObjValueByNum(inverter, kFieldDelayKzd, "7"));
+    ASSERT_TRUE(SxmAttrSetObjValueByNum(*inverter.Pin(2), kFieldInvertPin, "x"));
     EvlDeviceChanged(design);
     Settle();
+    EXPECT_EQ(Level("out"), '0');
     Set("in", '1');
     const SimTime now = design->sim.time;
-    EXPECT_EQ(Trace("out", now + 20), std::to_string(now + 7) + ":0");
+    EXPECT_EQ(Trace("out", now + 20), std::to_string(now + 7) + ":1");
+}
+
+TEST_F(Engine, AResetGivesANetItsInitialValue) {
+    Add(Not, "io", "in out", "5");
+    Settle();
+    ASSERT_TRUE(SxmAttrSetObjValueByNum(Net("in"), kFieldInitialSig, "1"));
+    Reset();
+    EXPECT_EQ(Trace("out", 20), "5:0");
+    EXPECT_EQ(Level("in"), '1');
+}
+
+// A part whose default delay reads as negative has none: its changes come at once, and never
+// before the time that caused them.
+TEST_F(Engine, ANegativeDelayCountsAsNone) {
+    Inputs({"in"});
+    DevTypeRec& inverter = Type(Not, "io");
+    inverter.defaultParams = -5;
+    Add(inverter, {"in", "out"});
+    Set("in", '0');
+    Settle();
+    EXPECT_EQ(design->sim.time, 0);
+    Set("in", '1', 10);
+    EXPECT_EQ(Trace("out", 30), "10:0");
 }
 
 TEST_F(Engine, RangesHaveTheLowestPinInBitZero) {
