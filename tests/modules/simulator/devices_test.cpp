@@ -110,6 +110,17 @@ TEST_F(Timed, AOneShotIsTriggeredAgainBeforeItsPulseEnds) {
     EXPECT_EQ(Trace("q", 300), "102:1 112:0 202:1 218:0");
 }
 
+TEST_F(Timed, AOneShotWhoseEnableIsUnknownIgnoresItsTrigger) {
+    Inputs({"trigger", "enable"});
+    Add(OneShot, "iioo", "trigger enable q nq", "2,10");
+    Set("trigger", '0');
+    Set("enable", 'X', 1);
+    Set("trigger", '1', 100);
+    RunUntil(99);
+    EXPECT_EQ(Levels({"q", "nq"}), "XX");
+    EXPECT_EQ(Trace("q", 300), "");
+}
+
 TEST_F(Timed, DataMustHoldAfterTheClockAndSettleBeforeIt) {
     Inputs({"clock", "data"});
     Add(SetupAndHold, "iit", "clock data fault", "5,4");
