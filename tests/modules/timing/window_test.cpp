@@ -2,6 +2,7 @@
 #include <regex>
 
 #include "core/paths/file_path.h"
+#include "modules/timing/rows/replay.h"
 #include "modules/timing/view/display_control.h"
 #include "platform/clock.h"
 #include "resources/timing/ids.h"
@@ -275,6 +276,18 @@ TEST_F(TimingWindow, AGroupThatBeganLeftOfTheWindowShowsItsValue) {
     EXPECT_GT(std::count_if(row.colors.begin(), row.colors.end(), IsBluish), 5);
 }
 
+// Where the value of a group began, for the text that the window centres on it: at the last change
+// of a member, not at an event that left the member as it was.
+TEST_F(TimingWindow, AGroupsValueBeginsAtTheLastChangeOfAMember) {
+    Add("AND-2", "A=A0 B=A1");
+    Group("A0 A1", "BUS");
+    Reset();
+    EvlSetUpSignalEvent(&Net("A0"), nullptr, kEvlNoPin, 10, EvlValue::High);
+    EvlSetUpSignalEvent(&Net("A0"), nullptr, kEvlNoPin, 500, EvlValue::High);
+    RunUntil(1000);
+    EXPECT_EQ(GroupValueStarts(AllRows(Timing()), 1000, 0).earliest, std::optional<SimTime>(10));
+}
+
 TEST_F(TimingWindow, TheScaleKeepsItsTicksApartAtEveryResolution) {
     Add("Clock", "CLK=CLK");
     for (const int resolution : {-6, 1, 4, 20, 100, 109, 110, 999, 4000, 32767}) {
@@ -350,6 +363,28 @@ std::string History(const CircuitRec& design, const SignalRec& net) {
         text += std::to_string(event->time) + ':' + std::to_string(static_cast<int>(event->value));
     }
     return text;
+}
+
+// A net shown again begins its trace anew, since what it kept before has a gap; nets that a file
+// says were shown before come back in the order they had.
+TEST_F(TimingWindow, NetsShownAgainBeginAnewInTheOrderTheyHad) {
+    Add("AND-2", "A=A B=B Y=Y");
+    Reset();
+    EvlSetUpSignalEvent(&Net("A"), nullptr, kEvlNoPin, 10, EvlValue::High);
+    EvlSetUpSignalEvent(&Net("B"), nullptr, kEvlNoPin, 20, EvlValue::High);
+    RunUntil(100);
+    ASSERT_NE(History(Design(), Net("Y")), "");
+    Select("A B Y");
+    Frame().Menu("Signal/Remove");
+    EXPECT_EQ(Rows(), "");
+
+    const std::pair<const char*, int16_t> positions[] = {{"A", 1}, {"B", 3}, {"Y", 2}};
+    for (const auto& [name, position] : positions) Net(name).displayPosition = position;
+    for (const auto& [name, position] : positions) {
+        AddOneSigToTiming(Timing(), Net(name), AddWhich::VisiblyNamed);
+    }
+    EXPECT_EQ(Rows(), "A Y B");
+    EXPECT_EQ(History(Design(), Net("Y")), "");
 }
 
 // A net added while the design runs is traced from then on like one that was there from the start;
