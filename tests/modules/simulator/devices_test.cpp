@@ -124,15 +124,17 @@ TEST_F(Timed, AOneShotWhoseEnableIsUnknownIgnoresItsTrigger) {
 TEST_F(Timed, DataMustHoldAfterTheClockAndSettleBeforeIt) {
     Inputs({"clock", "data"});
     Add(SetupAndHold, "iit", "clock data fault", "5,4");
-    for (const SimTime edge : {100, 200, 300}) {
+    for (const SimTime edge : {100, 200, 300, 400}) {
         Set("clock", '1', edge);
         Set("clock", '0', edge + 50);
     }
     Set("data", '1', 103);
     Set("data", '0', 206);
     Set("data", '1', 298);
+    // With the edge itself.
+    Set("data", '0', 400);
     RunUntil(99);
-    EXPECT_EQ(Trace("fault", 400), "103:X 150:Z 300:X 350:Z");
+    EXPECT_EQ(Trace("fault", 500), "103:X 150:Z 300:X 350:Z 400:X 450:Z");
 }
 
 TEST_F(Timed, TwoChangesCloseTogetherAreAGlitch) {
