@@ -4,8 +4,16 @@
 
 namespace simulator {
 
+// A pull-up's pin drives its weak high from the moment it is placed, but a net it is joined to, or
+// one read from a file, need not hold that yet; nothing else drives such a net, so it would never
+// change. The first evaluation after a reset or an edit therefore has the net take the pin's drive
+// again, as a change.
 void EvaluatePullup(DevicePins& pins) {
-    if (pins.Raw(1) != pins.OldRaw(1)) pins.DriveUnmapped(1, EvlValue::WeakHigh, 0);
+    const bool marked = pins.Device().state->work & kMarkedWork;
+    if (!marked && pins.Raw(1) == pins.OldRaw(1)) return;
+    PinState* pin = WiredPin(pins.Device(), 1);
+    if (marked && pin && pin->wiring.net) pin->values->driven = kHighZ;
+    pins.DriveUnmapped(1, EvlValue::WeakHigh, 0);
 }
 
 void EvaluateResistor(DevicePins& pins) {

@@ -221,16 +221,40 @@ void CommitOldInputs(const Runs& runs, int32_t index, AnySignal& net) {
     }
 }
 
-void CommitNets(CircuitEngine& engine) {
+// A net that a switch or a transmission gate joins to another changes when the device opens,
+// closes or is thrown, without an event of its own. Its trace must show that change all the same,
+// at the time of the step, as every change that an event brings.
+[[gnu::noinline]] bool KeepChangeWithoutEvent(CircuitRec& circuit, AnySignal& net, int32_t index) {
+    if (circuit.IsInstance()) return false;
+    const NetValues& values = net.state->values;
+    AddToHistory(circuit, {.target = &net, .value = values.newValue, .targetIndex = index});
+    SimulationArea& list = circuit.sim;
+    // Nothing of the step is left to commit.
+    list.firstProcessed = nullptr;
+    EvlEvent* kept = list.next ? list.next->earlier : list.tail;
+    if (!kept || kept->target != &net || kept->time != CurrentSimTime(circuit)) return false;
+    kept->oldValue = values.oldValue;
+    return true;
+}
+
+// Whether a change of a net was kept as history here.
+bool CommitNets(CircuitRec& circuit, CircuitEngine& engine) {
     constexpr auto kDone = static_cast<uint8_t>(
         ~(kValueChangedWork | kQueuedWork | kMarkedWork | kPinsSetUpWork | kResolvedWork));
     const Runs runs(engine);
     WorkQueue<AnySignal>& queue = engine.netQueue;
+    bool kept = false;
     for (size_t place = 0; place < queue.Size(); ++place) {
         const int32_t entry = queue[place];
         if (entry == WorkQueue<AnySignal>::kGone) continue;
         AnySignal* const aside = entry < 0 ? queue.Aside(entry) : nullptr;
         NetState& state = aside ? *aside->state : runs.Net(entry);
+        // The commit of the step's events has brought the old value of their nets up to date.
+        if (state.values.oldValue != state.values.newValue && state.copies & kShownCopy)
+            [[unlikely]] {
+            kept |= KeepChangeWithoutEvent(circuit, aside ? *aside : *runs.netRecords[entry],
+                                           aside ? -1 : entry);
+        }
         state.values.oldValue = state.values.newValue;
         const bool readsOld =
             aside ? aside->wiring.readsOldInputs : runs.WiredNetAt(entry).readsOldInputs;
@@ -241,6 +265,7 @@ void CommitNets(CircuitEngine& engine) {
     }
     queue.Clear();
     engine.resolveQueue.Clear();
+    return kept;
 }
 
 // Whether history was kept inside any of them. Evaluation has taken most off the queue already.
@@ -324,9 +349,9 @@ void EvlPropagate(CircuitRec& circuit, SimTime now) {
 void EvlCommit(CircuitRec& circuit, std::optional<SimTime> retainFrom) {
     ForEachQueuedSubCircuit(circuit, [&](CircuitRec& inner) { EvlCommit(inner, retainFrom); });
     CircuitEngine& engine = EngineOf(circuit);
-    const bool keptHere = CommitEvents(circuit, engine);
+    bool keptHere = CommitEvents(circuit, engine);
     if (retainFrom) PruneHistory(circuit.sim, *retainFrom);
-    CommitNets(engine);
+    keptHere |= CommitNets(circuit, engine);
     const bool keptBelow = CommitDevices(engine);
     AnyDevice* owner = circuit.parentDevice;
     if ((keptHere || keptBelow) && owner && owner->circuit) {

@@ -160,9 +160,14 @@ bool NOTIFYSXMSIG(void*, int32_t, void*, uint32_t events, void* data) {
     auto* signal = message->object->as<SignalRec>();
     if (!signal) return true;
 
-    if (events & (mSxmNotDISPOSE | mSxmNotMERGE)) UnbindDispSig(*signal);
+    auto* survivor = As<SignalRec>(message->other);
+    if (events & mSxmNotMERGE && survivor) {
+        MergeDispSig(*signal, *survivor);
+    } else if (events & (mSxmNotDISPOSE | mSxmNotMERGE)) {
+        UnbindDispSig(*signal);
+    }
     if (events & (mSxmNotREBUILD | mSxmNotMERGE)) UncheckDispSig(*signal);
-    if (auto* survivor = As<SignalRec>(message->other)) UncheckDispSig(*survivor);
+    if (survivor) UncheckDispSig(*survivor);
     if (events & mSxmNotENVIR && !UnconfirmDispSig(*signal)) AddAutomatically(*signal);
     return true;
 }

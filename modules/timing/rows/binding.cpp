@@ -246,6 +246,26 @@ void UnbindDispSig(SignalRec& signal) {
     }
 }
 
+void MergeDispSig(SignalRec& absorbed, SignalRec& survivor) {
+    SignalRec& net = *survivor.groupHead;
+    TDISPSIG* entry = absorbed.Display();
+    if (!entry || &net == &absorbed) return UnbindDispSig(absorbed);
+    if (net.Display()) {
+        DropHistory(absorbed);
+        return UnbindDispSig(absorbed);
+    }
+    // Nothing was kept of the survivor's own past, so the events it takes are all of the row's, and
+    // the net goes on from the values that the row shows; a change that the merge brings is a
+    // change from those.
+    net.state->values = absorbed.state->values;
+    absorbed.Show(nullptr);
+    net.Show(entry);
+    entry->signal = &net;
+    entry->token = net.token;
+    entry->page = net.page;
+    entry->confirmed = entry->visited = entry->owner.rebindDone = false;
+}
+
 void UncheckDispSig(SignalRec& signal) {
     if (TDISPSIG* entry = FindDispSig(signal)) entry->visited = entry->owner.rebindDone = false;
 }

@@ -18,6 +18,10 @@ bool IsAwaited(TTIMINGREC& record, SignalRec& signal);
 
 // The signal is about to be freed or merged.
 void UnbindDispSig(SignalRec& signal);
+// The signal is about to be merged into the survivor's net, which takes its events. A row of the
+// signal goes on as the row of that net, with its past, when no other row shows the net; when one
+// does, the signal's past is dropped rather than mixed into the other's, and its row goes.
+void MergeDispSig(SignalRec& absorbed, SignalRec& survivor);
 // Its net was taken apart.
 void UncheckDispSig(SignalRec& signal);
 // Its name may have changed. False if it is not shown.

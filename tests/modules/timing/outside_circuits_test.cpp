@@ -107,37 +107,6 @@ protected:
         return text + StrFormat("%d\t0 1 0 0 0 0\n", kEnd);
     }
 
-    // For every net that the text names, its level at each time: "01xz".
-    static std::map<std::string, std::string> LevelsOfExport(const std::string& text) {
-        std::istringstream lines(text);
-        std::string line;
-        std::getline(lines, line);
-        std::vector<std::string> names;
-        for (size_t at = line.find("$I "); at != std::string::npos; at = line.find("$I ", at)) {
-            at += 3;
-            names.push_back(line.substr(at, line.find_first_of("\t\r", at) - at));
-        }
-        std::map<std::string, std::string> levels;
-        while (std::getline(lines, line)) {
-            std::istringstream cells(line);
-            SimTime time = 0;
-            SimTime duration = 0;
-            cells >> time >> duration;
-            for (const std::string& name : names) {
-                std::string value;
-                cells >> value;
-                const char level = value == "0"                                     ? '0'
-                                   : value == "1"                                   ? '1'
-                                   : value.find_first_of("Zz") != std::string::npos ? 'z'
-                                                                                    : 'x';
-                std::string& trace = levels[name];
-                trace.resize(static_cast<size_t>(time), '?');
-                trace.append(static_cast<size_t>(duration), level);
-            }
-        }
-        return levels;
-    }
-
     // The same circuit in Verilog, with transport delays of one, as the starter parts have.
     static std::map<std::string, std::string> OracleLevels(const std::vector<Cell>& cells,
                                                            const std::string& vectors) {
@@ -206,7 +175,7 @@ protected:
         RunUntil(kEnd + 100);
         ExpectFileChooser(file + ".out");
         Frame().Menu("File/Export Timing (Text)");
-        const auto exported = LevelsOfExport(*platform::ReadWholeFile(file + ".out"));
+        const auto exported = LevelsOfTimingText(*platform::ReadWholeFile(file + ".out"));
         const auto expected = OracleLevels(cells, vectors);
         for (const auto& [net, levels] : expected) {
             ASSERT_TRUE(exported.contains(net)) << net;

@@ -2,8 +2,10 @@
 // the starter libraries' parts, whose pins are joined by the names of their nets.
 #pragma once
 
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "modules/clients/drawing_interface.h"
 #include "modules/clients/records.h"
@@ -85,6 +87,20 @@ protected:
         return text;
     }
 
+    // Each change that the design keeps of a shown net starts from the value that the one before
+    // it left, as a replay that begins at a late time relies on. Empty when they all do, else the
+    // time of the first that does not.
+    static std::string BrokenHistory(const SignalRec& net) {
+        EvlValue value = net.state->values.historyStart;
+        for (const EvlEvent* event = Design().sim.head; event && event != Design().sim.next;
+             event = event->later) {
+            if (event->target != &net) continue;
+            if (event->oldValue != value) return "at " + std::to_string(event->time);
+            value = event->value;
+        }
+        return "";
+    }
+
     static void Reset() { EvlClear(&Design(), 0, EvlClearMode::Reset); }
     static void RunUntil(SimTime time) {
         while (Design().sim.next && Design().sim.time <= time) {
@@ -95,6 +111,44 @@ protected:
 private:
     int placed_ = 0;
 };
+
+// For every row that timing text names, its level at each time from 0 on: "01xz". The values of
+// the last row hold on until `until`.
+inline std::map<std::string, std::string> LevelsOfTimingText(const std::string& text,
+                                                             SimTime until = 0) {
+    std::istringstream lines(text);
+    std::string line;
+    std::getline(lines, line);
+    std::vector<std::string> names;
+    for (size_t at = line.find("$I "); at != std::string::npos; at = line.find("$I ", at)) {
+        at += 3;
+        names.push_back(line.substr(at, line.find_first_of("\t\r", at) - at));
+    }
+    std::map<std::string, std::string> levels;
+    std::map<std::string, char> last;
+    while (std::getline(lines, line)) {
+        std::istringstream cells(line);
+        SimTime time = 0;
+        SimTime duration = 0;
+        cells >> time >> duration;
+        for (const std::string& name : names) {
+            std::string value;
+            cells >> value;
+            const char level = value == "0"                                     ? '0'
+                               : value == "1"                                   ? '1'
+                               : value.find_first_of("Zz") != std::string::npos ? 'z'
+                                                                                : 'x';
+            std::string& trace = levels[name];
+            trace.resize(static_cast<size_t>(time), '?');
+            trace.append(static_cast<size_t>(duration), level);
+            last[name] = level;
+        }
+    }
+    for (auto& [name, trace] : levels) {
+        if (trace.size() < static_cast<size_t>(until)) trace.resize(until, last[name]);
+    }
+    return levels;
+}
 
 struct Screen {
     platform::Size size;  // In device pixels.
