@@ -93,11 +93,17 @@ TEST_P(Devices, FollowTheirTables) {
 INSTANTIATE_TEST_SUITE_P(All, Devices, testing::ValuesIn(kTables),
                          [](const auto& test) { return test.param.name; });
 
-using Timed = SimulatorTest;
+class Timed : public SimulatorTest {
+protected:
+    // Its pulse comes 2 after the trigger and lasts 10.
+    void AddOneShot() {
+        Inputs({"trigger", "enable"});
+        Add(OneShot, "iioo", "trigger enable q nq", "2,10");
+    }
+};
 
 TEST_F(Timed, AOneShotIsTriggeredAgainBeforeItsPulseEnds) {
-    Inputs({"trigger", "enable"});
-    Add(OneShot, "iioo", "trigger enable q nq", "2,10");
+    AddOneShot();
     Set("enable", '1');
     Set("trigger", 'X', 1);
     Set("trigger", '0', 2);
@@ -111,8 +117,7 @@ TEST_F(Timed, AOneShotIsTriggeredAgainBeforeItsPulseEnds) {
 }
 
 TEST_F(Timed, AOneShotWhoseEnableIsUnknownIgnoresItsTrigger) {
-    Inputs({"trigger", "enable"});
-    Add(OneShot, "iioo", "trigger enable q nq", "2,10");
+    AddOneShot();
     Set("trigger", '0');
     Set("enable", 'X', 1);
     Set("trigger", '1', 100);

@@ -16,6 +16,13 @@ protected:
     // Runs the counter until the time given, keeping all of its trace, and prints it on Letter
     // paper. Gives the file.
     std::string PrintCounterTrace(SimTime length);
+    // A group of two inputs, after a reset, with A0 going high at 10.
+    void AddBusRisingAt10() {
+        Add("AND-2", "A=A0 B=A1");
+        Group("A0 A1", "BUS");
+        Reset();
+        EvlSetUpSignalEvent(&Net("A0"), nullptr, kEvlNoPin, 10, EvlValue::High);
+    }
 };
 
 // The values of groups are written in blue.
@@ -260,10 +267,7 @@ TEST_F(TimingWindow, AfterAResetEachRowBeginsWithTheValueThatTheResetGives) {
 }
 
 TEST_F(TimingWindow, AGroupThatBeganLeftOfTheWindowShowsItsValue) {
-    Add("AND-2", "A=A0 B=A1");
-    Group("A0 A1", "BUS");
-    Reset();
-    EvlSetUpSignalEvent(&Net("A0"), nullptr, kEvlNoPin, 10, EvlValue::High);
+    AddBusRisingAt10();
     EvlSetUpSignalEvent(&Net("A1"), nullptr, kEvlNoPin, 2000, EvlValue::High);
     RunUntil(2000);
     Timing().retainSpan = kMaxRetainSpan;
@@ -279,10 +283,7 @@ TEST_F(TimingWindow, AGroupThatBeganLeftOfTheWindowShowsItsValue) {
 // Where the value of a group began, for the text that the window centres on it: at the last change
 // of a member, not at an event that left the member as it was.
 TEST_F(TimingWindow, AGroupsValueBeginsAtTheLastChangeOfAMember) {
-    Add("AND-2", "A=A0 B=A1");
-    Group("A0 A1", "BUS");
-    Reset();
-    EvlSetUpSignalEvent(&Net("A0"), nullptr, kEvlNoPin, 10, EvlValue::High);
+    AddBusRisingAt10();
     EvlSetUpSignalEvent(&Net("A0"), nullptr, kEvlNoPin, 500, EvlValue::High);
     RunUntil(1000);
     EXPECT_EQ(GroupValueStarts(AllRows(Timing()), 1000, 0).earliest, std::optional<SimTime>(10));
