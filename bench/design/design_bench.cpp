@@ -1,12 +1,11 @@
 // How the cost of editing a whole design grows from 1,000 to 10,000 wired gates.
-#include <malloc.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <ctime>
 #include <vector>
 
+#include "bench/cold_start.h"
 #include "modules/drawing/attributes/attribute_setter.h"
 #include "modules/drawing/check/structure_check.h"
 #include "modules/drawing/circuits/circuit.h"
@@ -23,6 +22,8 @@
 namespace {
 
 using namespace drawing;
+using bench::HeapInUse;
+using bench::StartCold;
 
 constexpr int kSmall = 1000;
 constexpr int kLarge = 10000;
@@ -34,29 +35,6 @@ struct Costs {
     size_t bytes = 0;
     bool sound = true;
 };
-
-size_t HeapInUse() {
-    const auto heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-}
-
-// The small design fits the processor's caches and the large one does not, which alone would more
-// than double the ratios. Starting both cold leaves the growth of the work itself.
-// The heap is trimmed for the same reason: the small design would otherwise live in pages that the
-// large one left behind, and only the large one would pay for fresh ones.
-// A cache that resists scans keeps lines that were used more than once, as the small design's are,
-// through a single pass over the ballast; so each stretch of it is used twice.
-void StartCold() {
-    malloc_trim(0);
-    constexpr size_t kLine = 64;
-    constexpr size_t kStretch = 256 << 10;
-    static std::vector<unsigned char> ballast(128 << 20);
-    for (size_t start = 0; start < ballast.size(); start += kStretch) {
-        for (int use = 0; use < 2; ++use) {
-            for (size_t i = start; i < start + kStretch; i += kLine) ++ballast[i];
-        }
-    }
-}
 
 // The processor time of one round.
 void Measure(int gates, Costs& costs) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <optional>
+#include <unordered_set>
 
 #include "modules/drawing/attributes/attr_frames.h"
 #include "modules/drawing/attributes/attr_list.h"
@@ -209,6 +211,17 @@ SignalRec* ObjectCopier::CopySignal(SignalRec& signal, const PinRec* onlyPin) {
 }
 
 void ObjectCopier::CopyPins(const SignalRec& signal, SignalRec& copy) {
+    // A stub of a part left behind stays as a wire where the wires copied would part without it.
+    std::optional<std::unordered_set<const SegmentNode*>> joining;
+    const auto joinsWires = [&](const PinRec& pin) {
+        if (!joining) {
+            joining = StubsThatJoinWires(signal, [this](const SegmentNode& entry) {
+                const auto* stub = entry.as<PinRec>();
+                return stub && !stub->InTransit() && !CopyOf(*stub);
+            });
+        }
+        return joining->contains(&pin);
+    };
     for (const PinRec& pin : PinsOfSignal(signal)) {
         if (pin.InTransit()) {
             ResolvePinInTransit(pin, copy);
@@ -216,8 +229,11 @@ void ObjectCopier::CopyPins(const SignalRec& signal, SignalRec& copy) {
             AttachPin(*pinCopy, copy);
         } else if (Saves()) {
             CopyPinInTransit(pin, copy, false);
-        } else if (copy.IsBus() && FunctionCodeOf(&pin) == Function::Breakout &&
-                   !pin.device->flags.Has(DeviceFlag::Hidden) && pin.end1 != pin.end2) {
+        } else if (pin.device->flags.Has(DeviceFlag::Hidden) || pin.end1 == pin.end2 ||
+                   pin.segFlags.Has(SegmentFlag::NoLength)) {
+            continue;
+        } else if ((copy.IsBus() && FunctionCodeOf(&pin) == Function::Breakout) ||
+                   joinsWires(pin)) {
             AddWire(copy, pin, options_.offset);
         }
     }

@@ -129,7 +129,7 @@ void DetachDevices(CircuitRec& circuit, std::span<DeviceRec* const> devices, Red
         if (DrawsNow(circuit, signal->page, mode)) {
             Editor().EraseSignalFull(circuit, *signal, kSignalOwnPage);
         }
-        DropDetachedPins(*signal);
+        DropDetachedPins(*signal, StubsOfDetachedPins::KeepThoseThatJoin);
     }
 
     std::vector<SignalRec*> empty;

@@ -1,5 +1,7 @@
 #include "modules/drawing/mouse/selection_move.h"
 
+#include <set>
+
 #include "modules/clients/records.h"
 #include "modules/drawing/attributes/attr_frames.h"
 #include "modules/drawing/circuits/change_queue.h"
@@ -66,7 +68,15 @@ public:
         }
         const LPNT point = ClampPointToScrollArea(circuit_, pageNumber_, pointer.point);
         const bool snaps = !devices_.empty() || !signals_.empty();
-        offset_ = snaps ? SnapToGrid(point) - SnapToGrid(press_) : point - press_;
+        const LPNT offset = snaps ? SnapToGrid(point) - SnapToGrid(press_) : point - press_;
+        if (offset != offset_ || legs_.size() != stretching_.size()) {
+            offset_ = offset;
+            legs_.clear();
+            const LRCT area = circuit_.Page(pageNumber_)->scrollArea;
+            for (const StretchingSignal& signal : stretching_) {
+                legs_.push_back(signal.Legs(offset_, &obstacles_, area));
+            }
+        }
         return Next::GoOn;
     }
 
@@ -74,8 +84,8 @@ public:
         Figure figure = outline_;
         for (Line& line : figure.lines) line = line.Moved(offset_);
         for (LRCT& frame : figure.frames) frame = frame.Moved(offset_);
-        for (const StretchingSignal& signal : stretching_) {
-            for (const Line& leg : signal.Legs(offset_)) figure.lines.push_back(leg);
+        for (const std::vector<Line>& legs : legs_) {
+            figure.lines.insert(figure.lines.end(), legs.begin(), legs.end());
         }
         return figure;
     }
@@ -100,6 +110,31 @@ private:
         for (MiscTextRec& text : TextsOf(circuit_)) take(text);
         for (MiscPictRec& picture : PicturesOf(circuit_)) take(picture);
         MakeOutline();
+        GatherObstacles();
+    }
+
+    // What the legs keep clear of: what stays on the page, and what moves where it goes.
+    void GatherObstacles() {
+        if (stretching_.empty()) return;
+        const std::set<const SignalRec*> moving(signals_.begin(), signals_.end());
+        std::set<const SignalRec*> stretching;
+        for (const StretchingSignal& signal : stretching_) stretching.insert(&signal.Signal());
+        obstacles_.AddPage(
+            circuit_, pageNumber_,
+            [&](const SignalRec& signal) {
+                return moving.contains(&signal) || stretching.contains(&signal);
+            },
+            [](const DeviceRec& device) { return DeviceMoves(&device); });
+        for (const StretchingSignal& signal : stretching_) signal.AddTo(obstacles_);
+        for (const SignalRec* signal : signals_) {
+            for (const SegmentNode& segment : SegmentsOf(*signal)) {
+                obstacles_.AddWire(segment.end1, segment.end2, signal->groupHead,
+                                   IsPinStub(segment), true);
+            }
+        }
+        for (const DeviceRec* device : devices_) {
+            obstacles_.AddBody(GetDeviceFrame(*device, FramePart::Body), true);
+        }
     }
 
     void Classify(SignalRec& signal) {
@@ -181,7 +216,7 @@ private:
     }
 
     void MoveEverything() {
-        for (StretchingSignal& signal : stretching_) signal.Apply(offset_);
+        for (size_t i = 0; i < stretching_.size(); ++i) stretching_[i].Apply(offset_, legs_[i]);
         for (SignalRec* signal : signals_) MoveSignal(*signal, offset_);
         for (MiscItem* item : items_) MoveItem(*item, offset_);
         for (DeviceRec* device : devices_) MoveDevice(*device, offset_);
@@ -217,6 +252,8 @@ private:
     std::vector<DeviceRec*> devices_;
     std::vector<SignalRec*> signals_;  // Those that move whole.
     std::vector<StretchingSignal> stretching_;
+    std::vector<std::vector<Line>> legs_;  // Of each stretching signal, for the offset.
+    RouteObstacles obstacles_;
     std::vector<MiscItem*> items_;
     Figure outline_;
 };

@@ -35,7 +35,7 @@ bool DeviceMoves(const DeviceRec* device) {
 // An L where one of the ends can slide, else a Z. Once the moved end has passed the fixed one, the
 // wire leaves sideways, so that it does not run back through its pin, and comes back to the fixed
 // end by a Z: an L would double back along the wire that goes on from there.
-void StretchRecord::AddLegs(LPNT offset, std::vector<Line>& legs) const {
+void StretchRecord::AddLegs(LPNT offset, const LegRouting& routing, std::vector<Line>& legs) const {
     const auto along = vertical ? &LPNT::v : &LPNT::h;
     const auto across = vertical ? &LPNT::h : &LPNT::v;
     const LPNT from = movedEnd + offset;
@@ -56,7 +56,12 @@ void StretchRecord::AddLegs(LPNT offset, std::vector<Line>& legs) const {
     LPNT bend1 = from;
     LPNT bend2 = to;
     bend1.*first = bend2.*first = turn;
-    for (const Line& leg : {Line{from, bend1}, {bend1, bend2}, {bend2, to}}) {
+    LinePath path = {from, bend1, bend2, to};
+    if (routing.obstacles) {
+        path = routing.obstacles->Route(path, first == &LPNT::v, offset, routing.net, routing.area);
+    }
+    for (size_t i = 1; i < path.size(); ++i) {
+        const Line leg = {path[i - 1], path[i]};
         if (!leg.IsEmpty()) legs.push_back(leg);
     }
 }
@@ -148,10 +153,20 @@ std::vector<Line> StretchingSignal::CarriedLines() const {
     return lines;
 }
 
-std::vector<Line> StretchingSignal::Legs(LPNT offset) const {
+std::vector<Line> StretchingSignal::Legs(LPNT offset, const RouteObstacles* obstacles,
+                                         const LRCT& area) const {
+    const LegRouting routing = {obstacles, Signal().groupHead, area};
     std::vector<Line> legs;
-    for (const StretchRecord& record : records_) record.AddLegs(offset, legs);
+    for (const StretchRecord& record : records_) record.AddLegs(offset, routing, legs);
     return legs;
+}
+
+void StretchingSignal::AddTo(RouteObstacles& obstacles) const {
+    const SignalRec* net = Signal().groupHead;
+    for (const WirePiece& piece : graph_.Pieces()) {
+        if (piece.fate == Replaced || piece.IsEmpty()) continue;
+        obstacles.AddWire(piece.from, piece.to, net, piece.pin != nullptr, piece.fate == Carried);
+    }
 }
 
 std::vector<LPNT> StretchingSignal::LooseEnds() const {

@@ -6,8 +6,16 @@
 #include <vector>
 
 #include "modules/drawing/mouse/wire_graph.h"
+#include "modules/drawing/signals/line_routing.h"
 
 namespace drawing {
+
+// What the legs keep clear of, for the net that they belong to.
+struct LegRouting {
+    const RouteObstacles* obstacles = nullptr;  // None: the legs take the shapes as they come.
+    const SignalRec* net = nullptr;
+    LRCT area;  // Where corners may lie.
+};
 
 struct StretchRecord {
     LPNT movedEnd;
@@ -18,7 +26,8 @@ struct StretchRecord {
     bool movedEndSlides = false;
     int spread = 0;  // In grid steps: keeps the middle legs of parallel wires apart.
 
-    void AddLegs(LPNT offset, std::vector<Line>& legs) const;
+    // Keeps clear of the obstacles where another shape can.
+    void AddLegs(LPNT offset, const LegRouting& routing, std::vector<Line>& legs) const;
 };
 
 class StretchingSignal {
@@ -28,13 +37,16 @@ public:
 
     SignalRec& Signal() const { return graph_.Signal(); }
     std::vector<Line> CarriedLines() const;
-    std::vector<Line> Legs(LPNT offset) const;
+    std::vector<Line> Legs(LPNT offset, const RouteObstacles* obstacles = nullptr,
+                           const LRCT& area = {}) const;
+    // Its wires that stay, and those that move, as what other nets' legs keep clear of.
+    void AddTo(RouteObstacles& obstacles) const;
     // Those that move, and so may land on other signals.
     std::vector<LPNT> LooseEnds() const;
     // The segments of which something moves or goes.
     std::vector<SegmentNode*> AffectedSegments() const;
-    // See WireGraph::Apply.
-    void Apply(LPNT offset) { graph_.Apply(offset, Legs(offset)); }
+    // See WireGraph::Apply; the legs are those that Legs gave for the offset.
+    void Apply(LPNT offset, const std::vector<Line>& legs) { graph_.Apply(offset, legs); }
 
     friend void SpreadParallelLegs(std::span<StretchingSignal> signals);
 

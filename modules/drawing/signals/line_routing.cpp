@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <tuple>
 
 #include "modules/clients/record_ranges.h"
 #include "modules/drawing/queries/geometry.h"
+#include "modules/drawing/signals/box_index.h"
 #include "modules/drawing/signals/segments.h"
 
 namespace drawing {
@@ -51,14 +54,14 @@ bool IsInside(const LRCT& body, LPNT point) {
            point.h < body.right;
 }
 
-// The leg enters the body; running along its edge does not count.
+// The leg enters the body, or runs along its outline, where it would look a part of the symbol.
 bool Crosses(const Piece& leg, const LRCT& body) {
     const LRCT span = LRCT::Spanning(leg.a, leg.b);
     if (IsLevel(leg)) {
-        return span.top > body.top && span.top < body.bottom &&
+        return span.top >= body.top && span.top <= body.bottom &&
                std::min(span.right, body.right) > std::max(span.left, body.left);
     }
-    return span.left > body.left && span.left < body.right &&
+    return span.left >= body.left && span.left <= body.right &&
            std::min(span.bottom, body.bottom) > std::max(span.top, body.top);
 }
 
@@ -172,27 +175,23 @@ std::vector<int32_t> Middles(int32_t from, int32_t to, bool inside) {
     return middles;
 }
 
-}  // namespace
-
-LinePath RouteLine(const CircuitRec& circuit, int page, LPNT from, LPNT to, bool verticalFirst,
-                   const std::vector<const SignalRec*>& own) {
-    const LinePath preferred = LShape(from, to, verticalFirst);
-    if (from == to) return preferred;
-    const LRCT area = LRCT::Spanning(from, to).Grown((kDetourSteps + 1) * kGridStep);
-    const Surroundings around = Gather(circuit, page, area, own);
-
-    const PageRec* record = circuit.Page(page);
-    const auto onPage = [&](LPNT point) { return !record || record->scrollArea.Touches(point); };
+// The preferred line when nothing lies in its way; otherwise the first of the Ls and the Zs that
+// comes off best.
+LinePath ChooseLine(const LinePath& preferred, bool verticalFirst, const Surroundings& around,
+                    const std::function<bool(LPNT)>& allowed) {
+    const LPNT from = preferred.front();
+    const LPNT to = preferred.back();
     LinePath best = preferred;
     Faults fewest = FaultsOf(preferred, around);
     const auto consider = [&](const LinePath& path) {
-        if (fewest.None() || !std::all_of(path.begin(), path.end(), onPage)) return;
+        if (fewest.None() || !std::all_of(path.begin(), path.end(), allowed)) return;
         const Faults faults = FaultsOf(path, around);
         if (faults < fewest) {
             best = path;
             fewest = faults;
         }
     };
+    consider(LShape(from, to, verticalFirst));
     consider(LShape(from, to, !verticalFirst));
     for (const bool inside : {true, false}) {
         for (const bool vertical : {verticalFirst, !verticalFirst}) {
@@ -202,6 +201,94 @@ LinePath RouteLine(const CircuitRec& circuit, int page, LPNT from, LPNT to, bool
         }
     }
     return best;
+}
+
+LRCT SearchArea(LPNT from, LPNT to) {
+    return LRCT::Spanning(from, to).Grown((kDetourSteps + 1) * kGridStep);
+}
+
+}  // namespace
+
+LinePath RouteLine(const CircuitRec& circuit, int page, LPNT from, LPNT to, bool verticalFirst,
+                   const std::vector<const SignalRec*>& own) {
+    const LinePath preferred = LShape(from, to, verticalFirst);
+    if (from == to) return preferred;
+    const Surroundings around = Gather(circuit, page, SearchArea(from, to), own);
+    const PageRec* record = circuit.Page(page);
+    const auto onPage = [&](LPNT point) { return !record || record->scrollArea.Touches(point); };
+    return ChooseLine(preferred, verticalFirst, around, onPage);
+}
+
+RouteObstacles::RouteObstacles() = default;
+RouteObstacles::~RouteObstacles() = default;
+
+void RouteObstacles::AddPage(const CircuitRec& circuit, int page, const SkipSignal& skipSignal,
+                             const SkipDevice& skipDevice) {
+    for (const SignalRec& signal : SignalsOf(circuit)) {
+        if (signal.page != page || signal.flags.Has(SignalFlag::Hidden)) continue;
+        if (skipSignal && skipSignal(signal)) continue;
+        for (const SegmentNode& segment : SegmentsOf(signal)) {
+            const PinRec* pin = segment.as<PinRec>();
+            if (pin && skipDevice && skipDevice(*pin->device)) continue;
+            AddWire(segment.end1, segment.end2, signal.groupHead, IsPinStub(segment), false);
+        }
+    }
+    for (const DeviceRec& device : DevicesOf(circuit)) {
+        if (device.page != page || device.flags.Has(DeviceFlag::Hidden)) continue;
+        if (skipDevice && skipDevice(device)) continue;
+        AddBody(GetDeviceFrame(device, FramePart::Body), false);
+    }
+}
+
+void RouteObstacles::AddWire(LPNT a, LPNT b, const SignalRec* net, bool stub, bool moves) {
+    layers_[moves].wires.push_back({a, b, net, stub});
+    layers_[moves].index.reset();
+}
+
+void RouteObstacles::AddBody(const LRCT& body, bool moves) {
+    if (body.IsEmpty()) return;
+    layers_[moves].bodies.push_back(body);
+    layers_[moves].index.reset();
+}
+
+void RouteObstacles::Layer::Index() {
+    if (index) return;
+    index = std::make_unique<BoxIndex>(wires.size() + bodies.size());
+    for (size_t i = 0; i < wires.size(); ++i) {
+        index->Insert(static_cast<int>(i), LRCT::Spanning(wires[i].a, wires[i].b));
+    }
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        index->Insert(static_cast<int>(wires.size() + i), bodies[i]);
+    }
+}
+
+LinePath RouteObstacles::Route(const LinePath& preferred, bool verticalFirst, LPNT offset,
+                               const SignalRec* ownNet, const LRCT& allowedArea) const {
+    const LPNT from = preferred.front();
+    const LPNT to = preferred.back();
+    if (from == to) return preferred;
+    Surroundings around;
+    const LRCT area = SearchArea(from, to);
+    for (Layer& layer : layers_) {
+        const LPNT by = &layer == &layers_[1] ? offset : LPNT{};
+        layer.Index();
+        for (const int number : layer.index->Near(area.Moved(-by))) {
+            const auto at = static_cast<size_t>(number);
+            if (at >= layer.wires.size()) {
+                around.bodies.push_back(layer.bodies[at - layer.wires.size()].Moved(by));
+                continue;
+            }
+            const Wire& wire = layer.wires[at];
+            const bool ofOwnNet = wire.net == ownNet;
+            if (ofOwnNet && !wire.stub) continue;
+            around.wires.push_back({wire.a + by, wire.b + by, ofOwnNet});
+        }
+    }
+    if (around.wires.empty() && around.bodies.empty()) return preferred;
+    const auto allowed = [&](LPNT point) {
+        return allowedArea.IsEmpty() || allowedArea.Touches(point);
+    };
+    return ChooseLine(preferred, verticalFirst, around, allowed);
 }
 
 }  // namespace drawing

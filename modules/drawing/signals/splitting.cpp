@@ -1,6 +1,9 @@
 #include "modules/drawing/signals/splitting.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <unordered_set>
 
 #include "modules/drawing/attributes/attr_frames.h"
 #include "modules/drawing/attributes/attr_list.h"
@@ -176,15 +179,77 @@ void DropTextsOfSegment(SignalRec& signal, const SegmentNode& segment) {
 
 }  // namespace
 
-void DropDetachedPins(SignalRec& signal) {
+namespace {
+
+// The other entries that are kept meet the stub at two places or more.
+bool JoinsWires(SegmentIndex& index, const SegmentNode& stub,
+                const std::function<bool(const SegmentNode&)>& kept) {
+    const LRCT span = SegmentRect(stub);
+    std::optional<LPNT> met;
+    const auto meets = [&](LPNT point) {
+        if (!met) met = point;
+        return point != *met;
+    };
+    for (const int near : index.Near(span)) {
+        const SegmentNode& entry = index[near];
+        if (&entry == &stub || !kept(entry)) continue;
+        for (const LPNT end : {entry.end1, entry.end2}) {
+            if (span.Touches(end) && meets(end)) return true;
+        }
+        for (const LPNT end : {stub.end1, stub.end2}) {
+            if (SegmentRect(entry).Touches(end) && meets(end)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::unordered_set<const SegmentNode*> StubsThatJoinWires(const SignalRec& signal,
+                                                          const EntryTest& goes) {
+    std::unordered_set<const SegmentNode*> joining;
+    bool someStay = false;
+    for (const SegmentNode& entry : SegmentsOf(signal)) {
+        if (!goes(entry)) {
+            someStay = true;
+        } else if (IsPinStub(entry) && entry.end1 != entry.end2) {
+            joining.insert(&entry);
+        }
+    }
+    if (!someStay || joining.empty()) return {};
+    // Stubs that meet only one another, or lead nowhere, drop out until the rest hold.
+    SegmentIndex index(signal);
+    const auto kept = [&](const SegmentNode& entry) {
+        return !goes(entry) || joining.contains(&entry);
+    };
+    for (bool dropped = true; dropped && !joining.empty();) {
+        dropped = false;
+        for (auto stub = joining.begin(); stub != joining.end();) {
+            if (JoinsWires(index, **stub, kept)) {
+                ++stub;
+            } else {
+                stub = joining.erase(stub);
+                dropped = true;
+            }
+        }
+    }
+    return joining;
+}
+
+void DropDetachedPins(SignalRec& signal, StubsOfDetachedPins stubs) {
     Piece entries = Snapshot(SegmentsOf(signal));
     const bool someStay = !std::all_of(entries.begin(), entries.end(),
                                        [](SegmentNode* entry) { return IsDetachedStub(*entry); });
+    std::unordered_set<const SegmentNode*> joining;
+    if (stubs == StubsOfDetachedPins::KeepThoseThatJoin) {
+        joining = StubsThatJoinWires(signal, IsDetachedStub);
+    }
     for (SegmentNode*& entry : entries) {
         if (!IsDetachedStub(*entry)) continue;
+        const bool keep = joining.contains(entry);
         PinRec& pin = *std::exchange(entry, nullptr)->as<PinRec>();
         pin.next = nullptr;
-        if (someStay && pin.index == 1 && FunctionCodeOf(&pin) == Function::Breakout) {
+        if (keep || (someStay && pin.index == 1 && FunctionCodeOf(&pin) == Function::Breakout)) {
             entry = AllocSegmentNode();
             entry->end1 = pin.end1;
             entry->end2 = pin.end2;

@@ -1,6 +1,8 @@
 // Taking pins and wires off a signal, and parting what is left into connected pieces.
 #pragma once
 
+#include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "modules/clients/records.h"
@@ -11,9 +13,19 @@ namespace drawing {
 // Takes a pin out of its signal's lists and leaves it without a signal. With `disposeEmpty`, a
 // record left with nothing is deleted.
 void DetachPin(CircuitRec& circuit, PinRec& pin, bool disposeEmpty, RedrawMode mode);
+// Of the stubs that `goes` accepts, those without which what is left of the signal would be drawn
+// in pieces: the other wires meet them at two places or more, as where a wire runs over a pin or a
+// pin was dropped onto a wire.
+using EntryTest = std::function<bool(const SegmentNode&)>;
+std::unordered_set<const SegmentNode*> StubsThatJoinWires(const SignalRec& signal,
+                                                          const EntryTest& goes);
+
 // Takes out of the signal's lists, in one pass, the pins whose `signal` was set to null. The spine
-// of a breakout stays as a wire, so that the bus keeps its shape.
-void DropDetachedPins(SignalRec& signal);
+// of a breakout stays as a wire, so that the bus keeps its shape. With KeepThoseThatJoin, as when
+// the pins' devices are deleted, so does a stub that the signal's other wires meet at two places or
+// more: what was one net is still drawn as one.
+enum class StubsOfDetachedPins { Go, KeepThoseThatJoin };
+void DropDetachedPins(SignalRec& signal, StubsOfDetachedPins stubs = StubsOfDetachedPins::Go);
 
 // Makes the pin, without its stub, the last pin of another signal.
 void MovePinToSignal(PinRec& pin, SignalRec& signal);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <list>
+#include <unordered_map>
 #include <vector>
 
 #include "modules/clients/simulator_events.h"
@@ -92,20 +93,26 @@ public:
     void Clear() {
         entries_.clear();
         aside_.clear();
+        if (places_.covered) [[unlikely]]
+            places_ = {};
     }
-    // Whether every entry has been taken off.
-    bool AllGone() const {
-        for (const int32_t entry : entries_) {
-            if (entry != kGone) return false;
-        }
-        return true;
-    }
+
+    // Where the records stand in the queue, so that taking many off costs no walk each. It is made
+    // when the first record is taken off, covers the entries that joined since whenever it is
+    // asked for, and goes with the entries. Its owner keeps it true of the entries it covers.
+    struct Places {
+        std::unordered_multimap<const Record*, size_t> of;
+        size_t covered = 0;  // The places at the queue's start that `of` holds.
+        size_t live = 0;     // Of those, the ones not taken off.
+    };
+    Places& PlacesOfRecords() { return places_; }
 
 private:
     [[gnu::noinline]] void Grow(int32_t index) { entries_.push_back(index); }
 
     std::vector<int32_t> entries_;
     std::vector<Record*> aside_;
+    Places places_;
 };
 
 // How a step treats a device.
@@ -147,9 +154,14 @@ struct WiredNet {
         false;  // An instance net, which passes nothing on when it stays as it was.
 };
 
+// The events of each net and device, for edits of many records at once. An entry may name events
+// that have gone since; one that lacks some is made again, and a step drops them all.
+using EventLookup = std::unordered_map<const void*, std::vector<EvlEvent*>>;
+
 struct CircuitEngine {
     EventPool pool;
     TimeIndex pending;
+    EventLookup eventsOfRecords;
 
     // The nets that a step passes on, those of them that it resolves, and the devices that it
     // evaluates. A net that only follows its driver is resolved as soon as the driver changes,

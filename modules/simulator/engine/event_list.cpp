@@ -28,11 +28,6 @@ Location FaultOf(const Change& change) {
     return Location::None;
 }
 
-bool IsLinked(const SimulationArea& list, const EvlEvent& event) {
-    return (event.earlier ? event.earlier->later : list.head) == &event &&
-           (event.later ? event.later->earlier : list.tail) == &event;
-}
-
 }  // namespace
 
 void ScheduleAtNewTime(CircuitRec& circuit, SimTime delay, Change change) {
@@ -101,6 +96,7 @@ void DisposeAllEvents(CircuitRec& circuit) {
     list.next = list.firstProcessed = nullptr;
     CircuitEngine& engine = EngineOf(circuit);
     engine.pending = {};
+    engine.eventsOfRecords = {};
     engine.pool = {};
 }
 

@@ -86,6 +86,11 @@ inline DeviceState& DeviceStateOf(CircuitEngine& engine, const EvlEvent& event) 
     return event;
 }
 
+inline bool IsLinked(const SimulationArea& list, const EvlEvent& event) {
+    return (event.earlier ? event.earlier->later : list.head) == &event &&
+           (event.later ? event.later->earlier : list.tail) == &event;
+}
+
 // For an event that is not pending, or no longer in the time index.
 [[gnu::always_inline]] inline void RemoveEvent(SimulationArea& list, EvlEvent& event) {
     CircuitEngine& engine = *list.engine;

@@ -349,6 +349,8 @@ void EvlPropagate(CircuitRec& circuit, SimTime now) {
 void EvlCommit(CircuitRec& circuit, std::optional<SimTime> retainFrom) {
     ForEachQueuedSubCircuit(circuit, [&](CircuitRec& inner) { EvlCommit(inner, retainFrom); });
     CircuitEngine& engine = EngineOf(circuit);
+    if (!engine.eventsOfRecords.empty()) [[unlikely]]
+        engine.eventsOfRecords = {};
     bool keptHere = CommitEvents(circuit, engine);
     if (retainFrom) PruneHistory(circuit.sim, *retainFrom);
     keptHere |= CommitNets(circuit, engine);

@@ -17,14 +17,39 @@ void MarkOuterNets(AnySignal& net, AnyDevice& owner, SetUpAgain again) {
     }
 }
 
-// Puts the replacement, an entry for another record or kGone, where the record's entries were.
+// The places of the queue's records, brought up to its end.
+template <typename Record>
+typename WorkQueue<Record>::Places& PlacesOf(const CircuitEngine& engine,
+                                             WorkQueue<Record>& queue) {
+    typename WorkQueue<Record>::Places& places = queue.PlacesOfRecords();
+    for (; places.covered < queue.Size(); ++places.covered) {
+        if (const Record* record = engine.RecordAt(queue, queue[places.covered])) {
+            places.of.emplace(record, places.covered);
+            ++places.live;
+        }
+    }
+    return places;
+}
+
+// Puts the replacement, an entry for the successor or kGone, where the record's entries were, so
+// that the others keep their order. A queue left with nothing in it starts again empty.
 template <typename Record>
 void Replace(const CircuitEngine& engine, WorkQueue<Record>& queue, const Record& record,
-             int32_t replacement) {
-    for (size_t place = 0; place < queue.Size(); ++place) {
-        if (engine.RecordAt(queue, queue[place]) == &record) queue[place] = replacement;
+             int32_t replacement, const Record* successor) {
+    typename WorkQueue<Record>::Places& places = PlacesOf(engine, queue);
+    const auto [first, last] = places.of.equal_range(&record);
+    std::vector<size_t> taken;
+    for (auto at = first; at != last; ++at) taken.push_back(at->second);
+    places.of.erase(first, last);
+    for (const size_t place : taken) {
+        queue[place] = replacement;
+        if (successor) {
+            places.of.emplace(successor, place);
+        } else {
+            --places.live;
+        }
     }
-    if (queue.AllGone()) queue.Clear();
+    if (places.live == 0) queue.Clear();
 }
 
 // The entry that a record takes in a queue.
@@ -50,7 +75,7 @@ void EvlUnqueueNet(AnySignal& net, AnySignal* successor) {
         for (WorkQueue<AnySignal>* queue : {&engine.netQueue, &engine.resolveQueue}) {
             const int32_t replacement =
                 successor ? EntryFor(engine, *queue, *successor) : WorkQueue<AnySignal>::kGone;
-            Replace(engine, *queue, net, replacement);
+            Replace(engine, *queue, net, replacement, successor);
         }
         if (successor && resolvedEarly) {
             const int32_t index = engine.IndexOf(*successor);
@@ -69,7 +94,8 @@ void UnqueueDevice(AnyDevice& device) {
     uint8_t& work = device.state->work;
     if (work & kQueuedWork && device.circuit && HasQueuedDevices(*device.circuit)) {
         CircuitEngine& engine = *device.circuit->sim.engine;
-        Replace(engine, engine.deviceQueue, device, WorkQueue<AnyDevice>::kGone);
+        Replace<AnyDevice>(engine, engine.deviceQueue, device, WorkQueue<AnyDevice>::kGone,
+                           nullptr);
     }
     work &= static_cast<uint8_t>(~(kQueuedWork | kMarkedWork));
 }

@@ -1,5 +1,6 @@
 // The editor may change anything between two steps. The sanitizers watch these tests for events and
 // queues that still point at what has gone.
+#include <map>
 #include <random>
 
 #include "modules/drawing/circuits/page_windows.h"
@@ -9,6 +10,7 @@
 #include "modules/drawing/undo/delete_objects.h"
 #include "modules/drawing/undo/undo.h"
 #include "modules/simulator/engine/time_step.h"
+#include "modules/simulator/engine/work_queues.h"
 #include "tests/modules/simulator/support/simulator_world.h"
 
 namespace simulator {
@@ -60,6 +62,89 @@ protected:
         EXPECT_EQ(devices, 0);
     }
 };
+
+// The queues' order is the order of evaluation. Records taken off them leave the others where they
+// were, a successor takes the place of the net it stands in for, and a queue left with nothing
+// starts again empty.
+TEST_F(Editing, RecordsTakenOffTheQueuesLeaveTheOthersInOrder) {
+    Inputs({"in"});
+    std::map<const void*, std::string> names;
+    std::vector<DeviceRec*> gates;
+    const auto addGate = [&](int n) {
+        const std::string out = "o" + std::to_string(n);
+        gates.push_back(&Add(Not, "io", "in " + out));
+        names[&Net(out)] = out;
+        names[gates.back()] = "g" + std::to_string(n);
+    };
+    for (int n = 0; n < 6; ++n) addGate(n);
+    Settle();
+    addGate(6);  // These two join after the wiring, so the queues keep them aside.
+    addGate(7);
+    names[&Net("in")] = "in";
+    const auto nets = [&] {
+        std::string seen;
+        ForEachQueuedNet(*design, [&](AnySignal& net) { seen += names.at(&net) + " "; });
+        return seen;
+    };
+    const auto devices = [&] {
+        std::string seen;
+        ForEachQueuedDevice(*design, [&](AnyDevice& device) { seen += names.at(&device) + " "; });
+        return seen;
+    };
+    for (int n = 0; n < 8; ++n) {
+        EvlMarkNet(Net("o" + std::to_string(n)));
+        EvlMarkDevice(*gates[static_cast<size_t>(n)]);
+    }
+    // Newest first; adding the last two gates queued their nets.
+    ASSERT_EQ(nets(), "o5 o4 o3 o2 o1 o0 o7 in o6 ");
+    ASSERT_EQ(devices(), "g5 g4 g3 g2 g1 g0 g7 g6 ");
+
+    EvlUnqueueNet(Net("o2"));
+    EvlUnqueueNet(Net("o6"));
+    EvlUnqueueNet(Net("o5"), &Net("o2"));
+    EvlUnqueueNet(Net("o5"));
+    UnqueueDevice(*gates[3]);
+    UnqueueDevice(*gates[7]);
+    EXPECT_EQ(nets(), "o2 o4 o3 o1 o0 o7 in ");
+    EXPECT_EQ(devices(), "g5 g4 g2 g1 g0 g6 ");
+
+    for (const char* net : {"o7", "in", "o4", "o3", "o2", "o1", "o0"}) EvlUnqueueNet(Net(net));
+    EXPECT_FALSE(HasQueuedNets(*design));
+    for (DeviceRec* gate : gates) UnqueueDevice(*gate);
+    EXPECT_FALSE(HasQueuedDevices(*design));
+    EvlMarkNet(Net("o1"));
+    EvlMarkNet(Net("o5"));
+    EXPECT_EQ(nets(), "o5 o1 ");
+
+    Set("in", '1');
+    Settle();
+    EXPECT_EQ(Levels({"o0", "o1", "o2", "o3", "o4", "o5", "o6", "o7"}), "00000000");
+}
+
+// Each clock has a change waiting; deleting many of them at once takes exactly their own changes
+// with them, wherever those are in the list.
+TEST_F(Editing, DevicesDeletedTogetherTakeOnlyTheirOwnChanges) {
+    constexpr int kClocks = 300;
+    std::vector<DeviceRec*> clocks;
+    for (int n = 0; n < kClocks; ++n) {
+        clocks.push_back(&Add(Clock, "o", "c" + std::to_string(n), n % 2 ? "10,20" : "5,15"));
+    }
+    Reset();
+    RunUntil(25);
+    const int pending = PendingEvents();
+    ASSERT_GE(pending, kClocks);
+    drawing::ClearSelection(*design, kAllPages, RedrawMode::None);
+    for (size_t n = 0; n < clocks.size(); n += 3) {
+        drawing::SelectDevice(*clocks[n], true, RedrawMode::None);
+    }
+    drawing::DeleteObjects(*design, kAllPages, drawing::DeleteMode::Selected);
+    ExpectCountsMatchTheList();
+    EXPECT_EQ(PendingEvents(), pending / 3 * 2);
+    EXPECT_EQ(Trace("c1", 60), "30:0 40:1 60:0");
+    EXPECT_EQ(Trace("c2", 120), "65:1 80:0 85:1 100:0 105:1 120:0");
+    drawing::CctUndo(*design);
+    ExpectCountsMatchTheList();
+}
 
 TEST_F(Editing, AClockThatIsDeletedAndBroughtBackGoesOn) {
     Add(Not, "io", "clock out");

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <random>
 #include <set>
 
@@ -24,6 +25,8 @@ namespace drawing {
 namespace {
 
 using Wires = std::set<std::array<int32_t, 4>>;  // Top, left, bottom, right.
+
+bool Meet(const SignalRec& a, const SignalRec& b);
 
 class Mouse : public EditorTest {
 protected:
@@ -68,6 +71,24 @@ protected:
             }
         }
         return reached.size() == graph.Pieces().size();
+    }
+
+    // Every record is one piece, and no two nets meet: a gap that is drawn is a gap in the net.
+    static testing::AssertionResult DrawingAgreesWithNets() {
+        const std::vector<SignalRec*> signals = Snapshot(SignalsOf(Circuit()));
+        for (SignalRec* signal : signals) {
+            if (!HangsTogether(*signal)) {
+                return testing::AssertionFailure()
+                       << "a record of " << signal->token << " has a gap";
+            }
+            for (const SignalRec* other : signals) {
+                if (other->groupHead != signal->groupHead && Meet(*signal, *other)) {
+                    return testing::AssertionFailure()
+                           << "the nets of " << signal->token << " and " << other->token << " meet";
+                }
+            }
+        }
+        return testing::AssertionSuccess();
     }
 };
 
@@ -238,6 +259,39 @@ TEST_F(Mouse, WiresBetweenCrossCoupledGatesJoinOnlyThePinsDrawnBetween) {
     EXPECT_TRUE(ShowsFullRepaint());
 }
 
+// A wire inside a part, or along its outline, where it looks a part of the symbol.
+bool RunsIntoABody(const CircuitRec& circuit, const SignalRec& signal) {
+    for (const SegmentNode& wire : SegmentsOf(signal)) {
+        if (IsPinStub(wire)) continue;
+        for (const DeviceRec& device : DevicesOf(circuit)) {
+            if (RectsOverlap(SegmentRect(wire).Grown(1), GetDeviceFrame(device, FramePart::Body)))
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(Mouse, AWireBetweenPinsKeepsClearOfPartsAndOfOtherNetsWhereAShapeDoes) {
+    // A flip-flop's Q to the input of a gate beside another flip-flop, whose top lies on Q's row:
+    // the straight L would run along its outline, but a Z over it keeps clear.
+    DeviceRec& first = Place("D Flip-Flop", {0, 0});
+    Place("D Flip-Flop", {PinEnd(first, 3).v, 1400});
+    DeviceRec& gate = Place("XOR-2", {700, 2800});
+    Drag(PinEnd(first, 3), PinEnd(gate, 1));
+    const SignalRec& wire = *gate.Pin(1)->signal;
+    EXPECT_EQ(first.Pin(3)->signal, &wire);
+    EXPECT_FALSE(RunsIntoABody(Circuit(), wire));
+    EXPECT_TRUE(DrawingAgreesWithNets());
+    EXPECT_TRUE(ShowsFullRepaint());
+
+    // Every L or Z from a flip-flop's QN to its own D crosses the part or passes the end of its Q
+    // or of its clock; it keeps clear of the other nets and goes through the part.
+    DeviceRec& loop = Place("D Flip-Flop", {2100, 0});
+    Drag(PinEnd(loop, 4), PinEnd(loop, 1));
+    EXPECT_EQ(loop.Pin(4)->signal, loop.Pin(1)->signal);
+    EXPECT_TRUE(DrawingAgreesWithNets());
+}
+
 TEST_F(Mouse, NeighbouringPinsWiredToPinsAtAnotherHeightStayApart) {
     DeviceRec& keyboard = Place("Hex Keyboard", {0, 0});
     DeviceRec& display = Place("Hex Display", {1400, 2100});
@@ -327,6 +381,36 @@ TEST_F(Mouse, AMovedGateStretchesItsWireWhoseSegmentsThenSlide) {
     EXPECT_EQ(AllWires(start), straight);
     EXPECT_EQ(PinEnd(DeviceWithToken(token), input), (start + LPNT{0, 840}));
     EXPECT_EQ(NetCount(), 3);
+}
+
+TEST_F(Mouse, AWireThatFollowsAMovedGateKeepsClearOfOtherNets) {
+    // Half way between the gates lies the column of the probe's pin, or of another net's wire.
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a probe's pin", [] { ASSERT_EQ(PinEnd(Place("Probe", {0, 0}), 1), (LPNT{140, -140})); }},
+        {"another net's wire", [] { DrawSignal({70, -140}, {1120, -140}); }},
+    };
+    for (const auto& [name, other] : cases) {
+        SCOPED_TRACE(name);
+        other();
+        DeviceRec& source = Place("NOT", {-280, -1260});
+        DeviceRec& sink = Place("NOT", {-280, 700});
+        ASSERT_EQ(PinEnd(source, 2), (LPNT{-140, -840}));
+        Drag(PinEnd(source, 2), PinEnd(sink, 1));
+        const int32_t token = sink.token;
+        ASSERT_EQ(AllWires().count({-140, -840, -140, 560}), 1u);
+
+        const LPNT grip = Centre(sink);
+        Drag(grip, grip + LPNT{700, 0});
+        const DeviceRec& moved = DeviceWithToken(token);
+        EXPECT_EQ(PinEnd(moved, 1), (LPNT{560, 560}));
+        EXPECT_EQ(moved.Pin(1)->signal->groupHead, source.Pin(2)->signal->groupHead);
+        EXPECT_TRUE(DrawingAgreesWithNets());
+        EXPECT_TRUE(ShowsFullRepaint());
+
+        Press('a', kControl);
+        Press(platform::key::kDelete);
+        ASSERT_EQ(Circuit().firstSignal, nullptr);
+    }
 }
 
 TEST_F(Mouse, WhatIsSelectedWholeMovesUnchanged) {
@@ -659,6 +743,124 @@ TEST_F(Mouse, APastedCopyIsPlacedWhereTheMouseIsPressed) {
     EXPECT_TRUE(ShowsFullRepaint());
     Undo();
     EXPECT_EQ(DevicesOf(Circuit()).Count(), 2);
+}
+
+// Two gates joined by a wire that turns one corner, and a copy of the first ready to be pasted.
+class PinOnAWire : public Mouse {
+protected:
+    void SetUp() override {
+        Mouse::SetUp();
+        source_ = &Place("AND-2", {0, 0});
+        sink_ = &Place("AND-2", {1400, 2800});
+        const LPNT from = PinEnd(*source_, 3);
+        const LPNT to = PinEnd(*sink_, 1);
+        Drag(from, to);
+        corner_ = {{from.v, from.h, from.v, to.h}, {from.v, to.h, to.v, to.h}};
+        ASSERT_EQ(AllWires(), corner_);
+        onLeg_ = {from.v, SnapToGrid(LPNT{0, from.h / 2 + to.h / 2}).h};
+
+        // Where a copy's output pin lands for a click at a point.
+        Click(Centre(*source_));
+        Press('c', kControl);
+        Press('v', kControl);
+        Click(kSomewhere);
+        Press(platform::key::kEscape);
+        landed_ = PinEnd(*Circuit().lastDevice, 3);
+        Undo();
+    }
+
+    // Pastes the copy so that its output pin lies on the level leg, which joins it to the wire.
+    DeviceRec& PasteOntoLeg() {
+        Press('v', kControl);
+        Click(kSomewhere + (onLeg_ - landed_));
+        Press(platform::key::kEscape);
+        EXPECT_EQ(DevicesOf(Circuit()).Count(), 3);
+        DeviceRec& pasted = *Circuit().lastDevice;
+        EXPECT_EQ(PinEnd(pasted, 3), onLeg_);
+        EXPECT_EQ(pasted.Pin(3)->signal->groupHead, source_->Pin(3)->signal->groupHead);
+        return pasted;
+    }
+
+    bool GatesShareANet() const {
+        return source_->Pin(3)->signal->groupHead == sink_->Pin(1)->signal->groupHead;
+    }
+
+    static constexpr LPNT kSomewhere = {2800, 0};
+    DeviceRec* source_ = nullptr;
+    DeviceRec* sink_ = nullptr;
+    Wires corner_;
+    LPNT onLeg_;
+    LPNT landed_;
+};
+
+TEST_F(PinOnAWire, DeletingTheGateLeavesTheWireWhole) {
+    const auto selectAnd = [](std::function<void()> then) {
+        return [then](const DeviceRec& gate) {
+            Click(Centre(gate));
+            then();
+        };
+    };
+    const struct {
+        const char* name;
+        LPNT moved;  // The pasted gate, before it goes.
+        std::function<void(const DeviceRec&)> remove;
+    } cases[] = {
+        {"Delete", {}, selectAnd([] { Press(platform::key::kDelete); })},
+        {"Delete after a move", {280, 0}, selectAnd([] { Press(platform::key::kDelete); })},
+        {"Cut after a move", {-210, 0}, selectAnd([] { Press('x', kControl); })},
+        {"Zap",
+         {},
+         [](const DeviceRec& gate) {
+             Frame().Menu("Edit/Zap");
+             Click(Centre(gate));
+             Frame().Menu("Edit/Point");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DeviceRec* pasted = &PasteOntoLeg();
+        if (c.moved != LPNT{}) {
+            Drag(Centre(*pasted), Centre(*pasted) + c.moved);
+            pasted = Circuit().lastDevice;
+            ASSERT_EQ(PinEnd(*pasted, 3), onLeg_ + c.moved);
+        }
+        const Wires before = AllWires();
+
+        c.remove(*pasted);
+        ASSERT_EQ(DevicesOf(Circuit()).Count(), 2);
+        EXPECT_TRUE(GatesShareANet());
+        EXPECT_TRUE(DrawingAgreesWithNets());
+        if (c.moved == LPNT{}) {
+            EXPECT_EQ(AllWires(), corner_);
+        }
+        EXPECT_TRUE(ShowsFullRepaint());
+
+        Undo();
+        EXPECT_EQ(DevicesOf(Circuit()).Count(), 3);
+        EXPECT_EQ(AllWires(), before);
+        EXPECT_TRUE(DrawingAgreesWithNets());
+        // Back to the wire as it was drawn.
+        Undo();
+        if (c.moved != LPNT{}) Undo();
+        ASSERT_EQ(DevicesOf(Circuit()).Count(), 2);
+        ASSERT_EQ(AllWires(), corner_);
+        ASSERT_TRUE(GatesShareANet());
+    }
+}
+
+TEST_F(PinOnAWire, ACopyOfTheWireWithoutTheGateIsWhole) {
+    PasteOntoLeg();
+    Click(onLeg_ + LPNT{0, 280});  // The wire alone.
+    Press('c', kControl);
+    Press('v', kControl);
+    Click(kSomewhere + LPNT{1400, 0});
+    Press(platform::key::kEscape);
+    SignalRec& copy = *Circuit().lastSignal;
+    ASSERT_EQ(copy.firstPin, nullptr);
+    EXPECT_TRUE(HangsTogether(copy));
+    EXPECT_EQ(SegmentsOf(copy).Count(), 2);  // The corner, as it was drawn.
+    EXPECT_TRUE(DrawingAgreesWithNets());
+    EXPECT_TRUE(ShowsFullRepaint());
 }
 
 TEST_F(Mouse, RandomDragsKeepEveryNetInOnePieceAndCanBeUndone) {
