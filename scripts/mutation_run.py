@@ -188,7 +188,7 @@ def failed_test_of(output: str) -> str:
             if line.startswith(mark):
                 name = line[len(mark):].split()
                 if name and "." in name[0]:
-                    return name[0]
+                    return name[0].rstrip(",")
     return "exit status"
 
 
