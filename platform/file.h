@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_system.h"
+
 namespace platform {
 
 enum class FileAccess {
@@ -55,6 +57,9 @@ public:
     bool Seek(int64_t position);
     int64_t Tell() const;
     int64_t Size() const;
+    // Of the file this opened, whatever its name leads to now; what is still buffered is not yet
+    // in it. Null when closed.
+    std::optional<FileStamp> Stamp() const;
     bool Truncate(int64_t size);
 
     // Hands what is buffered to the system: it then survives the end of this process.

@@ -41,8 +41,10 @@ struct FileStamp {
     int64_t changedNanoseconds = 0;
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
-// Null when the file is missing, or changed so recently that a further change could keep the
-// stamp: some file systems keep times to two seconds only.
+// Null when the path leads to no regular file.
+std::optional<FileStamp> StampOf(std::string_view path);
+// Null also when the file changed so recently that a further change could keep the stamp: some
+// file systems keep times to two seconds only.
 std::optional<FileStamp> SettledStampOf(std::string_view path);
 
 // A regular file, or a link to one.

@@ -1,7 +1,10 @@
 #include "core/settings/settings.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 #include "core/paths/file_path.h"
 #include "core/settings/settings_text.h"
@@ -39,13 +42,39 @@ std::optional<ReadText> stateText;
 
 const std::string& PathOf(EINIFILE file) { return file == EINIFILE::Main ? mainPath : statePath; }
 
+std::vector<std::string> problems;
+bool mainProblemNoted = false;
+bool stateProblemNoted = false;
+
+// Otherwise the user would not know why every setting of the file is back at its default.
+void NoteIfUnusable(EINIFILE file, const std::optional<std::string>& text, int error) {
+    bool& noted = file == EINIFILE::Main ? mainProblemNoted : stateProblemNoted;
+    if (noted) return;
+    const std::string& path = PathOf(file);
+    if (!text && platform::NameExists(path)) {
+        // Only regular files are opened, and what is refused for that has no error number.
+        const std::string why = platform::DirectoryExists(path) ? "it is a folder"
+                                : error != 0                    ? std::strerror(error)
+                                                                : "it is no regular file";
+        problems.push_back(StrFormat("The settings file %s could not be read: %s.", path, why));
+    } else if (text && !TrimSpace(*text).empty() && !HasSection(*text)) {
+        problems.push_back(StrFormat(
+            "The settings file %s holds no [section] of settings that can be read.", path));
+    } else {
+        return;
+    }
+    noted = true;
+}
+
 std::optional<std::string> Load(EINIFILE file) {
     std::optional<ReadText>& kept = file == EINIFILE::Main ? mainText : stateText;
     // Taken before reading: a change while the file is read gives the next look another stamp.
     const std::optional<platform::FileStamp> stamp = platform::SettledStampOf(PathOf(file));
     if (stamp && kept && kept->stamp == *stamp) return kept->text;
+    errno = 0;
     std::optional<std::string> text =
         platform::ReadWholeFile(PathOf(file), platform::FileMode::Text);
+    NoteIfUnusable(file, text, errno);
     if (stamp && text) {
         kept = ReadText{*stamp, *text};
     } else {
@@ -63,6 +92,9 @@ void ForgetTexts() {
 
 bool IniInit() {
     ForgetTexts();
+    problems.clear();
+    mainProblemNoted = false;
+    stateProblemNoted = false;
     DirPath directory;
     directory.DIRINITEXECUTABLE();
     mainPath = platform::ResolvePath(FilePath(directory, "QX", "INI").FILESTRINGGET());
@@ -70,6 +102,8 @@ bool IniInit() {
     statePath = platform::ResolvePath(FilePath(directory, "qxstate", "ini").FILESTRINGGET());
     return true;
 }
+
+std::vector<std::string> IniTakeProblems() { return std::exchange(problems, {}); }
 
 void IniExit() {
     ForgetTexts();

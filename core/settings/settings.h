@@ -20,6 +20,11 @@ enum class EINIFILE {
 bool IniInit();
 void IniExit();
 
+// For each settings file that is there but gave only defaults, because it could not be read or
+// holds no [section], a sentence that names it and says why; each file's once while the program
+// runs. A missing file is no problem: the program starts without one.
+std::vector<std::string> IniTakeProblems();
+
 // The value of the first line with that key, if there is one.
 std::optional<std::string> IniFind(EINIFILE file, std::string_view section, std::string_view key);
 // At most `limit` characters of the value, or of the default.

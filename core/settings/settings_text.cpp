@@ -70,6 +70,14 @@ std::optional<std::string> FindSetting(std::string_view text, std::string_view s
     return std::nullopt;
 }
 
+bool HasSection(std::string_view text) {
+    SectionWalk walk(text, {});
+    while (walk.Next()) {
+        if (!HeaderName(walk.Line()).empty()) return true;
+    }
+    return false;
+}
+
 std::optional<IniLine> SettingAtLine(std::string_view text, std::string_view section, int index) {
     int count = 0;
     for (SectionWalk walk(text, section); walk.Next();) {

@@ -67,6 +67,8 @@ bool AddControl(WinWindow& window, int id, E_WIN_TYPE type, const platform::Rect
         .alignment = AlignmentOf(styles),
     });
     if (!control) return false;
+    if (type == E_WIN_TYPE::PushButton && styles.Has(ControlStyle::Default))
+        window.State().markedDefault = id;
     ++window.DrawingState().controlCount;
     ApplyFontOverride(*control);
     return true;

@@ -70,13 +70,15 @@ bool EdtEditor::Permits(KeyPress& key) {
 
 void EdtEditor::HandleEnter(KeyPress key) {
     if (lineEnds_ == EEDTCRTYPE::Ignored) return;
-    if (lineEnds_ == EEDTCRTYPE::NewLine && (readOnly_ || !store_.HasRoomFor(1))) return;
+    // A read-only editor still lets its window have Enter.
+    if (lineEnds_ == EEDTCRTYPE::NewLine && !readOnly_ && !store_.HasRoomFor(1)) return;
     if (Permits(key)) Insert('\n', key);
 }
 
 void EdtEditor::HandleEditKey(KeyPress key) {
-    // Tab must lead out of a read-only editor too.
-    if (readOnly_ && key.code != kKeyTab && key.code != kKeyBackTab) return;
+    // Tab and Escape must lead out of a read-only editor too.
+    if (readOnly_ && key.code != kKeyTab && key.code != kKeyBackTab && key.code != kKeyEscape)
+        return;
     if (!Permits(key)) return;
 
     if (key.code == kKeyDelete || key.code == kKeyBackspace) {

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "framework/editors/edit_state.h"
+#include "framework/windows/dispatch.h"
 #include "framework/windows/navigation.h"
+#include "platform/event.h"
 #include "resources/core/ids.h"
 
 TxtEditor::TxtEditor(int id, WinWindow& parent)
@@ -20,8 +22,16 @@ bool TxtEditor::EDTCHARBEFORE(KeyPress& key) {
     if (!owner) return false;
     const bool isEnter = key.code == kKeyEnter || key.code == kKeyLineFeed;
     if (key.code == kKeyTab || key.code == kKeyBackTab ||
-        (isEnter && EDTCRTYPEGET() != EEDTCRTYPE::NewLine)) {
+        (isEnter && (EDTCRTYPEGET() != EEDTCRTYPE::NewLine || EDTREADONLYGET()))) {
         WinNavKey(*owner, key);
+        return false;
+    }
+    // Escape belongs to the window, wherever its focus is: it closes a dialog.
+    if (key.code == kKeyEscape) {
+        WINHANDLER(*owner, {.type = platform::EventType::Character,
+                            .key = key.code,
+                            .shift = key.shift,
+                            .control = key.control});
         return false;
     }
     return owner->TXTCHARBEFORE(id_, key);

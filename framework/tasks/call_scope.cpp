@@ -1,5 +1,6 @@
 #include "framework/tasks/call_scope.h"
 
+#include "core/errors/pending_error.h"
 #include "platform/core_entry.h"
 
 namespace {
@@ -13,3 +14,5 @@ TskCallScope::~TskCallScope() {
 }
 
 bool TskCallScope::IsOpen() { return depth > 0; }
+
+void TskNoteOutOfMemory() noexcept { ERRSET(nullptr, kErrOutOfMemory, 0); }

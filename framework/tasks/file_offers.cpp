@@ -38,7 +38,9 @@ void TskFilesArrived(std::span<const std::string> paths) {
 void TskWaitingFilesOffer() {
     for (const std::string& path : std::exchange(waitingPaths, {})) {
         FilePath file;
-        if (file.FILESTRINGSET(path)) TskFileOffer(file);
+        TskRunToEnd([&] {
+            if (file.FILESTRINGSET(path)) TskFileOffer(file);
+        });
     }
 }
 

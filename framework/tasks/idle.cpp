@@ -18,7 +18,7 @@ bool TskIdleStep() {
     TskWaitingFilesOffer();
     const bool moreToDo = TMRDOIDLETIMERS();
     WinDelayedDeletesDo();
-    if (!TSKISSUSPENDED()) ERRREPORT();
+    if (!TSKISSUSPENDED()) TskRunToEnd(ERRREPORT);
     return moreToDo;
 }
 

@@ -122,6 +122,14 @@ void RunPhases() {
     }
 }
 
+// Told once the frame is up, so that the user knows why the program came up with its defaults.
+void TellOfUnreadableSettings() {
+    for (const std::string& problem : IniTakeProblems()) {
+        MSGALERT(EMSGICON::Exclamation, EMSGBUTTON::Ok, 1, "Settings",
+                 "%s Quindarvel has started with the default settings in its place.", problem);
+    }
+}
+
 void EndModules() {
     ForEachStartedModule([](TskVornModule& module) { module.TSKQUITDO(); });
     // A module that has quit hears no more events.
@@ -149,6 +157,7 @@ void TSKINIT() {
 
     if (!LoadModules(tools, modules)) {
         UTLPROGRESSCLOSE();
+        TellOfUnreadableSettings();
         return;
     }
     RunPhases();
@@ -159,6 +168,7 @@ void TSKINIT() {
     ForEachStartedModule([](TskVornModule& module) {
         if (module.TSKAWAKEN()) module.TSKWAKEUP();
     });
+    TellOfUnreadableSettings();
 }
 
 bool TSKEXITVORNQUERY() {

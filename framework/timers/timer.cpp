@@ -109,8 +109,11 @@ public:
 private:
     using RunState = TmrTimer::RunState;
 
+    // One timer's failure leaves the others to run.
     static void Expire(TmrTimer& timer) {
-        if (timer.TmrExpiry() == TmrResult::Delete) delete &timer;
+        TskRunToEnd([&] {
+            if (timer.TmrExpiry() == TmrResult::Delete) delete &timer;
+        });
     }
 
     TimerQueue timed_;

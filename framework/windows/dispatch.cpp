@@ -156,11 +156,7 @@ void CallOperation(WinWindow& window, const Event& event) {
 
 void CallAfterHook(WinWindow& window, const Event& event) { window.WINAFTER(TypeOf(event)); }
 
-}  // namespace
-
-void WINHANDLER(WinWindow& window, const Event& event) {
-    if (!eventMask.Has(TypeOf(event))) return;
-    const TskCallScope scope;
+void Handle(WinWindow& window, const Event& event) {
     const WinRef<> alive(&window);
     // A window may be repainted in the middle of printing a page.
     WinDrawingState& drawing = window.DrawingState();
@@ -176,6 +172,14 @@ void WINHANDLER(WinWindow& window, const Event& event) {
         drawing.port = &drawing.printerPort;
         WinToolDirty(window);
     }
+}
+
+}  // namespace
+
+void WINHANDLER(WinWindow& window, const Event& event) {
+    if (!eventMask.Has(TypeOf(event))) return;
+    const TskCallScope scope;
+    TskRunToEnd([&] { Handle(window, event); });
 }
 
 void WinState::OnEvent(platform::Window& source, const Event& event) {

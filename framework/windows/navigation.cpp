@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/windows/dispatch.h"
 #include "framework/windows/win_window.h"
+#include "framework/windows/window_ref.h"
 #include "framework/windows/window_state.h"
 #include "platform/control.h"
+#include "platform/event.h"
 
 namespace {
 
@@ -50,11 +53,30 @@ int UsablePushButton(const WinWindow& window, int ordinal) {
     return 0;
 }
 
-int FirstPushButton(const WinWindow& window) {
+// The button that its definition marks as the default, else the first by id.
+int DefaultPushButton(const WinWindow& window) {
+    const int marked = window.State().markedDefault;
+    if (marked != 0 && window.CTLTYPE(marked) == E_WIN_TYPE::PushButton) return marked;
     for (int id = 1; id <= kLastId; ++id) {
         if (window.CTLTYPE(id) == E_WIN_TYPE::PushButton) return id;
     }
     return 0;
+}
+
+int UsableDefaultButton(const WinWindow& window) {
+    const int id = DefaultPushButton(window);
+    return UsableType(window, id) == E_WIN_TYPE::PushButton ? id : UsablePushButton(window, 1);
+}
+
+// The button "Cancel", else the second one by id; 0 for none that can be pressed.
+int CancelButton(const WinWindow& window) {
+    for (int id = 1; id <= kLastId; ++id) {
+        if (UsableType(window, id) == E_WIN_TYPE::PushButton &&
+            window.CTLTITLEGET(id) == "Cancel") {
+            return id;
+        }
+    }
+    return UsablePushButton(window, 2);
 }
 
 void WinDefaultButtonLook(const WinWindow& window, int id, bool on) {
@@ -64,7 +86,7 @@ void WinDefaultButtonLook(const WinWindow& window, int id, bool on) {
 int DefaultButtonFor(const WinWindow& window, int focus) {
     if (focus < 0 && window.TXTCRTYPEGET(-focus) == EWINTXTCRTYPE::NewLine) return 0;
     return focus > 0 && window.CTLTYPE(focus) == E_WIN_TYPE::PushButton ? focus
-                                                                        : FirstPushButton(window);
+                                                                        : DefaultPushButton(window);
 }
 
 void WinNavDefaultUpdate(const WinWindow& window) {
@@ -100,8 +122,8 @@ void WinNavControlHit(WinWindow& window, int id) {
     window.WINCONTROL(id, {.type = window.CTLTYPE(id)});
 }
 
-void WinNavButtonPress(WinWindow& window, int ordinal) {
-    if (const int id = UsablePushButton(window, ordinal)) WinNavControlHit(window, id);
+void WinNavButtonPress(WinWindow& window, int id) {
+    if (id != 0) WinNavControlHit(window, id);
 }
 
 // Gives the focus to what has this id, if Tab stops there.
@@ -125,11 +147,28 @@ bool TabTo(WinWindow& window, int id) {
     return true;
 }
 
+// Moving the focus from code raises no events, yet a field that the user leaves with Tab must say
+// so as it does when the user clicks elsewhere: dialogs read a field when it loses the focus.
+void ReportFocusChange(WinWindow& window, int id, bool gained) {
+    if (id <= 0 || !TakesTyping(window.CTLTYPE(id))) return;
+    using enum platform::ControlAction;
+    WINHANDLER(window, {.type = platform::EventType::Control,
+                        .id = id,
+                        .action = gained ? FocusGained : FocusLost});
+}
+
 void WinNavTab(WinWindow& window, int direction) {
-    const int focus = NavigationOf(window).focus;
-    const int start = focus < 0 ? -focus : focus;
+    const int left = NavigationOf(window).focus;
+    const int start = left < 0 ? -left : left;
     for (int step = 1; step <= kLastId; ++step) {
-        if (TabTo(window, (start + step * direction) & kLastId)) return;
+        if (!TabTo(window, (start + step * direction) & kLastId)) continue;
+        const int reached = NavigationOf(window).focus;
+        if (reached == left) return;
+        const WinRef<> alive(&window);
+        ReportFocusChange(window, left, false);
+        if (alive && NavigationOf(window).focus == reached)
+            ReportFocusChange(window, reached, true);
+        return;
     }
 }
 
@@ -154,7 +193,7 @@ void PressEnter(WinWindow& window) {
     if (focus > 0 && UsableType(window, focus) == E_WIN_TYPE::PushButton) {
         WinNavControlHit(window, focus);
     } else {
-        WinNavButtonPress(window, 1);
+        WinNavButtonPress(window, UsableDefaultButton(window));
     }
 }
 
@@ -174,7 +213,8 @@ void WinNavKey(WinWindow& window, KeyPress key) {
             if (pressesButtons) PressEnter(window);
             return;
         case kKeyEscape:
-            if (pressesButtons && WinNavCtlFrontGet(window) != 0) WinNavButtonPress(window, 2);
+            if (pressesButtons && NavigationOf(window).focus != 0)
+                WinNavButtonPress(window, CancelButton(window));
             return;
         default: return;
     }
@@ -230,12 +270,8 @@ void WinNavCtlFrontSet(WinWindow& window, int id) { WinNavFocusSet(window, id); 
 void WinNavTxtFrontSet(WinWindow& window, int id) { WinNavFocusSet(window, -id); }
 
 bool WinNavCancel(WinWindow& window) {
-    for (int id = 1; id <= kLastId; ++id) {
-        if (UsableType(window, id) == E_WIN_TYPE::PushButton &&
-            window.CTLTITLEGET(id) == "Cancel") {
-            WinNavControlHit(window, id);
-            return true;
-        }
-    }
-    return false;
+    const int id = CancelButton(window);
+    if (id == 0 || window.CTLTITLEGET(id) != "Cancel") return false;
+    WinNavControlHit(window, id);
+    return true;
 }

@@ -1,5 +1,7 @@
 // Keyboard navigation between the controls and text edits of a window, and its default button.
-// Nothing here acts in a window whose mode is EWINNAVIGATE::None.
+// Nothing here acts in a window whose mode is EWINNAVIGATE::None. Enter presses the button that has
+// the focus, else the one that the definition marks as its default, else the first; Escape presses
+// "Cancel", else the second button, wherever the focus is.
 #pragma once
 
 #include "framework/windows/keys.h"

@@ -33,6 +33,7 @@ struct WinState final : platform::WindowHandler {
     std::vector<WinWindow*> children;
     EWINLAYER layer = EWINLAYER::Document;
     WinNavigation navigation;
+    int markedDefault = 0;  // The push button that the window's definition calls its default.
     std::string title;
     std::unique_ptr<MenMenu> menu;
     void* appData = nullptr;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/util/flags.h"
@@ -18,6 +19,7 @@
 #include "modules/clients/page_records.h"
 #include "modules/clients/record.h"
 #include "modules/clients/signal_records.h"
+#include "platform/file_system.h"
 
 class FilePath;
 class PrtControl;
@@ -171,6 +173,8 @@ struct CircuitRec : Record {
     PkgTable* levelNameTable = nullptr;
 
     Owned<FilePath> filePath;  // Never null in a circuit of the drawing module's making.
+    // The file as this program last read or wrote it, so that a change by another is noticed.
+    std::optional<platform::FileStamp> fileStamp;
     Owned<PrtControl> printSettings;
     Owned<drawing::TQXConvRec> conversion;  // While a file of the older edition is read.
     TimingArea timing;

@@ -120,6 +120,9 @@ enum class PackageNameChoice { Remove = 1, Cancel = 2, Leave = 3 };
 
 enum class SaveChoice { Cancel, Save, Discard };
 
+// What to do with a design's file that someone else changed since this program read or wrote it.
+enum class ChangedFileChoice { Cancel, Replace, SaveElsewhere };
+
 // What a run over external sub-circuit references did, counted in types.
 struct ExtRefCounts {
     int seen = 0;
@@ -202,6 +205,9 @@ public:
     }
     virtual void SystemErrorAlert(std::string_view text) { AlertText(text); }
     virtual SaveChoice AskSaveChanges(std::string_view /*title*/) { return SaveChoice::Cancel; }
+    virtual ChangedFileChoice AskReplaceChangedFile(std::string_view /*fileName*/) {
+        return ChangedFileChoice::Cancel;
+    }
     // Reports a failed file operation with the system's error text.
     virtual void FileIOErrorAlert(int /*errorNumber*/, int /*code*/) {}
 };

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/file_system.h"
+#include "platform/posix/file_stamp.h"
 
 namespace platform {
 namespace {
@@ -218,6 +219,12 @@ int64_t File::Tell() const { return state_ ? state_->Position() : 0; }
 int64_t File::Size() const {
     if (!state_) return 0;
     return std::max(state_->SizeOnDisk(), state_->writing ? state_->Position() : 0);
+}
+
+std::optional<FileStamp> File::Stamp() const {
+    struct stat status = {};
+    if (!state_ || fstat(state_->descriptor, &status) != 0) return std::nullopt;
+    return StampFromStatus(status);
 }
 
 bool File::Truncate(int64_t size) {

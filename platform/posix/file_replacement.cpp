@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -115,6 +116,16 @@ void SyncFolderOf(const std::string& path) {
     close(folder);
 }
 
+// Why a new file cannot take the place of the one at the path, as an errno number; 0 when it can.
+int RefusalToReplace(const std::string& path) {
+    if (path.empty()) return ENOENT;
+    const std::optional<FileStatus> status = StatusOf(path);
+    if (path.ends_with('/') || (status && status->isDirectory)) return EISDIR;
+    if (status && !FileExists(path)) return EINVAL;
+    if (status && !IsWritable(path)) return EACCES;
+    return 0;
+}
+
 }  // namespace
 
 bool IsAbandonedScratchFile(std::string_view name, int64_t changedNanoseconds) {
@@ -126,8 +137,11 @@ bool IsAbandonedScratchFile(std::string_view name, int64_t changedNanoseconds) {
 
 FileReplacement::FileReplacement(std::string_view path, FileMode mode, std::string_view scratchName)
     : target_(FollowLinks(ResolvePath(path))) {
-    if (target_.empty() || target_.ends_with('/')) return;
-    if (StatusOf(target_) && !(FileExists(target_) && IsWritable(target_))) return;
+    // What ran before may have left any number in errno, so a refusal sets its own.
+    if (const int refusal = RefusalToReplace(target_); refusal != 0) {
+        errno = refusal;
+        return;
+    }
 
     RemoveAbandonedScratchFiles(FolderOf(target_));
     const std::string scratch = scratchName.empty()

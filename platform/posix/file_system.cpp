@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/posix/nanoseconds.h"
+#include "platform/posix/file_stamp.h"
 
 namespace platform {
 namespace {
@@ -112,17 +112,18 @@ std::optional<FileStatus> StatusOf(std::string_view path) {
                       .modified = status.stx_mtime.tv_sec};
 }
 
+std::optional<FileStamp> StampOf(std::string_view path) {
+    const std::optional<struct stat> status = Examine(path);
+    if (!status || !S_ISREG(status->st_mode)) return std::nullopt;
+    return StampFromStatus(*status);
+}
+
 std::optional<FileStamp> SettledStampOf(std::string_view path) {
     struct timespec now = {};
     clock_gettime(CLOCK_REALTIME, &now);
-    const std::optional<struct stat> status = Examine(path);
-    if (!status || !S_ISREG(status->st_mode)) return std::nullopt;
-    const FileStamp stamp{.device = status->st_dev,
-                          .inode = status->st_ino,
-                          .size = status->st_size,
-                          .modifiedNanoseconds = Nanoseconds(status->st_mtim),
-                          .changedNanoseconds = Nanoseconds(status->st_ctim)};
-    const int64_t latest = std::max(stamp.modifiedNanoseconds, stamp.changedNanoseconds);
+    const std::optional<FileStamp> stamp = StampOf(path);
+    if (!stamp) return std::nullopt;
+    const int64_t latest = std::max(stamp->modifiedNanoseconds, stamp->changedNanoseconds);
     if (Nanoseconds(now) - latest < kSettlingNanoseconds) return std::nullopt;
     return stamp;
 }

@@ -12,6 +12,7 @@
 #include "platform/folders.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/event_loop.h"
+#include "platform/qt/file_kinds.h"
 #include "platform/qt/host.h"
 #include "platform/qt/real_font.h"
 
@@ -91,9 +92,11 @@ void FollowTypeWithSuffix(QFileDialog& dialog, const std::vector<FileType>& type
 std::vector<std::string> Choose(const FileRequest& request, QFileDialog::FileMode mode) {
     const HandlerScope scope;
     const TopLevelDialog up;
+    FileKindsByName kinds;  // The dialog's model asks it until the end.
     QFileDialog dialog(up.Parent(), TextToQt(request.title),
                        PathToQt(StartFolder(request.directory, mode)));
     dialog.resize(kFileDialogSize);
+    dialog.setIconProvider(&kinds);
     FitColumns(dialog);
     dialog.setFileMode(mode);
     dialog.setOption(QFileDialog::ShowDirsOnly, mode == QFileDialog::Directory);

@@ -271,6 +271,7 @@ void ExpectPrintDialog(const PrintAnswer& answer) {
         // No test may reach a real printer.
         dialog.findChild<QComboBox*>()->setCurrentText("PDF File");
         const QList<QSpinBox*> numbers = dialog.findChildren<QSpinBox*>();
+        if (answer.offeredLastPage) *answer.offeredLastPage = numbers[1]->value();
         dialog.findChildren<QRadioButton*>()[answer.firstPage > 0 ? 1 : 0]->click();
         if (answer.firstPage > 0) {
             numbers[0]->setValue(answer.firstPage);

@@ -57,6 +57,7 @@ struct PrintAnswer {
     bool collate = true;
     int firstPage = 0;  // 0: all pages.
     int lastPage = 0;
+    int* offeredLastPage = nullptr;  // Receives the last page that the dialog proposed.
 };
 void ExpectPrintDialog(const PrintAnswer& answer = {});
 

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -192,7 +193,8 @@ Desktop::~Desktop() {
     if (!std::getenv("QX_JOURNEY_KEEP")) fs::remove_all(root_, ignored);
 }
 
-pid_t Desktop::Spawn(const std::vector<std::string>& command, const std::string& folder) {
+pid_t Desktop::Spawn(const std::vector<std::string>& command, const std::string& folder,
+                     std::optional<int64_t> addressSpaceBytes) {
     // Between fork and exec the child only makes calls that allocate nothing.
     std::vector<char*> argv;
     argv.reserve(command.size() + 1);
@@ -203,6 +205,11 @@ pid_t Desktop::Spawn(const std::vector<std::string>& command, const std::string&
     if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (chdir(folder.c_str()) != 0) _exit(126);
+        if (addressSpaceBytes) {
+            const auto bytes = static_cast<rlim_t>(*addressSpaceBytes);
+            const rlimit limit{bytes, bytes};
+            if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+        }
         const int log = open("output.log", O_WRONLY | O_CREAT | O_APPEND, 0600);
         if (log >= 0) {
             dup2(log, STDOUT_FILENO);
@@ -226,10 +233,11 @@ std::string Desktop::Run(const std::vector<std::string>& command) {
     return text;
 }
 
-void Desktop::Start(const std::vector<std::string>& arguments) {
+void Desktop::Start(const std::vector<std::string>& arguments,
+                    std::optional<int64_t> addressSpaceBytes) {
     std::vector<std::string> command{root_ + "/app/QXRUN"};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    program_ = Spawn(command, Scratch());
+    program_ = Spawn(command, Scratch(), addressSpaceBytes);
     WaitForWindow("Quindarvel.*");
     const Shot first = WaitFor("the first window",
                                [](const Shot& shot) { return shot.ActiveFrame().has_value(); });

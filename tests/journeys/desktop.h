@@ -79,8 +79,10 @@ public:
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
 
-    // Starts QXRUN in the scratch folder with these arguments and waits for its first window.
-    void Start(const std::vector<std::string>& arguments = {});
+    // Starts QXRUN in the scratch folder with these arguments and waits for its first window. A
+    // limit caps the program's address space, as `ulimit -v` does.
+    void Start(const std::vector<std::string>& arguments = {},
+               std::optional<int64_t> addressSpaceBytes = {});
     // Whether the program still runs; a crash fails the journey that sees it.
     bool Running();
     // The running program's process, or 0.
@@ -123,7 +125,8 @@ public:
     void Picture(std::string_view name, const Shot& shot, Box area) const;
 
 private:
-    pid_t Spawn(const std::vector<std::string>& command, const std::string& folder);
+    pid_t Spawn(const std::vector<std::string>& command, const std::string& folder,
+                std::optional<int64_t> addressSpaceBytes = {});
     std::string Run(const std::vector<std::string>& command);
 
     std::string root_;

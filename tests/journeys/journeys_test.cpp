@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/journeys/desktop.h"
+#include "tests/support/folders.h"
 
 namespace journeys {
 namespace {
@@ -13,11 +15,12 @@ namespace {
 class Journey : public testing::Test {
 protected:
     void SetUp() override {
-        desktop.Start(Arguments());
+        desktop.Start(Arguments(), AddressSpace());
         page = *desktop.Take().ActiveFrame();
     }
 
     virtual std::vector<std::string> Arguments() { return {}; }
+    virtual std::optional<int64_t> AddressSpace() { return std::nullopt; }
 
     void TearDown() override { EXPECT_TRUE(desktop.Running()) << "The program has ended"; }
 
@@ -48,6 +51,17 @@ protected:
         }
         ADD_FAILURE() << "No parts palette";
         return {};
+    }
+
+    // The small frame lowest on the screen.
+    Frame SimulatorPalette() const {
+        std::optional<Frame> lowest;
+        for (const Frame& frame : desktop.Take().Frames()) {
+            if (frame.title.Width() < 300 && (!lowest || frame.title.top > lowest->title.top))
+                lowest = frame;
+        }
+        EXPECT_TRUE(lowest) << "No simulator palette";
+        return lowest.value_or(Frame{});
     }
 
     // The wide frame below the page.
@@ -225,6 +239,62 @@ TEST_F(Journey, ACircuitDrawnRunsShowsItsWaveformsAndComesBackFromItsFile) {
     page = *desktop.Take().ActiveFrame();
     const std::string netlist = Netlist(desktop.Scratch("clock.net"));
     EXPECT_EQ(netlist.substr(0, netlist.find_first_of("\r\n")), "CLK D00001-1 D00002-1");
+}
+
+class CappedJourney : public Journey {
+protected:
+    std::vector<std::string> Arguments() override {
+        std::filesystem::copy_file(desktop.AppFolder() + "/examples/full_adder.cct",
+                                   desktop.Scratch("other.cct"));
+        std::filesystem::copy_file(SourceFolder() + "/tests/journeys/zero_delay_ring.cct",
+                                   desktop.Scratch("ring.cct"));
+        return {"other.cct"};
+    }
+    std::optional<int64_t> AddressSpace() override { return int64_t{1500000} * 1024; }
+};
+
+// A ring of three inverters without delays, whose nets the timing window shows, keeps every change
+// at time 0. Under a cap on its memory the program stops the run and says why, and another design
+// with an edit that was not saved is saved afterwards.
+TEST_F(CappedJourney, ARunawayHistoryStopsTheRunAndEveryDesignCanStillBeSaved) {
+    const std::string other = desktop.Scratch("other.cct");
+    const std::string original = ReadFile(other);
+    ActivatePage();
+    desktop.Key("ctrl+a ctrl+d");
+
+    desktop.OpenMenuAt(HostMenu(20));
+    desktop.Key("Down Down Return");
+    desktop.Choose("Open Design", desktop.Scratch("ring.cct"));
+    const Frame ring = desktop.WaitForFrameOtherThan(page, "the ring's page");
+    const Frame palette = SimulatorPalette();
+    desktop.Click(palette.title.At(129, 59));  // Reset
+    desktop.Click(palette.title.At(193, 59));  // Run
+    const Frame alert = desktop
+                            .WaitFor(
+                                "the Low Memory alert",
+                                [&](const Shot& shot) {
+                                    const auto active = shot.ActiveFrame();
+                                    return active && active->title.top != ring.title.top &&
+                                           active->title.top != palette.title.top;
+                                },
+                                std::chrono::seconds(120))
+                            .ActiveFrame()
+                            .value();
+    desktop.Picture("low_memory", desktop.Take(),
+                    {alert.title.left - 1, alert.title.top - 1, alert.title.right + 1,
+                     alert.title.bottom + 120});
+    desktop.Key("Return");
+    ASSERT_TRUE(desktop.Running());
+
+    // The Window menu lists the pages after Cascade and Tile, the first opened first.
+    desktop.OpenMenuAt(HostMenu(110));
+    desktop.Key("Down Down Down Return");
+    desktop.Settled();
+    desktop.Key("ctrl+s");
+    desktop.WaitFor("the edited design to be saved", [&](const Shot&) {
+        const std::string saved = ReadFile(other);
+        return saved.starts_with("(F103") && saved != original;
+    });
 }
 
 // Make a part in a new library with the symbol editor, use it, and print the page.

@@ -72,6 +72,18 @@ class WindowDialogs : public DialogHooks {
         if (answer == MsgAnswer::Yes) return SaveChoice::Save;
         return answer == MsgAnswer::No ? SaveChoice::Discard : SaveChoice::Cancel;
     }
+    // No, the default, leads to Save As, so that the other version and this one both stay.
+    ChangedFileChoice AskReplaceChangedFile(std::string_view fileName) override {
+        const MsgAnswer answer = MSGALERT(
+            EMSGICON::Exclamation, EMSGBUTTON::YesNoCancel, 3, "Changed on Disk",
+            "The file %s has changed on disk since it was opened or last saved here, by another "
+            "program or another copy of Quindarvel. Replace it with this design?  No saves this "
+            "design under another name; Cancel saves nothing.",
+            fileName);
+        if (answer == MsgAnswer::Yes) return ChangedFileChoice::Replace;
+        return answer == MsgAnswer::No ? ChangedFileChoice::SaveElsewhere
+                                       : ChangedFileChoice::Cancel;
+    }
     bool ChooseSaveFile(FilePath& path, int promptId, std::string_view filter) override {
         return path.FILEDIALOGSAVEAS(GetResString(promptId), filter);
     }

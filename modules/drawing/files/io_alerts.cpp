@@ -12,6 +12,7 @@ namespace drawing {
 
 void IOErrorAlert(IOProblem problem, int code) {
     const std::string text = GetResString(problem == IOProblem::Format     ? res::kFileFormatError
+                                          : problem == IOProblem::Memory   ? res::kMemoryFull
                                           : problem == IOProblem::ReadOnly ? res::kFileIsReadOnly
                                                                            : res::kFileAccessError);
     Dialogs().SystemErrorAlert(code != 0 ? StrFormat("%s: %X", text, code) : text + ".");

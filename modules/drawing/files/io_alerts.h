@@ -3,7 +3,7 @@
 
 namespace drawing {
 
-enum class IOProblem { Access, Format, ReadOnly };
+enum class IOProblem { Access, Format, Memory, ReadOnly };
 // A code of 0 is not shown.
 void IOErrorAlert(IOProblem problem, int code);
 // A failed write, with the system's text for the error number.

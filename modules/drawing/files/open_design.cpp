@@ -1,5 +1,6 @@
 // Opens a design. It gets its windows, and its place among the open designs, only once it is whole.
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,12 +31,14 @@
 #include "modules/drawing/queries/notifications.h"
 #include "modules/drawing/types/type_list.h"
 #include "platform/file.h"
+#include "platform/file_system.h"
 #include "resources/drawing/ids.h"
 
 namespace drawing {
 namespace {
 
 constexpr size_t kHeaderBytes = 512;
+constexpr int kCodeOutOfMemory = 4482;
 constexpr CircuitFlags kChangeFlags = {CircuitFlag::NeedsSave, CircuitFlag::InstanceNeedsSave};
 
 bool startupOpen = false;
@@ -111,37 +114,63 @@ void PrepareForUse(CircuitRec& design, bool withWindows, bool converted) {
     design.flags.Clear(kChangeFlags);
 }
 
+// Reads the file into the new design and makes it ready for use. Nothing when the file cannot be
+// read, which has then been said.
+std::optional<FileVersion> ReadIntoDesign(CircuitRec& design, std::string_view bytes,
+                                          const FilePath* path, OpenOptions options) {
+    const ScopedWaitCursor waitCursor;
+    std::optional<ScopedProgress> progress;
+    if (options.withWindows) {
+        progress.emplace(nullptr, res::kProgressReading, path ? path->FILEFULLNAMEGET() : "");
+    }
+    const std::optional<FileVersion> version = ReadCircuitFile(design, bytes, options);
+    if (!version) return std::nullopt;
+    if (progress) progress.emplace(nullptr, res::kProgressProcessing);
+    if (path) {
+        SetCircuitFile(design, *path);
+    } else {
+        SetCircuitWithoutFile(design, options.withWindows);
+    }
+    PrepareForUse(design, options.withWindows, version->IsOlderEdition());
+    return version;
+}
+
 // A null path stands for an internal file.
 CircuitRec* ReadDesignFile(std::string_view bytes, const FilePath* path, OpenOptions options) {
     CircuitRec* design = NewCircuit();
-    CctAddPage(*design);
-    AttrBuildDesignTable(*design);
-
     std::optional<FileVersion> version;
-    {
-        const ScopedWaitCursor waitCursor;
-        std::optional<ScopedProgress> progress;
-        if (options.withWindows) {
-            progress.emplace(nullptr, res::kProgressReading, path ? path->FILEFULLNAMEGET() : "");
-        }
-        version = ReadCircuitFile(*design, bytes, options);
-        if (!version) {
-            DisposeCircuitWithWindows(design);
-            TypeListPurge();
-            return nullptr;
-        }
-        if (progress) progress.emplace(nullptr, res::kProgressProcessing);
-        if (path) {
-            SetCircuitFile(*design, *path);
-        } else {
-            SetCircuitWithoutFile(*design, options.withWindows);
-        }
-        PrepareForUse(*design, options.withWindows, version->IsOlderEdition());
+    const auto dispose = [&] {
+        DisposeCircuitWithWindows(design);
+        TypeListPurge();
+    };
+    try {
+        CctAddPage(*design);
+        AttrBuildDesignTable(*design);
+        version = ReadIntoDesign(*design, bytes, path, options);
+    } catch (const std::bad_alloc&) {
+        dispose();
+        throw;
+    }
+    if (!version) {
+        dispose();
+        return nullptr;
     }
     if (options.withWindows && !startupOpen && *version != FileVersion()) {
         Dialogs().AlertRes(res::kAlertFileConverted);
     }
     return design;
+}
+
+// Opening takes memory in proportion to the file. When that runs out, the design that was being
+// made has gone, the alert says why, and the designs open already stay as they are.
+template <typename Open>
+CircuitRec* UnlessMemoryRunsOut(Open open) {
+    try {
+        return open();
+    } catch (const std::bad_alloc&) {
+        IOErrorAlert(IOProblem::Memory, kCodeOutOfMemory);
+        return nullptr;
+    }
 }
 
 // Its current page's window, or else its first page's, opened again.
@@ -182,24 +211,33 @@ CircuitRec* OpenDesign(const FilePath& path, OpenOptions options) {
 }
 
 CircuitRec* ReadDesign(const FilePath& path, OpenOptions options) {
-    const auto bytes = platform::ReadWholeFile(path.FILESTRINGGET());
-    if (!bytes) {
-        // Those who open a design for their own use report this in their own words.
-        if (options.withWindows) {
-            Dialogs().AlertResStr(res::kAlertDesignNotOpened, path.FILEFULLNAMEGET());
+    return UnlessMemoryRunsOut([&]() -> CircuitRec* {
+        // Taken before reading: a change while the file is read gives the next look another stamp.
+        const auto stamp = platform::StampOf(path.FILESTRINGGET());
+        const auto bytes = platform::ReadWholeFile(path.FILESTRINGGET());
+        if (!bytes) {
+            // Those who open a design for their own use report this in their own words.
+            if (options.withWindows) {
+                Dialogs().AlertResStr(res::kAlertDesignNotOpened, path.FILEFULLNAMEGET());
+            }
+            return nullptr;
         }
-        return nullptr;
-    }
-    CircuitRec* design = ReadDesignFile(*bytes, &path, options);
-    if (design && options.withWindows && ThisModule()) ThisModule()->TSKMENUMRU(*design->filePath);
-    return design;
+        CircuitRec* design = ReadDesignFile(*bytes, &path, options);
+        if (design) design->fileStamp = stamp;
+        if (design && options.withWindows && ThisModule()) {
+            ThisModule()->TSKMENUMRU(*design->filePath);
+        }
+        return design;
+    });
 }
 
 CircuitRec* OpenInternalDesign(InternalFileSpec& file, OpenOptions options) {
-    const auto bytes = file.Contents();
-    file.Close();
-    if (!bytes) IOErrorAlert(IOProblem::Access, 0);
-    return bytes ? ReadDesignFile(*bytes, nullptr, options) : nullptr;
+    return UnlessMemoryRunsOut([&]() -> CircuitRec* {
+        const auto bytes = file.Contents();
+        file.Close();
+        if (!bytes) IOErrorAlert(IOProblem::Access, 0);
+        return bytes ? ReadDesignFile(*bytes, nullptr, options) : nullptr;
+    });
 }
 
 CircuitRec* OpenDesignDialog(OpenOptions options) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace drawing {
 
@@ -123,5 +124,8 @@ enum class ReadWarning : uint16_t {
     InOlderLabel = 0xA004,
     InFace = 0xF807,
 };
+
+// What is wrong with the file, in words, without a full stop; empty for None.
+std::string ReadErrorCause(ReadError error);
 
 }  // namespace drawing

@@ -116,8 +116,8 @@ void CircuitReader::ReadDevice() {
     if (!delays) delays = DefaultDelays(*device->type);
     device->delay1 = delays->first;
     device->delay2 = delays->second;
+    devices_.Set(number, device.get());
     DeviceRec& placed = *device.release();
-    devices_.Set(number, &placed);
     AppendDevice(circuit_, placed);
     DevSetupFromType(placed);
     FinishDevice(placed, number, contents);

@@ -99,7 +99,8 @@ void FileReader::Report() {
         return IOErrorAlert(IOProblem::Format, kCodeBadFormat);
     if (in.Failed()) {
         const int code = static_cast<int>(in.Error());
-        return Dialogs().AlertResStr(res::kAlertReadFailed, StrFormat("%X", code));
+        return Dialogs().AlertResStr(res::kAlertReadFailed,
+                                     StrFormat("%X\n   %s.", code, ReadErrorCause(in.Error())));
     }
     if (const int code = static_cast<int>(in.Warning())) {
         Dialogs().AlertResStr(res::kAlertItemsSkipped, StrFormat("%X.", code));

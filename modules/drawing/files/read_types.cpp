@@ -170,6 +170,9 @@ void FileReader::InstallType(std::unique_ptr<DevTypeRec> type, CircuitRec* defin
 
     type->marks = {TypeMark::Scanned, TypeMark::Pinned};
     type->marks.Set(TypeMark::OlderEdition, in.IsOlderEdition());
+    // Room first: a type that is pinned must be on the list that unpins it, even when memory runs
+    // out here.
+    pinned_.reserve(pinned_.size() + 1);
     entry.installed = InstallUserType(&design, *type, {.definition = definition});
     if (entry.installed == type.get()) {
         pinned_.push_back(type.release());

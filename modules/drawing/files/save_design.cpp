@@ -111,15 +111,33 @@ bool SaveDiskFile(CircuitRec& design, const FilePath& path, bool fullSave) {
     return false;
 }
 
+// Whether the file at the path is the design's own, and someone else has written it, replaced it
+// or put something else under its name since this program last read or wrote it there.
+bool ChangedSinceReadOrWritten(const CircuitRec& design, const FilePath& path) {
+    if (!design.flags.Has(CircuitFlag::HasFile) || !design.filePath->FILECOMPARE(path)) {
+        return false;
+    }
+    const std::string name = path.FILESTRINGGET();
+    return platform::NameExists(name) && platform::StampOf(name) != design.fileStamp;
+}
+
 }  // namespace
 
 bool WriteDesign(CircuitRec& design, const FilePath& path, bool fullSave) {
+    if (ChangedSinceReadOrWritten(design, path)) {
+        switch (Dialogs().AskReplaceChangedFile(path.FILEFULLNAMEGET())) {
+            case ChangedFileChoice::Replace: break;
+            case ChangedFileChoice::SaveElsewhere: return SaveDesignAs(design);
+            case ChangedFileChoice::Cancel: return false;
+        }
+    }
     const ScopedWaitCursor waitCursor;
     // Edits that are still queued would mark the design as changed after it was saved.
     ProcessChangeQueue();
     WrittenName name(design, path);
     if (!SaveDiskFile(design, path, fullSave)) return false;
     name.Keep();
+    design.fileStamp = platform::StampOf(path.FILESTRINGGET());
     SetCircuitFile(design, path);
     design.flags.Clear(kChangeFlags);
     return true;

@@ -192,6 +192,12 @@ void StartAttributeEdit(Record& owner, const AttrEntry& entry, int index, LPNT p
 }
 
 // Clear of the wire, on the side where the mouse is.
+// A level wire with one end in the open, such as one drawn from a row of pins.
+bool IsLevelStub(const SegmentNode& segment) {
+    return !IsPinStub(segment) && IsHorizontal(segment) &&
+           segment.segFlags.Has(SegmentFlag::Loose1) != segment.segFlags.Has(SegmentFlag::Loose2);
+}
+
 TextAnchor BesideSegment(const SegmentNode& segment, LPNT point) {
     using enum EUTLANCHOR;
     const bool bodyFirst = segment.segFlags.Has(SegmentFlag::BodyAtEnd1);
@@ -203,16 +209,24 @@ TextAnchor BesideSegment(const SegmentNode& segment, LPNT point) {
         return bodyFirst ? TextAnchor{{segment.end2.v, point.h}, TopCentre}
                          : TextAnchor{{segment.end1.v, point.h}, BottomCentre};
     }
+    // Such stubs lie closer together than a name is high: the name goes beyond the open end, level
+    // with its wire.
+    if (IsLevelStub(segment)) {
+        return segment.segFlags.Has(SegmentFlag::Loose1) ? TextAnchor{segment.end1, RightMiddle}
+                                                         : TextAnchor{segment.end2, LeftMiddle};
+    }
     if (point.h >= segment.end2.h) return {point, LeftMiddle};
     if (point.h <= segment.end1.h) return {point, RightMiddle};
     if (point.v > segment.end1.v + kUnitsPerPixel) return {point, TopLeft};
     return {{std::min(point.v, segment.end1.v - kUnitsPerPixel), point.h}, BottomLeft};
 }
 
-// A name that starts on an upright wire would touch it.
-void KeepClearOfUprightWire(const SegmentNode& segment, TextAnchor& place) {
+// A name that starts on an upright wire, or at the open end of a level stub, would touch it.
+void KeepClearOfWire(const SegmentNode& segment, TextAnchor& place) {
     constexpr int32_t kGap = 2 * kUnitsPerPixel;
-    if (IsPinStub(segment) || IsHorizontal(segment) || place.point.h != segment.end1.h) return;
+    const bool touches = IsLevelStub(segment) || (!IsPinStub(segment) && !IsHorizontal(segment) &&
+                                                  place.point.h == segment.end1.h);
+    if (!touches) return;
     if (place.alignment == EUTLANCHOR::LeftMiddle) place.point.h += kGap;
     if (place.alignment == EUTLANCHOR::RightMiddle) place.point.h -= kGap;
 }
@@ -265,7 +279,7 @@ private:
             place = {usual.anchor, usual.alignment};
         }
         place.point = SnapToGrid(place.point);
-        if (segment_) KeepClearOfUprightWire(*segment_, place);
+        if (segment_) KeepClearOfWire(*segment_, place);
         return place;
     }
 

@@ -16,15 +16,6 @@ namespace drawing {
 // Gives a circuit its empty file path and the timing module's flags.
 void CompleteNewCircuit(CircuitRec& circuit);
 
-// Never null. A device takes its pin count.
-template <typename T, typename... Args>
-T* NewObject(Args&&... args) {
-    static_assert(!std::is_same_v<T, DevTypeRec> && !std::is_same_v<T, PageRec>);
-    T* record = new (CDMemoryAlloc(sizeof(T))) T(std::forward<Args>(args)...);
-    if constexpr (std::is_same_v<T, CircuitRec>) CompleteNewCircuit(*record);
-    return record;
-}
-
 // Frees the one record, with its attributes and the objects that it holds by value; unlinking it
 // and freeing what it points at is the caller's business. A pin must be passed as a PinRec. Null
 // is ignored.
@@ -33,6 +24,22 @@ void FreeObject(T* record) {
     if (!record) return;
     record->~T();
     CDMemoryFree(record);
+}
+
+// Never null. A device takes its pin count.
+template <typename T, typename... Args>
+T* NewObject(Args&&... args) {
+    static_assert(!std::is_same_v<T, DevTypeRec> && !std::is_same_v<T, PageRec>);
+    T* record = new (CDMemoryAlloc(sizeof(T))) T(std::forward<Args>(args)...);
+    if constexpr (std::is_same_v<T, CircuitRec>) {
+        try {
+            CompleteNewCircuit(*record);
+        } catch (const std::bad_alloc&) {
+            FreeObject(record);
+            throw;
+        }
+    }
+    return record;
 }
 
 struct RecordDeleter {

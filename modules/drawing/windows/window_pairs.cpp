@@ -107,6 +107,13 @@ void ShowTopLeftOfDrawing(CircuitRec& circuit, int number) {
     SetPageBounds(circuit, number, &centre);
 }
 
+// A maximised page in front says that the user looks at one page at a time.
+bool FrontPageIsMaximised() {
+    const PageRec* page = nullptr;
+    if (const CircuitRec* circuit = CurrentCircuit()) page = circuit->Page(circuit->currentPage);
+    return page && page->controlWindow && page->controlWindow->WINISMAXIMIZED();
+}
+
 }  // namespace
 
 DrawingWindow* PageDrawingWindow(const CircuitRec& circuit, int page) {
@@ -157,6 +164,7 @@ bool OpenPageWindow(CircuitRec& circuit, int number, bool show, std::string_view
     const bool isNew = !page->drawingWindow;
     const bool firstPlacement = isNew && page->savedWindowRect.IsEmpty();
     const bool withTiming = firstPlacement && WvxWindowWanted();
+    const bool joinsMaximised = firstPlacement && FrontPageIsMaximised();
     if (isNew) {
         page->circuit = &circuit;
         if (!CreatePair(*page)) {
@@ -181,6 +189,7 @@ bool OpenPageWindow(CircuitRec& circuit, int number, bool show, std::string_view
         PlaceScrollBars(circuit, number);
         SavePageWindowRect(*page);
         page->flags = flags;
+        if (joinsMaximised) page->flags.Set(PageFlag::Maximised);
     }
     ToolPalShow();
     SetCircuitName(circuit, name);

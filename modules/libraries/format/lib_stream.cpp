@@ -28,6 +28,7 @@ LibStream::LibStream(const std::string& path, platform::FileAccess access, Libra
 }
 
 void LibStream::Close() {
+    stampAtClose_ = file_.Stamp();
     if (!file_.Close()) Fail(FileError::Close);
 }
 

@@ -17,6 +17,10 @@ public:
     LibStream(const std::string& path, platform::FileAccess access, LibraryForm form,
               Location location);
     void Close();
+    // Of the file that this stream opened, as it is now, or as it was left when the stream closed.
+    std::optional<platform::FileStamp> Stamp() const {
+        return file_ ? file_.Stamp() : stampAtClose_;
+    }
 
     LibraryForm Form() const { return form_; }
     void SetForm(LibraryForm form) { form_ = form; }
@@ -63,6 +67,7 @@ private:
     LibraryForm form_;
     Location location_;
     int64_t sizeAtOpen_ = 0;
+    std::optional<platform::FileStamp> stampAtClose_;
 };
 
 }  // namespace libraries

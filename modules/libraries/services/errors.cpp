@@ -57,6 +57,14 @@ std::string HeldElsewhereLine(std::string_view displayName) {
         displayName);
 }
 
+std::string ChangedOnDiskLine(std::string_view displayName) {
+    return StrFormat(
+        "The library '%s' was changed on disk by another program after it was opened here, so "
+        "nothing was written into it. Close it and open it again to use the file as it is now, or "
+        "save your parts into another library.",
+        displayName);
+}
+
 bool Attempt(const std::function<void()>& operation) {
     try {
         operation();
@@ -64,6 +72,11 @@ bool Attempt(const std::function<void()>& operation) {
     } catch (const LibFailure& failure) {
         return Fail(failure);
     } catch (const ReadOnlyLibrary& library) {
+        if (library.changedOnDisk) {
+            MSGALERT(EMSGICON::Stop, EMSGBUTTON::Ok, 1, "Changed on Disk", "Aborted:  %s",
+                     ChangedOnDiskLine(library.displayName));
+            return false;
+        }
         if (library.heldElsewhere) {
             MSGALERT(EMSGICON::Stop, EMSGBUTTON::Ok, 1, "Read Only", "Aborted:  %s",
                      HeldElsewhereLine(library.displayName));

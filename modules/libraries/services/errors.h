@@ -21,6 +21,8 @@ bool Fail(const LibFailure& failure);
 
 // Why a library that another running copy holds is read only here, in one line.
 std::string HeldElsewhereLine(std::string_view displayName);
+// Why a library that something else changed on disk is no longer written, in one line.
+std::string ChangedOnDiskLine(std::string_view displayName);
 
 // Runs an operation of the store. False after its failure has been recorded.
 bool Attempt(const std::function<void()>& operation);

@@ -84,7 +84,8 @@ bool BkvWriteLibDev(LibPartId& id, DevTypeRec& type, bool withCircuit, BkvWriteM
     }
     const LibIndexEntry* entry = FindPart(library, id);
     if (!entry) return Fail({LibError::PartNotFound, Location::ReplaceUnknownPart});
-    return Attempt([&] { library->ReplacePart(*entry, type, withCircuit); });
+    // The part may come back under another spelling of its name, which the palette shows.
+    return ChangeParts(*library, [&] { library->ReplacePart(*entry, type, withCircuit); });
 }
 
 std::unique_ptr<DevTypeRec> BkvReadLibDev(LibPartId id, bool withCircuit) {

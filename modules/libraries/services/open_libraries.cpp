@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/strings/format.h"
+#include "framework/dialogs/message_box.h"
 #include "modules/libraries/services/errors.h"
 #include "modules/libraries/services/notifications.h"
 #include "modules/libraries/windows/parts_palette.h"
@@ -34,6 +35,17 @@ LibRecord* Insert(std::unique_ptr<LibRecord> record, uint32_t event) {
     LibRecord* library = FindLibrary(id);  // A subscriber may have closed it.
     ShowInPalette(library);
     return library;
+}
+
+// Such a library stays usable, but a look-up by name finds one of the two, so the user is told.
+void TellOfNamesakes(const LibRecord& library) {
+    const auto namesakes = library.Parts().FirstNamesakes();
+    if (!namesakes) return;
+    MSGALERT(EMSGICON::Exclamation, EMSGBUTTON::Ok, 1, "Part Names",
+             "The library '%s' holds parts whose names differ only in case, such as '%s' and "
+             "'%s'. A part asked for by name is the one spelled exactly so, or else the first of "
+             "them. Rename one to tell them apart.",
+             library.DisplayName(), namesakes->first->name, namesakes->second->name);
 }
 
 LibRecord* OpenAndRemember(const FilePath& path) {
@@ -104,7 +116,9 @@ LibRecord* OpenLibrary(const FilePath& path) {
             dialog->ShowProgress(text);
         });
     });
-    return opened ? Insert(std::move(record), kBkvLibraryOpened) : nullptr;
+    if (!opened) return nullptr;
+    TellOfNamesakes(*record);
+    return Insert(std::move(record), kBkvLibraryOpened);
 }
 
 LibRecord* CreateLibrary(const FilePath& path, IfExisting ifExisting) {

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <utility>
 
+#include "core/strings/ascii.h"
 #include "modules/libraries/format/circuit_record.h"
 #include "modules/libraries/format/fields.h"
 #include "modules/libraries/format/type_record.h"
+#include "platform/file_system.h"
 
 namespace libraries {
 namespace {
@@ -112,6 +115,7 @@ void LibRecord::Open(const ProgressText& rebuilding) {
     readOnly_ = IsOlderForm() || !positionPatchable_ || path_.FILEREADONLY() || heldElsewhere_;
     if (readOnly_) lock_.Release();
     stream.Close();
+    stamp_ = stream.Stamp();
 }
 
 std::vector<LibIndexEntry> LibRecord::ReadOrRebuildIndex(LibStream& stream,
@@ -122,6 +126,7 @@ std::vector<LibIndexEntry> LibRecord::ReadOrRebuildIndex(LibStream& stream,
     stream.ExpectOpen(Tag::IndexPosition);
     indexPositionOffset_ = stream.Tell() - kOpeningSize;
     indexOffset_ = stream.NumberField();
+    positionOnDisk_ = indexOffset_;
     const int32_t firstRecord = stream.Tell();
     // Every change writes the index position in place, in eight digits. Of a field of another
     // width that would overwrite the first record, or leave digits behind.
@@ -162,6 +167,10 @@ void LibRecord::Create() {
     lock_.Acquire(path_.FILESTRINGGET());
     indexPositionOffset_ = positionOffset;
     indexOffset_ = indexOffset;
+    positionOnDisk_ = indexOffset;
+    LibStream stream = OpenStream(platform::FileAccess::Read, Location::CreateFile);
+    stream.Close();
+    stamp_ = stream.Stamp();
 }
 
 PartIndex& LibRecord::PartsToReorder() {
@@ -182,16 +191,47 @@ std::unique_ptr<DevTypeRec> LibRecord::ReadPart(const LibIndexEntry& entry,
     return type;
 }
 
-LibStream LibRecord::BeginChange(Location location) {
-    if (readOnly_) throw ReadOnlyLibrary{DisplayName(), heldElsewhere_};
-    LibStream stream = OpenStream(platform::FileAccess::ReadWrite, location);
-    const bool firstChange = !std::exchange(indexChanged_, true);
-    stream.At(Location::ClearIndexPosition);
+bool LibRecord::IsAsLeft(LibStream& stream) const {
+    if (!stamp_ || stream.Stamp() != stamp_) return false;
+    if (!positionOnDisk_) return true;
+    const std::string field = PositionField(Tag::IndexPosition, *positionOnDisk_);
     stream.Seek(indexPositionOffset_);
-    stream.Write(PositionField(Tag::IndexPosition, 0));
-    if (firstChange) stream.Sync();
-    stream.At(location);
-    return stream;
+    return stream.Bytes(field.size()) == field;
+}
+
+LibStream LibRecord::OpenForChange(Location location) {
+    if (readOnly_) throw Refusal();
+    // The name is looked at before the file is opened, so that a file put there read-only is
+    // refused as changed too.
+    if (platform::StampOf(path_.FILESTRINGGET()) == stamp_) {
+        LibStream stream = OpenStream(platform::FileAccess::ReadWrite, location);
+        if (IsAsLeft(stream)) return stream;
+    }
+    changedOnDisk_ = true;
+    readOnly_ = true;
+    lock_.Release();
+    throw Refusal();
+}
+
+void LibRecord::Change(Location location, const std::function<void(LibStream&)>& change) {
+    LibStream stream = OpenForChange(location);
+    try {
+        const bool firstChange = !std::exchange(indexChanged_, true);
+        stream.At(Location::ClearIndexPosition);
+        stream.Seek(indexPositionOffset_);
+        stream.Write(PositionField(Tag::IndexPosition, 0));
+        positionOnDisk_ = 0;
+        if (firstChange) stream.Sync();
+        stream.At(location);
+        change(stream);
+        stream.Close();
+    } catch (...) {
+        // Whatever was written before the failure was this record's own.
+        stamp_ = stream.Stamp();
+        positionOnDisk_.reset();
+        throw;
+    }
+    stamp_ = stream.Stamp();
 }
 
 LibIndexEntry LibRecord::AppendRecords(LibStream& stream, const std::string& typeRecord,
@@ -217,60 +257,61 @@ PartNumber LibRecord::AddPart(DevTypeRec& type, bool withCircuit) {
     if (parts_.IsFull()) throw LibFailure{LibError::NoMemory, Location::NumberPart};
     const std::string typeRecord = EncodeTypeRecord(type);
 
-    LibStream stream = BeginChange(Location::WriteTypeRecord);
-    const PartNumber number = parts_.Append(AppendRecords(stream, typeRecord, type, withCircuit));
-    stream.Close();
+    PartNumber number = 0;
+    Change(Location::WriteTypeRecord, [&](LibStream& stream) {
+        number = parts_.Append(AppendRecords(stream, typeRecord, type, withCircuit));
+    });
     return number;
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): see the header
 void LibRecord::ReplacePart(LibIndexEntry entry, DevTypeRec& type, bool withCircuit) {
-    if (!type.picture || type.name != entry.name) {
+    // The part may take another spelling of its name, as a name is matched whatever its case.
+    if (!type.picture || !EqualIgnoringCase(type.name.substr(0, kMaxTypeNameLength), entry.name)) {
         throw LibFailure{LibError::BadArgument, Location::ReplaceWithOther};
     }
     const std::string typeRecord = EncodeTypeRecord(type);
 
-    LibStream stream = BeginChange(Location::WriteTypeRecord);
-    LibIndexEntry replacement = AppendRecords(stream, typeRecord, type, withCircuit);
-    replacement.number = entry.number;
-    parts_.Update(replacement);
-    stream.Sync();
-    MarkPartDeleted(stream, entry);
-    stream.Close();
+    Change(Location::WriteTypeRecord, [&](LibStream& stream) {
+        LibIndexEntry replacement = AppendRecords(stream, typeRecord, type, withCircuit);
+        replacement.number = entry.number;
+        parts_.Update(replacement);
+        stream.Sync();
+        MarkPartDeleted(stream, entry);
+    });
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): see the header
 void LibRecord::DeletePart(LibIndexEntry entry) {
-    LibStream stream = BeginChange(Location::MarkType);
-    MarkPartDeleted(stream, entry);
-    stream.Close();
+    Change(Location::MarkType, [&](LibStream& stream) { MarkPartDeleted(stream, entry); });
     parts_.Remove(entry.number);
 }
 
 bool LibRecord::RenamePart(LibIndexEntry entry, std::string_view name) {
     entry.name = name.substr(0, kMaxTypeNameLength);
-    if (parts_.Find(entry.name)) return false;
+    if (parts_.IsNameTaken(entry.name, entry.number)) return false;
 
-    LibStream stream = BeginChange(Location::RenameType);
-    RewriteName(stream, entry.typeOffset, Tag::Type, entry.name);
-    parts_.Update(entry);
-    if (entry.circuitOffset != 0) {
-        stream.At(Location::RenameCircuit);
-        RewriteName(stream, entry.circuitOffset, Tag::Circuit, entry.name);
-    }
-    stream.Close();
+    Change(Location::RenameType, [&](LibStream& stream) {
+        RewriteName(stream, entry.typeOffset, Tag::Type, entry.name);
+        parts_.Update(entry);
+        if (entry.circuitOffset != 0) {
+            stream.At(Location::RenameCircuit);
+            RewriteName(stream, entry.circuitOffset, Tag::Circuit, entry.name);
+        }
+    });
     return true;
 }
 
 void LibRecord::UpdateIndex() {
     if (!IndexNeedsUpdate()) return;
-    LibStream stream = BeginChange(Location::UpdateIndex);
-    stream.Seek(indexOffset_);
-    stream.Write(EncodeIndex(parts_.Entries()) + ')');
-    stream.Sync();
-    stream.Seek(indexPositionOffset_);
-    stream.Write(PositionField(Tag::IndexPosition, indexOffset_));
-    stream.Close();
+    Change(Location::UpdateIndex, [&](LibStream& stream) {
+        stream.Seek(indexOffset_);
+        stream.Write(EncodeIndex(parts_.Entries()) + ')');
+        stream.Sync();
+        stream.Seek(indexPositionOffset_);
+        stream.Write(PositionField(Tag::IndexPosition, indexOffset_));
+        positionOnDisk_ = indexOffset_;
+    });
     indexChanged_ = false;
 }
 

@@ -7,9 +7,15 @@
 //
 // A library open for changes holds a lock on its file for as long as it is open, so that another
 // running copy of the program, whose index would not know of these changes, opens it read-only.
+// Other programs do not ask for the lock, so before each change the file is checked to be the one
+// this record last read or wrote: the same file, of the same length and time stamps, with the index
+// position as it was left. A library found changed is written no more; it is read-only from then
+// on, until it is closed and opened again.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/paths/file_path.h"
 #include "modules/clients/lib_part_id.h"
@@ -22,6 +28,7 @@ namespace libraries {
 struct ReadOnlyLibrary {
     std::string displayName;
     bool heldElsewhere = false;
+    bool changedOnDisk = false;
 };
 
 class LibRecord {
@@ -39,6 +46,8 @@ public:
     bool IsReadOnly() const { return readOnly_; }
     // Read-only because another running copy has the library open for changes.
     bool IsHeldElsewhere() const { return heldElsewhere_; }
+    // Read-only because something else changed or replaced the file since this record had it.
+    bool IsChangedOnDisk() const { return changedOnDisk_; }
     bool IsOlderForm() const { return form_ == LibraryForm::Older; }
     const PartIndex& Parts() const { return parts_; }
     // For reordering, which reaches the file with the next UpdateIndex.
@@ -58,7 +67,11 @@ public:
 
 private:
     LibStream OpenStream(platform::FileAccess access, Location location) const;
-    LibStream BeginChange(Location location);
+    ReadOnlyLibrary Refusal() const { return {DisplayName(), heldElsewhere_, changedOnDisk_}; }
+    // Throws ReadOnlyLibrary, with nothing written, when the file is not as this record left it.
+    LibStream OpenForChange(Location location);
+    bool IsAsLeft(LibStream& stream) const;
+    void Change(Location location, const std::function<void(LibStream&)>& change);
     std::vector<LibIndexEntry> ReadOrRebuildIndex(LibStream& stream,
                                                   const ProgressText& rebuilding);
     LibIndexEntry AppendRecords(LibStream& stream, const std::string& typeRecord, DevTypeRec& type,
@@ -71,6 +84,10 @@ private:
     bool positionPatchable_ = true;
     bool heldElsewhere_ = false;
     bool indexChanged_ = false;
+    bool changedOnDisk_ = false;
+    // How this record last saw or left the file. The position is unknown after a failed change.
+    std::optional<platform::FileStamp> stamp_;
+    std::optional<int32_t> positionOnDisk_;
     int32_t indexPositionOffset_ = 0;  // of the record that points at the index
     int32_t indexOffset_ = 0;          // also the end of the parts' records
     PartIndex parts_;

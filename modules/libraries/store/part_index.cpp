@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/strings/ascii.h"
 #include "core/strings/bounded_string.h"
 #include "core/strings/number_order.h"
 
@@ -21,8 +22,27 @@ const LibIndexEntry* PartIndex::Find(PartNumber number) const {
 }
 
 const LibIndexEntry* PartIndex::Find(std::string_view name) const {
-    const auto found = positionOfName_.find(std::string(name));
-    return found == positionOfName_.end() ? nullptr : &entries_[found->second];
+    if (const auto exact = positionOfName_.find(std::string(name));
+        exact != positionOfName_.end()) {
+        return &entries_[exact->second];
+    }
+    const auto folded = positionOfFoldedName_.find(AsciiLower(name));
+    return folded == positionOfFoldedName_.end() ? nullptr : &entries_[folded->second];
+}
+
+bool PartIndex::IsNameTaken(std::string_view name, PartNumber except) const {
+    return std::ranges::any_of(entries_, [&](const LibIndexEntry& entry) {
+        return entry.number != except && EqualIgnoringCase(entry.name, name);
+    });
+}
+
+std::optional<std::pair<const LibIndexEntry*, const LibIndexEntry*>> PartIndex::FirstNamesakes()
+    const {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const size_t first = positionOfFoldedName_.at(AsciiLower(entries_[i].name));
+        if (first != i) return std::pair{&entries_[first], &entries_[i]};
+    }
+    return std::nullopt;
 }
 
 const LibIndexEntry* PartIndex::After(const LibIndexEntry& entry) const {
@@ -33,6 +53,7 @@ PartNumber PartIndex::Append(LibIndexEntry entry) {
     entry.number = ++highestNumber_;
     positionOfNumber_.emplace(entry.number, entries_.size());
     positionOfName_.emplace(entry.name, entries_.size());
+    positionOfFoldedName_.emplace(AsciiLower(entry.name), entries_.size());
     entries_.push_back(std::move(entry));
     return highestNumber_;
 }
@@ -69,9 +90,11 @@ void PartIndex::Sort(Direction direction) {
 void PartIndex::RebuildLookups() {
     positionOfNumber_.clear();
     positionOfName_.clear();
+    positionOfFoldedName_.clear();
     for (size_t i = 0; i < entries_.size(); ++i) {
         positionOfNumber_.emplace(entries_[i].number, i);
         positionOfName_.emplace(entries_[i].name, i);
+        positionOfFoldedName_.emplace(AsciiLower(entries_[i].name), i);
     }
 }
 

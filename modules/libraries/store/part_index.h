@@ -2,9 +2,11 @@
 // Pointers to entries last until the next change.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "modules/libraries/format/index_record.h"
 
@@ -17,8 +19,14 @@ class PartIndex {
 public:
     std::span<const LibIndexEntry> Entries() const { return entries_; }
     const LibIndexEntry* Find(PartNumber number) const;
-    // Letter case counts. Of several with one name, the first.
+    // Letter case does not count, as wherever the program compares names. Of several names that
+    // differ only in case, the one spelled exactly so, else the first.
     const LibIndexEntry* Find(std::string_view name) const;
+    // Whether a part other than the one of that number has the name, in any case.
+    bool IsNameTaken(std::string_view name, PartNumber except = 0) const;
+    // The first two parts whose names differ only in case. No change makes such a pair, but a file
+    // may come with one.
+    std::optional<std::pair<const LibIndexEntry*, const LibIndexEntry*>> FirstNamesakes() const;
     const LibIndexEntry* After(const LibIndexEntry& entry) const;
 
     // Numbers are never given twice, so they can run out.
@@ -40,6 +48,7 @@ private:
     std::vector<LibIndexEntry> entries_;
     std::unordered_map<PartNumber, size_t> positionOfNumber_;
     std::unordered_map<std::string, size_t> positionOfName_;
+    std::unordered_map<std::string, size_t> positionOfFoldedName_;
     PartNumber highestNumber_ = 0;
 };
 

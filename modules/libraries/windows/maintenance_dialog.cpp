@@ -19,8 +19,9 @@ bool IsOlder(const LibRecord* library) { return library && library->IsOlderForm(
 
 bool IsHeldElsewhere(const LibRecord* library) { return library && library->IsHeldElsewhere(); }
 
-// A refusal for a read-only library says why, where the reason is another running copy.
+// A refusal for a read-only library says why, where the reason is another copy or program.
 std::string ReadOnlyRefusal(const LibRecord& library, std::string_view plain) {
+    if (library.IsChangedOnDisk()) return ChangedOnDiskLine(library.DisplayName());
     return library.IsHeldElsewhere() ? HeldElsewhereLine(library.DisplayName())
                                      : std::string(plain);
 }

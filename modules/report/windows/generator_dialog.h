@@ -20,7 +20,12 @@ public:
 
 private:
     void UpdateControls();
-    void ReadNumber(int id, int least, int& number) const;
+    struct NumberField {
+        int id;
+        int least;
+        int complaint;  // The string that says what the field takes.
+    };
+    bool ReadNumber(const NumberField& field, int& number);
     void End(Outcome outcome);
 
     GeneratorChoice choice_;

@@ -7,6 +7,7 @@
 #include <deque>
 #include <list>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "modules/clients/simulator_events.h"
@@ -16,9 +17,25 @@
 
 namespace simulator {
 
-// The storage of a circuit's events. Those that are given back are used again.
+// The storage of a circuit's events. Those that are given back are used again, and their memory
+// goes only with the pool.
 class EventPool {
 public:
+    EventPool() = default;
+    EventPool(const EventPool&) = delete;
+    EventPool& operator=(const EventPool&) = delete;
+    EventPool& operator=(EventPool&& other) noexcept {
+        heldByAll_ -= events_.size();
+        events_ = std::move(other.events_);
+        other.events_.clear();
+        free_ = std::exchange(other.free_, nullptr);
+        return *this;
+    }
+    ~EventPool() { heldByAll_ -= events_.size(); }
+
+    // The records that all pools of the module hold, in use or given back.
+    static size_t HeldByAll() { return heldByAll_; }
+
     EvlEvent& Take() {
         EvlEvent* event = free_;
         if (!event) [[unlikely]]
@@ -32,8 +49,13 @@ public:
     }
 
 private:
-    [[gnu::noinline]] EvlEvent& Grow() { return events_.emplace_back(); }
+    [[gnu::noinline]] EvlEvent& Grow() {
+        EvlEvent& event = events_.emplace_back();
+        ++heldByAll_;
+        return event;
+    }
 
+    static inline size_t heldByAll_ = 0;
     EvlEvent* free_ = nullptr;
     std::deque<EvlEvent> events_;
 };

@@ -1,13 +1,16 @@
 #include "modules/simulator/engine/time_step.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 
 #include "modules/clients/timing_interface.h"
 #include "modules/simulator/devices/evaluation.h"
 #include "modules/simulator/engine/alerts.h"
+#include "modules/simulator/engine/clear.h"
 #include "modules/simulator/engine/event_list.h"
 #include "modules/simulator/engine/input_view.h"
+#include "modules/simulator/engine/memory_budget.h"
 #include "modules/simulator/engine/readout.h"
 #include "modules/simulator/engine/step_phases.h"
 #include "modules/simulator/engine/structure.h"
@@ -61,6 +64,31 @@ void AdvanceTime(CircuitRec& design) {
     }
 }
 
+void StopForLowMemory(CircuitRec& design) {
+    SetSpeed(design, EvlSpeed::Stop);
+    Warn("Low Memory", "The application is very low on memory.");
+}
+
+// A step that ran out of memory has left its queues and values half done, so the simulation
+// cannot go on from there. Clearing it gives the history's memory back, which a save may need.
+void StartAgainAfterFailedStep(CircuitRec& design) {
+    try {
+        EvlClearCircuit(design, 0, EvlClearMode::Reset);
+        ResetTriggers(design);
+    } catch (const std::bad_alloc&) {
+        ForEachCircuitFrom(design, DisposeAllEvents);
+    }
+    StopForLowMemory(design);
+}
+
+// If not, stops the design and tells the user why. A design without work is not asked, so that
+// one left idle says nothing while another holds the memory.
+bool HasMemoryForStep(CircuitRec& design) {
+    if (!EvlLowMemory()) return true;
+    StopForLowMemory(design);
+    return false;
+}
+
 }  // namespace
 
 bool CanSimulate(CircuitRec& design) {
@@ -84,13 +112,17 @@ void StepAtAnySpeed(CircuitRec& circuit, EvlStepMode mode) {
     if (circuit.IsInstance()) return RecordError(Location::StepInInstance);
     CircuitRec& design = *circuit.ownerDesign;
     if (&design != &circuit) RecordError(Location::StepBelowDesign);
-    if (!CanSimulate(design) || !HasWork(design)) return;
+    if (!CanSimulate(design) || !HasWork(design) || !HasMemoryForStep(design)) return;
 
     const bool single = mode == EvlStepMode::Single || design.sim.speed == EvlSpeed::SingleStep;
-    RunPhases(design, single);
-    EvalTriggers(design);
-    NotifyTime(design, mEvlNotSTEP, design.sim.time);
-    if (!single) AdvanceTime(design);
+    try {
+        RunPhases(design, single);
+        EvalTriggers(design);
+        NotifyTime(design, mEvlNotSTEP, design.sim.time);
+        if (!single) AdvanceTime(design);
+    } catch (const std::bad_alloc&) {
+        StartAgainAfterFailedStep(design);
+    }
 }
 
 void EvlStep(CircuitRec& circuit, EvlStepMode mode) {

@@ -72,7 +72,9 @@ bool NOTPROCCCT(void* object, int32_t, void*, uint32_t events, void* data) {
         ForgetPaletteDesign(*circuit);
         if (!EvlCurrentDesign() && !OtherDesignIsOpen(*circuit)) HidePalette();
     } else if (circuit && events & mSxmNotENVIR) {
-        SetEvlPaletteName(circuit);
+        // Sub-circuits are retitled when their parts are named, yet the palette names the circuit
+        // on the screen.
+        if (circuit == EvlCurrentCircuit()) SetEvlPaletteName(circuit);
     } else {
         WarnUnexpected(
             "An unexpected circuit notification was received.  Object = 0x%lX, Mask = 0x%lX",

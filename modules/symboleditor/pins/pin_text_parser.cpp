@@ -1,6 +1,7 @@
 #include "modules/symboleditor/pins/pin_text_parser.h"
 
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "core/strings/ascii.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr size_t kMaxTokenLength = 255;
 constexpr size_t kMaxEntries = 32767;
+// Of the text where a syntax error stops the parse.
+constexpr size_t kMaxShownText = 20;
 
 bool BracketsMatch(std::string_view text) {
     int round = 0;
@@ -47,6 +50,9 @@ public:
         return true;
     }
 
+    // The text from the token ahead on.
+    std::string_view Ahead() const { return ahead_; }
+
     std::optional<std::string> TakeName() {
         const std::string_view name = name_;
         if (!Take(Token::Name)) return std::nullopt;
@@ -72,6 +78,7 @@ private:
 
     Token Read() {
         SkipBlanks();
+        ahead_ = rest_;
         if (rest_.empty()) return Token::End;
         if (Skip("..")) return Token::Range;
         if (Skip(",")) {
@@ -92,6 +99,7 @@ private:
     }
 
     std::string_view rest_;
+    std::string_view ahead_;
     std::string_view name_;
     Token token_;
 };
@@ -135,7 +143,14 @@ public:
 
     std::optional<PinChain> Parse() {
         while (!tokens_.Take(Token::End)) {
-            if (!ReadElement()) return std::nullopt;
+            if (ReadElement()) continue;
+            // A question answered with no has had its say.
+            if (!declined_) {
+                const bool tooMany = chain_.size() == kMaxEntries;
+                ask_(tooMany ? PinTextProblem::TooManyPins : PinTextProblem::SyntaxError,
+                     tooMany ? std::string_view{} : tokens_.Ahead().substr(0, kMaxShownText));
+            }
+            return std::nullopt;
         }
         return std::move(chain_);
     }
@@ -200,11 +215,11 @@ private:
                 if (!ReadNumberRange(*number)) return false;
                 continue;
             }
-            if (!AssignNumber(*number) && !ask_(PinTextProblem::SpareNumber, *number)) return false;
+            if (!AssignNumber(*number) && !Ask(PinTextProblem::SpareNumber, *number)) return false;
             afterSingleNumber = true;
         }
         return afterSingleNumber || nextToNumber_ >= chain_.size() ||
-               ask_(PinTextProblem::UnnumberedPins, chain_[nextToNumber_]->name);
+               Ask(PinTextProblem::UnnumberedPins, chain_[nextToNumber_]->name);
     }
 
     bool ReadNumberRange(const std::string& first) {
@@ -212,7 +227,7 @@ private:
         if (!last) return false;
         for (Series numbers(first, *last); !numbers.Done(); numbers.Advance()) {
             if (!AssignNumber(numbers.Current())) {
-                return ask_(PinTextProblem::SpareNumberRange, numbers.Current());
+                return Ask(PinTextProblem::SpareNumberRange, numbers.Current());
             }
         }
         return true;
@@ -232,10 +247,16 @@ private:
         return true;
     }
 
+    bool Ask(PinTextProblem problem, std::string_view subject) {
+        declined_ = !ask_(problem, subject);
+        return !declined_;
+    }
+
     Tokenizer tokens_;
     const PinTextQuestion& ask_;
     PinChain chain_;
     size_t nextToNumber_ = 0;
+    bool declined_ = false;
 };
 
 bool Confirm(std::string_view title, std::string_view format, std::string_view subject) {
@@ -261,6 +282,19 @@ bool AskAboutPinText(PinTextProblem problem, std::string_view subject) {
                 "Pin Number Range",
                 "Exhausted pins to match with pin number range.  First unused pin number is '%s'.",
                 subject);
+        case PinTextProblem::SyntaxError:
+            if (subject.empty()) {
+                MSGALERT(EMSGICON::Stop, EMSGBUTTON::Ok, 1, "Pin Names",
+                         "Syntax error at the end of the pin names.");
+            } else {
+                MSGALERT(EMSGICON::Stop, EMSGBUTTON::Ok, 1, "Pin Names",
+                         "Syntax error in the pin names at '%s'.", subject);
+            }
+            return false;
+        case PinTextProblem::TooManyPins:
+            MSGALERT(EMSGICON::Stop, EMSGBUTTON::Ok, 1, "Pin Names",
+                     "The pin names make more than %s pins.", std::to_string(kMaxEntries));
+            return false;
         case PinTextProblem::UnmatchedBrackets: break;
     }
     MSGALERT(EMSGICON::Stop, EMSGBUTTON::Ok, 1, "Unmatched brackets",

@@ -19,8 +19,10 @@ enum class PinTextProblem {
     UnnumberedPins,     // The subject is the first of them.
     SpareNumber,        // The subject is the first number without a pin.
     SpareNumberRange,
+    SyntaxError,  // Ends the parse. The subject is the text from where it stopped, cut short.
+    TooManyPins,  // Ends the parse.
 };
-// True goes on.
+// True goes on where the problem allows it.
 using PinTextQuestion = std::function<bool(PinTextProblem problem, std::string_view subject)>;
 
 bool AskAboutPinText(PinTextProblem problem, std::string_view subject);

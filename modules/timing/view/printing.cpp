@@ -78,6 +78,26 @@ private:
     int perPage_;  // Stretches stacked on a page, with a row's height between them.
 };
 
+// What is printed, on its time axis; in pixels.
+struct PrintedDiagram {
+    TimeAxis axis;
+    int height = 0;
+    int width = 0;
+};
+
+PrintedDiagram MeasurePrinted(const TTIMINGREC& record) {
+    const Interval span = PrintedSpan(record);
+    PrintedDiagram diagram{.axis = {span.start, kNormalResolution}};
+    diagram.height = kScaleSpace + record.TraceHeight();
+    diagram.width = diagram.axis.TimeToX(span.end) + 1;
+    return diagram;
+}
+
+PageLayout LayoutOn(const PrtControl& control, int nameWidth, const PrintedDiagram& diagram) {
+    return {ToPixels(control.PRTPAGEWIDTHGET()), ToPixels(control.PRTPAGEHEIGHTGET()), nameWidth,
+            diagram.height, diagram.width};
+}
+
 // Never shown.
 class PrintWindow : public WinWindow {
 public:
@@ -87,10 +107,7 @@ public:
           nameWidth_(window.NameWidth()) {}
 
     bool PRTTHREAD() override {
-        const Interval span = PrintedSpan(record_);
-        axis_ = {span.start, kNormalResolution};
-        diagramHeight_ = kScaleSpace + record_.TraceHeight();
-        diagramWidth_ = axis_.TimeToX(span.end) + 1;
+        diagram_ = MeasurePrinted(record_);
         for (int copy = 0; copy < PRTCONTROLGET()->PRTDOCCOPIESGET(); ++copy) {
             if (!PrintPages(*PRTCONTROLGET())) return false;
         }
@@ -116,7 +133,7 @@ public:
 private:
     void DrawPiece(const PageLayout::Piece& piece, const LRCT& area) {
         if (area.IsEmpty()) return;
-        const DiagramView view = {.axis = axis_,
+        const DiagramView view = {.axis = diagram_.axis,
                                   .area = ToPixels(area).Grown(1),
                                   .firstX = piece.stretchLeft,
                                   .lastX = piece.diagram.right};
@@ -136,11 +153,9 @@ private:
     }
 
     bool PrintPages(const PrtControl& control) {
-        const PageLayout layout(ToPixels(control.PRTPAGEWIDTHGET()),
-                                ToPixels(control.PRTPAGEHEIGHTGET()), nameWidth_, diagramHeight_,
-                                diagramWidth_);
+        const PageLayout layout = LayoutOn(control, nameWidth_, diagram_);
         const PrtPages pages = control.PRTPAGEGET();
-        const int last = std::min(pages.all ? pages.highest : pages.last, layout.Pages());
+        const int last = pages.all ? layout.Pages() : std::min(pages.last, layout.Pages());
         for (page_ = std::max(pages.all ? pages.lowest : pages.first, 1); page_ <= last; ++page_) {
             pieces_ = layout.PiecesOf(page_);
             for (int copy = 0; copy < control.PRTPAGECOPIESGET(); ++copy) {
@@ -174,9 +189,7 @@ private:
 
     const TTIMINGREC& record_;
     const int nameWidth_;
-    TimeAxis axis_;
-    int diagramHeight_ = 0;  // In pixels.
-    int diagramWidth_ = 0;
+    PrintedDiagram diagram_;
     std::vector<PageLayout::Piece> pieces_;  // Of the page being printed.
     std::vector<LRCT> drawn_;                // Their parts that the page's band holds.
     int page_ = 0;
@@ -199,7 +212,10 @@ void PrintTiming(TimingParent& window) {
     const Owned<PrtControl>& settings = window.Timing().design.printSettings;
     if (!settings) PrintSetup(window);
     if (!settings) return;
-    settings->PRTPAGESET({.highest = kNoPageLimit});
+    // The dialog offers the pages there are; the paper cannot change in it.
+    const int pages =
+        LayoutOn(*settings, window.NameWidth(), MeasurePrinted(window.Timing())).Pages();
+    settings->PRTPAGESET({.highest = std::min(pages, kNoPageLimit)});
     settings->PRTSETUPINJOBDISABLE();
     if (!settings->PRTDLGJOB()) return;
 

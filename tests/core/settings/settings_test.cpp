@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "core/settings/mru.h"
@@ -117,6 +118,57 @@ TEST(Settings, EveryReadSeesWhatAnotherProgramWrote) {
     EXPECT_EQ(INIGETSTRING(Main, "S", "k"), "5");
     std::filesystem::remove(folder / "QX.INI");
     EXPECT_EQ(INIGETSTRING(Main, "S", "k", "gone"), "gone");
+}
+
+// A settings file that is there but gives nothing is named once, with the reason; a missing one,
+// as before the first run, and an empty one are no problem.
+TEST(Settings, AFileThatIsThereButGivesOnlyDefaultsIsNamedOnceWithWhy) {
+    const struct {
+        const char* what;
+        std::function<void(const ScratchFolder&)> make;
+        std::string problem;
+    } cases[] = {
+        {"garbage",
+         [](const ScratchFolder& f) {
+             f.Write("QX.INI", std::string("\x7F"
+                                           "ELF\x02\0\0=\x01\n",
+                                           10));
+         },
+         "QX.INI holds no [section] of settings that can be read."},
+        {"text without sections",
+         [](const ScratchFolder& f) { f.Write("QX.INI", "LocalStateFile = Yes\n"); },
+         "QX.INI holds no [section] of settings that can be read."},
+        {"a folder",
+         [](const ScratchFolder& f) {
+             std::filesystem::create_directory(f / "QX.INI.d");
+             std::filesystem::remove(f / "QX.INI");
+             std::filesystem::rename(f / "QX.INI.d", f / "QX.INI");
+         },
+         "QX.INI could not be read: it is a folder."},
+        {"a state file that is a folder",
+         [](const ScratchFolder& f) { std::filesystem::create_directory(f / "qxstate.ini"); },
+         "qxstate.ini could not be read: it is a folder."},
+        {"sound", [](const ScratchFolder& f) { f.Write("QX.INI", "; options\n[S]\nk = v\n"); }, ""},
+        {"empty", [](const ScratchFolder& f) { f.Write("QX.INI", " \n"); }, ""},
+        {"missing", [](const ScratchFolder& f) { std::filesystem::remove(f / "QX.INI"); }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SettingsFolder folder;
+        c.make(folder);
+        IniInit();
+        EXPECT_EQ(INIGETSTRING(Main, "S", "other", "default"), "default");
+        EXPECT_EQ(INIGETSTRING(State, "S", "other", "default"), "default");
+        const std::vector<std::string> problems = IniTakeProblems();
+        if (c.problem.empty()) {
+            EXPECT_THAT(problems, testing::IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0], "The settings file " + folder.Path() + "/" + c.problem);
+        EXPECT_EQ(INIGETSTRING(Main, "S", "k", "default"), "default");
+        EXPECT_THAT(IniTakeProblems(), testing::IsEmpty()) << "told twice";
+    }
 }
 
 TEST(Settings, TheStateFileCanLiveInTheUsersFolder) {

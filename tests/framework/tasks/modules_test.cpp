@@ -60,6 +60,20 @@ TEST_F(Modules, TheProgramRunsOnWithoutItsToolFolder) {
     EXPECT_FALSE(HasQuit());
 }
 
+TEST_F(Modules, ASettingsFileThatCannotBeReadIsNamedOnceAtTheStart) {
+    std::ofstream(ProgramFolder() + "/QX.INI", std::ios::binary) << std::string(
+        "\x7F"
+        "ELF\0\0",
+        6);
+    ExpectAlert("The settings file " + ProgramFolder() +
+                "/QX.INI holds no [section] of settings that can be read. Quindarvel has started "
+                "with the default settings in its place.");
+    Start(WithFiles({ModuleFile("Good")}));
+    EXPECT_THAT(Calls(), ElementsAre("Good 1", "Good 2", "Good 3", "Good 4", "Good wake"));
+    TaskWindow().Menu("File/New Design");
+    EXPECT_FALSE(HasQuit());
+}
+
 TEST_F(Modules, ADrawingModuleThatFailedToStartGetsNoCommands) {
     std::ofstream(WorkFolder() + "/Drawing.fails").close();
     Start(WithFiles({ModuleFile("Drawing")}));

@@ -4,7 +4,10 @@
 
 #include <functional>
 #include <memory>
+#include <new>
+#include <tuple>
 
+#include "core/errors/pending_error.h"
 #include "platform/clock.h"
 
 namespace {
@@ -52,6 +55,18 @@ TEST(Timers, ALatePeriodicTimerCatchesUp) {
     EXPECT_EQ(timer.expiries, 1);
     for (int i = 0; i < 5; ++i) Pass(0);
     EXPECT_EQ(timer.expiries, 3);
+}
+
+TEST(Timers, ATimerThatRunsOutOfMemoryLeavesTheOthersToRunAndIsReported) {
+    Counter first(ETMRTYPE::Idle);
+    Counter failing(ETMRTYPE::Idle);
+    failing.work = [] { throw std::bad_alloc(); };
+    Counter last(ETMRTYPE::Idle);
+    TMRDOIDLETIMERS();
+    EXPECT_EQ(std::tuple(first.expiries, failing.expiries, last.expiries), std::tuple(1, 1, 1));
+    EXPECT_TRUE(ERRGET().pending);
+    EXPECT_EQ(ERRGET().number, kErrOutOfMemory);
+    ErrDiscard();
 }
 
 TEST(Timers, IdleWorkMayDeleteTimersAndAskForMore) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <new>
+
 #include "framework/windows/layers.h"
 #include "framework/windows/window_ref.h"
 #include "tests/framework/windows/recording_window.h"
@@ -48,6 +50,17 @@ TEST_F(Events, AHandlerMayDeleteItsOwnWindow) {
     Press('x');
     EXPECT_FALSE(window);
     EXPECT_TRUE(Windows().empty());
+}
+
+TEST_F(Events, AnEventWhoseWorkRunsOutOfMemoryEndsAloneAndIsReported) {
+    RecordingWindow window("A");
+    window.onKey = [&] {
+        if (window.keys.size() == 1) throw std::bad_alloc();
+    };
+    ExpectAlert("Unable to complete operation as system memory has been exhausted.");
+    Press('x');
+    Press('y');
+    EXPECT_THAT(window.keys, ElementsAre('x', 'y'));
 }
 
 TEST_F(Events, CreationSaysWhyItFailed) {

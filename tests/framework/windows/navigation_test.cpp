@@ -58,7 +58,7 @@ TEST_F(Navigation, ArrowsPressTheNextRadioButtonAndStopAtTheEnd) {
     EXPECT_THAT(form.controls, ElementsAre(kFirst, kThird));
 }
 
-TEST_F(Navigation, EnterAndEscapePressButtonsUnlessATextEditWantsThem) {
+TEST_F(Navigation, EnterAndEscapePressButtonsUnlessATextEditWantsEnter) {
     Form form(EWINNAVIGATE::All);
     Press(kKeyEnter);
     Press(kKeyEscape);
@@ -66,14 +66,33 @@ TEST_F(Navigation, EnterAndEscapePressButtonsUnlessATextEditWantsThem) {
     EXPECT_THAT(form.controls, ElementsAre(kOk, kCancel, kCancel));
     EXPECT_THAT(form.keys, ElementsAre(kKeyEnter, kKeyEscape, kKeyEnter));
 
+    // Escape leaves a dialog from a text edit too, even one that keeps Enter for new lines.
     form.controls.clear();
     form.TXTFRONTSET(kNotes);
     Press(kKeyEnter);
-    Press(kKeyEscape);
     EXPECT_THAT(form.controls, IsEmpty());
+    Press(kKeyEscape);
+    EXPECT_THAT(form.controls, ElementsAre(kCancel));
+    form.TXTFRONTSET(kNotes);
     form.TXTCRTYPESET(kNotes, EWINTXTCRTYPE::Navigate);
     Press(kKeyEnter);
-    EXPECT_THAT(form.controls, ElementsAre(kOk));
+    EXPECT_THAT(form.controls, ElementsAre(kCancel, kOk));
+}
+
+// Ids need not follow the buttons' roles: Enter finds the marked default and Escape "Cancel".
+TEST_F(Navigation, EnterAndEscapeFindTheDefaultAndCancelWhateverTheirIds) {
+    enum { kUp = 1, kDown, kDone, kQuit, kField };
+    RecordingWindow form("Roles", EWINLAYER::Palette, EWINNAVIGATE::All);
+    using enum E_WIN_TYPE;
+    form.CTLCREATE(kUp, PushButton, PixelRect(0, 0, 60, 26), {}, "Up");
+    form.CTLCREATE(kDown, PushButton, PixelRect(70, 0, 60, 26), {}, "Down");
+    form.CTLCREATE(kDone, PushButton, PixelRect(140, 0, 60, 26), ControlStyle::Default, "Done");
+    form.CTLCREATE(kQuit, PushButton, PixelRect(210, 0, 60, 26), {}, "Cancel");
+    form.CTLCREATE(kField, EditField, PixelRect(0, 30, 100, 24));
+    WinNavReset(form);
+    Press(kKeyEnter);
+    Press(kKeyEscape);
+    EXPECT_THAT(form.controls, ElementsAre(kDone, kQuit));
 }
 
 TEST_F(Navigation, WithoutADefaultButtonOnlyTheFocusMoves) {

@@ -186,13 +186,46 @@ TEST_F(LibraryFormat, PartsAfterTheIndexAreKeptWhenAPartIsAdded) {
     }
 }
 
-TEST_F(LibraryFormat, NamesKeepTheirCaseAndMayNotRepeat) {
-    LibRecord library = Created({{"a", ""}, {"A", ""}});
-    EXPECT_EQ(ErrorOf([&] { library.AddPart(*SamplePart("a"), true); }), LibError::DuplicatePart);
-    EXPECT_FALSE(library.RenamePart(*library.Parts().Find("a"), "A"));
+TEST_F(LibraryFormat, NamesMayNotRepeatInAnyCaseAndKeepTheCaseLastGiven) {
+    LibRecord library = Created({{"Port In", "1"}, {"B", ""}});
+    EXPECT_EQ(ErrorOf([&] { library.AddPart(*SamplePart("port in"), true); }),
+              LibError::DuplicatePart);
+    ASSERT_NE(library.Parts().Find("PORT IN"), nullptr);
+    EXPECT_EQ(library.Parts().Find("PORT IN")->name, "Port In");
+    EXPECT_EQ(library.Parts().Find("port"), nullptr);
+    EXPECT_FALSE(library.RenamePart(*library.Parts().Find("B"), "port IN"));
     EXPECT_EQ(
-        ErrorOf([&] { library.ReplacePart(*library.Parts().Find("a"), *SamplePart("b"), true); }),
+        ErrorOf([&] { library.ReplacePart(*library.Parts().Find("B"), *SamplePart("C"), true); }),
         LibError::BadArgument);
+
+    library.ReplacePart(*library.Parts().Find("Port In"), *SamplePart("port in", "2"), true);
+    EXPECT_EQ(Contents(library), (Parts{{"port in", "2"}, {"B", ""}}));
+    ASSERT_TRUE(library.RenamePart(*library.Parts().Find("b"), "b"));
+    library.UpdateIndex();
+    EXPECT_EQ(Contents(Opened()), (Parts{{"port in", "2"}, {"b", ""}}));
+}
+
+TEST_F(LibraryFormat, ALibraryThatHoldsNamesThatDifferOnlyInCaseStaysReadable) {
+    Created({{"twin", "1"}, {"twix", "2"}}).UpdateIndex();
+    std::string bytes = folder.Read("a.clf");
+    for (size_t at = 0; (at = bytes.find("4 \"twix", at)) != std::string::npos;) {
+        bytes.replace(at, 7, "4 \"TWIN");
+    }
+    folder.Write("a.clf", bytes);
+
+    const LibRecord library = Opened();
+    EXPECT_FALSE(rebuilt);
+    EXPECT_EQ(Contents(library), (Parts{{"twin", "1"}, {"TWIN", "2"}}));
+    EXPECT_EQ(library.Parts().Find("TWIN")->name, "TWIN") << "the exact spelling goes first";
+    EXPECT_EQ(library.Parts().Find("twin")->name, "twin");
+    EXPECT_EQ(library.Parts().Find("Twin")->name, "twin");
+    const auto namesakes = library.Parts().FirstNamesakes();
+    ASSERT_TRUE(namesakes);
+    EXPECT_EQ(namesakes->first->name, "twin");
+    EXPECT_EQ(namesakes->second->name, "TWIN");
+    PartIndex distinct;
+    for (const char* name : {"twin", "twins", "TWIX"}) distinct.Append(LibIndexEntry{name});
+    EXPECT_FALSE(distinct.FirstNamesakes());
 }
 
 TEST_F(LibraryFormat, AFileTakenWhileItIsChangedOpensByRebuildingItsIndex) {

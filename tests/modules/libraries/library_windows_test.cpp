@@ -1,6 +1,8 @@
 // The module as a user and the other modules see it.
 #include <gmock/gmock.h>
 
+#include <cstdio>
+
 #include "core/paths/file_path.h"
 #include "framework/timers/timer.h"
 #include "modules/clients/libraries_interface.h"
@@ -229,6 +231,57 @@ TEST_F(Libraries, AClosedLibraryLeavesThePaletteAndComesBackFromTheRecentOnes) {
     ExpectPopup("mine.clf");
     list.RightClick(Row(0));
     EXPECT_THAT(PartNames(BkvPromptLibDev().id), ElementsAre("A"));
+}
+
+TEST_F(Libraries, ALibraryThatAnotherProgramReplacedIsNotWrittenAndSaysWhy) {
+    StartAlone();
+    const LibPartId mine = NewLibrary("mine.clf", {"A", "B"});
+    const std::string path = WorkFolder() + "/mine.clf";
+    const std::string other = WorkFolder() + "/other.clf";
+    ASSERT_TRUE(BkvCloseLib(NewLibrary("other.clf", {"A", "B", "C", "D"})));
+    const std::string replacing = platform::ReadWholeFile(other).value();
+    ASSERT_EQ(std::rename(other.c_str(), path.c_str()), 0);
+
+    constexpr std::string_view kWhy =
+        "The library 'mine.clf' was changed on disk by another program after it was opened here, "
+        "so nothing was written into it.";
+    LibPartId shown;
+    ASSERT_TRUE(BkvOpenLib(FilePath(path), shown, BkvOpenMode::AtPath));
+    Maintain([&](UiWindow dialog, UiWindow parts) {
+        parts.Click(Row(0));
+        ExpectDialog("Name Change", [&](UiWindow names) {
+            ExpectAlert(std::string("Aborted:  ") + std::string(kWhy));
+            names.Control(kNewName).Enter("A2");
+            names.Button("OK").Click();
+        });
+        dialog.Button("Duplicate").Click();
+        dialog.Button("Sort +").Click();
+        EXPECT_THAT(dialog.Labels(), testing::HasSubstr(kWhy));
+    });
+    EXPECT_EQ(platform::ReadWholeFile(path).value(), replacing);
+
+    ASSERT_TRUE(BkvCloseLib(mine));
+    LibPartId reopened;
+    ASSERT_TRUE(BkvOpenLib(FilePath(path), reopened, BkvOpenMode::AtPath));
+    EXPECT_THAT(PartNames(reopened), ElementsAre("A", "B", "C", "D"));
+}
+
+TEST_F(Libraries, ALibraryWithNamesThatDifferOnlyInCaseOpensAndSaysSo) {
+    StartAlone();
+    ASSERT_TRUE(BkvCloseLib(NewLibrary("twins.clf", {"twin", "twix"})));
+    const std::string path = WorkFolder() + "/twins.clf";
+    std::string bytes = platform::ReadWholeFile(path).value();
+    for (size_t at = 0; (at = bytes.find("4 \"twix", at)) != std::string::npos;) {
+        bytes.replace(at, 7, "4 \"TWIN");
+    }
+    ASSERT_TRUE(platform::WriteWholeFile(path, bytes));
+
+    LibPartId twins;
+    ExpectAlert(
+        "The library 'twins.clf' holds parts whose names differ only in case, such as "
+        "'twin' and 'TWIN'.");
+    ASSERT_TRUE(BkvOpenLib(FilePath(path), twins, BkvOpenMode::AtPath));
+    EXPECT_THAT(PartNames(twins), ElementsAre("twin", "TWIN"));
 }
 
 // The recent ones are what the palette offers at the next start.

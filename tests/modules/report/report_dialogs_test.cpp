@@ -11,6 +11,7 @@
 #include "modules/clients/drawing_interface.h"
 #include "modules/clients/drawing_queries.h"
 #include "modules/clients/libraries_interface.h"
+#include "modules/drawing/queries/add_objects.h"
 #include "platform/file_system.h"
 #include "platform/host_window.h"
 #include "tests/modules/drawing/support/editor_fixture.h"
@@ -94,6 +95,52 @@ TEST_F(ReportDialogs, CancellingAtAnyStepWritesNothing) {
     ExpectAlert("Spice field missing", "Select and Cancel");
     EXPECT_EQ(Generate(), "");
     EXPECT_TRUE(SxmInfo(first, info::kSelected));
+}
+
+TEST_F(ReportDialogs, ANumberThatIsNoneOrOutOfRangeIsRefusedWithAWord) {
+    constexpr int kLineWidth = 13;
+    const struct {
+        int field;
+        std::string_view typed;
+        std::string_view complaint;
+    } cases[] = {
+        {kLineWidth, "abc", "Max. line width must be a whole number from 3 to 32767."},
+        {kLineWidth, "12abc", "Max. line width"},
+        {kLineWidth, "2", "Max. line width"},
+        {kLinesPerPage, "", "Max. lines/page must be a whole number from 2 to 32767."},
+        {kLinesPerPage, "40000", "Max. lines/page"},
+    };
+    for (const auto& c : cases) {
+        ExpectDialog("Report Generator", [&](UiWindow dialog) {
+            dialog.Control(c.field).Enter(c.typed);
+            ExpectAlert(c.complaint);
+            dialog.Button("OK").Click();
+            EXPECT_TRUE(dialog.Exists()) << c.typed;
+            EXPECT_TRUE(dialog.Control(c.field).HasFocus()) << c.typed;
+            dialog.Control(c.field).Enter("70");
+            dialog.Button("OK").Click();
+        });
+        ExpectFileChooser(Path());
+        EXPECT_THAT(Generate(), HasSubstr("NET1 U1-2 U2-1")) << c.typed;
+    }
+}
+
+// The built-in form names the parts that have none, which retitles their circuits; the simulator's
+// palette goes on naming the design on the screen.
+TEST_F(ReportDialogs, NamingSubCircuitsLeavesThePaletteNamingTheDesign) {
+    const UiWindow palette = FindWindow("Simulator [");
+    ASSERT_TRUE(palette.Exists());
+    const std::string title = palette.Title();
+    DevTypeRec& cell = BlockType("AND-2", "Cell");
+    for (const int h : {2800, 4200}) {
+        AddDevice(Circuit(), cell, {.page = Circuit().currentPage, .position = {0, h}});
+    }
+    Idle();
+    EXPECT_EQ(palette.Title(), title);
+    ExpectGenerator({"OK"});
+    ExpectFileChooser(Path());
+    EXPECT_THAT(Generate(), HasSubstr("D00002-1"));
+    EXPECT_EQ(palette.Title(), title);
 }
 
 TEST_F(ReportDialogs, TheDefaultFormShowsItsNotesAndRuns) {

@@ -1,15 +1,19 @@
 #include <memory>
 
 #include "core/settings/settings.h"
+#include "core/util/scope_guard.h"
 #include "framework/tasks/idle.h"
 #include "modules/simulator/dialogs/scope_dialog.h"
+#include "modules/simulator/engine/circuit_engine.h"
 #include "modules/simulator/engine/internal_error.h"
+#include "modules/simulator/engine/memory_budget.h"
 #include "modules/simulator/engine/structure.h"
 #include "modules/simulator/engine/time_step.h"
 #include "modules/simulator/triggers/saved_triggers.h"
 #include "resources/simulator/ids.h"
 #include "tests/harness/harness.h"
 #include "tests/modules/simulator/support/simulator_world.h"
+#include "tests/support/allocation_faults.h"
 
 namespace simulator {
 namespace {
@@ -38,9 +42,22 @@ protected:
     void Click(std::string_view button) const { palette.Button(button).Click(); }
     static void Select(Record& object) { SxmSelectObj(&object, RedrawMode::None, {}); }
 
+    // Three inverters without delays, whose nets keep their history: the time never moves on.
+    void AddShownRing() {
+        world->Add(Not, "io", "a b", "0");
+        world->Add(Not, "io", "b c", "0");
+        DeviceRec& last = world->Add(Not, "io", "c a", "0");
+        SxmAttrSetObjValueByNum(*last.Pin(2), kFieldInitialPin, "0");
+        for (const char* net : {"a", "b", "c"}) {
+            world->Net(net).Show(reinterpret_cast<timing::TDISPSIG*>(&shownRow));
+        }
+        Click("Reset");
+    }
+
     std::unique_ptr<SimulatorWorld> world;
     CircuitRec* design = nullptr;
     UiWindow palette;
+    int shownRow = 0;
 };
 
 TEST_F(SimulatorWindows, ThePaletteStepsRunsAndResets) {
@@ -169,6 +186,34 @@ TEST_F(SimulatorWindows, AClockRefusesATimeThatIsOfNoUse) {
     EXPECT_EQ(SxmAttrGetObjValueByNum(clock, kFieldDelayKzd), "10,7");
 }
 
+// Tab out of a field counts as a click elsewhere: what was typed shows before OK.
+TEST_F(SimulatorWindows, AFieldLeftWithTabIsReadAtOnce) {
+    Select(world->Add(Not, "io", "", "1"));
+    ExpectDialog("Device or Pin Delay", [](UiWindow dialog) {
+        dialog.Control(res::kDelayValue).Enter("7");
+        Press(platform::key::kTab);
+        const std::string summary = dialog.Control(res::kDelaySummary).Text();
+        EXPECT_TRUE(summary.ends_with("7/7")) << summary;
+        dialog.Button("Cancel").Click();
+    });
+    palette.Menu("Options/Parameters");
+}
+
+TEST_F(SimulatorWindows, AClocksPreviewFollowsAFieldLeftWithTab) {
+    DeviceRec& clock = world->Add(Clock, "o", "clock", "10,10");
+    Select(clock);
+    ExpectDialog("Clock Parameters", [](UiWindow dialog) {
+        const Pixels before = dialog.Grab();
+        dialog.Control(res::kClockSecond).Enter("20");
+        EXPECT_EQ(dialog.Grab(), before);
+        Press(platform::key::kTab);
+        EXPECT_NE(dialog.Grab(), before);
+        dialog.Button("Cancel").Click();
+    });
+    palette.Menu("Options/Parameters");
+    EXPECT_EQ(SxmAttrGetObjValueByNum(clock, kFieldDelayKzd), "10,10");
+}
+
 TEST_F(SimulatorWindows, SignalsStickUntilTheyAreReleased) {
     world->Inputs({"in"});
     world->Add(Not, "io", "in out");
@@ -237,6 +282,46 @@ TEST_F(SimulatorWindows, WhatCannotBeDoneIsSaid) {
         EvlDeleteDeviceEvents(nullptr);
         Idle();
     }
+}
+
+TEST_F(SimulatorWindows, AHistoryThatOutgrowsItsShareOfMemoryStopsTheRunAndSaysWhy) {
+    AddShownRing();
+    const ScopedValue budget(eventBudget, EventPool::HeldByAll() + 20000);
+    ExpectAlert("The application is very low on memory.");
+    Click("Run");
+    ASSERT_TRUE(IdleUntil([&] { return EvlGetSpeed(design) == EvlSpeed::Stop; }));
+    EXPECT_EQ(EvlGetTime(design), 0);
+    EXPECT_GE(EventPool::HeldByAll(), eventBudget);
+
+    // Each further try says it again, until a reset gives the memory back.
+    ExpectAlert("The application is very low on memory.");
+    Click("Step");
+    Click("Reset");
+    EXPECT_LT(EventPool::HeldByAll() + 19000, eventBudget);
+    Click("Step");
+}
+
+TEST_F(SimulatorWindows, AStepThatRunsOutOfMemoryStartsTheSimulationAgainAndSaysWhy) {
+    AddShownRing();
+    Click("Run");
+    Idle(20);
+    ExpectAlert("The application is very low on memory.");
+    {
+        const AllocationFault fault(1);
+        for (int step = 0; step < 1000 && !fault.Struck(); ++step) {
+            EvlStep(*design, EvlStepMode::Advance);
+        }
+        ASSERT_TRUE(fault.Struck());
+    }
+    Idle();
+    EXPECT_EQ(EvlGetSpeed(design), EvlSpeed::Stop);
+    EXPECT_EQ(design->sim.head, design->sim.next) << "the history is gone";
+
+    Click("Run");
+    Idle(20);
+    EXPECT_EQ(EvlGetSpeed(design), EvlSpeed::Run);
+    EXPECT_NE(design->sim.head, design->sim.next);
+    Click("Reset");
 }
 
 }  // namespace

@@ -724,6 +724,13 @@ std::string PrintedText(const std::string& pdf, int page, std::string_view optio
     return platform::ReadWholeFile(text).value_or("");
 }
 
+// 0 when the file holds no PDF.
+int PrintedPages(const std::string& path) {
+    const std::string pdf = platform::ReadWholeFile(path).value_or("");
+    const size_t count = pdf.find("/Count ");
+    return count == std::string::npos ? 0 : std::atoi(pdf.c_str() + count + 7);
+}
+
 std::string TimingWindow::PrintCounterTrace(SimTime length) {
     AddCounter();
     Timing().retainSpan = kMaxRetainSpan;
@@ -737,10 +744,7 @@ TEST_F(TimingWindow, ALongTraceFillsItsPagesAndEachNamesTheRows) {
     constexpr SimTime kLength = 30000;
     const std::string path = PrintCounterTrace(kLength);
 
-    const std::string pdf = platform::ReadWholeFile(path).value_or("");
-    const size_t count = pdf.find("/Count ");
-    ASSERT_NE(count, std::string::npos);
-    const int pages = std::atoi(pdf.c_str() + count + 7);
+    const int pages = PrintedPages(path);
     // A Letter page holds more than 400 time units beside the names, and the rows are short: a
     // page has room for many stretches of time.
     EXPECT_GE(pages, 2);
@@ -756,6 +760,21 @@ TEST_F(TimingWindow, ALongTraceFillsItsPagesAndEachNamesTheRows) {
     for (SimTime label = 1000; label < kLength; label += 1000) {
         EXPECT_NE(all.find(std::to_string(label)), std::string::npos) << label;
     }
+}
+
+TEST_F(TimingWindow, ThePrintDialogProposesThePagesThereAre) {
+    AddCounter();
+    Timing().retainSpan = kMaxRetainSpan;
+    RunUntil(20000);
+    const std::string path = WorkFolder() + "/trace.pdf";
+    int offered = 0;
+    ExpectPageSetup({.paper = "Letter"});
+    Frame().Menu("File/Print Setup");
+    ExpectPrintDialog({.offeredLastPage = &offered});
+    ExpectFileChooser(path);
+    Frame().Menu("File/Print Timing");
+    EXPECT_GE(PrintedPages(path), 2);
+    EXPECT_EQ(offered, PrintedPages(path));
 }
 
 // The words that one page printed, with their boxes in points.

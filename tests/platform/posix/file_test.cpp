@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <random>
 
@@ -120,6 +121,25 @@ TEST(FileReplacement, AnyFailureLeavesTheOldFileAndNoLitter) {
         if (!fault.Struck()) break;
     }
     EXPECT_GE(failures, 8);
+}
+
+TEST(FileReplacement, ARefusalSetsTheNumberOfItsOwnCause) {
+    const ScratchFolder folder;
+    std::filesystem::create_directory(folder / "a.cct");
+    const struct {
+        std::string path;
+        int number;
+    } cases[] = {
+        {folder / "a.cct", EISDIR},
+        {folder / "a.cct/", EISDIR},
+        {"/dev/null", EINVAL},
+    };
+    for (const auto& c : cases) {
+        errno = ENOTTY;
+        const FileReplacement replacement(c.path);
+        EXPECT_FALSE(replacement) << c.path;
+        EXPECT_EQ(errno, c.number) << c.path;
+    }
 }
 
 TEST(FileReplacement, AKillLeavesOneWholeVersionAndTheNextSaveWorks) {

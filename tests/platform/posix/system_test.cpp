@@ -1,5 +1,6 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +79,20 @@ TEST(Process, ArgumentsReachTheProgramUntouchedByAShell) {
 }
 
 TEST(Memory, WhatIsAvailableIsGivenInBytes) { EXPECT_GT(AvailableMemory(), 64 << 20); }
+
+TEST(Memory, AProcessMayHoldNoMoreThanTheMachineOrItsLimitAllows) {
+    const int64_t machine = MemoryForProcess();
+    EXPECT_GE(machine, AvailableMemory());
+    // In a child, since a limit on the address space cannot be raised again.
+    const auto limited = [&](int resource) {
+        constexpr int64_t kLimit = int64_t{1} << 30;
+        const rlimit limit{kLimit, kLimit};
+        std::_Exit(setrlimit(resource, &limit) == 0 &&
+                   MemoryForProcess() == std::min(machine, kLimit));
+    };
+    EXPECT_EXIT(limited(RLIMIT_DATA), testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(limited(RLIMIT_AS), testing::ExitedWithCode(1), "");
+}
 
 TEST(Folders, TheTemporaryFolderIsPrivateAndGoesAtExit) {
     const ScratchFolder folder;

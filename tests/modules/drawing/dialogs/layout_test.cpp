@@ -8,6 +8,7 @@
 #include "platform/control.h"
 #include "platform/host_window.h"
 #include "resources/drawing/ids.h"
+#include "tests/modules/drawing/dialogs/every_definition.h"
 #include "tests/modules/drawing/support/editor_fixture.h"
 
 namespace drawing {
@@ -52,29 +53,22 @@ using Layouts = EditorTest;
 
 // With QX_SCREENSHOTS set to a folder, it also leaves a picture of each window there.
 TEST_F(Layouts, NoControlOverlapsLeavesItsWindowOrClipsItsText) {
-    constexpr int kLastId = 32767;
-    std::vector<TskVornModule*> modules = TSKLAYER();
-    modules.push_back(nullptr);
     int opened = 0;
-    for (TskVornModule* module : modules) {
-        for (int id = 1; id <= kLastId; ++id) {
-            const WindowDefinition definition = TskResWinDef(module, id);
-            if (definition.empty()) continue;
-            SCOPED_TRACE(std::to_string(id) + " " + definition.front().title);
-            WinWindow window(module, nullptr, EWINLAYER::Modal, EWINNAVIGATE::All);
-            ASSERT_EQ(window.WINCREATERES(id), EWINWINDOW::Created);
-            CheckLayout(window, definition);
-            // The test's screen is the smallest a user may have.
-            const platform::Rect outer = UiWindow(window).OuterRect();
-            EXPECT_LE(outer.Width(), platform::ScreenSize().width);
-            EXPECT_LE(outer.Height(), platform::ScreenSize().height);
-            ++opened;
-            if (const char* folder = std::getenv("QX_SCREENSHOTS")) {
-                window.WINSHOW();
-                UiWindow(window).Screenshot(StrFormat("%s/%d-%d.png", folder, opened, id));
-            }
+    ForEachDefinition([&](TskVornModule* module, int id, const WindowDefinition& definition) {
+        SCOPED_TRACE(std::to_string(id) + " " + definition.front().title);
+        WinWindow window(module, nullptr, EWINLAYER::Modal, EWINNAVIGATE::All);
+        ASSERT_EQ(window.WINCREATERES(id), EWINWINDOW::Created);
+        CheckLayout(window, definition);
+        // The test's screen is the smallest a user may have.
+        const platform::Rect outer = UiWindow(window).OuterRect();
+        EXPECT_LE(outer.Width(), platform::ScreenSize().width);
+        EXPECT_LE(outer.Height(), platform::ScreenSize().height);
+        ++opened;
+        if (const char* folder = std::getenv("QX_SCREENSHOTS")) {
+            window.WINSHOW();
+            UiWindow(window).Screenshot(StrFormat("%s/%d-%d.png", folder, opened, id));
         }
-    }
+    });
     EXPECT_GT(opened, 0);
 }
 

@@ -201,6 +201,23 @@ TEST_F(PageWindows, NewDesignsShareTheTopOfTheScreenWithTheirTimingWindows) {
     EXPECT_FALSE(Overlap(FindWindow("Timing [Design2.cct]").OuterRect(), second));
 }
 
+// A maximised design says that the user looks at one at a time: a new one takes its place.
+TEST_F(PageWindows, ANewDesignInFrontOfAMaximisedOneIsMaximisedToo) {
+    Page().controlWindow->WINSHOWSTATE(EWINSHOW::Maximized);
+    Idle();
+    TaskWindow().Menu("File/New Design");
+    ASSERT_EQ(GetCircuitTitle(Circuit()), "Design2.cct");
+    EXPECT_TRUE(Page().controlWindow->WINISMAXIMIZED());
+    EXPECT_EQ(FrontWindow(), Frame());
+
+    // Not otherwise.
+    Page().controlWindow->WINSHOWSTATE(EWINSHOW::Normal);
+    Idle();
+    TaskWindow().Menu("File/New Design");
+    ASSERT_EQ(GetCircuitTitle(Circuit()), "Design3.cct");
+    EXPECT_FALSE(Page().controlWindow->WINISMAXIMIZED());
+}
+
 // A timing window below each design keeps the designs at the top of the screen.
 class WithoutTimingWindows : public EditorTest {
 protected:

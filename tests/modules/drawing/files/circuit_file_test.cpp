@@ -1,6 +1,11 @@
 #include "modules/drawing/files/circuit_file.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -30,6 +35,7 @@
 #include "platform/file_system.h"
 #include "resources/drawing/ids.h"
 #include "tests/modules/drawing/support/design_fixture.h"
+#include "tests/support/allocation_faults.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/scratch_folder.h"
 
@@ -135,7 +141,7 @@ TEST_F(CircuitFile, ReadsAFileWrittenByHand) {
     EXPECT_TRUE(first.Pin(1)) << "a pin that the file leaves out gets a signal of its own";
 }
 
-TEST_F(CircuitFile, DamageIsReportedByItsCode) {
+TEST_F(CircuitFile, DamageIsReportedByItsCodeAndWhatIsWrong) {
     const std::string typed = "(F103 D" + TwoPinType("48") + "(E";
     const struct {
         std::string bytes;
@@ -143,17 +149,23 @@ TEST_F(CircuitFile, DamageIsReportedByItsCode) {
         std::string code;
     } cases[] = {
         {"(F103 D)", true, ""},
-        {"(F104 D)", false, "3001"},
-        {"(E)", false, "3039"},
+        {"(F104 D)", false,
+         "3001\n   The file is a design of a kind that this version cannot read."},
+        {"(E)", false, "3039\n   The file is not a design."},
         {"(F103 D(k))", true, "3036."},
-        {"(F103 D(V(g7FFFFFFF \"x)))", false, "6"},
+        {"(F103 D(V(g7FFFFFFF \"x)))", false, "6\n   The file ends in the middle of an item."},
         {"(F103 D(E(1(K3E9(0)))))", true, "322B."},
-        {"(F103 D(8(U0 1)(X0 2)))", false, "3028"},
-        {typed + "(<1(X48 1))(<1(X48 1))))", false, "3062"},
-        {typed + "(<1(X48 1)(E(G0)(<1(X48 1))))))", false, "3061"},
+        {"(F103 D(8(U0 1)(X0 2)))", false,
+         "3028\n   A part in the file is a copy of a part that the file lacks."},
+        {typed + "(<1(X48 1))(<1(X48 1))))", false,
+         "3062\n   Two devices in the file have the same number."},
+        {typed + "(<1(X48 1)(E(G0)(<1(X48 1))))))", false,
+         "3061\n   A sub-circuit in the file contains itself."},
         {typed + "(<1(X48 1))(B1(@1(?(>(Y1 3)))))))", true, "304F."},
-        {typed + "(B1)(C(@2)(D 1 1))))", false, "3033"},
-        {"(F101" + TwoPinType("27") + "(E(<1(X27 1)(R1))))", false, "3063"},
+        {typed + "(B1)(C(@2)(D 1 1))))", false,
+         "3033\n   A bus in the file has a member that it cannot have."},
+        {"(F101" + TwoPinType("27") + "(E(<1(X27 1)(R1))))", false,
+         "3063\n   The file is damaged."},
     };
     for (const auto& c : cases) {
         dialogs.lastText.clear();
@@ -354,6 +366,36 @@ TEST_F(CircuitFile, EveryTruncationFailsAndLeavesNothingBehind) {
     EXPECT_EQ(Describe(*design), before);
 }
 
+TEST_F(CircuitFile, AReadThatRunsOutOfMemoryFailsSaysSoAndLeavesNothingBehind) {
+    Place(GateType(), {0, 0});
+    Place(GateType(), {0, 1400});
+    TypeListPurge();
+    const std::string bytes = WriteCircuitFile(*design, false);
+    const std::string before = Describe(*design);
+    const auto types = InstalledTypes();
+    int failures = 0;
+    for (bool struck = true; struck; ++failures) {
+        const auto file = InternalFileSpec::Holding(bytes);
+        CircuitRec* read = nullptr;
+        {
+            const AllocationFault fault(failures + 1);
+            read = OpenInternalDesign(*file, {});
+            struck = fault.Struck();
+        }
+        if (!struck) {
+            EXPECT_TRUE(read);
+            DisposeCircuitWithWindows(read);
+            break;
+        }
+        ASSERT_FALSE(read) << failures;
+        ASSERT_EQ(dialogs.Take(), std::vector<int>{0}) << failures;
+        ASSERT_EQ(dialogs.lastText, "Memory Full: 1182") << failures;
+        ASSERT_EQ(InstalledTypes(), types) << failures;
+    }
+    EXPECT_GT(failures, 50);
+    EXPECT_EQ(Describe(*design), before);
+}
+
 TEST_F(CircuitFile, AnOlderGroupBecomesASubCircuitWithPorts) {
     CircuitRec* read =
         Read("(F101" + TwoPinType("27") + TwoPinType("D") +
@@ -404,7 +446,7 @@ TEST_F(CircuitFile, AnOlderGroupThatWouldHoldItsOwnTypeIsRefused) {
                               "(B1(@1(?(>(Y1 1))(>(Y2 1)))))))";
     EXPECT_FALSE(Read(bytes));
     EXPECT_EQ(dialogs.Take(), std::vector<int>{res::kAlertReadFailed});
-    EXPECT_EQ(dialogs.lastText, "3068");
+    EXPECT_EQ(dialogs.lastText, "3068\n   The design of the older version could not be converted.");
 }
 
 // A group whose own device is not drawn cannot be made into a sub-circuit: the read fails, and the
@@ -419,7 +461,7 @@ TEST_F(CircuitFile, AnOlderGroupWithoutADrawnDeviceFailsTheReadWithItsError) {
 
     dialogs.lastText.clear();
     EXPECT_EQ(Read(group + "(G4000)" + rest), nullptr);
-    EXPECT_EQ(dialogs.lastText, "3068");
+    EXPECT_EQ(dialogs.lastText, "3068\n   The design of the older version could not be converted.");
     EXPECT_EQ(dialogs.Take(), std::vector<int>{res::kAlertReadFailed});
     EXPECT_EQ(PendingErrorCode(), static_cast<ErrorCode>(-2));
     ErrorClear();
@@ -595,6 +637,89 @@ TEST_F(CircuitFile, SavingKeepsThePreviousVersion) {
     }
 }
 
+// Another copy of the program that saved the same design, or any other program, may have written
+// the file since this one read or wrote it.
+TEST_F(CircuitFile, ASaveAsksBeforeReplacingAFileThatChangedOnDisk) {
+    const std::string theirs = "(F103 their version)";
+    const struct {
+        const char* how;
+        std::function<void(const std::string& path)> change;
+    } changes[] = {
+        {"written in place", [&](const std::string& /*path*/) { folder.Write("a.cct", theirs); }},
+        {"replaced",
+         [&](const std::string& path) {
+             ASSERT_EQ(std::rename(folder.Write("new.cct", theirs).c_str(), path.c_str()), 0);
+         }},
+        {"made a link to another design",
+         [&](const std::string& path) {
+             folder.Write("other.cct", theirs);
+             ASSERT_EQ(std::remove(path.c_str()), 0);
+             ASSERT_EQ(symlink("other.cct", path.c_str()), 0);
+         }},
+    };
+    const FilePath path(folder / "a.cct");
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.how);
+        std::remove(path.FILESTRINGGET().c_str());
+        ASSERT_TRUE(WriteDesign(*design, path, true));
+        Edit();
+        change.change(path.FILESTRINGGET());
+
+        dialogs.changedFileChoice = ChangedFileChoice::Cancel;
+        EXPECT_FALSE(SaveDesign(*design));
+        EXPECT_EQ(dialogs.changedFileQuestions, std::vector<std::string>{"a.cct"});
+        EXPECT_EQ(folder.Read("a.cct"), theirs);
+        EXPECT_TRUE(CircuitNeedsSave(*design));
+
+        // No, the default, asks for another name, and leaves theirs alone.
+        dialogs.changedFileChoice = ChangedFileChoice::SaveElsewhere;
+        dialogs.savePath = folder / "mine.cct";
+        EXPECT_TRUE(SaveDesign(*design));
+        EXPECT_EQ(folder.Read("a.cct"), theirs);
+        EXPECT_TRUE(folder.Read("mine.cct").starts_with("(F103 D"));
+        EXPECT_TRUE(design->filePath->FILECOMPARE(FilePath(folder / "mine.cct")));
+
+        // Saved over on purpose, theirs is the backup as after any save.
+        ASSERT_TRUE(WriteDesign(*design, path, true));
+        EXPECT_EQ(dialogs.changedFileQuestions.size(), 2u) << "a file it did not have was asked of";
+        change.change(path.FILESTRINGGET());
+        dialogs.changedFileChoice = ChangedFileChoice::Replace;
+        Edit();
+        EXPECT_TRUE(SaveDesign(*design));
+        EXPECT_TRUE(folder.Read("a.cct").starts_with("(F103 D"));
+        EXPECT_EQ(folder.Read("a.bak"), theirs);
+        EXPECT_EQ(dialogs.changedFileQuestions.size(), 3u);
+
+        // What it wrote itself is no change.
+        Edit();
+        EXPECT_TRUE(SaveDesign(*design));
+        EXPECT_EQ(dialogs.changedFileQuestions.size(), 3u);
+        dialogs.changedFileQuestions.clear();
+        dialogs.savePath.clear();
+        for (const char* name : {"a.cct", "a.bak", "mine.cct", "mine.bak", "other.cct"}) {
+            std::remove((folder / name).c_str());
+        }
+    }
+}
+
+// As when two copies of the program have opened one design: the second save asks.
+TEST_F(CircuitFile, OfTwoOpenedVersionsOfOneFileTheSecondToBeSavedAsks) {
+    const FilePath path(folder / "a.cct");
+    ASSERT_TRUE(WriteDesign(*design, path, true));
+    CircuitRec* other = ReadDesign(path, {});
+    ASSERT_NE(other, nullptr);
+    other->flags.Set(CircuitFlag::NeedsSave);
+    EXPECT_TRUE(SaveDesign(*other));
+    EXPECT_TRUE(dialogs.changedFileQuestions.empty());
+    const std::string saved = folder.Read("a.cct");
+
+    Edit();
+    EXPECT_FALSE(SaveDesign(*design));
+    EXPECT_EQ(dialogs.changedFileQuestions, std::vector<std::string>{"a.cct"});
+    EXPECT_EQ(folder.Read("a.cct"), saved);
+    DisposeCircuitWithWindows(other);
+}
+
 TEST_F(CircuitFile, AFailedOrKilledSaveLeavesAWholeFile) {
     const FilePath path(folder / "a.cct");
     Edit();
@@ -622,6 +747,13 @@ TEST_F(CircuitFile, AFailedOrKilledSaveLeavesAWholeFile) {
         EXPECT_FALSE(design->flags.Has(CircuitFlag::HasFile));
     }
     EXPECT_GE(failures, 3);
+}
+
+TEST_F(CircuitFile, ASaveOntoAFolderSaysThatAFolderIsInTheWay) {
+    std::filesystem::create_directory(folder / "a.cct");
+    EXPECT_FALSE(WriteDesign(*design, FilePath(folder / "a.cct"), true));
+    EXPECT_EQ(dialogs.Take(), std::vector<int>{0});
+    EXPECT_EQ(dialogs.lastText, "Writing error: 1152\n   Is a directory.");
 }
 
 TEST_F(CircuitFile, CancelAndAFailedRevertKeepTheDesign) {

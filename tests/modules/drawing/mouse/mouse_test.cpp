@@ -1012,6 +1012,32 @@ TEST_F(Mouse, ANameBesideAnUprightWireKeepsClearOfIt) {
     EXPECT_GT(name->frames.at(0).rect.left, kUnitsPerPixel);
 }
 
+// A hex display's pins lie closer together than a name is high: the names of stubs drawn from them
+// go beyond the stubs' open ends, each level with its own wire and clear of the others.
+TEST_F(Mouse, NamesOfStubsAtAHexDisplaysPitchStayWithTheirOwnWires) {
+    DeviceRec& display = Place("Hex Display", {700, 1400});
+    const auto openEnd = [&](int pin) { return PinEnd(display, pin) + LPNT{0, -420}; };
+    for (int pin = 1; pin <= 4; ++pin) DrawSignal(PinEnd(display, pin), openEnd(pin));
+    Frame().Menu("Edit/Name");
+    for (int pin = 1; pin <= 4; ++pin) {
+        Name(PinEnd(display, pin) + LPNT{0, -210}, "Q" + std::to_string(pin - 1));
+    }
+    for (int pin = 1; pin <= 4; ++pin) {
+        const AttrEntry* name =
+            AttrFindEntryByNum(display.Pin(pin)->signal->attributes, kFieldName);
+        ASSERT_TRUE(name && !name->frames.empty()) << pin;
+        EXPECT_EQ(name->value, "Q" + std::to_string(pin - 1));
+        const LRCT frame = name->frames.at(0).rect;
+        EXPECT_LT(frame.right, openEnd(pin).h) << pin;
+        for (int other = 1; other <= 4; ++other) {
+            const int32_t wire = openEnd(other).v;
+            const bool crosses = frame.top < wire && wire < frame.bottom;
+            EXPECT_EQ(crosses, other == pin) << pin << " and the wire of " << other;
+        }
+    }
+    EXPECT_TRUE(ShowsFullRepaint());
+}
+
 TEST_F(Mouse, AFreeTextIsTypedMovedAndCountedOnce) {
     Frame().Menu("Edit/Name");
     Click({0, 0});

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "core/paths/file_path.h"
 #include "framework/tasks/core_hooks.h"
 #include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/circuits/circuit.h"
@@ -64,6 +65,12 @@ void FakeDialogs::AlertResStr(int stringId, std::string_view text) {
 bool FakeDialogs::AskResStr(int stringId, std::string_view text) {
     AlertResStr(stringId, text);
     return answerOk;
+}
+
+bool FakeDialogs::ChooseSaveFile(FilePath& path, int /*promptId*/, std::string_view /*filter*/) {
+    if (savePath.empty()) return false;
+    path = FilePath(savePath);
+    return true;
 }
 
 SignalNameChoice FakeDialogs::DoSelectSignalName(std::string_view, std::string_view) {

@@ -48,6 +48,12 @@ public:
     std::optional<std::string> AskUniqueTypeName(CircuitRec&, std::string_view) override {
         return uniqueTypeName;
     }
+    ChangedFileChoice AskReplaceChangedFile(std::string_view fileName) override {
+        changedFileQuestions.emplace_back(fileName);
+        return changedFileChoice;
+    }
+    // Answers with the path, unless it is empty, as if the user had typed it.
+    bool ChooseSaveFile(FilePath& path, int promptId, std::string_view filter) override;
 
     // The string ids of the alerts and questions since the last call.
     std::vector<int> Take() { return std::exchange(shown_, {}); }
@@ -58,6 +64,9 @@ public:
     int nameQuestions = 0;
     CircuitRec* chosenDesign = nullptr;
     std::optional<std::string> uniqueTypeName;
+    std::vector<std::string> changedFileQuestions;  // The names the questions showed.
+    ChangedFileChoice changedFileChoice = ChangedFileChoice::Cancel;
+    std::string savePath;
 
 private:
     std::vector<int> shown_;

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "modules/clients/drawing_interface.h"
 #include "modules/clients/libraries_interface.h"
@@ -119,6 +122,27 @@ TEST_F(PartEditor, TypedPinsAreRenamedDrawnAndSaved) {
         saved += pin.name + (pin.numberText.empty() ? "" : "=" + pin.numberText) + ' ';
     }
     EXPECT_EQ(saved, "EN=1 A1=2 A2=3 A3=4 D D0=20 D1=21 D2=22 D3=23 CLK=9 ");
+}
+
+// Generate with names it cannot read says where they stop making sense, and the dialog stays.
+TEST_F(PartEditor, GenerateSaysWhatIsWrongWithThePinNames) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Q0..99999Q0..9999", "Syntax error in the pin names at '..9999'."},
+        {"A, B,", "Syntax error in the pin names at ','."},
+        {"Q0..32767", "The pin names make more than 32767 pins."},
+    };
+    TDEVICEEDITREC& part = *KzdCreateEditor("Counter", true);
+    for (const auto& [names, complaint] : cases) {
+        KzdSetAttr(part, "AutoSym.Right", names);
+        ExpectDialog("AUTOSYM", [complaint](UiWindow dialog) {
+            ExpectAlert(complaint);
+            dialog.Button("Generate").Click();
+            EXPECT_TRUE(dialog.Exists());
+            dialog.Button("Cancel").Click();
+        });
+        FindWindow("KzdEditor:Counter").Menu("Options/Autocreate Symbol");
+    }
+    KzdFinished(part);
 }
 
 // The dialog shows the lists that Generate stored, so Extract Pin List in a later run names every
@@ -280,25 +304,50 @@ TEST_F(PartEditor, AnOtherTypeIdMustFitSixteenBits) {
     }
 }
 
-TEST_F(PartEditor, SavingOverAPartOfTheSameNameAsksFirst) {
-    const auto saveAs = [](const UiWindow& editor, const char* answer) {
+// The names of the parts of the library that holds the part.
+std::vector<std::string> PartNamesBeside(LibPartId part) {
+    std::vector<std::string> names;
+    for (BkvWalkLibDev(part, BkvWalk::FirstPart); part.part;
+         BkvWalkLibDev(part, BkvWalk::NextPart)) {
+        std::string name;
+        BkvConvertLibDev(part, nullptr, &name, BkvConvert::PartToPathAndName);
+        names.push_back(name);
+    }
+    return names;
+}
+
+TEST_F(PartEditor, SavingOverAPartOfTheSameNameWhateverItsCaseAsksFirst) {
+    const auto saveAs = [](const UiWindow& editor, const char* name, const char* answer) {
         ExpectDialog("Save As", [&](UiWindow dialog) {
-            dialog.Control(kSaveAsName).Enter("Same");
+            dialog.Control(kSaveAsName).Enter(name);
             if (answer) ExpectAlert("OverWrite", answer);
             dialog.Button("Save As").Click();
             if (dialog.Exists()) dialog.Button("Cancel").Click();
         });
         editor.Menu("File/Save Part As");
     };
-    const UiWindow first = OpenEditor("A");
-    saveAs(first, nullptr);
-    first.Close();
-    const UiWindow second = OpenEditor("B C");
-    const auto savedPins = [] { return BkvReadLibDev(FindPart("Same"), false)->PinCount(); };
-    saveAs(second, "Cancel");
-    EXPECT_EQ(savedPins(), 1);
-    saveAs(second, "OK");
-    EXPECT_EQ(savedPins(), 2);
+    const struct {
+        const char* first;
+        const char* second;
+    } cases[] = {{"Same", "Same"}, {"Port In", "port in"}, {"New Name", "NEW NAME"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        const UiWindow first = OpenEditor("A");
+        saveAs(first, c.first, FindPart(c.first) ? "OK" : nullptr);
+        first.Close();
+        const std::vector<std::string> before = PartNamesBeside(FindPart(c.first));
+        const UiWindow second = OpenEditor("B C");
+        const auto savedPins = [&] { return BkvReadLibDev(FindPart(c.second), false)->PinCount(); };
+        saveAs(second, c.second, "Cancel");
+        EXPECT_EQ(savedPins(), 1);
+        saveAs(second, c.second, "OK");
+        EXPECT_EQ(savedPins(), 2);
+        second.Close();
+
+        std::vector<std::string> after = PartNamesBeside(FindPart(c.second));
+        EXPECT_EQ(after.size(), before.size()) << "a second part was added";
+        EXPECT_EQ(std::ranges::count(after, std::string(c.second)), 1);
+    }
 }
 
 TEST_F(PartEditor, AsksBeforeSavingWithAPortThatHasNoPin) {

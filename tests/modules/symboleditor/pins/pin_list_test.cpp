@@ -49,6 +49,12 @@ TEST(PinText, AsksAboutWhatDoesNotAddUp) {
         {"A(1,2)", PinTextProblem::SpareNumber, "2"},
         {"A0..1(5..9)", PinTextProblem::SpareNumberRange, "7"},
         {"A)(", PinTextProblem::UnmatchedBrackets, ""},
+        {"Q0..99999Q0..9999", PinTextProblem::SyntaxError, "..9999"},
+        {"A, B,", PinTextProblem::SyntaxError, ","},
+        {"A..", PinTextProblem::SyntaxError, ""},
+        {"D[[A]] B", PinTextProblem::SyntaxError, "[A]] B"},
+        {"A(1) (1)0123456789abcdefgh", PinTextProblem::SyntaxError, "(1)0123456789abcdefg"},
+        {"A0..32767", PinTextProblem::TooManyPins, ""},
     };
     for (const auto& [text, problem, subject] : cases) {
         std::vector<std::pair<PinTextProblem, std::string>> asked;
@@ -57,8 +63,18 @@ TEST(PinText, AsksAboutWhatDoesNotAddUp) {
             return true;
         });
         EXPECT_EQ(asked, (decltype(asked){{problem, subject}})) << text;
-        EXPECT_EQ(pins.has_value(), problem != PinTextProblem::UnmatchedBrackets) << text;
+        const bool goesOn = problem == PinTextProblem::UnnumberedPins ||
+                            problem == PinTextProblem::SpareNumber ||
+                            problem == PinTextProblem::SpareNumberRange;
+        EXPECT_EQ(pins.has_value(), goesOn) << text;
     }
+    // A question answered with no is the only word.
+    std::vector<PinTextProblem> asked;
+    EXPECT_FALSE(ParsePinText("A(1,2)", [&](PinTextProblem about, std::string_view) {
+        asked.push_back(about);
+        return false;
+    }));
+    EXPECT_EQ(asked, std::vector{PinTextProblem::SpareNumber});
 }
 
 TEST(PinText, WhatIsWrittenReadsBack) {
