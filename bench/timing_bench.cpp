@@ -1,5 +1,7 @@
 // What watching 32 traces costs the simulator, with the window following the latest events and with
 // the whole run in view, and how export and import grow with the text.
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +39,17 @@ double SecondsOf(Prepare prepare, Work work, int rounds = kRounds) {
 }
 
 std::string Input(int bit) { return "i" + std::to_string(bit); }
+
+// What the process holds in memory.
+size_t ResidentBytes() {
+    std::FILE* file = std::fopen("/proc/self/statm", "r");
+    if (!file) return 0;
+    size_t pages = 0;
+    size_t resident = 0;
+    const int read = std::fscanf(file, "%zu %zu", &pages, &resident);
+    std::fclose(file);
+    return read == 2 ? resident * static_cast<size_t>(sysconf(_SC_PAGESIZE)) : 0;
+}
 
 class TimingBench : public TimingTest {
 protected:
@@ -77,16 +90,23 @@ protected:
         return product;
     }
 
-    static void ScheduleVectors() {
+    static void ScheduleVectors() { ScheduleVectorsOf(kVectors, kVectorPeriod); }
+    static void ScheduleVectorsOf(int vectors, SimTime period) {
         Reset();
         std::mt19937 random(1);
         for (int bit = 0; bit < 2 * kWidth; ++bit) {
             SignalRec& net = Net(Input(bit));
-            for (int vector = 0; vector < kVectors; ++vector) {
-                EvlSetUpSignalEvent(&net, nullptr, kEvlNoPin, vector * kVectorPeriod,
+            for (int vector = 0; vector < vectors; ++vector) {
+                EvlSetUpSignalEvent(&net, nullptr, kEvlNoPin, vector * period,
                                     random() % 2 ? EvlValue::High : EvlValue::Low);
             }
         }
+    }
+    static void RunAlone() {
+        for (CircuitRec& design = Design(); design.sim.next;) {
+            EvlRunStep(&design, EvlStepMode::Advance);
+        }
+        Timing().lastPlotTime = Design().sim.time;
     }
 
     // Paced as the program's own loop is, which the harness cannot enter: bursts of idle steps,
@@ -179,6 +199,77 @@ TEST_F(TimingBench, Figures) {
         "traced_speed_share: %.2f\ntraced_speed_share_whole_run: %.2f\ngrowth_export: %.1f\n"
         "growth_import: %.1f\n",
         alone / traced, alone / wholeRun, largeExport / smallExport, largeImport / smallImport);
+}
+
+// What a zoom step costs once a long run is over, with the whole run in view first; and how the
+// processor time of printing grows with the history, with the same rows and paper. The vectors come
+// as often as the multiplier settles, as in the longest runs that users make of it.
+TEST_F(TimingBench, AfterTheRun) {
+    constexpr SimTime kDensePeriod = 200;
+    Design().timing.flags.Clear(TimingFlag::AddAutomatically);
+    const std::vector<std::string> product = AddMultiplier();
+    for (const std::string& net : product) {
+        AddOneSigToTiming(Timing(), Net(net), AddWhich::VisiblyNamed);
+    }
+    Idle();
+    Window().WINMOVE(ToUnits({160, 20, 735, 1060}));
+    Window().Relayout();
+    Timing().retainSpan = kMaxRetainSpan;
+    constexpr int64_t kRun = int64_t{kVectors} * kDensePeriod;
+    const int wholeRunResolution =
+        ValidResolution((kRun + Timing().ClipWidth() - 2) / (Timing().ClipWidth() - 1));
+    ScheduleVectorsOf(kVectors, kDensePeriod);
+    const size_t memoryBefore = ResidentBytes();
+    RunAlone();
+    const size_t memoryAfter = ResidentBytes();
+    size_t kept = 0;
+    for (const EvlEvent* event = Design().sim.head; event != Design().sim.next;
+         event = event->later) {
+        ++kept;
+    }
+    const double zoom = SecondsOf(
+        [&] {
+            Timing().axis = {0, wholeRunResolution};
+            Window().RepaintPanes();
+            Idle();
+        },
+        [] {
+            Frame().Menu("Timing/Enlarge");
+            Idle();
+        },
+        kTurns);
+
+    // The window keeps the whole run in view, so that all of it is kept and printed.
+    const auto print = [&](int vectors, int rounds) {
+        Timing().axis = {0, wholeRunResolution};
+        ScheduleVectorsOf(vectors, kDensePeriod);
+        RunAlone();
+        Idle();
+        const std::string path = harness::WorkFolder() + "/trace.pdf";
+        return SecondsOf([] {},
+                         [&] {
+                             harness::ExpectPrintDialog();
+                             harness::ExpectFileChooser(path);
+                             Frame().Menu("File/Print Timing");
+                         },
+                         rounds);
+    };
+    harness::ExpectPageSetup({.paper = "Letter"});
+    Frame().Menu("File/Print Setup");
+    // In turns, so that a slow spell of the machine meets both.
+    double shortPrint = HUGE_VAL;
+    double longPrint = HUGE_VAL;
+    for (int turn = 0; turn < kRounds; ++turn) {
+        shortPrint = std::min(shortPrint, print(kVectors / 10, 1));
+        longPrint = std::min(longPrint, print(kVectors, 1));
+    }
+    std::printf("print of %d vectors: %.3f s, of %d: %.3f s\n", kVectors / 10, shortPrint, kVectors,
+                longPrint);
+    std::printf("%zu changes kept, the process grew by %zu bytes; an event is %zu bytes\n", kept,
+                memoryAfter - memoryBefore, sizeof(EvlEvent));
+    std::printf("bytes_per_kept_change: %.1f\n",
+                static_cast<double>(memoryAfter - memoryBefore) / static_cast<double>(kept));
+    std::printf("zoom_step_after_run: %.3f\nprint_growth: %.1f\n", zoom, longPrint / shortPrint);
 }
 
 // Leaves in the folder what the measurement in the real program needs: the multiplier with its

@@ -36,5 +36,9 @@ enum class LiveKey { Shift, Control, Tab, Pause, Escape, Alt, Space };
 
 // Whether the key is held at this moment.
 bool IsKeyDown(LiveKey key);
+// During a long operation, which handles no events: takes in the keys pressed and released since,
+// so that IsKeyDown sees them. The keys and clicks themselves reach no window, and timers and idle
+// work wait.
+void NoteKeysHeld();
 
 }  // namespace platform

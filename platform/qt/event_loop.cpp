@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/keys.h"
+#include "platform/qt/input_router.h"
 
 namespace platform {
 namespace {
@@ -103,6 +105,15 @@ void ProcessDisplayEvents() {
 }
 
 bool AreTimersHeld() { return timersHeld; }
+
+void NoteKeysHeld() {
+    const HandlerScope scope;
+    const bool wereHeld = std::exchange(timersHeld, true);
+    const bool wereNoting = std::exchange(onlyNotingKeys, true);
+    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+    onlyNotingKeys = wereNoting;
+    timersHeld = wereHeld;
+}
 
 void RunEventsUntil(const std::function<bool()>& done) {
     const HandlerScope scope;

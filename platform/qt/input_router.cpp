@@ -12,6 +12,9 @@
 #include "platform/qt/qt_window.h"
 
 namespace platform {
+
+bool onlyNotingKeys = false;
+
 namespace {
 
 // Null for the widgets of menus and choosers.
@@ -27,6 +30,10 @@ bool MenusHaveKeys() {
 
 bool FilterKey(QObject& receiver, QKeyEvent& event) {
     NoteModifiersMayChange();
+    if (onlyNotingKeys) {
+        if (receiver.isWindowType()) NoteKey(event);
+        return true;
+    }
     if (!receiver.isWindowType()) return false;
     NoteKey(event);
     if (&receiver != TheHost().windowHandle() || MenusHaveKeys()) return false;
@@ -51,10 +58,12 @@ bool Filter(QObject& receiver, QEvent& event) {
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove: {
+            if (onlyNotingKeys) return true;
             QWidget* widget = WidgetInHost(receiver);
             return widget && RouteMouse(*widget, static_cast<QMouseEvent&>(event));
         }
         case QEvent::Wheel: {
+            if (onlyNotingKeys) return true;
             QWidget* widget = WidgetInHost(receiver);
             return widget && RouteWheel(*widget, static_cast<QWheelEvent&>(event));
         }

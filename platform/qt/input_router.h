@@ -6,6 +6,9 @@
 
 namespace platform {
 
+// While set, keys are only noted for IsKeyDown, and no key or click reaches a window.
+extern bool onlyNotingKeys;
+
 class InputRouter : public QObject {
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;

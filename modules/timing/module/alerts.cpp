@@ -1,5 +1,6 @@
 #include "modules/timing/module/alerts.h"
 
+#include <deque>
 #include <utility>
 
 #include "core/strings/resource_string.h"
@@ -15,6 +16,8 @@ ErrorCode firstError = ErrorCode::None;
 ErrorCode lastError = ErrorCode::None;
 bool reportingEnabled = true;
 bool reportShowing = false;
+std::deque<std::string> notices;
+bool noticeShowing = false;
 
 // The button that was pressed.
 int ShowErrors(ErrorCode first, ErrorCode last) {
@@ -40,6 +43,18 @@ void AlertRes(int stringId) {
 bool AskRes(int stringId) {
     return MSGALERT(EMSGICON::Question, EMSGBUTTON::OkCancel, 1, "", LoadTimingString(stringId)) ==
            MsgAnswer::Ok;
+}
+
+void NoticeLater(std::string text) { notices.push_back(std::move(text)); }
+
+void ShowNotices() {
+    if (noticeShowing) return;
+    const ScopedValue showing(noticeShowing, true);
+    while (!notices.empty()) {
+        const std::string text = std::move(notices.front());
+        notices.pop_front();
+        MSGALERT(EMSGICON::Information, EMSGBUTTON::Ok, 1, "", text);
+    }
 }
 
 void TimingError(ErrorCode code) {

@@ -48,6 +48,10 @@ enum class ErrorCode : uint16_t {
     Test4 = 0xFF04,
 };
 
+// Shown at the next idle step, after the work that found it: a callback may not open a dialog.
+void NoticeLater(std::string text);
+void ShowNotices();
+
 // Only records the error: callbacks run inside other modules' work, where no dialog may open.
 void TimingError(ErrorCode code);
 // Shows the first and the last error since the last call, unless the user has switched that off.

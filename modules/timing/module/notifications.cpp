@@ -18,6 +18,11 @@ bool Reported(ErrorCode code) {
     return true;
 }
 
+// Anything that the simulator or the editor announces may have changed a kept history.
+void ForgetHistoryIndexes() {
+    for (const auto& window : TimingWindows()) window->Timing().historyIndex.reset();
+}
+
 void Rebind(TimingParent& window) {
     if (RebindDispSigs(window.Timing())) window.Relayout();
 }
@@ -54,6 +59,7 @@ void SpeedChanged(TimingParent& window, EvlSpeed speed) {
 }
 
 bool NOTIFYEVLSTEP(void* object, int32_t, void*, uint32_t events, void* data) {
+    ForgetHistoryIndexes();
     auto* circuit = static_cast<CircuitRec*>(object);
     if (!circuit) return Reported(ErrorCode::StepOfNoCircuit);
     TimingParent* window = WindowOf(circuit);
@@ -116,6 +122,7 @@ void CircuitChanged(TimingParent& window, ChangeCode change) {
 }
 
 bool NOTIFYSXMCCT(void*, int32_t, void*, uint32_t events, void* data) {
+    ForgetHistoryIndexes();
     const auto* message = static_cast<SxmNotifyMsg*>(data);
     if (!message) return Reported(ErrorCode::CircuitNoticeEmpty);
     if (events & mSxmNotCHANGE && message->change == ChangeCode::Disposed) return true;
@@ -154,6 +161,7 @@ void AddAutomatically(SignalRec& signal) {
 }
 
 bool NOTIFYSXMSIG(void*, int32_t, void*, uint32_t events, void* data) {
+    ForgetHistoryIndexes();
     const auto* message = static_cast<SxmNotifyMsg*>(data);
     if (!message) return Reported(ErrorCode::SignalNoticeEmpty);
     if (!message->object) return Reported(ErrorCode::NoticeOfNoSignal);

@@ -19,6 +19,7 @@ public:
 
     TmrResult TmrExpiry() override {
         for (const auto& window : TimingWindows()) window->PaintProgress();
+        ShowNotices();
         CheckForError();
         return TmrResult::Keep;
     }

@@ -124,6 +124,27 @@ void SeekHistory(const CircuitRec& circuit, const RowFilter& filter,
     }
 }
 
+size_t SeekThroughIndex(const HistoryIndex& index, const CircuitRec& circuit,
+                        std::span<TDISPSIG* const> rows, const std::optional<ReplayStart>& start) {
+    const EvlEvent* head = circuit.sim.head;
+    if (!start || !head || start->from <= head->time) return 0;
+    const std::span<TDISPSIG* const> bits = index.Bits();
+    const std::span<const HistoryIndex::Change> changes = index.Changes();
+    HistoryIndex::Place place = index.Before(start->lookBack);
+    for (TDISPSIG* row : rows) row->drawnTime = INT32_MIN;
+    size_t at = place.change;
+    for (; at < changes.size() && changes[at].time < start->from; ++at) {
+        const HistoryIndex::Change& change = changes[at];
+        place.values[change.bit] = change.value;
+        TDISPSIG* parent = bits[change.bit]->parent;
+        if (parent && change.time >= start->lookBack && change.value != change.oldValue) {
+            parent->drawnTime = change.time;
+        }
+    }
+    for (size_t bit = 0; bit < bits.size(); ++bit) bits[bit]->drawValue = place.values[bit];
+    return at;
+}
+
 ValueStarts GroupValueStarts(std::span<TDISPSIG* const> rows, SimTime time, SimTime notBefore) {
     std::vector<TDISPSIG*> groups(rows.begin(), rows.end());
     std::erase_if(groups, [](const TDISPSIG* row) { return !row->isGroup; });

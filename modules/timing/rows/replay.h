@@ -1,11 +1,13 @@
 // Replaying the events of some rows, which is how traces are drawn and exported.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <unordered_set>
 #include <vector>
 
+#include "modules/timing/rows/history_index.h"
 #include "modules/timing/rows/timing_record.h"
 
 namespace timing {
@@ -71,6 +73,26 @@ struct SoughtHistory {
 // each group row to the last change of a member before it that lies at or after `lookBack`.
 void SeekHistory(const CircuitRec& circuit, const RowFilter& filter,
                  std::span<TDISPSIG* const> rows, const ReplayStart& start, SoughtHistory& sought);
+
+// Sets the drawValue of the index's bits and the drawnTime of the rows to what SeekHistory would
+// give for the start, and answers the first change at or after its time. Without a start, or with
+// one before the history, the rows keep what SETINITDRAWVAL gave them, and the answer is the first
+// change.
+size_t SeekThroughIndex(const HistoryIndex& index, const CircuitRec& circuit,
+                        std::span<TDISPSIG* const> rows, const std::optional<ReplayStart>& start);
+
+// Hands `visit` the index's changes of the history from the start up to and with `stopAfter`, in
+// the order of the list; see SeekThroughIndex.
+template <typename Visit>
+void VisitIndexedHistory(const HistoryIndex& index, const CircuitRec& circuit,
+                         std::span<TDISPSIG* const> rows, const std::optional<ReplayStart>& start,
+                         SimTime stopAfter, Visit visit) {
+    const std::span<const HistoryIndex::Change> changes = index.Changes();
+    for (size_t at = SeekThroughIndex(index, circuit, rows, start);
+         at < changes.size() && changes[at].time <= stopAfter; ++at) {
+        visit(changes[at]);
+    }
+}
 
 // When the values that the group rows have at `time` began: a change of a member, or the row's
 // start.

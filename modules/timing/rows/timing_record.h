@@ -24,6 +24,7 @@ inline constexpr size_t kMaxRowName = 255;
 inline constexpr SimTime kMaxRetainSpan = 32766;
 
 using DispSigList = std::vector<std::unique_ptr<TDISPSIG>>;
+class HistoryIndex;
 
 // What the last replay through the edge between history and the future found of a group's value
 // there, so that the next frame need not walk the history again to find it.
@@ -122,6 +123,9 @@ struct TTIMINGREC {
     int TraceAreaHeight() const { return ClipHeight() - kScaleSpace; }
     int TraceHeight() const { return (static_cast<int>(rows.size()) + 1) * kLineSpace; }
     int Baseline(const TDISPSIG& row) const { return row.yPos + kLineSpace - tracePos; }
+    // Running with something scheduled, so that time moves on and the window follows it. A design
+    // that runs with nothing left to do stands still, and its history can be scrolled through.
+    bool FollowsRun() const { return running && design.sim.next; }
 
     CircuitRec& design;
     std::optional<PasteUndo> undo;   // Outlives the rows, which discard it as they go.
@@ -137,6 +141,8 @@ struct TTIMINGREC {
     bool running = false;        // The future is not drawn then.
     std::optional<Interval> selection;
     std::deque<SimTime> refMarks;  // The oldest first.
+    // Of the history as it was at the last full repaint or print; see history_index.h.
+    mutable std::shared_ptr<const HistoryIndex> historyIndex;
 };
 
 // The record of the design that simulates the circuit; null without one.

@@ -35,12 +35,18 @@ struct SavedSetup {
     std::optional<SavedWindow> window;
     bool paletteShown = false;
     std::vector<SavedRow> rows;  // From the bottom up.
+    int leftOut = 0;             // Rows after these, which did not fit in the text.
+    bool cutShort = false;       // The text ends inside it; what came after is lost.
     bool damaged = false;        // The rest holds what could be read.
     friend bool operator==(const SavedSetup&, const SavedSetup&) = default;
 };
 
 std::string FormatSetup(const SavedSetup& setup);
-// Nothing if the text is no setup at all. Every number and name comes out within its bounds.
+// Leaves out the last rows until the text is no longer than `limit` characters, and counts them in
+// leftOut. Gives the rows left out.
+std::vector<SavedRow> FitSetup(SavedSetup& setup, size_t limit);
+// Nothing if the text is no setup at all. Every number and name comes out within its bounds. A text
+// that was cut short gives the rows that it holds whole.
 std::optional<SavedSetup> ParseSetup(std::string_view text);
 
 }  // namespace timing

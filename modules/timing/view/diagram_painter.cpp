@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "modules/timing/module/settings.h"
@@ -70,9 +71,15 @@ public:
         event.entry->drawValue = event.value;
     }
 
-    void Finish() {
+    // Without the events after the plotted time, what a group's value there began with is not
+    // known, and is left to be found again.
+    void Finish(bool sawPlot = true) {
         Start();
-        NoteValueAtPlot();
+        if (sawPlot) {
+            NoteValueAtPlot();
+        } else if (!plotNoted_) {
+            row_.valueAtPlot.reset();
+        }
         if (endTime_ >= drawnTime_) DrawEventSegment(endTime_, false);
     }
 
@@ -231,6 +238,52 @@ void DrawTimeScale(PixelCanvas& canvas, const DiagramView& view) {
     }
 }
 
+namespace {
+
+// While the history stands still, each row replays only its own events from where the area
+// begins, and stops where nothing further right can show in the area: past its right edge by the
+// reach of a group's value. A row's trace reaches the right edge anyway when the plotted time lies
+// beyond it; else the events after it are all replayed, as they decide where the trace ends.
+void DrawIndexedTraces(std::span<TracePainter> painters, std::span<TDISPSIG* const> rows,
+                       const CircuitRec& circuit, const TTIMINGREC& record, const DiagramView& view,
+                       const ReplayStart& start, const HistoryIndex& index) {
+    const SimTime stopAfter = record.lastPlotTime >= start.until
+                                  ? view.axis.XToTime(view.area.right + kValueTextReach + 1)
+                                  : INT32_MAX;
+    std::vector<std::vector<TraceEvent>> future(rows.size());
+    if (view.showsFuture) {
+        const RowFilter filter(rows);
+        for (const EvlEvent* event = circuit.sim.next; event && event->time <= stopAfter;
+             event = event->later) {
+            TDISPSIG* entry = filter.EntryOf(*event);
+            if (!entry) continue;
+            const auto rowsUp =
+                static_cast<size_t>((rows.front()->yPos - entry->Row().yPos) / kLineSpace);
+            future.at(rowsUp).push_back({event->time, event->value, entry});
+        }
+    }
+    // The index holds every row; those outside the area have no painter.
+    std::vector<TracePainter*> painterOfBit(index.Bits().size());
+    std::unordered_map<const TDISPSIG*, TracePainter*> painterOfRow;
+    for (size_t row = 0; row < rows.size(); ++row) painterOfRow.emplace(rows[row], &painters[row]);
+    for (size_t bit = 0; bit < painterOfBit.size(); ++bit) {
+        const auto painter = painterOfRow.find(&index.Bits()[bit]->Row());
+        if (painter != painterOfRow.end()) painterOfBit[bit] = painter->second;
+    }
+    VisitIndexedHistory(
+        index, circuit, rows, start, stopAfter, [&](const HistoryIndex::Change& change) {
+            if (TracePainter* painter = painterOfBit[change.bit]) {
+                painter->Take({change.time, change.value, index.Bits()[change.bit]});
+            }
+        });
+    for (size_t row = 0; row < rows.size(); ++row) {
+        for (const TraceEvent& event : future[row]) painters[row].Take(event);
+        painters[row].Finish(stopAfter >= record.lastPlotTime);
+    }
+}
+
+}  // namespace
+
 void DrawTraces(PixelCanvas& canvas, const TTIMINGREC& record, const DiagramView& view) {
     const std::vector<TDISPSIG*> rows = view.RowsInArea(record);
     canvas.Font(Settings().valueFont, Settings().colours.waveText);
@@ -246,6 +299,13 @@ void DrawTraces(PixelCanvas& canvas, const TTIMINGREC& record, const DiagramView
     std::vector<TracePainter> painters;
     painters.reserve(rows.size());
     for (TDISPSIG* row : rows) painters.emplace_back(canvas, view, *row, start.lookBack);
+    if (const std::vector<CircuitRec*> circuits = CircuitsOf(rows);
+        view.historyStands && circuits.size() == 1) {
+        const CircuitRec& circuit = *circuits.front();
+        if (const HistoryIndex* index = HistoryIndex::Of(record, circuit, view.drawnAgain)) {
+            return DrawIndexedTraces(painters, rows, circuit, record, view, start, *index);
+        }
+    }
     VisitEventsOfRows(
         rows, reach,
         [&](const TraceEvent& event) {

@@ -21,6 +21,10 @@ struct DiagramView {
     LRCT area;                 // In pixels.
     int firstX = 0;            // Where the traces begin, which a printed stretch of time moves.
     std::optional<int> lastX;  // Where a printed stretch of time ends.
+    // The history does not change while this is drawn, and may be looked up through an index;
+    // stretch after stretch of it will be, as in a print.
+    bool historyStands = false;
+    bool drawnAgain = false;
 
     int Baseline(const TDISPSIG& row) const { return row.yPos + kLineSpace - tracePos; }
     // From the bottom up, as in the list.

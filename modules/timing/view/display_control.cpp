@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "core/strings/format.h"
+#include "modules/clients/attribute_records.h"
 #include "modules/clients/drawing_interface.h"
 #include "modules/clients/simulator_interface.h"
 #include "modules/timing/module/alerts.h"
 #include "modules/timing/rows/binding.h"
 #include "modules/timing/rows/display_list.h"
 #include "modules/timing/text/setup_text.h"
+#include "resources/timing/ids.h"
 
 namespace timing {
 namespace {
@@ -83,10 +86,20 @@ bool ForceWindowOpen(CircuitRec& design) {
 
 void SaveTimingSetup(const TimingParent& window) {
     CircuitRec& design = window.Timing().design;
-    const std::string text = FormatSetup(SetupOf(window));
+    SavedSetup setup = SetupOf(window);
+    const std::vector<SavedRow> leftOut = FitSetup(setup, kMaxValueLength);
+    const std::string text = FormatSetup(setup);
     if (SxmAttrGetObjValueByName(design, kSetupField) == text) return;
-    if (!SxmAttrSetObjValueByName(design, kSetupField, text))
-        TimingError(ErrorCode::SetupNotStored);
+    if (!SxmAttrSetObjValueByName(design, kSetupField, text)) {
+        return TimingError(ErrorCode::SetupNotStored);
+    }
+    if (leftOut.empty()) return;
+    const auto nameOf = [](const SavedRow& row) {
+        return row.groupName ? *row.groupName : row.signals.at(0).name;
+    };
+    const size_t kept = setup.rows.size();
+    NoticeLater(StrFormat(LoadTimingString(res::kRowsNotSaved), kept, kept + leftOut.size(),
+                          leftOut.size(), nameOf(leftOut.front()), nameOf(leftOut.back())));
 }
 
 bool RestoreTimingSetup(CircuitRec& design, OpenWindow when) {
@@ -105,6 +118,12 @@ bool RestoreTimingSetup(CircuitRec& design, OpenWindow when) {
     record.rebindDone = true;
     Present(*window);
     if (setup->paletteShown) EvlShow();
+    const size_t kept = setup->rows.size();
+    if (setup->cutShort) {
+        NoticeLater(StrFormat(LoadTimingString(res::kSetupCutShort), kept));
+    } else if (setup->leftOut > 0) {
+        NoticeLater(StrFormat(LoadTimingString(res::kRowsLeftOut), setup->leftOut, kept));
+    }
     return true;
 }
 

@@ -16,7 +16,11 @@ void TimingDrawName::WinUpdate(const LRCT& area) {
     WINCLIPSET(area);
     WINRECTCLEAR(area, background_);
     PixelCanvas canvas(*this);
-    Paint(canvas, {timing_.axis, timing_.tracePos, !timing_.running, ToPixels(area).Grown(1)});
+    Paint(canvas, {.axis = timing_.axis,
+                   .tracePos = timing_.tracePos,
+                   .showsFuture = !timing_.running,
+                   .area = ToPixels(area).Grown(1),
+                   .historyStands = !timing_.FollowsRun()});
     WINCLIPSET(clip);
 }
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/util/date_time.h"
+#include "core/util/scope_guard.h"
+#include "framework/dialogs/progress_box.h"
 #include "framework/printing/print_control.h"
 #include "framework/tasks/task_manager.h"
 #include "modules/timing/editing/transfer.h"
@@ -12,10 +14,13 @@
 #include "modules/timing/module/settings.h"
 #include "modules/timing/view/timing_window.h"
 #include "platform/clock.h"
+#include "platform/keys.h"
 #include "resources/timing/ids.h"
 
 namespace timing {
 namespace {
+
+constexpr int kPagesPrintedQuietly = 3;
 
 Interval PrintedSpan(const TTIMINGREC& record) {
     const SimTime left = record.axis.leftTime;
@@ -136,7 +141,9 @@ private:
         const DiagramView view = {.axis = diagram_.axis,
                                   .area = ToPixels(area).Grown(1),
                                   .firstX = piece.stretchLeft,
-                                  .lastX = piece.diagram.right};
+                                  .lastX = piece.diagram.right,
+                                  .historyStands = true,
+                                  .drawnAgain = true};
         PixelCanvas canvas(*this,
                            Settings().printInBlackAndWhite ? Inks::BlackOnly : Inks::Coloured);
         const int32_t names = piece.stretchLeft * kUnitsPerPixel;
@@ -152,11 +159,23 @@ private:
         WINCLIPSET(std::nullopt);
     }
 
+    // A print of more than a few pages shows how far it has got, and stops when Esc is held.
     bool PrintPages(const PrtControl& control) {
         const PageLayout layout = LayoutOn(control, nameWidth_, diagram_);
         const PrtPages pages = control.PRTPAGEGET();
+        const int first = std::max(pages.all ? pages.lowest : pages.first, 1);
         const int last = pages.all ? layout.Pages() : std::min(pages.last, layout.Pages());
-        for (page_ = std::max(pages.all ? pages.lowest : pages.first, 1); page_ <= last; ++page_) {
+        const bool shown = last - first >= kPagesPrintedQuietly &&
+                           UTLPROGRESSOPEN(LoadTimingString(res::kPrintingPages));
+        const ScopeExit closing([&] {
+            if (shown) UTLPROGRESSCLOSE();
+        });
+        for (page_ = first; page_ <= last; ++page_) {
+            if (shown) {
+                UTLPROGRESSPERCENT(page_ - first, last - first + 1);
+                platform::NoteKeysHeld();
+                if (TSKGETKEYDOWN(TskKey::Escape)) return false;
+            }
             pieces_ = layout.PiecesOf(page_);
             for (int copy = 0; copy < control.PRTPAGECOPIESGET(); ++copy) {
                 if (!PRTPAGE({})) return false;

@@ -9,7 +9,8 @@ namespace timing {
 namespace {
 
 constexpr uint32_t kFrameMilliseconds = 16;
-constexpr int kMaxBarPosition = 32767;
+// Far enough for the whole history at the finest zoom.
+constexpr int kMaxBarPosition = kFarPixels;
 
 int NearestRows(int pixels) { return (pixels + (kLineSpace - 1) / 2) / kLineSpace * kLineSpace; }
 
@@ -45,7 +46,7 @@ void TimingParent::PaintProgress() {
     if (!progressPending_) return;
     if (timing_.running && TMRELAPSE() - lastFrame_ < kFrameMilliseconds) return;
     progressPending_ = false;
-    if (!timing_.running) UpdateTimingScrollBars();
+    if (!timing_.FollowsRun() || timing_.FollowsRun() != barFollowsRun_) UpdateTimingScrollBars();
     if (IsShown()) {
         wavePane_.CatchUp();
     } else {
@@ -103,7 +104,8 @@ void TimingParent::SetScrollBar(int id, ScrollRange range, int position) {
 
 void TimingParent::UpdateTimingScrollBars() {
     ScrollRowsTo(timing_.tracePos);
-    if (timing_.running) return SetScrollBar(res::kHorizontalBar, {}, 0);
+    barFollowsRun_ = timing_.FollowsRun();
+    if (barFollowsRun_) return SetScrollBar(res::kHorizontalBar, {}, 0);
 
     const SimTime left = timing_.axis.leftTime;
     const Interval events = EventSpan(timing_).value_or(Interval{left, left});
@@ -135,7 +137,7 @@ void TimingParent::ScrollSideways(const ControlInfo& info) {
 
 void TimingParent::WINCONTROL(int id, const ControlInfo& info) {
     if (info.scroll == ScrollAction::None) return;
-    if (id == res::kHorizontalBar && !timing_.running) {
+    if (id == res::kHorizontalBar && !timing_.FollowsRun()) {
         ScrollSideways(info);
     } else if (id == res::kVerticalBar) {
         const int page = NearestRows(timing_.TraceAreaHeight());

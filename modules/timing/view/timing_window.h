@@ -76,6 +76,7 @@ private:
     int nameWidth_ = 0;
     std::optional<Interval> shownInterval_;
     bool progressPending_ = false;
+    bool barFollowsRun_ = false;  // The horizontal bar is disabled while the window follows a run.
     uint32_t lastFrame_ = 0;
 };
 

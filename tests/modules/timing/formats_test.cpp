@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "modules/timing/rows/display_list.h"
+#include "modules/timing/rows/history_index.h"
 #include "modules/timing/rows/replay.h"
 #include "modules/timing/text/setup_text.h"
 #include "modules/timing/text/text_reader.h"
@@ -42,7 +43,69 @@ TEST(SetupText, ReadsBackAndBoundsWhatItIsGiven) {
     const SavedSetup wild = *ParseSetup("(D(R0)(T99999999999)(S(N999\"x))");
     EXPECT_EQ(wild.timeRes, 1);
     EXPECT_EQ(wild.retainSpan, kMaxRetainSpan);
-    EXPECT_TRUE(wild.damaged);
+    EXPECT_TRUE(wild.cutShort);
+    EXPECT_TRUE(wild.rows.empty());
+    EXPECT_TRUE(ParseSetup("(D(R2)))")->damaged);
+}
+
+SavedSetup SetupOfRows(int count) {
+    SavedSetup setup = {.timeRes = -2, .window = SavedWindow{{10, 20, 300, 400}, true}};
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "net" + std::to_string(i);
+        if (i % 3 == 0) {
+            setup.rows.push_back({"G" + name, {{1, name + "a"}, {2, name + "b"}}});
+        } else {
+            setup.rows.push_back({std::nullopt, {{1, name}}});
+        }
+    }
+    return setup;
+}
+
+TEST(SetupText, RowsThatDoNotFitAreLeftOutAndCounted) {
+    const SavedSetup all = SetupOfRows(300);
+    for (const size_t limit : {size_t{40}, size_t{2000}, size_t{5000}, size_t{100000}}) {
+        SavedSetup fitted = all;
+        const std::vector<SavedRow> leftOut = FitSetup(fitted, limit);
+        const std::string text = FormatSetup(fitted);
+        EXPECT_LE(text.size(), limit);
+        const SavedSetup read = *ParseSetup(text);
+        EXPECT_FALSE(read.damaged || read.cutShort) << limit;
+        EXPECT_EQ(read.window, all.window) << limit;
+        EXPECT_EQ(read.leftOut, static_cast<int>(leftOut.size())) << limit;
+        std::vector<SavedRow> rows = read.rows;
+        rows.insert(rows.end(), leftOut.begin(), leftOut.end());
+        EXPECT_EQ(rows, all.rows) << limit;
+        // No further row would have fitted.
+        if (!leftOut.empty()) {
+            SavedSetup more = fitted;
+            more.rows.push_back(leftOut.front());
+            --more.leftOut;
+            EXPECT_GT(FormatSetup(more).size(), limit) << limit;
+        }
+    }
+}
+
+// So that a text which a file cut at its limit still opens.
+TEST(SetupText, ATextCutShortGivesTheRowsThatItHoldsWhole) {
+    const SavedSetup all = SetupOfRows(12);
+    const std::string text = FormatSetup(all);
+    // Where each row's item ends.
+    std::vector<size_t> ends;
+    for (size_t rows = 1; rows <= all.rows.size(); ++rows) {
+        SavedSetup first = all;
+        first.rows.resize(rows);
+        ends.push_back(FormatSetup(first).size() - 1);
+    }
+    for (size_t length = text.find("(S"); length < text.size(); ++length) {
+        const SavedSetup read = *ParseSetup(text.substr(0, length));
+        EXPECT_TRUE(read.cutShort) << length;
+        EXPECT_FALSE(read.damaged) << length;
+        const auto whole =
+            static_cast<size_t>(std::ranges::upper_bound(ends, length) - ends.begin());
+        ASSERT_EQ(read.rows.size(), whole) << length;
+        EXPECT_TRUE(std::equal(read.rows.begin(), read.rows.end(), all.rows.begin())) << length;
+    }
+    EXPECT_FALSE(ParseSetup(text)->cutShort);
 }
 
 using TimingText = TimingTest;
@@ -113,6 +176,16 @@ TEST_F(TimingText, EventsWalkedInPlaceAreTheGatheredOnes) {
 // A repaint of a strip begins its replay at the strip; it must find the values that a replay from
 // the oldest event has there, and where the groups' values began, and go on with the same events,
 // wherever the events that the walk back gathers end.
+// What a replay from the start learns from an event before the time that it looks for: the value,
+// and the last change of a group at or after the time looked back to.
+void TakeEarlier(const TraceEvent& event, SimTime lookBack,
+                 std::map<const TDISPSIG*, SimTime>& changes) {
+    if (event.entry->parent && event.value != event.entry->drawValue && event.time >= lookBack) {
+        changes[event.entry->parent] = event.time;
+    }
+    event.entry->drawValue = event.value;
+}
+
 TEST_F(TimingText, AReplayThatBeginsLateFindsWhatOneFromTheStartKnowsThere) {
     AddCounter();
     Add("AND-2", "A=WEAK");
@@ -147,11 +220,7 @@ TEST_F(TimingText, AReplayThatBeginsLateFindsWhatOneFromTheStartKnowsThere) {
             rows, Reach::HistoryAndFuture,
             [&](const TraceEvent& event) {
                 if (event.time < from) {
-                    if (event.entry->parent && event.value != event.entry->drawValue &&
-                        event.time >= from - kLookBack) {
-                        changes[event.entry->parent] = event.time;
-                    }
-                    event.entry->drawValue = event.value;
+                    TakeEarlier(event, from - kLookBack, changes);
                     return true;
                 }
                 if (before.empty()) before = state(seeking, changes);
@@ -167,6 +236,61 @@ TEST_F(TimingText, AReplayThatBeginsLateFindsWhatOneFromTheStartKnowsThere) {
         for (const SimTime until : {from - 1, from, from + 37, SimTime{299}, SimTime{INT32_MAX}}) {
             EXPECT_EQ(replay(from, until), replay(from, std::nullopt)) << from << ' ' << until;
         }
+    }
+}
+
+// Through the index of a long history, what one from the start knows at each time is known too.
+TEST_F(TimingText, AReplayThroughTheIndexFindsWhatOneFromTheStartKnows) {
+    AddCounter();
+    Add("AND-2", "A=Q1 B=Q3 Y=BOTH");
+    Timing().retainSpan = kMaxRetainSpan;
+    RunUntil(30000);
+    const std::vector<TDISPSIG*> rows = AllRows(Timing());
+    constexpr SimTime kLookBack = 4;
+    const auto state = [&](const std::map<const TDISPSIG*, SimTime>* changes) {
+        std::string text;
+        for (TDISPSIG* row : rows) {
+            for (const TDISPSIG* bit : BitsOf(*row)) text += std::to_string(int(bit->drawValue));
+            if (!row->isGroup) continue;
+            SimTime began = row->drawnTime;
+            if (changes) {
+                const auto change = changes->find(row);
+                began = change == changes->end() ? INT32_MIN : change->second;
+            }
+            text += '@' + std::to_string(began) + ' ';
+        }
+        return text;
+    };
+    const auto fromTheStart = [&](SimTime from) {
+        SETINITDRAWVAL(rows);
+        std::map<const TDISPSIG*, SimTime> changes;
+        std::string before, events;
+        VisitEventsOfRows(rows, Reach::History, [&](const TraceEvent& event) {
+            if (event.time < from) {
+                TakeEarlier(event, from - kLookBack, changes);
+                return true;
+            }
+            if (before.empty()) before = state(&changes);
+            events += std::to_string(event.time) + event.entry->name + ' ';
+            return true;
+        });
+        return (before.empty() ? state(&changes) : before) + "| " + events;
+    };
+    const HistoryIndex* index = HistoryIndex::Of(Timing(), Design(), true);
+    ASSERT_NE(index, nullptr);
+    const auto throughTheIndex = [&](SimTime from) {
+        SETINITDRAWVAL(rows);
+        std::string before, events;
+        VisitIndexedHistory(*index, Design(), rows, ReplayStart{from, from - kLookBack}, INT32_MAX,
+                            [&](const HistoryIndex::Change& change) {
+                                if (before.empty()) before = state(nullptr);
+                                events += std::to_string(change.time) +
+                                          index->Bits()[change.bit]->name + ' ';
+                            });
+        return (before.empty() ? state(nullptr) : before) + "| " + events;
+    };
+    for (SimTime from = 1; from < 30100; from += 29) {
+        EXPECT_EQ(throughTheIndex(from), fromTheStart(from)) << from;
     }
 }
 

@@ -59,11 +59,7 @@ TEST_F(MergedNets, APartJoinedToShownNetsLeavesTheirRowsAsTheyWere) {
             EXPECT_EQ(BrokenHistory(*entry->signal), "") << entry->name;
         }
 
-        const UiWindow page = UiWindow(*Design().Page(1)->controlWindow);
-        page.Activate();
-        page.Menu("Edit/Select All");
-        Press(platform::key::kDelete);
-        Idle();
+        DeleteAll();
     }
 }
 

@@ -27,5 +27,37 @@ TEST_F(PullUps, APullUpHoldsItsNetHighFromTheStartOfEveryRun) {
     }
 }
 
+// A stimulus that lets the net float holds until a driver changes; the reset that follows must give
+// the net back to its pull-up, and leave a stronger driver the net as it was.
+TEST_F(PullUps, AResetGivesAFloatingNetBackToItsPullUp) {
+    const struct {
+        const char* what;
+        const char* driver;  // Also on P, or null.
+        EvlValue p;
+        EvlValue r;
+    } cases[] = {
+        {"the pull-up alone", nullptr, EvlValue::WeakHigh, EvlValue::High},
+        {"a switch at 0 beside it", "Switch", EvlValue::Low, EvlValue::Low},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Add("Pull-Up", "P=P");
+        if (c.driver) Add(c.driver, "OUT=P");
+        Add("Buffer", "A=P Y=R");
+        Reset();
+        EvlSetUpSignalEvent(&Net("P"), nullptr, kEvlNoPin, 5, EvlValue::HighZ);
+        RunUntil(20);
+        ASSERT_EQ(Net("P").state->values.resolved, EvlValue::HighZ);
+
+        Reset();
+        EvlRunStep(&Design(), EvlStepMode::Advance);
+        RunUntil(5);
+        EXPECT_EQ(Net("P").state->values.resolved, c.p);
+        EXPECT_EQ(EvlGetSignalNewValue(&Net("R")), c.r);
+
+        DeleteAll();
+    }
+}
+
 }  // namespace
 }  // namespace timing

@@ -139,11 +139,7 @@ TEST_F(SwitchedNets, EveryChangeOfANetThatASwitchJoinsIsInItsRowAndItsText) {
         Frame().Menu("File/Import Timing (Text)");
         EXPECT_EQ(LevelsOfExport(WorkFolder() + "/again.wvx"), exported);
 
-        const UiWindow page = UiWindow(*Design().Page(1)->controlWindow);
-        page.Activate();
-        page.Menu("Edit/Select All");
-        Press(platform::key::kDelete);
-        Idle();
+        DeleteAll();
     }
 }
 

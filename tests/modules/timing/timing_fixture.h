@@ -102,6 +102,14 @@ protected:
     }
 
     static void Reset() { EvlClear(&Design(), 0, EvlClearMode::Reset); }
+    // Selects everything on the first page and deletes it, as a user would.
+    static void DeleteAll() {
+        const UiWindow page = UiWindow(*Design().Page(1)->controlWindow);
+        page.Activate();
+        page.Menu("Edit/Select All");
+        Press(platform::key::kDelete);
+        Idle();
+    }
     static void RunUntil(SimTime time) {
         while (Design().sim.next && Design().sim.time <= time) {
             EvlRunStep(&Design(), EvlStepMode::Advance);

@@ -2,7 +2,9 @@
 #include <regex>
 
 #include "core/paths/file_path.h"
+#include "modules/clients/attribute_records.h"
 #include "modules/timing/rows/replay.h"
+#include "modules/timing/text/setup_text.h"
 #include "modules/timing/view/display_control.h"
 #include "platform/clock.h"
 #include "resources/timing/ids.h"
@@ -586,6 +588,38 @@ TEST_F(TimingWindow, TheScrollBarsMoveByTwelveUnitsAndWholeRows) {
     EXPECT_FALSE(across.IsEnabled());
 }
 
+// Running with nothing left to do, the design stands still: its whole history can be scrolled
+// through, at every zoom, however many pixels it takes.
+TEST_F(TimingWindow, AfterARunHasNothingLeftToDoItsHistoryCanBeScrolled) {
+    Add("AND-2", "A=IN");
+    Timing().retainSpan = kMaxRetainSpan;
+    Reset();
+    constexpr SimTime kRun = 20000;
+    for (SimTime time = 0; time < kRun; time += 100) {
+        EvlSetUpSignalEvent(&Net("IN"), nullptr, kEvlNoPin, time,
+                            time / 100 % 2 ? EvlValue::High : EvlValue::Low);
+    }
+    EvlSetSpeed(&Design(), EvlSpeed::Run);
+    ASSERT_TRUE(IdleUntil([] { return !Design().sim.next; }));
+    Idle(3);
+    ASSERT_TRUE(Timing().running);
+    const UiControl across = Frame().Control(res::kHorizontalBar);
+    for (const int resolution : {kNormalResolution, kFinestResolution}) {
+        Frame().Menu("Timing/Normal Size");
+        while (Timing().axis.timeRes != resolution) Frame().Menu("Timing/Enlarge");
+        Window().ShowTime(Design().sim.time);
+        Idle();
+        ASSERT_TRUE(across.IsEnabled()) << resolution;
+        const SimTime left = Timing().axis.leftTime;
+        across.Scroll(platform::ScrollAction::PageBack);
+        EXPECT_LT(Timing().axis.leftTime, left) << resolution;
+        for (int page = 0; page < 1000 && Timing().axis.leftTime > 0; ++page) {
+            across.Scroll(platform::ScrollAction::PageBack);
+        }
+        EXPECT_EQ(Timing().axis.leftTime, 0) << resolution;
+    }
+}
+
 void ExpectNoWindowCoversAnother() {
     for (const UiWindow& one : Windows()) {
         for (const UiWindow& other : Windows()) {
@@ -684,6 +718,60 @@ TEST_F(TimingWindow, TheSetupIsSavedWithTheDesignAndGoesOnPlotting) {
     EXPECT_FALSE(Waves().Grab() == before);
 }
 
+// The design's timing setup has room for so many characters, and more rows than that take. The
+// design opens with the rows that fit, and the user is told of the others, when it is saved and
+// when it is opened. A setup that an older save left too long for the file is cut short there.
+TEST_F(TimingWindow, RowsThatDoNotFitTheSetupAreLeftOutAndTheUserIsTold) {
+    constexpr size_t kRows = 1200;
+    for (size_t net = 0; net < kRows / 3; ++net) {
+        const std::string name = StrFormat("net_of_many%04d", net);
+        Add("AND-2", "A=" + name + "a B=" + name + "b Y=" + name + "y");
+    }
+    Idle();
+    ASSERT_EQ(Timing().rows.size(), kRows);
+    const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const auto& row : Timing().rows) all.push_back(row->name);
+        return all;
+    }();
+    const FilePath path(WorkFolder() + "/wide.cct");
+    ExpectAlert(StrFormat("of the %d rows of its timing window. The other", kRows));
+    ASSERT_TRUE(SxmSaveDesignAs(Design(), &path, true));
+    Idle();
+    const std::string text(SxmAttrGetObjValueByName(Design(), "Timing.Save").value_or(""));
+    EXPECT_LE(text.size(), size_t{kMaxValueLength});
+    const size_t kept = ParseSetup(text).value_or(SavedSetup{}).rows.size();
+    EXPECT_GT(kept, kRows * 9 / 10);
+    EXPECT_LT(kept, kRows);
+    ASSERT_TRUE(SxmCloseDesign(Design()));
+
+    ExpectAlert(StrFormat("had no room for %d of its rows", kRows - kept));
+    ASSERT_TRUE(SxmOpenNamedDesign(&path, true));
+    Idle();
+    ASSERT_TRUE(WindowOf(&Design()));
+    ASSERT_EQ(Timing().rows.size(), kept);
+    for (size_t row = 0; row < kept; ++row) EXPECT_EQ(Timing().rows[row]->name, names[row]);
+
+    // As an older save stored it, whole, which is more than the file reads back.
+    std::string whole = "(D(V2)(R1)(W1 1 300 400 1)";
+    for (const std::string& name : names) {
+        whole += StrFormat("(S(P1)(N%d\"%s))", name.size(), name);
+    }
+    CloseTimingWindow(Window());
+    ASSERT_TRUE(SxmAttrSetObjValueByName(Design(), "Timing.Save", whole + ")"));
+    SxmSetInfo(&Design(), info::kNeedsSave, true);
+    ASSERT_TRUE(SxmSaveDesign(Design()));
+    ASSERT_TRUE(SxmCloseDesign(Design()));
+    ExpectAlert("was cut short");
+    ASSERT_TRUE(SxmOpenNamedDesign(&path, true));
+    Idle();
+    ASSERT_TRUE(WindowOf(&Design()));
+    EXPECT_GT(Timing().rows.size(), kRows * 9 / 10);
+    for (size_t row = 0; row < Timing().rows.size(); ++row) {
+        EXPECT_EQ(Timing().rows[row]->name, names[row]);
+    }
+}
+
 TEST_F(TimingWindow, ASetupSavedHiddenOutlivesSavesWithoutItsWindow) {
     AddCounter();
     const std::string rows = Rows();
@@ -738,6 +826,53 @@ std::string TimingWindow::PrintCounterTrace(SimTime length) {
     const std::string path = WorkFolder() + "/trace.pdf";
     PrintToFile(Frame(), path, "Letter");
     return path;
+}
+
+uint64_t Fingerprint(std::string_view bytes, uint64_t hash = 14695981039346656037u) {
+    for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    return hash;
+}
+uint64_t Fingerprint(const Pixels& pixels) {
+    const auto* data = reinterpret_cast<const char*>(pixels.colors.data());
+    const uint64_t hash = Fingerprint(StrFormat("%dx%d", pixels.size.width, pixels.size.height));
+    return Fingerprint({data, pixels.colors.size() * sizeof(platform::Color)}, hash);
+}
+
+// What a short run looks like, on the screen and on paper, at several zooms and places in its
+// history, is held against fingerprints of what the program has always drawn: a faster way to find
+// what to draw must draw the same. Fonts or colours that change on purpose change them too.
+TEST_F(TimingWindow, AShortRunLooksAsItAlwaysHas) {
+    AddCounter();
+    Add("AND-2", "A=CLK B=Q2 Y=BOTH");
+    Timing().retainSpan = kMaxRetainSpan;
+    RunUntil(1500);
+    EvlSetUpSignalEvent(&Net("BOTH"), nullptr, kEvlNoPin, 1700, EvlValue::Unknown);
+    AddReferenceMark(Timing(), 400);
+    Idle();
+    std::vector<uint64_t> seen;
+    const std::pair<int, SimTime> views[] = {{1, 0},     {1, 333}, {-3, 0},  {-3, 517},
+                                             {-6, 1401}, {4, 0},   {2, 250}, {1, 1100}};
+    for (const auto& [resolution, left] : views) {
+        Timing().axis = {left, resolution};
+        Window().UpdateTimingScrollBars();
+        Window().RepaintPanes();
+        Idle();
+        seen.push_back(Fingerprint(Waves().Grab()));
+    }
+    const std::string path = WorkFolder() + "/short.pdf";
+    Timing().axis = {1100, 1};
+    PrintToFile(Frame(), path, "Letter");
+    const std::string pages = WorkFolder() + "/page";
+    ASSERT_EQ(std::system(StrFormat("pdftoppm -r 60 '%s' '%s'", path, pages).c_str()), 0);
+    const std::string image = platform::ReadWholeFile(pages + "-1.ppm").value_or("");
+    EXPECT_FALSE(image.empty());
+    seen.push_back(Fingerprint(image));
+    // Taken from the program before its history was looked up through an index.
+    const std::vector<uint64_t> always = {
+        0x5cc92585db0cd115, 0x65e267357b23204b, 0xb35dd1246e87952c,
+        0x61899ab1ac2789ca, 0x311cc01dba0dd83e, 0xd9b0cdda835d6b25,
+        0x45eebcf473c06c3d, 0x27cc5c5cf1c68300, 0xdfc37a01a17a7bce};
+    EXPECT_EQ(seen, always);
 }
 
 TEST_F(TimingWindow, ALongTraceFillsItsPagesAndEachNamesTheRows) {
