@@ -15,6 +15,7 @@ A fault is found by its text, never by its line number, and the text must occur 
 """
 
 import argparse
+import errno
 import os
 import shutil
 import signal
@@ -145,9 +146,7 @@ class Scratch:
 
     def run(self, command: list[str], timeout: float | None = None) -> subprocess.CompletedProcess:
         # In a session of its own, so that what it starts in turn ends with it.
-        with subprocess.Popen(command, cwd=self.folder, env=self.environment,
-                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                              errors="replace", start_new_session=True) as process:
+        with self.start(command) as process:
             try:
                 output, _ = process.communicate(timeout=timeout)
             except BaseException:
@@ -155,6 +154,19 @@ class Scratch:
                 process.communicate()
                 raise
             return subprocess.CompletedProcess(command, process.returncode, output)
+
+    def start(self, command: list[str]) -> subprocess.Popen:
+        # A program that was just linked may still be held open for writing for a moment.
+        for attempt in range(10):
+            try:
+                return subprocess.Popen(command, cwd=self.folder, env=self.environment,
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                        text=True, errors="replace", start_new_session=True)
+            except OSError as error:
+                if error.errno != errno.ETXTBSY or attempt == 9:
+                    raise
+                time.sleep(1)
+        raise AssertionError("unreachable")
 
     def configure(self) -> None:
         done = self.run(["cmake", "--preset", "release", "-DQX_TESTS=ON", "--log-level=WARNING"])
