@@ -102,9 +102,8 @@ struct SimulationArea {
     EvlEvent* head = nullptr;
     EvlEvent* tail = nullptr;
     EvlEvent* next = nullptr;
-    EvlEvent* timingCursor = nullptr;  // Where the timing window goes on drawing.
-    SimTime time = 0;                  // Only the design's counts.
-    EvlSpeed speed = {};               // Likewise.
+    SimTime time = 0;     // Only the design's counts.
+    EvlSpeed speed = {};  // Likewise.
     // Holds the events and the triggers, so resetting the area frees them.
     Owned<simulator::CircuitEngine> engine;
 };
