@@ -102,9 +102,8 @@ struct SimulationArea {
     EvlEvent* head = nullptr;
     EvlEvent* tail = nullptr;
     EvlEvent* next = nullptr;
-    EvlEvent* timingCursor = nullptr;  // Where the timing window goes on drawing.
-    SimTime time = 0;                  // Only the design's counts.
-    EvlSpeed speed = {};               // Likewise.
+    SimTime time = 0;     // Only the design's counts.
+    EvlSpeed speed = {};  // Likewise.
     // Holds the events and the triggers, so resetting the area frees them.
     Owned<simulator::CircuitEngine> engine;
 };
@@ -156,6 +155,9 @@ struct CircuitRec : Record {
     int currentPage = 1;  // 0 if its window was closed.
     Record* lastSelected = nullptr;
     int32_t selectedCount = 0;
+    // Set by each mark of an object as selected, and cleared only when the whole circuit's
+    // selection is, so that clearing a selection that holds nothing need not visit every object.
+    bool selectionMarked = false;
 
     std::unique_ptr<FieldTable> fieldTable;  // Normally only in a design.
     AttrList attributes;                     // Likewise.

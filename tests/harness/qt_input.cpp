@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
+#include <tuple>
 
 #include "platform/application.h"
 #include "platform/qt/conversions.h"
@@ -106,8 +107,11 @@ Qt::KeyboardModifiers ModifiersToQt(Modifiers modifiers) {
 }
 
 void Hold(Modifiers modifiers) {
-    if (modifiers.tab != held.tab && qApp) {
-        QTest::simulateEvent(platform::TheHost().windowHandle(), modifiers.tab, Qt::Key_Tab,
+    for (const auto& [now, before, qtKey] :
+         {std::tuple{modifiers.tab, held.tab, Qt::Key_Tab},
+          std::tuple{modifiers.escape, held.escape, Qt::Key_Escape}}) {
+        if (now == before || !qApp) continue;
+        QTest::simulateEvent(platform::TheHost().windowHandle(), now, qtKey,
                              ModifiersToQt(modifiers), {}, false);
     }
     held = modifiers;

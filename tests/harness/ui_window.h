@@ -31,7 +31,8 @@ struct Modifiers {
     bool shift = false;
     bool control = false;
     bool alt = false;
-    bool tab = false;  // Held, as a modifier of the page windows; only Hold presses it.
+    bool tab = false;     // Held, as a modifier of the page windows; only Hold presses it.
+    bool escape = false;  // Held to stop long work; only Hold presses it.
 };
 constexpr Modifiers kShift{.shift = true};
 constexpr Modifiers kControl{.control = true};

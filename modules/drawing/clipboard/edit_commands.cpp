@@ -130,6 +130,7 @@ bool SelectItem(CircuitRec& circuit, int page, MiscItem& item) {
         return false;
     }
     item.flags.Set(MiscFlag::Selected);
+    circuit.selectionMarked = true;
     circuit.lastSelected = &item;
     ++circuit.selectedCount;
     return true;

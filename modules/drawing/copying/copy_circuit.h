@@ -1,6 +1,8 @@
 // The copy engine, behind the clipboard, placing, rotating, undo and the sub-circuits of devices.
 #pragma once
 
+#include <cstddef>
+
 #include "core/util/geometry.h"
 
 struct CircuitRec;
@@ -35,6 +37,9 @@ enum class CopyMode {
     SaveForUndo = 16,  // clears the marks
     SaveForRedo = 17,
 };
+
+// A copy of more devices than this is refused with TooManyDevices.
+constexpr size_t kMostDevicesCopied = 32767;
 
 enum class CopyResult {
     Done,

@@ -34,7 +34,6 @@ namespace drawing {
 namespace {
 
 constexpr ErrorCode kErrDeviceNotCopied = 8466;
-constexpr size_t kMostDevices = 32767;
 constexpr size_t kMostDevicesWithoutWaitCursor = 20;
 
 // A stub that was left over from a deleted signal may still carry the token of one now restored.
@@ -128,7 +127,7 @@ CopyResult ObjectCopier::ChooseDevices() {
         if (DeviceRefersTo(destination_.owningType, device)) return CopyResult::Recursive;
         devices_.push_back(&device);
     }
-    return devices_.size() > kMostDevices ? CopyResult::TooManyDevices : CopyResult::Done;
+    return devices_.size() > kMostDevicesCopied ? CopyResult::TooManyDevices : CopyResult::Done;
 }
 
 bool ObjectCopier::CopyDevice(DeviceRec& device) {

@@ -191,8 +191,9 @@ std::vector<Tether> RecordTethers(CircuitRec& circuit, CircuitRec& turned) {
 
 // Where a wire's leg ends loose, and at its other end turns, meets a pin or reaches a junction, it
 // goes. Returns that end, or else the point given. A leg that stayed up to a junction would leave
-// the legs drawn again to run back along it, and its end loose beside them.
-LPNT TakeUpLooseLeg(SignalRec& wire, LPNT end, Tether& tether) {
+// the legs drawn again to run back along it, and its end loose beside them. A leg on which another
+// pin's wire will be tied again stays, or that wire would be tied to nothing.
+LPNT TakeUpLooseLeg(SignalRec& wire, LPNT end, Tether& tether, const std::vector<LPNT>& held) {
     SegmentNode* leg = nullptr;
     for (SegmentNode& segment : SegmentsOf(wire)) {
         if (!SegmentRect(segment).Touches(end)) continue;
@@ -201,6 +202,8 @@ LPNT TakeUpLooseLeg(SignalRec& wire, LPNT end, Tether& tether) {
     }
     if (!leg) return end;
     const LPNT corner = leg->end1 == end ? leg->end2 : leg->end1;
+    const auto holds = [&](LPNT tie) { return tie != corner && SegmentRect(*leg).Touches(tie); };
+    if (std::ranges::any_of(held, holds)) return end;
     int meeting = 0;
     for (const SegmentNode& segment : SegmentsOf(wire)) {
         if (&segment == leg || !SegmentRect(segment).Touches(corner)) continue;
@@ -226,6 +229,14 @@ void TakeUpBranches(CircuitRec& circuit, int page, std::vector<Tether>& tethers,
             return earlier.signal == tether.signal && earlier.tie == tether.tie;
         });
     };
+    // Where the other pins of the same net will have their wires tied again.
+    const auto otherTies = [&](const Tether& tether) {
+        std::vector<LPNT> ties;
+        for (const Tether& other : tethers) {
+            if (&other != &tether && other.signal == tether.signal) ties.push_back(other.tie);
+        }
+        return ties;
+    };
     for (Tether& tether : tethers) {
         SignalRec* wire = SignalByToken(circuit, tether.signal);
         if (!wire) continue;
@@ -240,7 +251,7 @@ void TakeUpBranches(CircuitRec& circuit, int page, std::vector<Tether>& tethers,
                 {text.field, frame.anchor, frame.rect, {text.nearest->end1, text.nearest->end2}});
         }
         while (!tiedBefore(tether)) {
-            const LPNT next = TakeUpLooseLeg(*wire, tether.tie, tether);
+            const LPNT next = TakeUpLooseLeg(*wire, tether.tie, tether, otherTies(tether));
             if (next == tether.tie) break;
             tether.tie = next;
         }

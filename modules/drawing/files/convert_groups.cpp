@@ -49,6 +49,7 @@ void CollectMembers(DeviceRec& device, std::vector<DeviceRec*>& members) {
 
 void SetSelected(DeviceRec& head, const std::vector<DeviceRec*>& members, bool on) {
     head.flags.Set(DeviceFlag::Selected, on);
+    if (on) head.circuit->selectionMarked = true;
     for (DeviceRec* member : members) {
         member->flags.Set(DeviceFlag::Selected, on);
         for (PinRec& pin : PinsOfDevice(*member)) {

@@ -36,6 +36,7 @@ constexpr ErrorCode kErrDeviceNotRenewed = 11299;
 constexpr ErrorCode kErrSelectionWithLevels = 11306;
 constexpr ErrorCode kErrUnknownFlags = 11307;
 constexpr ErrorCode kErrUnknownScope = 11308;
+// Shares its number with an instance that could not be built (redefinition.cpp).
 constexpr ErrorCode kErrDeviceFieldsNotRemoved = 11312;
 
 constexpr size_t kMaxListLength = 64;

@@ -19,6 +19,9 @@
 namespace drawing {
 namespace {
 
+// Each of these two numbers also names another error, on purpose: 11292 a failed merge of an
+// attached circuit's fields (sub_circuit_commands.cpp), 11312 a device's fields that a renewal from
+// its file could not remove (external_refs.cpp). The numbers are the ones users already know.
 constexpr ErrorCode kErrDefinitionNotCopied = 11292;
 constexpr ErrorCode kErrInstanceNotBuilt = 11312;
 constexpr ErrorCode kErrMasterStillUsed = 11326;

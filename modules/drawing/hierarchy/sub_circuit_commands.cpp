@@ -29,6 +29,7 @@ namespace drawing {
 namespace {
 
 constexpr ErrorCode kErrDetachInstance = 11266;
+// Shares its number with a definition that could not be copied (redefinition.cpp).
 constexpr ErrorCode kErrFieldsNotMerged = 11292;
 constexpr ErrorCode kErrDetachedTypes = 11367;
 

@@ -100,6 +100,7 @@ DragPtr StartZoomRect(const PageView& view, LPNT point) {
 void SelectMiscItem(CircuitRec& circuit, MiscItem& item, bool select) {
     if (item.flags.Has(MiscFlag::Selected) == select) return;
     item.flags.Set(MiscFlag::Selected, select);
+    if (select) circuit.selectionMarked = true;
     circuit.selectedCount += select ? 1 : -1;
     if (select) {
         circuit.lastSelected = &item;

@@ -1,5 +1,6 @@
 #include "modules/drawing/mouse/selection_move.h"
 
+#include <algorithm>
 #include <set>
 
 #include "modules/clients/records.h"
@@ -236,7 +237,11 @@ private:
         const std::vector<Record*> objects = Objects();
         for (Record* object : objects) MarkObjChanged(circuit_, *object);
         ReconnectList landings = FindLandings();
-        if (UndoCommit(circuit_)) {
+        const bool onlyMoves = stretching_.empty() && std::none_of(landings.begin(), landings.end(),
+                                                                   [](const Reconnect& end) {
+                                                                       return end.target != nullptr;
+                                                                   });
+        if (onlyMoves ? UndoCommitMove(circuit_, offset_) : UndoCommit(circuit_)) {
             SetCircuitUpdate(circuit_, pageNumber_, Area());
             MoveEverything();
             SetCircuitUpdate(circuit_, pageNumber_, Area());

@@ -17,6 +17,8 @@ namespace {
 
 constexpr ErrorCode kErrEmptyText = 7187;
 constexpr ErrorCode kErrNoPageForDevice = 7200;
+// Shares its number, on purpose, with a device that is not placed and so cannot take another type
+// (replace_type.cpp).
 constexpr ErrorCode kErrNoPageForText = 7232;
 
 CopyMode ModeFor(const DevicePlacement& placement) {

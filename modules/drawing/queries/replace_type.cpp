@@ -31,6 +31,7 @@ constexpr ErrorCode kErrPinAttributesNotRestored = 7217;
 constexpr ErrorCode kErrDeviceNotRebuilt = 7219;
 constexpr ErrorCode kErrSubCircuitNotOpened = 7220;
 constexpr ErrorCode kErrBusPinsNotRestored = 7222;
+// Shares its number, on purpose, with a free text for a page that does not exist (add_objects.cpp).
 constexpr ErrorCode kErrDeviceNotPlaced = 7232;
 constexpr ErrorCode kErrInstanceOfOtherDefinition = 7248;
 constexpr ErrorCode kErrDeviceHasInstances = 7249;

@@ -39,6 +39,7 @@ void NoteSelection(CircuitRec& circuit, Record& object, bool selected) {
 }
 
 void SetPinSelected(PinRec& pin, bool selected) {
+    if (selected) pin.device->circuit->selectionMarked = true;
     pin.flags.Set(PinFlag::Selected, selected);
     pin.segFlags.Set(SegmentFlag::Selected, selected);
 }
@@ -207,6 +208,7 @@ void SelectDevice(DeviceRec& device, bool select, RedrawMode mode) {
                          DeviceIntersectsRect(circuit, device.page, device, {}, true);
     if (drawNow && !select) Editor().ClearDeviceArea(circuit, device);
     device.flags.Set(DeviceFlag::Selected, select);
+    if (select) circuit.selectionMarked = true;
     if (drawn) circuit.selectedCount += select ? 1 : -1;
     SxmNotify(mSxmNotSELECT, Kind::Device, &device, &circuit);
     if (drawn) NoteSelection(circuit, device, select);
@@ -219,6 +221,7 @@ void SelectDevice(DeviceRec& device, bool select, RedrawMode mode) {
 void SetSignalSelected(SignalRec& signal, bool selected) {
     signal.circuit->selectedCount -= Counts(signal);
     signal.flags.Set(SignalFlag::Selected, selected);
+    if (selected) signal.circuit->selectionMarked = true;
     signal.circuit->selectedCount += Counts(signal);
 }
 
@@ -244,6 +247,11 @@ void SelectSignal(SignalRec& signal, bool select, RedrawMode mode) {
 
 void ClearSelection(CircuitRec& circuit, int page, RedrawMode mode) {
     if (circuit.IsInstance()) return ErrorSet(kErrClearInInstance, &circuit);
+    if (!circuit.selectionMarked) {
+        circuit.selectedCount = 0;
+        circuit.lastSelected = nullptr;
+        return;
+    }
     const Deselector deselect{circuit, page == kCurrentPage ? circuit.currentPage : page, mode};
     bool any = deselect.Items(PicturesOf(circuit), &EditorHooks::ErasePictFrame,
                               &EditorHooks::DrawPictOnPage);
@@ -255,6 +263,7 @@ void ClearSelection(CircuitRec& circuit, int page, RedrawMode mode) {
     }
     for (DeviceRec& device : DevicesOf(circuit)) any |= deselect.Device(device);
     for (SignalRec& signal : SignalsOf(circuit)) any |= deselect.Signal(signal);
+    if (page == kAllPages) circuit.selectionMarked = false;
 
     circuit.selectedCount = 0;
     VisitSelection(circuit, [&circuit](Record&) { return ++circuit.selectedCount > 0; });

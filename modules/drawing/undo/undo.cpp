@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "modules/clients/records.h"
 #include "modules/drawing/circuits/circuit.h"
 #include "modules/drawing/copying/copy_circuit.h"
 #include "modules/drawing/editor_hooks.h"
@@ -86,17 +87,36 @@ void UndoMarkById(CircuitRec& circuit, const TokenLists& tokens) {
     MarkByToken(circuit, PicturesOf(circuit), tokens.pictures);
 }
 
-void RedrawCopyAreas(CircuitRec& circuit, CircuitRec& copy) {
+void RedrawCopyAreas(CircuitRec& circuit, CircuitRec& copy, LPNT offset) {
     for (int page = 1; page <= copy.PageCount(); ++page) {
-        Editor().SetCircuitUpdate(circuit, page, GetPageFrame(copy, page, ObjectFilter::All));
+        Editor().SetCircuitUpdate(circuit, page,
+                                  GetPageFrame(copy, page, ObjectFilter::All).Moved(offset));
     }
 }
 
-void ReplaceMarked(CircuitRec& circuit, CircuitRec* copy, CopyMode mode, ErrorCode failure) {
+// Puts the copy back, each object moved by the offset.
+void ReplaceMarked(CircuitRec& circuit, CircuitRec* copy, CopyMode mode, ErrorCode failure,
+                   LPNT offset = {}) {
     DeleteObjects(circuit, kAllPages, DeleteMode::Marked);
     if (!copy) return;
-    RedrawCopyAreas(circuit, *copy);
-    if (!CopyCircuit(*copy, circuit, mode)) ErrorSet(failure, &circuit);
+    RedrawCopyAreas(circuit, *copy, offset);
+    if (!CopyCircuit(*copy, circuit, mode, {.offset = offset})) ErrorSet(failure, &circuit);
+}
+
+// A move that keeps no saved copy is undone from its redo copy, which must then hold its objects
+// as the saved copy would have held them, only moved. A copy refuses devices beyond its limit, and
+// changes the sub-circuits and page references that it copies; such a move keeps a saved copy.
+bool CopiesBackUnchanged(const CircuitRec& circuit) {
+    if (circuit.IsInstance()) return false;
+    size_t marked = 0;
+    for (const DeviceRec& device : DevicesOf(circuit)) {
+        if (!device.flags.Has(DeviceFlag::Changed)) continue;
+        if (device.type->function == Function::SubCircuit || IsPageConnector(&device) ||
+            ++marked > kMostDevicesCopied) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -125,7 +145,8 @@ void MarkObjChanged(CircuitRec&, Record& object) {
 }
 
 bool UndoAwaitsCommit(const CircuitRec& circuit) {
-    return circuit.undo && circuit.undo->flags.Has(UndoFlag::Open) && !circuit.undo->savedCopy;
+    const UndoRecord* step = circuit.undo;
+    return step && step->flags.Has(UndoFlag::Open) && !step->savedCopy && !step->movedBy;
 }
 
 bool UndoCommit(CircuitRec& circuit) {
@@ -137,6 +158,14 @@ bool UndoCommit(CircuitRec& circuit) {
         UndoNeedsWarning(circuit) ? nullptr : HiddenCopy(circuit, CopyMode::SaveForUndo);
     if (!copy) return UndoRefuse(circuit);
     circuit.undo->savedCopy = copy;
+    return true;
+}
+
+bool UndoCommitMove(CircuitRec& circuit, LPNT offset) {
+    if (!UndoAwaitsCommit(circuit) || !CopiesBackUnchanged(circuit)) return UndoCommit(circuit);
+    if (UndoNeedsWarning(circuit)) return UndoRefuse(circuit);
+    ClearMarks(circuit);
+    circuit.undo->movedBy = offset;
     return true;
 }
 
@@ -188,7 +217,11 @@ void CctUndo(CircuitRec& circuit) {
     }
     const CopyMode mode =
         step->flags.Has(UndoFlag::Undone) ? CopyMode::Restore : CopyMode::FirstUndo;
-    ReplaceMarked(circuit, step->savedCopy, mode, kErrUndoPasteFailed);
+    if (step->movedBy) {
+        ReplaceMarked(circuit, step->redoCopy, mode, kErrUndoPasteFailed, -*step->movedBy);
+    } else {
+        ReplaceMarked(circuit, step->savedCopy, mode, kErrUndoPasteFailed);
+    }
     step->flags.Set(UndoFlag::Undone);
     circuit.redo = step;
     circuit.undo = step->older;

@@ -26,6 +26,9 @@ void MarkObjChanged(CircuitRec& circuit, Record& object);
 // Saves the marked objects and clears their marks. When they cannot be saved the history is emptied
 // and the user decides. False means that the edit must not be made.
 bool UndoCommit(CircuitRec& circuit);
+// The same for a step that will move every marked object by one offset and change nothing else,
+// which needs no copy until it is undone. It refuses where UndoCommit would.
+bool UndoCommitMove(CircuitRec& circuit, LPNT offset);
 // There is an open step that has not been committed yet.
 bool UndoAwaitsCommit(const CircuitRec& circuit);
 

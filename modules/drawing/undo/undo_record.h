@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/util/flags.h"
+#include "core/util/geometry.h"
 
 struct CircuitRec;
 
@@ -44,8 +46,11 @@ struct UndoRecord {
     int page = 1;                     // -1 for every page
     CircuitRec* savedCopy = nullptr;  // The objects as they were before the step.
     CircuitRec* redoCopy = nullptr;   // What the first Undo removed.
-    TokenLists created;               // by the step
-    TokenLists restored;              // by the first Undo
+    // A step that only moved its objects keeps no saved copy: they were as the redo copy has them,
+    // less this offset.
+    std::optional<LPNT> movedBy;
+    TokenLists created;   // by the step
+    TokenLists restored;  // by the first Undo
     UndoRecord* older = nullptr;
     UndoRecord* newer = nullptr;
 };

@@ -32,7 +32,8 @@ bool CompactInto(const LibRecord& source, LibRecord& destination, const Progress
         std::unique_ptr<DevTypeRec> type;
         if (!Attempt([&] { type = source.ReadPart(entry, true); })) return false;
         if (source.IsOlderForm() && !ConvertOlderPart(*type, progress)) return false;
-        if (!Attempt([&] { destination.AddPart(*type, true); })) return false;
+        if (!Attempt([&] { destination.AddPart(*type, true, LibRecord::Namesakes::Keep); }))
+            return false;
     }
     return true;
 }

@@ -249,9 +249,11 @@ LibIndexEntry LibRecord::AppendRecords(LibStream& stream, const std::string& typ
     return entry;
 }
 
-PartNumber LibRecord::AddPart(DevTypeRec& type, bool withCircuit) {
+PartNumber LibRecord::AddPart(DevTypeRec& type, bool withCircuit, Namesakes namesakes) {
     if (!type.picture) throw LibFailure{LibError::BadArgument, Location::AddWithoutPicture};
-    if (parts_.Find(type.name.substr(0, kMaxTypeNameLength))) {
+    const std::string_view name = std::string_view(type.name).substr(0, kMaxTypeNameLength);
+    if (const LibIndexEntry* taken = parts_.Find(name);
+        taken && (namesakes == Namesakes::Refuse || taken->name == name)) {
         throw LibFailure{LibError::DuplicatePart, Location::AddDuplicate};
     }
     if (parts_.IsFull()) throw LibFailure{LibError::NoMemory, Location::NumberPart};

@@ -54,7 +54,10 @@ public:
     PartIndex& PartsToReorder();
 
     std::unique_ptr<DevTypeRec> ReadPart(const LibIndexEntry& entry, bool withCircuit) const;
-    PartNumber AddPart(DevTypeRec& type, bool withCircuit);
+    // A name already in the library, in any case, is a duplicate. A copy of a whole library keeps
+    // the names that differ only in case which the library holds, and refuses only a repeat.
+    enum class Namesakes { Refuse, Keep };
+    PartNumber AddPart(DevTypeRec& type, bool withCircuit, Namesakes namesakes = Namesakes::Refuse);
     // These take copies, since the entry given may be the index's own, which the change updates.
     void ReplacePart(LibIndexEntry entry, DevTypeRec& type, bool withCircuit);
     void DeletePart(LibIndexEntry entry);

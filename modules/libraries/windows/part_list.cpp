@@ -14,7 +14,8 @@ void PartList::ShowLibrary(LibRecord* library) {
 }
 
 void PartList::SetFilter(std::string_view text) {
-    filter_ = AsciiLower(text.substr(0, kMaxTypeNameLength));
+    typed_ = text.substr(0, kMaxTypeNameLength);
+    filter_ = AsciiLower(typed_);
     filtered_ = true;
     ClearSelection();
     Refresh();
@@ -62,10 +63,10 @@ const LibIndexEntry* PartList::Current() const {
         if (IsSelected(row)) return EntryAt(row);
     }
     if (!filtered_) return nullptr;
-    // A name typed in full counts even when it is part of others, as AND-2 is of NAND-2.
-    for (int row = 0; row < RowCount(); ++row) {
-        if (AsciiLower(EntryAt(row)->name) == filter_) return EntryAt(row);
-    }
+    // A name typed in full counts even when it is part of others, as AND-2 is of NAND-2. It is
+    // found as every name is, so it is always listed.
+    if (const LibIndexEntry* named = library_ ? library_->Parts().Find(typed_) : nullptr)
+        return named;
     return RowCount() == 1 ? EntryAt(0) : nullptr;
 }
 

@@ -38,7 +38,8 @@ public:
 
 private:
     LibRecord* library_ = nullptr;
-    std::string filter_;
+    std::string typed_;
+    std::string filter_;  // typed_ in lower case
     bool filtered_ = false;
     std::vector<PartNumber> rows_;
     PartNumbers selected_;

@@ -25,12 +25,6 @@ void TRenameDialog::SelectName() {
     CTLEDITTEXTSELECT(res::kNameNew, 0, kTextEnd);
 }
 
-// By the order of the ids, the framework would give Enter to Cancel and Escape to OK.
-void TRenameDialog::WinKey(KeyPress key) {
-    if (key.code == kKeyEnter) WINCONTROL(res::kNameOk, {});
-    if (key.code == kKeyEscape) WINCONTROL(res::kNameCancel, {});
-}
-
 void TRenameDialog::WINCONTROL(int id, const ControlInfo& /*info*/) {
     Outcome outcome = Outcome::Finish;
     if (id == res::kNameOk) {

@@ -14,14 +14,10 @@ public:
     using Apply = std::function<Outcome(const LibIndexEntry& part, const std::string& name)>;
 
     TRenameDialog(const LibRecord& library, std::vector<PartNumber> parts, Apply apply)
-        : LibraryDialog(EWINNAVIGATE::NoDefaultButton),
-          library_(library),
-          parts_(std::move(parts)),
-          apply_(std::move(apply)) {}
+        : library_(library), parts_(std::move(parts)), apply_(std::move(apply)) {}
 
     void Run();
     void WINCONTROL(int id, const ControlInfo& info) override;
-    void WinKey(KeyPress key) override;
 
 private:
     LibIndexEntry CurrentPart() const { return *library_.Parts().Find(parts_[position_]); }

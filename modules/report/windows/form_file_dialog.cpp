@@ -36,6 +36,8 @@ void TNlxDlgMain::ShowFormFile() {
     CTLTITLESET(res::kFormFileName, formFile_.FILEDISPLAYGET(EFILEDISPLAY::NameOnly));
     CTLENABLE(res::kFormNotes);
     CTLENABLE(res::kFormGenerate);
+    // With a form chosen, running it is the next step, and Enter presses the button in focus.
+    CTLFRONTSET(res::kFormGenerate);
 }
 
 void TNlxDlgMain::WINCONTROL(int id, const ControlInfo& /*info*/) {
@@ -53,6 +55,8 @@ void TNlxDlgMain::WINCONTROL(int id, const ControlInfo& /*info*/) {
 void TNlxDlgMain::WinKey(KeyPress key) {
     if (key.code == kKeyEscape) WINCONTROL(res::kFormExit, {});
     if (key.code != kKeyEnter) return;
+    const int focus = CTLFRONTGET();
+    if (CTLTYPE(focus) == E_WIN_TYPE::PushButton) return WINCONTROL(focus, {});
     WINCONTROL(CTLISENABLED(res::kFormGenerate) ? res::kFormGenerate : res::kFormSelect, {});
 }
 

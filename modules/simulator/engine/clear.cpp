@@ -61,6 +61,17 @@ void ApplyInitialValue(AnySignal& net) {
     }
 }
 
+// A design read from its file may hold a net at a value that its pins do not put on it. Driving a
+// pin again with what it already drives is no change, so such a net is resolved again instead.
+void ResolveIfStale(CircuitRec& circuit, AnySignal& net) {
+    if (net.flags.Has(SignalFlag::Stuck)) return;
+    EvlValue driven = kHighZ;
+    for (const PinState* pin : WiredPins(net)) {
+        if (PinTypeDrives(pin->wiring.type)) driven = EvlCombine(driven, pin->values->driven);
+    }
+    if (driven != kHighZ && driven != net.state->values.resolved) EvlQueueNet(circuit, net);
+}
+
 void Reset(AnyDevice& device) {
     switch (device.Type().function) {
         case Function::Clock: RestartClock(device); break;
@@ -83,7 +94,10 @@ void Restart(CircuitRec& circuit, SimTime time, EvlClearMode mode) {
         }
         if (mode == EvlClearMode::Reset) Reset(device);
     });
-    if (mode == EvlClearMode::Reset) ForEachNet(circuit, ApplyInitialValue);
+    if (mode == EvlClearMode::Reset) {
+        ForEachNet(circuit, [&](AnySignal& net) { ResolveIfStale(circuit, net); });
+        ForEachNet(circuit, ApplyInitialValue);
+    }
     NotifyTime(circuit, mEvlNotCLEARED, time);
 }
 

@@ -46,7 +46,8 @@ void AddToHistory(CircuitRec& circuit, Change change) {
     const SimTime now = CurrentSimTime(circuit);
     EvlEvent** lastPending = EngineOf(circuit).pending.Find(now);
     if (lastPending && IsSame(**lastPending, change)) return;
-    if (!lastPending) WakeOwner(circuit, kHistoryOnly);
+    // The owner needs no wake-up: a sub-circuit only makes history while a step is in it, and the
+    // timing window reads each circuit's history from its own list.
     EvlEvent& event = InsertEvent(list, LastProcessed(list), now, change);
     if (list.firstProcessed == list.next) list.firstProcessed = &event;
 }

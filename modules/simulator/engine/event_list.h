@@ -96,7 +96,6 @@ inline bool IsLinked(const SimulationArea& list, const EvlEvent& event) {
     CircuitEngine& engine = *list.engine;
     (event.earlier ? event.earlier->later : list.head) = event.later;
     (event.later ? event.later->earlier : list.tail) = event.earlier;
-    if (list.timingCursor == &event) list.timingCursor = event.later;
     if (event.target) --TargetState(engine, event).eventCount;
     if (event.device) --DeviceStateOf(engine, event).eventCount;
     engine.pool.GiveBack(event);

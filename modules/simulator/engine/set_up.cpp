@@ -48,8 +48,9 @@ void SetUpPin(AnyDevice& device, int index) {
     }
     const Record& record = *device.PinRecord(index);
     if (const auto delay = ParseDelays(FieldText(record, kFieldDelayPin)).first) {
-        // Whether the pin has a delay is a part of its net's wiring.
-        if ((*delay > 0) != (pin->delay > 0)) ForgetWiring();
+        // The wiring holds the delay: in the net's fan-out whether there is one, and for the
+        // device's output how long it is.
+        if (*delay != pin->delay) ForgetWiring();
         pin->delay = *delay;
     }
     pin->flags.Set(PinFlag::Inverted, !FieldText(*sourcePin, kFieldInvertPin).empty());

@@ -183,7 +183,6 @@ bool CommitEvents(CircuitRec& circuit, CircuitEngine& engine) {
                 // What a step's own drives come to, as RemoveEvent does.
                 (event.earlier ? event.earlier->later : list.head) = event.later;
                 (event.later ? event.later->earlier : list.tail) = event.earlier;
-                if (list.timingCursor == &event) list.timingCursor = event.later;
                 --net.eventCount;
                 --runs.Device(event.deviceIndex).eventCount;
                 engine.pool.GiveBack(event);

@@ -87,9 +87,10 @@ void TimeIndex::Remove(SimTime time) {
 void TimeIndex::MoveWheelTo(int64_t start) {
     start_ = start;
     const int64_t end = start_ + kSpan;
+    // Times before the start have been retired already.
     while (!far_.empty() && far_.begin()->first < end) {
         const auto entry = far_.begin();
-        if (entry->first >= start_) SetSlot(entry->first, entry->second);
+        SetSlot(entry->first, entry->second);
         Retire(entry);
     }
 }

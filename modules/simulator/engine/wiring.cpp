@@ -293,10 +293,6 @@ void RefreshPinCopy(const AnyDevice& device, const PinState& pin) {
     if (place < 0) return;
     engine.pinValues[static_cast<size_t>(place)].copies =
         pin.flags.Has(PinFlag::Inverted) ? kInvertedCopy : 0;
-    const int32_t index = engine.IndexOf(device);
-    if (index < 0) return;
-    WiredDevice& wired = engine.WiredDeviceAt(static_cast<size_t>(index));
-    if (place == wired.firstPin + wired.pinCount - 1) wired.outputDelay = pin.delay;
 }
 
 }  // namespace simulator

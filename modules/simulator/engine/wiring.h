@@ -28,7 +28,7 @@ inline CircuitEngine& Wire(CircuitRec& circuit) {
 // One pin, and the delays of its device, at any time. Null if there is no such pin.
 PinState* WirePin(AnyDevice& device, int index);
 void WireDelays(AnyDevice& device);
-// After set-up has changed the pin's delay or inversion.
+// After set-up has changed the pin's inversion. A changed delay makes the wiring stale instead.
 void RefreshPinCopy(const AnyDevice& device, const PinState& pin);
 
 inline std::span<PinState* const> WiredPins(const AnySignal& net) {

@@ -58,8 +58,7 @@ constexpr PrimitiveType kPrimitiveTypes[] = {
 
 class OtherTypeAlert final : public ModalDialog {
 public:
-    explicit OtherTypeAlert(Function proposed)
-        : ModalDialog(EWINNAVIGATE::NoDefaultButton), proposed_(proposed) {}
+    explicit OtherTypeAlert(Function proposed) : proposed_(proposed) {}
 
     const std::optional<std::string>& Answer() const { return answer_; }
 
@@ -68,12 +67,6 @@ public:
     void WINCONTROL(int id, const ControlInfo& /*info*/) override {
         if (id == res::kOtherTypeOk) answer_ = CTLTITLEGET(res::kOtherTypeValue);
         if (id != res::kOtherTypeValue) Close();
-    }
-
-    // By the order of the ids, the framework would give Enter to Cancel.
-    void WinKey(KeyPress key) override {
-        if (key.code == kKeyEnter) WINCONTROL(res::kOtherTypeOk, {});
-        if (key.code == kKeyEscape) WINCONTROL(res::kOtherTypeCancel, {});
     }
 
 private:

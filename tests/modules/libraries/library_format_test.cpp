@@ -226,6 +226,15 @@ TEST_F(LibraryFormat, ALibraryThatHoldsNamesThatDifferOnlyInCaseStaysReadable) {
     PartIndex distinct;
     for (const char* name : {"twin", "twins", "TWIX"}) distinct.Append(LibIndexEntry{name});
     EXPECT_FALSE(distinct.FirstNamesakes());
+
+    LibRecord copy(FilePath(folder / "b.clf"), 2);
+    copy.Create();
+    for (const LibIndexEntry& entry : library.Parts().Entries()) {
+        copy.AddPart(*library.ReadPart(entry, true), true, LibRecord::Namesakes::Keep);
+    }
+    EXPECT_EQ(Contents(copy), Contents(library));
+    EXPECT_EQ(ErrorOf([&] { copy.AddPart(*SamplePart("TWIN"), true, LibRecord::Namesakes::Keep); }),
+              LibError::DuplicatePart);
 }
 
 TEST_F(LibraryFormat, AFileTakenWhileItIsChangedOpensByRebuildingItsIndex) {

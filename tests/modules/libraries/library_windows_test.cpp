@@ -186,6 +186,30 @@ TEST_F(Libraries, CopyingAsksBeforeOverwritingAndRenamingRefusesAUsedName) {
     EXPECT_THAT(PartNames(source), ElementsAre("Z", "B", "C"));
 }
 
+// Enter presses the button that the user has tabbed to; from the new name, Tab reaches Cancel
+// first.
+TEST_F(Libraries, EnterInTheRenameDialogPressesTheButtonThatHasTheFocus) {
+    StartAlone();
+    const struct {
+        int tabs;
+        std::string_view first;
+    } cases[] = {{0, "Y"}, {1, "A"}, {2, "Y"}, {3, "A"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tabs);
+        const LibPartId library = NewLibrary("tabs" + std::to_string(c.tabs) + ".clf", {"A", "B"});
+        Maintain([&](UiWindow dialog, UiWindow parts) {
+            parts.Click(Row(0));
+            ExpectDialog("Name Change", [&](UiWindow names) {
+                names.Control(kNewName).Enter("Y");
+                for (int tab = 0; tab < c.tabs; ++tab) Press(platform::key::kTab);
+                Press(platform::key::kEnter);
+            });
+            dialog.Button("Rename").Click();
+        });
+        EXPECT_THAT(PartNames(library), ElementsAre(c.first, "B"));
+    }
+}
+
 TEST_F(Libraries, ALibraryThatAnotherCopyHoldsOpensReadOnlyAndSaysWhy) {
     StartAlone();
     ASSERT_TRUE(BkvCloseLib(NewLibrary("shared.clf", {"A"})));
@@ -266,8 +290,9 @@ TEST_F(Libraries, ALibraryThatAnotherProgramReplacedIsNotWrittenAndSaysWhy) {
     EXPECT_THAT(PartNames(reopened), ElementsAre("A", "B", "C", "D"));
 }
 
-TEST_F(Libraries, ALibraryWithNamesThatDifferOnlyInCaseOpensAndSaysSo) {
+TEST_F(Libraries, ALibraryWithNamesThatDifferOnlyInCaseOpensSaysSoAndCompactsWhole) {
     StartAlone();
+    const LibPartId target = NewLibrary("target.clf");
     ASSERT_TRUE(BkvCloseLib(NewLibrary("twins.clf", {"twin", "twix"})));
     const std::string path = WorkFolder() + "/twins.clf";
     std::string bytes = platform::ReadWholeFile(path).value();
@@ -282,6 +307,13 @@ TEST_F(Libraries, ALibraryWithNamesThatDifferOnlyInCaseOpensAndSaysSo) {
         "'twin' and 'TWIN'.");
     ASSERT_TRUE(BkvOpenLib(FilePath(path), twins, BkvOpenMode::AtPath));
     EXPECT_THAT(PartNames(twins), ElementsAre("twin", "TWIN"));
+
+    Maintain([](UiWindow dialog, UiWindow) {
+        dialog.Control(kDestinationChoice).Select("target.clf");
+        ExpectAlert("Please confirm");
+        dialog.Button("Compact >>").Click();
+    });
+    EXPECT_THAT(PartNames(target), ElementsAre("twin", "TWIN"));
 }
 
 // The recent ones are what the palette offers at the next start.

@@ -77,5 +77,22 @@ TEST_F(PartLists, TheTopLineKeepsItsPartWhenOthersGo) {
     EXPECT_EQ(list.RowCount(), 1);
 }
 
+TEST_F(PartLists, ANameTypedInFullIsThePartSpelledSoElseTheFirstInAnyCase) {
+    LibRecord library = Created({{"AND-2", ""}, {"NAND-2", ""}, {"twin", ""}});
+    library.AddPart(*SamplePart("TWIN"), true, LibRecord::Namesakes::Keep);
+    const struct {
+        std::string_view typed;
+        const char* current;
+    } cases[] = {{"and-2", "AND-2"}, {"TWIN", "TWIN"}, {"twin", "twin"},
+                 {"Twin", "twin"},   {"nd", nullptr},  {"nand-", "NAND-2"}};
+    for (const auto& c : cases) {
+        PartList list;
+        list.ShowLibrary(&library);
+        list.SetFilter(c.typed);
+        const LibIndexEntry* current = list.Current();
+        EXPECT_STREQ(current ? current->name.c_str() : nullptr, c.current) << c.typed;
+    }
+}
+
 }  // namespace
 }  // namespace libraries

@@ -158,6 +158,22 @@ TEST_F(ReportDialogs, TheDefaultFormShowsItsNotesAndRuns) {
     EXPECT_THAT(Generate(), HasSubstr("U1"));
 }
 
+// With a form chosen the focus is on Generate; Tab goes on to Exit, then Select Form File.
+TEST_F(ReportDialogs, EnterInTheFormFileDialogPressesTheButtonThatHasTheFocus) {
+    for (const auto& [tabs, written] : {std::pair{0, true}, std::pair{1, false}}) {
+        SCOPED_TRACE(tabs);
+        platform::RemoveFile(Path());
+        ExpectGenerator({"Form File..."});
+        ExpectDialog("Select Form File", [tabs](UiWindow dialog) {
+            for (int tab = 0; tab < tabs; ++tab) Press(platform::key::kTab);
+            Press(platform::key::kEnter);
+            EXPECT_FALSE(dialog.Exists());
+        });
+        if (written) ExpectFileChooser(Path());
+        EXPECT_EQ(Generate().empty(), !written);
+    }
+}
+
 TEST_F(ReportDialogs, AFormCanReportOnASavedDesignAndEndsWithItsWarning) {
     const FilePath design(WorkFolder() + "/saved.cct");
     ASSERT_TRUE(SxmSaveDesignAs(Circuit(), &design, true));

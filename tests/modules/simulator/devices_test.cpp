@@ -93,11 +93,17 @@ TEST_P(Devices, FollowTheirTables) {
 INSTANTIATE_TEST_SUITE_P(All, Devices, testing::ValuesIn(kTables),
                          [](const auto& test) { return test.param.name; });
 
-using Timed = SimulatorTest;
+class Timed : public SimulatorTest {
+protected:
+    // Its pulse comes 2 after the trigger and lasts 10.
+    void AddOneShot() {
+        Inputs({"trigger", "enable"});
+        Add(OneShot, "iioo", "trigger enable q nq", "2,10");
+    }
+};
 
 TEST_F(Timed, AOneShotIsTriggeredAgainBeforeItsPulseEnds) {
-    Inputs({"trigger", "enable"});
-    Add(OneShot, "iioo", "trigger enable q nq", "2,10");
+    AddOneShot();
     Set("enable", '1');
     Set("trigger", 'X', 1);
     Set("trigger", '0', 2);
@@ -110,18 +116,30 @@ TEST_F(Timed, AOneShotIsTriggeredAgainBeforeItsPulseEnds) {
     EXPECT_EQ(Trace("q", 300), "102:1 112:0 202:1 218:0");
 }
 
+TEST_F(Timed, AOneShotWhoseEnableIsUnknownIgnoresItsTrigger) {
+    AddOneShot();
+    Set("trigger", '0');
+    Set("enable", 'X', 1);
+    Set("trigger", '1', 100);
+    RunUntil(99);
+    EXPECT_EQ(Levels({"q", "nq"}), "XX");
+    EXPECT_EQ(Trace("q", 300), "");
+}
+
 TEST_F(Timed, DataMustHoldAfterTheClockAndSettleBeforeIt) {
     Inputs({"clock", "data"});
     Add(SetupAndHold, "iit", "clock data fault", "5,4");
-    for (const SimTime edge : {100, 200, 300}) {
+    for (const SimTime edge : {100, 200, 300, 400}) {
         Set("clock", '1', edge);
         Set("clock", '0', edge + 50);
     }
     Set("data", '1', 103);
     Set("data", '0', 206);
     Set("data", '1', 298);
+    // With the edge itself.
+    Set("data", '0', 400);
     RunUntil(99);
-    EXPECT_EQ(Trace("fault", 400), "103:X 150:Z 300:X 350:Z");
+    EXPECT_EQ(Trace("fault", 500), "103:X 150:Z 300:X 350:Z 400:X 450:Z");
 }
 
 TEST_F(Timed, TwoChangesCloseTogetherAreAGlitch) {

@@ -1,5 +1,6 @@
 #include "modules/simulator/dialogs/scope_dialog.h"
 #include "modules/simulator/engine/clear.h"
+#include "modules/simulator/engine/event_list.h"
 #include "modules/simulator/engine/internal_error.h"
 #include "modules/simulator/engine/logic_values.h"
 #include "modules/simulator/engine/time_step.h"
@@ -178,6 +179,20 @@ TEST_F(Engine, AnInputDelayGivenWhileItRunsHoldsFromThen) {
     }
 }
 
+// A data input that arrives late is what the next clock edge takes, for each edge in turn.
+TEST_F(Engine, AFlipFlopTakesADelayedInputOnceItHasArrived) {
+    Inputs({"d", "clock"});
+    DeviceRec& flipFlop = Add(DFlipFlop, "iioo", "d clock q nq");
+    SxmAttrSetObjValueByNum(*flipFlop.Pin(1), kFieldDelayPin, "2");
+    Set("clock", '0');
+    Set("d", '1', 10);
+    Set("clock", '1', 20);
+    Set("clock", '0', 30);
+    Set("d", '0', 40);
+    Set("clock", '1', 50);
+    EXPECT_EQ(Trace("q", 100), "21:1 51:0");
+}
+
 // A gate reads the inversions and delays of its pins, and its own delay, from when they are given.
 TEST_F(Engine, AGateFollowsInversionsAndDelaysGivenWhileItRuns) {
     Inputs({"a", "b"});
@@ -296,11 +311,27 @@ TEST_F(Engine, OnlyShownNetsKeepAHistory) {
     EXPECT_EQ(kept->oldValue, EvlValue::High);
     EXPECT_EQ(kept->value, EvlValue::Low);
 
-    design->sim.timingCursor = design->sim.head;
     Respond({"in"}, "0", {});
     EXPECT_EQ(Net("out").state->values.historyStart, EvlValue::Low);
-    EXPECT_TRUE(!design->sim.timingCursor || design->sim.timingCursor == design->sim.head);
     Net("out").Show(nullptr);
+}
+
+// The history of a time holds a change once, however often it is given for that time.
+TEST_F(Engine, AChangeGivenAgainForTheHistoryIsKeptOnce) {
+    Inputs({"in"});
+    Settle();
+    int row = 0;
+    Net("in").Show(reinterpret_cast<timing::TDISPSIG*>(&row));
+    EvlSetUpSignalEvent(&Net("in"), nullptr, 0, 0, EvlValue::High);
+    EvlSetUpSignalEvent(&Net("in"), nullptr, 0, kHistoryOnly, EvlValue::High);
+    Settle();
+    std::vector<EvlValue> history;
+    for (const EvlEvent* event = design->sim.head; event != design->sim.next;
+         event = event->later) {
+        if (event->target == &Net("in")) history.push_back(event->value);
+    }
+    EXPECT_EQ(history, std::vector{EvlValue::High});
+    Net("in").Show(nullptr);
 }
 
 TEST_F(Engine, TheTimeBaseMovesBackBeforeItRunsOut) {
@@ -362,10 +393,46 @@ TEST_F(Engine, ASubCircuitOutOfScopeDrivesNothing) {
     EXPECT_EQ(Level("out"), '0');
 }
 
+// A change of the whole circuit, such as new defaults of a part's type, is read into every device,
+// which then drives what it now makes of its inputs, before the circuit settles again.
 TEST_F(Engine, AChangedCircuitComesToRestAgain) {
-    Add(Not, "io", "in out");
+    Inputs({"in"});
+    DevTypeRec& inverter = Type(Not, "io");
+    Add(inverter, {"in", "out"});
+    Set("in", '0');
+    Settle();
+    ASSERT_EQ(Level("out"), '1');
+    ASSERT_TRUE(SxmAttrSetObjValueByNum(inverter, kFieldDelayKzd, "7"));
+    ASSERT_TRUE(SxmAttrSetObjValueByNum(*inverter.Pin(2), kFieldInvertPin, "x"));
     EvlDeviceChanged(design);
     Settle();
+    EXPECT_EQ(Level("out"), '0');
+    Set("in", '1');
+    const SimTime now = design->sim.time;
+    EXPECT_EQ(Trace("out", now + 20), std::to_string(now + 7) + ":1");
+}
+
+TEST_F(Engine, AResetGivesANetItsInitialValue) {
+    Add(Not, "io", "in out", "5");
+    Settle();
+    ASSERT_TRUE(SxmAttrSetObjValueByNum(Net("in"), kFieldInitialSig, "1"));
+    Reset();
+    EXPECT_EQ(Trace("out", 20), "5:0");
+    EXPECT_EQ(Level("in"), '1');
+}
+
+// A part whose default delay reads as negative has none: its changes come at once, and never
+// before the time that caused them.
+TEST_F(Engine, ANegativeDelayCountsAsNone) {
+    Inputs({"in"});
+    DevTypeRec& inverter = Type(Not, "io");
+    inverter.defaultParams = -5;
+    Add(inverter, {"in", "out"});
+    Set("in", '0');
+    Settle();
+    EXPECT_EQ(design->sim.time, 0);
+    Set("in", '1', 10);
+    EXPECT_EQ(Trace("out", 30), "10:0");
 }
 
 TEST_F(Engine, RangesHaveTheLowestPinInBitZero) {

@@ -185,6 +185,54 @@ TEST_F(SimulatorInProgram, ADesignSavedInMidRunGoesOnAsItWouldHave) {
     }
 }
 
+// An attribute of a gate inside a sub-circuit, which the second use reads only when it first steps
+// after the design is opened again.
+struct InnerGate {
+    const char* what;
+    int pin;  // 0 for the gate itself.
+    FieldNumber field;
+    const char* value;
+};
+
+class ReopenedSubCircuit : public SimulatorInProgram,
+                           public testing::WithParamInterface<InnerGate> {};
+
+TEST_P(ReopenedSubCircuit, GoesOnInBothUsesAsItWouldHave) {
+    const InnerGate& gate = GetParam();
+    PinRec& clock = *Part("Clock", {-1400, -2800}, "10,20").Pin(1);
+    DevTypeRec& type = BlockType("Buffer", "Inverter");
+    const auto use = [&](LPNT at) -> DeviceRec& {
+        return *AddDevice(Circuit(), type, {.position = at, .redraw = RedrawMode::Invalidate});
+    };
+    DeviceRec& first = use({0, -2800});
+    ASSERT_TRUE(PushIntoDevice(first));
+    DeviceRec& inverter = Part("NOT", {700, 0}, "1");
+    Join(*Circuit().Port(1)->device->Source().Pin(1), *inverter.Pin(1));
+    Join(*inverter.Pin(2), *Circuit().Port(2)->device->Source().Pin(1));
+    Record& changed = gate.pin == 0 ? static_cast<Record&>(inverter) : *inverter.Pin(gate.pin);
+    ASSERT_TRUE(SxmAttrSetObjValueByNum(changed, gate.field, gate.value));
+    Frame().Menu("Schematic/Pop Up");
+    DeviceRec& second = use({0, -1400});
+    Join(clock, *first.Pin(1));
+    Join(*first.Pin(2), *second.Pin(1));
+    Palette().Button("Reset").Click();
+
+    RunFor(25);
+    Save();
+    const std::vector<std::string> changes = RunFor(100);
+    EXPECT_GT(changes.size(), 5u);
+    Reopen();
+    EXPECT_EQ(RunFor(100), changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Attributes, ReopenedSubCircuit,
+                         testing::Values(InnerGate{"OwnDelay", 0, kFieldDelayKzd, "3"},
+                                         InnerGate{"OutputDelay", 2, kFieldDelayPin, "2"},
+                                         InnerGate{"InvertedInput", 1, kFieldInvertPin, "x"}),
+                         [](const testing::TestParamInfo<InnerGate>& info) {
+                             return std::string(info.param.what);
+                         });
+
 TEST_F(SimulatorInProgram, TheSimulateMenuEditsTheSelection) {
     Frame().Activate();
     DeviceRec& gate = Place("AND-2", {0, 0});

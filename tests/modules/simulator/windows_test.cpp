@@ -174,7 +174,7 @@ TEST_F(SimulatorWindows, TheDelayValueStaysWithinItsRange) {
     EXPECT_EQ(SxmAttrGetObjValueByNum(gate, kFieldDelayKzd), "32766");
 }
 
-TEST_F(SimulatorWindows, AClockKeepsATimeThatIsOfNoUse) {
+TEST_F(SimulatorWindows, AClockRefusesATimeThatIsOfNoUse) {
     DeviceRec& clock = world->Add(Clock, "o", "clock", "10,20");
     Select(clock);
     ExpectDialog("Clock Parameters", [](UiWindow dialog) {

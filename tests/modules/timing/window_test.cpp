@@ -3,6 +3,7 @@
 
 #include "core/paths/file_path.h"
 #include "modules/clients/attribute_records.h"
+#include "modules/timing/rows/replay.h"
 #include "modules/timing/text/setup_text.h"
 #include "modules/timing/view/display_control.h"
 #include "platform/clock.h"
@@ -17,6 +18,13 @@ protected:
     // Runs the counter until the time given, keeping all of its trace, and prints it on Letter
     // paper. Gives the file.
     std::string PrintCounterTrace(SimTime length);
+    // A group of two inputs, after a reset, with A0 going high at 10.
+    void AddBusRisingAt10() {
+        Add("AND-2", "A=A0 B=A1");
+        Group("A0 A1", "BUS");
+        Reset();
+        EvlSetUpSignalEvent(&Net("A0"), nullptr, kEvlNoPin, 10, EvlValue::High);
+    }
 };
 
 // The values of groups are written in blue.
@@ -261,10 +269,7 @@ TEST_F(TimingWindow, AfterAResetEachRowBeginsWithTheValueThatTheResetGives) {
 }
 
 TEST_F(TimingWindow, AGroupThatBeganLeftOfTheWindowShowsItsValue) {
-    Add("AND-2", "A=A0 B=A1");
-    Group("A0 A1", "BUS");
-    Reset();
-    EvlSetUpSignalEvent(&Net("A0"), nullptr, kEvlNoPin, 10, EvlValue::High);
+    AddBusRisingAt10();
     EvlSetUpSignalEvent(&Net("A1"), nullptr, kEvlNoPin, 2000, EvlValue::High);
     RunUntil(2000);
     Timing().retainSpan = kMaxRetainSpan;
@@ -275,6 +280,15 @@ TEST_F(TimingWindow, AGroupThatBeganLeftOfTheWindowShowsItsValue) {
     const platform::Size size = Waves().ClientSize();
     const Pixels row = Waves().Grab({0, kScaleSpace, size.width, kScaleSpace + kLineSpace});
     EXPECT_GT(std::count_if(row.colors.begin(), row.colors.end(), IsBluish), 5);
+}
+
+// Where the value of a group began, for the text that the window centres on it: at the last change
+// of a member, not at an event that left the member as it was.
+TEST_F(TimingWindow, AGroupsValueBeginsAtTheLastChangeOfAMember) {
+    AddBusRisingAt10();
+    EvlSetUpSignalEvent(&Net("A0"), nullptr, kEvlNoPin, 500, EvlValue::High);
+    RunUntil(1000);
+    EXPECT_EQ(GroupValueStarts(AllRows(Timing()), 1000, 0).earliest, std::optional<SimTime>(10));
 }
 
 TEST_F(TimingWindow, TheScaleKeepsItsTicksApartAtEveryResolution) {
@@ -352,6 +366,28 @@ std::string History(const CircuitRec& design, const SignalRec& net) {
         text += std::to_string(event->time) + ':' + std::to_string(static_cast<int>(event->value));
     }
     return text;
+}
+
+// A net shown again begins its trace anew, since what it kept before has a gap; nets that a file
+// says were shown before come back in the order they had.
+TEST_F(TimingWindow, NetsShownAgainBeginAnewInTheOrderTheyHad) {
+    Add("AND-2", "A=A B=B Y=Y");
+    Reset();
+    EvlSetUpSignalEvent(&Net("A"), nullptr, kEvlNoPin, 10, EvlValue::High);
+    EvlSetUpSignalEvent(&Net("B"), nullptr, kEvlNoPin, 20, EvlValue::High);
+    RunUntil(100);
+    ASSERT_NE(History(Design(), Net("Y")), "");
+    Select("A B Y");
+    Frame().Menu("Signal/Remove");
+    EXPECT_EQ(Rows(), "");
+
+    const std::pair<const char*, int16_t> positions[] = {{"A", 1}, {"B", 3}, {"Y", 2}};
+    for (const auto& [name, position] : positions) Net(name).displayPosition = position;
+    for (const auto& [name, position] : positions) {
+        AddOneSigToTiming(Timing(), Net(name), AddWhich::VisiblyNamed);
+    }
+    EXPECT_EQ(Rows(), "A Y B");
+    EXPECT_EQ(History(Design(), Net("Y")), "");
 }
 
 // A net added while the design runs is traced from then on like one that was there from the start;
@@ -859,6 +895,27 @@ TEST_F(TimingWindow, ALongTraceFillsItsPagesAndEachNamesTheRows) {
     for (SimTime label = 1000; label < kLength; label += 1000) {
         EXPECT_NE(all.find(std::to_string(label)), std::string::npos) << label;
     }
+}
+
+// A print of many pages stops while Esc is held, and leaves no file; let go, it prints them all.
+TEST_F(TimingWindow, ALongPrintStopsWhileEscIsHeld) {
+    AddCounter();
+    Timing().retainSpan = kMaxRetainSpan;
+    RunUntil(30000);
+    const std::string path = WorkFolder() + "/stopped.pdf";
+    ExpectPageSetup({.paper = "Letter"});
+    Frame().Menu("File/Print Setup");
+    const auto print = [&] {
+        ExpectPrintDialog();
+        ExpectFileChooser(path);
+        Frame().Menu("File/Print Timing");
+    };
+    Hold({.escape = true});
+    print();
+    Hold({});
+    EXPECT_FALSE(platform::ReadWholeFile(path));
+    print();
+    EXPECT_GT(PrintedPages(path), 4);
 }
 
 TEST_F(TimingWindow, ThePrintDialogProposesThePagesThereAre) {

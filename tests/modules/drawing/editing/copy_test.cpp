@@ -113,6 +113,39 @@ TEST_F(Copying, RotatingKeepsStubsOnTheirPinsAndUndoBringsAllBack) {
     EXPECT_EQ(Nets(), before);
 }
 
+// A wire runs into the gate and out through its output's stub, and loops round from there to its
+// first input. Turned, the gate leaves the stub behind as wire; the loop, drawn again, must not
+// take up the stretch on which the output is tied again.
+TEST_F(Copying, RotatingAPartWhoseStubAWireRunsOverKeepsTheNetInOnePiece) {
+    DeviceRec& gate = PlaceStep(GateType(), {1400, 1400});
+    const PinRec& input = *gate.Pin(1);
+    const PinRec& output = *gate.Pin(3);
+    const LPNT inside = output.BodyEnd() - LPNT{0, 2 * kGridStep};
+    WireStep({output.BodyEnd(), inside, inside + LPNT{6 * kGridStep, 0}});
+    const LPNT beyond = output.WireEnd() + LPNT{0, 3 * kGridStep};
+    const int32_t above = input.WireEnd().v - 5 * kGridStep;
+    const int32_t left = input.WireEnd().h - 3 * kGridStep;
+    WireStep({output.WireEnd(),
+              beyond,
+              {above, beyond.h},
+              {above, left},
+              {input.WireEnd().v, left},
+              input.WireEnd()});
+    ASSERT_EQ(input.signal, output.signal);
+    ASSERT_EQ(Look().pieces, "");
+
+    for (const Orientation turn : {Orientation::South, Orientation::North, Orientation::EastFlip}) {
+        DeviceRec& part = *design->firstDevice;  // Each turn and each undo puts back a new record.
+        SelectDevice(part, true, RedrawMode::None);
+        ASSERT_TRUE(RotateSelection(part, turn));
+        const DeviceRec& turned = *design->firstDevice;
+        EXPECT_EQ(turned.Pin(1)->signal, turned.Pin(3)->signal);
+        EXPECT_EQ(Look().pieces, "");
+        EXPECT_EQ(CheckReport(), "");
+        CctUndo(*design);
+    }
+}
+
 TEST_F(Copying, TheHistoryKeepsOnlyAsManyStepsAsTheSettingsSay) {
     Settings().undoLimit = 2;
     for (int i = 0; i < 4; ++i) PlaceStep(GateType(), {i * 700, 0});

@@ -1,5 +1,8 @@
 #include "tests/modules/drawing/editing/edit_fixture.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "modules/drawing/attributes/attribute_setter.h"
 #include "modules/drawing/check/structure_check.h"
 #include "modules/drawing/circuits/circuit.h"
@@ -7,6 +10,7 @@
 #include "modules/drawing/circuits/pages.h"
 #include "modules/drawing/copying/copy_circuit.h"
 #include "modules/drawing/editing/construction.h"
+#include "modules/drawing/signals/box_index.h"
 #include "modules/drawing/signals/grouping.h"
 #include "modules/drawing/signals/joining.h"
 #include "modules/drawing/signals/reconnecting.h"
@@ -23,7 +27,69 @@ void Record(CircuitRec& circuit, SignalRec& signal) {
     UndoAddObj(circuit, signal);
 }
 
+std::string GridPlace(LPNT point) {
+    return std::to_string(point.v / kGridStep) + "," + std::to_string(point.h / kGridStep);
+}
+
+// Where an entry connects: a wire at its two ends, a pin at the end of its stub.
+std::vector<LPNT> Ends(const SegmentNode& entry) {
+    if (const auto* pin = entry.as<PinRec>()) return {pin->WireEnd()};
+    return {entry.end1, entry.end2};
+}
+
 }  // namespace
+
+EditTest::Drawing EditTest::Look() const {
+    const CircuitRec& circuit = *design;
+    struct Entry {
+        const SignalRec* signal;
+        const SegmentNode* node;
+    };
+    std::vector<Entry> entries;
+    for (const SignalRec& signal : SignalsOf(circuit)) {
+        for (const SegmentNode& node : SegmentsOf(signal)) entries.push_back({&signal, &node});
+    }
+    BoxIndex index(entries.size());
+    for (size_t number = 0; number < entries.size(); ++number) {
+        index.Insert(static_cast<int>(number), SegmentRect(*entries[number].node));
+    }
+    std::vector<size_t> piece(entries.size());
+    for (size_t number = 0; number < piece.size(); ++number) piece[number] = number;
+    const auto root = [&](size_t number) {
+        while (piece[number] != number) number = piece[number] = piece[piece[number]];
+        return number;
+    };
+    Drawing drawing;
+    for (size_t number = 0; number < entries.size(); ++number) {
+        const auto& [signal, node] = entries[number];
+        for (const int near : index.Near(SegmentRect(*node))) {
+            const auto& [otherSignal, otherNode] = entries[static_cast<size_t>(near)];
+            if (otherSignal->page != signal->page) continue;
+            if (otherSignal == signal) {
+                // Within a signal a stub hangs together with what meets it anywhere.
+                if (SegmentRect(*node).Touches(otherNode->end1) ||
+                    SegmentRect(*node).Touches(otherNode->end2)) {
+                    piece[root(static_cast<size_t>(near))] = root(number);
+                }
+            } else {
+                for (const LPNT end : Ends(*node)) {
+                    if (SegmentRect(*otherNode).Touches(end))
+                        drawing.meetings.insert(GridPlace(end));
+                }
+            }
+        }
+    }
+    for (size_t number = 1; number < entries.size(); ++number) {
+        const auto& [signal, node] = entries[number];
+        if (entries[number - 1].signal != signal) continue;
+        if (root(number) != root(number - 1)) {
+            drawing.pieces += "signal " + std::to_string(signal->token) +
+                              " is drawn in pieces at " + GridPlace(node->end1) + "\n";
+        }
+        piece[root(number)] = root(number - 1);  // one report for each gap
+    }
+    return drawing;
+}
 
 DeviceRec& EditTest::PlaceStep(DevTypeRec& type, LPNT position) {
     CircuitRec* part = NewCircuit();

@@ -27,6 +27,15 @@ protected:
     std::multiset<std::string> Nets() const;
     // What a whole run of the structure check reports; empty for nothing.
     std::string CheckReport();
+
+    // What the drawing shows of the connectivity: the signals drawn in pieces, one line each, and
+    // the grid places where the wires or pins of two signal records are drawn as joined. Between
+    // two nets that is a short that is not there; within one net, a join that holds only by name.
+    struct Drawing {
+        std::string pieces;
+        std::set<std::string> meetings;
+    };
+    Drawing Look() const;
 };
 
 }  // namespace drawing

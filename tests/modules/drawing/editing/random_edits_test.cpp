@@ -1,4 +1,4 @@
-// Random edits, with the structure check and the undo history as oracles.
+// Random edits, with the structure check, the drawing of each net and the undo history as oracles.
 #include <algorithm>
 #include <random>
 
@@ -18,6 +18,12 @@ namespace drawing {
 namespace {
 
 using NetSet = std::multiset<std::string>;
+
+std::string Joined(const std::set<std::string>& places) {
+    std::string text;
+    for (const std::string& place : places) text += " " + place;
+    return text;
+}
 
 class RandomEdits : public EditTest, public testing::WithParamInterface<unsigned> {
 protected:
@@ -133,15 +139,17 @@ std::string Difference(const NetSet& a, const NetSet& b) {
     return text;
 }
 
-TEST_P(RandomEdits, KeepTheStructureSoundAndCanBeUndone) {
+TEST_P(RandomEdits, KeepTheStructureSoundTheDrawingTrueAndCanBeUndone) {
     std::vector<NetSet> history = {Nets()};  // by depth of the undo chain
     std::string trail;
     for (int step = 0; step < 200; ++step) {
         const size_t choice = Below(10);
         const int before = Depth();
+        const Drawing was = Look();
         const bool travels = (choice < 3 && design->undo) || (choice < 6 && design->redo);
+        const char* edit = nullptr;
         if (!travels) {
-            trail += Edit();
+            trail += edit = Edit();
         } else if (choice < 3 && design->undo) {
             CctUndo(*design);
             trail += "UNDO";
@@ -155,6 +163,17 @@ TEST_P(RandomEdits, KeepTheStructureSoundAndCanBeUndone) {
         dialogs.Take();  // Refused joins and the like.
         ASSERT_EQ(PendingErrorCode(), 0);
         ASSERT_EQ(CheckReport(), "");
+        const Drawing drawing = Look();
+        ASSERT_EQ(drawing.pieces, "");
+        // Only what is put down may be drawn over another signal: taking things away or renaming
+        // them never draws two signals as joined where none were.
+        const bool putsNothingDown =
+            edit && (std::string_view(edit) == "delete" || std::string_view(edit) == "zap" ||
+                     std::string_view(edit) == "name");
+        if (putsNothingDown && was.meetings.empty()) {
+            ASSERT_TRUE(drawing.meetings.empty())
+                << "signals drawn as joined at" << Joined(drawing.meetings);
+        }
         ASSERT_EQ(design->selectedCount, Selected());
 
         const auto depth = static_cast<size_t>(Depth());

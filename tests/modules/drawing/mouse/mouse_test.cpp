@@ -8,6 +8,8 @@
 #include "framework/windows/win_window.h"
 #include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/check/structure_check.h"
+#include "modules/drawing/circuits/circuit.h"
+#include "modules/drawing/copying/copy_circuit.h"
 #include "modules/drawing/environment/settings.h"
 #include "modules/drawing/links/simulator_link.h"
 #include "modules/drawing/mouse/mouse_editing.h"
@@ -17,6 +19,7 @@
 #include "modules/drawing/signals/segments.h"
 #include "modules/drawing/signals/signal_names.h"
 #include "modules/drawing/undo/delete_objects.h"
+#include "modules/drawing/undo/undo.h"
 #include "platform/keys.h"
 #include "resources/drawing/ids.h"
 #include "tests/modules/drawing/support/editor_fixture.h"
@@ -894,6 +897,88 @@ TEST_F(Mouse, RandomDragsKeepEveryNetInOnePieceAndCanBeUndone) {
             ASSERT_EQ(NetCount(), nets);
         }
     }
+}
+
+// What a user or a saved file sees of the objects, in the order of their lists.
+std::string Layout(const CircuitRec& circuit) {
+    std::string text;
+    const auto add = [&](auto... values) { ((text += std::to_string(values) + ' '), ...); };
+    const auto rect = [&](const LRCT& r) { add(r.top, r.left, r.bottom, r.right); };
+    for (const DeviceRec& device : DevicesOf(circuit)) {
+        text += "\ndevice ";
+        add(device.token, device.position.v, device.position.h);
+        rect(device.body);
+        rect(device.extent);
+        for (const PinRec& pin : PinsOfDevice(device)) {
+            add(pin.end1.v, pin.end1.h, pin.signal ? pin.signal->token : 0);
+        }
+    }
+    for (const SignalRec& signal : SignalsOf(circuit)) {
+        text += "\nsignal ";
+        add(signal.token, signal.groupHead->token, PinsOfSignal(signal).Count());
+        rect(signal.frame);
+        for (const SegmentNode& segment : SegmentsOf(signal)) rect(SegmentRect(segment));
+    }
+    return text;
+}
+
+// A move keeps no copy of what it moved, yet Undo gives what putting back a copy saved beforehand
+// gives, order and all.
+TEST_F(Mouse, UndoOfAMoveGivesWhatASavedCopyGives) {
+    DeviceRec& first = Place("NAND-2", {-980, -1400});
+    DeviceRec& second = Place("NAND-2", {-980, 700});
+    Place("NAND-2", {980, 980});
+    Drag(PinEnd(first, 3), PinEnd(second, 1));
+    const Wires before = AllWires();
+    Drag({-1820, -1820}, {-140, 1820});
+    std::vector<int32_t> devices;
+    std::vector<int32_t> signals;
+    for (DeviceRec& device : DevicesOf(Circuit())) {
+        if (device.flags.Has(DeviceFlag::Selected)) devices.push_back(device.token);
+    }
+    for (SignalRec& signal : SignalsOf(Circuit())) {
+        if (signal.flags.Has(SignalFlag::Selected)) signals.push_back(signal.token);
+    }
+    ASSERT_EQ(devices.size(), 2u);
+    ASSERT_FALSE(signals.empty());
+    const auto mark = [&] {
+        for (DeviceRec& device : DevicesOf(Circuit())) {
+            if (std::ranges::count(devices, device.token)) MarkObjChanged(Circuit(), device);
+        }
+        for (SignalRec& signal : SignalsOf(Circuit())) {
+            if (std::ranges::count(signals, signal.token)) MarkObjChanged(Circuit(), signal);
+        }
+    };
+    mark();
+    CircuitRec* saved = CopyToNewCircuit(Circuit(), CopyMode::SaveForUndo, &Circuit());
+    ASSERT_NE(saved, nullptr);
+    saved->designFlags.Set(DesignFlag::Locked);
+
+    const LPNT grip = Centre(first);
+    Drag(grip, grip + LPNT{280, 560});
+    ASSERT_NE(AllWires(), before);
+    ASSERT_NE(Circuit().undo, nullptr);
+    EXPECT_EQ(Circuit().undo->savedCopy, nullptr);
+    const Wires moved = AllWires();
+    Undo();
+    EXPECT_EQ(AllWires(), before);
+    EXPECT_TRUE(ShowsFullRepaint());
+    Press('r', kControl);
+    EXPECT_EQ(AllWires(), moved);
+    const std::string redone = Layout(Circuit());
+    Undo();
+    const std::string undone = Layout(Circuit());
+    EXPECT_EQ(AllWires(), before);
+    Press('r', kControl);
+    ASSERT_EQ(Layout(Circuit()), redone);
+
+    mark();
+    DeleteObjects(Circuit(), kAllPages, DeleteMode::Marked);
+    ASSERT_TRUE(CopyCircuit(*saved, Circuit(), CopyMode::Restore));
+    DisposeCircuit(saved);
+    UndoClear(Circuit());
+    EXPECT_EQ(Layout(Circuit()), undone);
+    EXPECT_TRUE(DrawingAgreesWithNets());
 }
 
 TEST_F(Mouse, KeyBReachesTheDisplayInEveryOrientation) {

@@ -1,9 +1,12 @@
 #include "modules/drawing/selection/selection.h"
 
+#include <functional>
+
 #include "modules/drawing/attributes/attribute_setter.h"
 #include "modules/drawing/circuits/open_designs.h"
 #include "modules/drawing/circuits/pages.h"
 #include "modules/drawing/hierarchy/push_into.h"
+#include "modules/drawing/mouse/rectangles.h"
 #include "modules/drawing/queries/add_objects.h"
 #include "modules/drawing/records/error_state.h"
 #include "modules/drawing/selection/contents.h"
@@ -64,6 +67,59 @@ TEST_F(Selection, TheCountFollowsWhatIsSelectedOnEveryPage) {
     ClearSelection(*design, kAllPages, RedrawMode::None);
     EXPECT_EQ(design->selectedCount, 0);
     EXPECT_EQ(design->lastSelected, nullptr);
+}
+
+// Whether any record of the circuit still carries a selected mark.
+bool AnyMarked(CircuitRec& circuit) {
+    for (DeviceRec& device : DevicesOf(circuit)) {
+        if (device.flags.Has(DeviceFlag::Selected)) return true;
+        for (PinRec& pin : PinsOfDevice(device)) {
+            if (pin.flags.Has(PinFlag::Selected) || pin.segFlags.Has(SegmentFlag::Selected))
+                return true;
+        }
+    }
+    for (SignalRec& signal : SignalsOf(circuit)) {
+        if (signal.flags.Has(SignalFlag::Selected)) return true;
+        for (SegmentNode& entry : SegmentsOf(signal)) {
+            if (entry.segFlags.Has(SegmentFlag::Selected)) return true;
+        }
+    }
+    for (MiscTextRec& text : TextsOf(circuit)) {
+        if (text.flags.Has(MiscFlag::Selected)) return true;
+    }
+    return false;
+}
+
+TEST_F(Selection, ClearingEverythingUnmarksWhatEveryKindOfSelectingMarked) {
+    ASSERT_TRUE(CctAddPage(*design));
+    DeviceRec& gate = Place(GateType(), {0, 0});
+    DeviceRec& other = Place(GateType(), {2800, 0});
+    SignalRec& wire = Wire(gate, 3, other, 1);
+    DeviceRec* elsewhere = AddDevice(*design, GateType(), {2, {0, 0}, Orientation::East});
+    MiscTextRec* note =
+        AddMiscText(*design, 1, "Note", {700, 700}, WinFont{}, {}, RedrawMode::None);
+    ASSERT_TRUE(elsewhere && note);
+
+    const struct {
+        const char* way;
+        std::function<void()> select;
+    } cases[] = {
+        {"device", [&] { SelectDevice(gate, true, RedrawMode::None); }},
+        {"pin", [&] { SelectPin(*gate.Pin(3), true, RedrawMode::None); }},
+        {"signal", [&] { SelectSignal(wire, true, RedrawMode::None); }},
+        {"text", [&] { SelectMiscItem(*design, *note, true); }},
+        {"device on another page", [&] { SelectDevice(*elsewhere, true, RedrawMode::None); }},
+    };
+    for (const auto& c : cases) {
+        c.select();
+        ASSERT_TRUE(AnyMarked(*design)) << c.way;
+        // A page of its own clears only that page; the rest is still cleared by the whole.
+        ClearSelection(*design, 2, RedrawMode::None);
+        ClearSelection(*design, kAllPages, RedrawMode::None);
+        EXPECT_FALSE(AnyMarked(*design)) << c.way;
+        EXPECT_EQ(design->selectedCount, 0) << c.way;
+        EXPECT_EQ(design->lastSelected, nullptr) << c.way;
+    }
 }
 
 TEST_F(Selection, DeselectingOneRecordOfANameGroupDeselectsAndUncountsThemAll) {

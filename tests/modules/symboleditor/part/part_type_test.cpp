@@ -57,6 +57,30 @@ TEST_F(PartType, AnotherTypeIdMustFitInSixteenBitsAndNotBeNegative) {
     }
 }
 
+// From the value, Tab reaches OK and then Cancel; Enter presses the button that has the focus.
+TEST_F(PartType, EnterInTheTypeIdDialogPressesTheButtonThatHasTheFocus) {
+    const struct {
+        int tabs;
+        int function;
+    } cases[] = {{0, 99}, {1, 98}, {2, 97}};
+    int before = static_cast<int>(Part().function);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tabs);
+        Configure([&c](UiWindow dialog) {
+            dialog.Button("Set to Primitive Type, use with caution!").Click();
+            ExpectDialog("Type ID - Other", [&c](UiWindow other) {
+                other.Control(kOtherValue).Enter(std::to_string(c.function));
+                for (int tab = 0; tab < c.tabs; ++tab) Press(platform::key::kTab);
+                Press(platform::key::kEnter);
+            });
+            dialog.Control(kPrimitives).Select("Other...");
+        });
+        const bool pressedOk = c.tabs < 2;
+        EXPECT_EQ(static_cast<int>(Part().function), pressedOk ? c.function : before);
+        before = static_cast<int>(Part().function);
+    }
+}
+
 TEST_F(PartType, ThePartsDataStaysWhileItsFunctionDoes) {
     const uint8_t contents[] = {1, 2, 3};
     Part().dataBlock = RamArray::Holding(nullptr, contents);
