@@ -403,6 +403,35 @@ TEST_F(SchematicDialogs, AnUnnamedBusMemberCanBeJoined) {
     EXPECT_NE(breakout.Pin(2)->signal->groupHead, &unnamed);
 }
 
+// A member's piece that the dialog leaves without a pin is disposed; when it was the one last
+// selected, nothing of the selection may still point at it.
+TEST_F(SchematicDialogs, ABusMemberPieceLeftWithoutAPinLeavesNoSelectionBehind) {
+    DeviceRec& breakout = *PlaceDevice(Circuit(), *MakeBreakoutType(Circuit(), "D0..1"), {0, 0});
+    SignalRec* selected = breakout.Pin(2)->signal;
+    ASSERT_TRUE(selected);
+    SelectOnly(*selected);
+    ASSERT_EQ(Circuit().lastSelected, selected);
+    ExpectDialog("Bus Pin Info", [](UiWindow d) {
+        ExpectDialog("Add Bus Sigs", [](UiWindow add) {
+            Type("A1");
+            Ok(add);
+        });
+        d.Button("Add Bus Sigs...").Click();
+        d.Control(res::kBusPinPins).Select("D0");
+        d.Control(res::kBusPinSignals).Select("A1");
+        d.Control(res::kBusPinJoin).Click();
+        EXPECT_EQ(d.Control(res::kBusPinSignals).Items(),
+                  (std::vector<std::string>{"A1", "D1", "D0"}));
+        Ok(d);
+    });
+    DoBusPinDialog(*breakout.Pin(1));
+    for (int pin = 1; pin <= breakout.PinCount(); ++pin) {
+        ASSERT_NE(breakout.Pin(pin)->signal, selected) << "pin " << pin;
+    }
+    EXPECT_EQ(Circuit().lastSelected, nullptr);
+    EXPECT_EQ(Circuit().selectedCount, 0);
+}
+
 TEST_F(SchematicDialogs, RenamingAFieldToAnotherMergesTheirValues) {
     DeviceRec& gate = Place("AND-2", {0, 0});
     const FieldNumber x = AttrAddFieldDef(Circuit().fieldTable, "X", {.flags = AttrFlag::Devices});
