@@ -162,7 +162,9 @@ void EvlEvaluateQueued(CircuitRec& circuit) {
     WalkQueue(engine, queue, [&](int32_t index, const auto& record) {
         if (index >= 0) {
             DeviceState& state = runs.Device(index);
-            const bool plain = runs.WiredDeviceAt(index).evaluation != Evaluation::General;
+            const Evaluation evaluation = runs.WiredDeviceAt(index).evaluation;
+            const bool plain =
+                evaluation == Evaluation::Gate || evaluation == Evaluation::SingleInput;
             if (plain && state.copies & kSetUpCopy) {
                 EvaluateWired(circuit, engine, runs, cursor, index);
                 state.work &= kDone;
