@@ -140,9 +140,10 @@ private:
 // How a step treats a device.
 enum class Evaluation : uint8_t {
     General,
+    Clock,  // A clock of one pin, which a step ticks from the wiring alone.
+    // From here on, the kinds that a step evaluates from the wiring alone.
     Gate,         // A plain gate whose pins fit it.
     SingleInput,  // A NOT, or a buffer of one bit without an enable.
-    Clock,        // A clock of one pin, which a step ticks from the wiring alone.
 };
 
 // PinValues::copies. It lies beyond every value, so that a value and the copy together can index
