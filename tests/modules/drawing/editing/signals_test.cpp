@@ -117,6 +117,24 @@ TEST_F(Signals, ABusJoinsItsMembersByNameButNoPlainSignal) {
     EXPECT_EQ(CheckReport(), "");
 }
 
+// A part's member pin belongs to the nearest bus pin before it, however many members lie between.
+TEST_F(Signals, EachMemberPinOfAPartFindsTheBusPinBeforeIt) {
+    DevTypeRec& type = MakeType("REG", Function::Symbol,
+                                {{"Q", PinType::Bus},
+                                 {"Q0", PinType::Output, true},
+                                 {"Q1", PinType::Output, true},
+                                 {"Q2", PinType::Output, true}});
+    DeviceRec& part = PlaceStep(type, {0, 0});
+    for (int pin = 2; pin <= 4; ++pin) {
+        NameStep(*part.Pin(pin)->signal, "Q" + std::to_string(pin - 2));
+    }
+    for (int pin = 2; pin <= 4; ++pin) {
+        EXPECT_EQ(part.Pin(pin)->signal->bus, part.Pin(1)->signal) << pin;
+    }
+    EXPECT_EQ(MembersOf(*part.Pin(1)->signal).Count(), 3);
+    EXPECT_EQ(CheckReport(), "");
+}
+
 TEST_F(Signals, PageConnectorsJoinPagesAndListEachOther) {
     design->designFlags.Set(DesignFlag::AutoPageRefs);
     AttrSetObjValue(*design, kFieldPageRefFormat, "p.P");
