@@ -135,6 +135,25 @@ TEST_F(Signals, EachMemberPinOfAPartFindsTheBusPinBeforeIt) {
     EXPECT_EQ(CheckReport(), "");
 }
 
+// A wire that ends half way along a pin stub is joined there. Drawn before the wire to the stub's
+// tip, it is met after the stub when the net is looked through for its pieces.
+TEST_F(Signals, AWireEndingOnAPinStubStaysOnTheNetWhenAnotherWireGoes) {
+    DeviceRec& driver = PlaceStep(GateType(), {0, 0});
+    DeviceRec& load = PlaceStep(GateType(), {0, 1400});
+    const LPNT onStub = load.Pin(1)->WireEnd() + LPNT{0, kGridStep};
+    DeviceRec& other = PlaceStep(GateType(), {-1400, 2800});
+    const LPNT from = other.Pin(1)->WireEnd();
+    WireStep({from, {from.v, onStub.h}, onStub});
+    const LPNT tip = driver.Pin(3)->WireEnd();
+    WireStep({tip, load.Pin(1)->WireEnd()});
+    ASSERT_EQ(other.Pin(1)->signal, driver.Pin(3)->signal);
+    const auto joined = Nets();
+
+    WireStep({tip, tip + LPNT{3 * kGridStep, 0}});
+    ZapAtPoint(*design, tip + LPNT{2 * kGridStep, 0});
+    EXPECT_EQ(Nets(), joined);
+}
+
 TEST_F(Signals, PageConnectorsJoinPagesAndListEachOther) {
     design->designFlags.Set(DesignFlag::AutoPageRefs);
     AttrSetObjValue(*design, kFieldPageRefFormat, "p.P");
