@@ -5,10 +5,12 @@
 #include "modules/drawing/editing/zap.h"
 #include "modules/drawing/selection/selection.h"
 #include "modules/drawing/signals/joining.h"
+#include "modules/drawing/signals/line_routing.h"
 #include "modules/drawing/signals/page_references.h"
 #include "modules/drawing/signals/segments.h"
 #include "modules/drawing/signals/signal_hit_test.h"
 #include "modules/drawing/signals/signal_names.h"
+#include "modules/drawing/types/type_list.h"
 #include "modules/drawing/undo/undo.h"
 #include "tests/modules/drawing/editing/edit_fixture.h"
 
@@ -152,6 +154,25 @@ TEST_F(Signals, AWireEndingOnAPinStubStaysOnTheNetWhenAnotherWireGoes) {
     WireStep({tip, tip + LPNT{3 * kGridStep, 0}});
     ZapAtPoint(*design, tip + LPNT{2 * kGridStep, 0});
     EXPECT_EQ(Nets(), joined);
+}
+
+// A line up and to the right, with a part below the corner of the L that goes across first and a
+// part across the other L's first leg: each L runs along or through one part, and a third part
+// between them blocks every Z. The corner that lies on the first part's top edge is on its outline,
+// not inside it, so that neither L is worse and each way keeps its own.
+TEST_F(Signals, ALineWhoseCornerLiesOnAPartsTopEdgeIsNoWorseThanOneThroughAPart) {
+    const LPNT from = {2800, 2800};
+    const LPNT to = from + LPNT{-700, 700};
+    design->Page(1)->scrollArea = {0, 0, 7000, 7000};
+    const LRCT bodies[] = {{0, 350, 700, 1050}, {-490, -2030, -210, 140}, {-630, 210, -70, 490}};
+    for (const LRCT& body : bodies) {
+        DevTypeRec& type = MakeType("BOX" + std::to_string(&body - bodies), Function::Symbol, {});
+        type.picture->PICRECTSET({0, 0, body.bottom - body.top, body.right - body.left});
+        TypeChecksumReset(type);
+        Place(type, from + body.TopLeft());
+    }
+    EXPECT_EQ(RouteLine(*design, 1, from, to, false, {}), (LinePath{from, {from.v, to.h}, to, to}));
+    EXPECT_EQ(RouteLine(*design, 1, from, to, true, {}), (LinePath{from, {to.v, from.h}, to, to}));
 }
 
 TEST_F(Signals, PageConnectorsJoinPagesAndListEachOther) {
