@@ -138,6 +138,7 @@ void AppendDevice(CircuitRec& circuit, DeviceRec& device) {
     device.circuit = &circuit;
     device.prev = std::exchange(circuit.lastDevice, &device);
     (device.prev ? device.prev->next : circuit.firstDevice) = &device;
+    device.listOrder = device.prev ? device.prev->listOrder + 1 : 1;
 }
 
 DeviceRec* PlaceDevice(CircuitRec& circuit, DevTypeRec& type, LPNT position,
