@@ -6,6 +6,7 @@
 #include "modules/clients/records.h"
 #include "modules/drawing/attributes/attr_frames.h"
 #include "modules/drawing/circuits/change_queue.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/copying/copy_circuit.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/queries/circuit_walk.h"
@@ -139,6 +140,7 @@ void CctOffsetObjects(CircuitRec& circuit, int page, LPNT offset) {
         text.anchor += offset;
         ComputeMiscTextFrame(circuit, text);
     }
+    ForgetPageContents(circuit, page);
     for (SignalRec* signal : connectedPages) {
         UpdateSignalConnectors(circuit, *signal, RedrawMode::Invalidate);
     }

@@ -1,5 +1,6 @@
 #include "modules/drawing/signals/signal_lists.h"
 
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/links/simulator_link.h"
 #include "modules/drawing/queries/notifications.h"
@@ -128,6 +129,7 @@ void FreeSignalRecord(CircuitRec& circuit, SignalRec& signal) {
     signal.groupNext = signal.bus = signal.members = nullptr;
     SxmNotify(mSxmNotDISPOSE, Kind::Signal, &signal, &circuit);
     SignalTracker::SignalGone(signal, nullptr);
+    NoteObjectGoing(circuit, signal);
 
     FreeSegmentList(signal.segments);
     for (PinRec* pin : Snapshot(PinsOfSignal(signal))) {
@@ -207,6 +209,7 @@ void FlagSignalGroup(CircuitRec& circuit, SignalRec& signal, SignalFlags flags, 
         if (!Chosen(record, signal, selector, circuit.currentPage)) continue;
         if (flags.Has(SignalFlag::Selected)) SetSignalSelected(record, on);
         record.flags.Set(flags, on);
+        NoteObjectArea(circuit, record);
     }
 }
 
