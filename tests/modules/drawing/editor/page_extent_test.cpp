@@ -66,6 +66,12 @@ TEST_F(PageExtent, EachEditLeavesTheExtentThatAWalkOverThePageFinds) {
              MoveSelection(Outermost(), {-20 * kStep, -20 * kStep});
          }},
         {"undo the move", [] { DoMenuCommand(res::kCmdUndo); }},
+        {"place a lone part below everything", [] { Place("AND-2", {60 * kStep, 20 * kStep}); }},
+        {"move the lone part inward",
+         [] {
+             SelectOnly(Outermost());
+             MoveSelection(Outermost(), {-10 * kStep, 0});
+         }},
         {"rotate the outermost",
          [] {
              SelectOnly(Outermost());
