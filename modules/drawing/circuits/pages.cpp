@@ -98,6 +98,8 @@ void PageInit(PageRec& page) {
 void PageReset(PageRec& page) {
     page.drawingWindow = page.controlWindow = nullptr;
     page.windowNumber = 0;
+    // What it knew of its objects belongs to the circuit it was copied from.
+    page.contents = {};
 }
 
 void PageMeasureLabelCell(WinWindow* window, PageRec& page) {

@@ -3,8 +3,10 @@
 
 #include <functional>
 
+#include "modules/drawing/circuits/circuit.h"
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/commands/menu_commands.h"
+#include "modules/drawing/copying/copy_circuit.h"
 #include "modules/drawing/editing/rotation.h"
 #include "modules/drawing/mouse/selection_move.h"
 #include "modules/drawing/queries/add_objects.h"
@@ -114,6 +116,20 @@ TEST_F(PageExtent, EachEditLeavesTheExtentThatAWalkOverThePageFinds) {
     }
     // Most edits keep the extent without a walk; were none to, the table would test nothing.
     EXPECT_GT(kept, 5);
+}
+
+// A copy of part of the design takes the page's set-up, but not what the page knew of the objects
+// that it left behind.
+TEST_F(PageExtent, ACopyOfTheSelectionFindsTheExtentOfWhatItHolds) {
+    DeviceRec& near = Place("AND-2", {4 * kGridStep, 4 * kGridStep});
+    Place("NOT", {40 * kGridStep, 40 * kGridStep});
+    ComputePageExtent(Circuit(), 1);
+    SelectOnly(near);
+    CircuitRec* copy = CopyToNewCircuit(Circuit(), CopyMode::Selection, &Circuit());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(PageContentArea(*copy, 1).Grown(kGridStep),
+              GetPageFrame(*copy, 1, ObjectFilter::All));
+    DisposeCircuit(copy);
 }
 
 }  // namespace
