@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 #include <vector>
 
 #include "modules/simulator/engine/event_list.h"
@@ -15,28 +16,79 @@ namespace {
 // lookup, so that an edit of many records does not walk the whole list for each.
 constexpr int kWalkBeforeLookup = 64;
 
-// The record's events, if the lookup knows them all. Those it names that have left the list or the
-// record are passed over; if the rest fall short of what the record counts, the lookup is made
-// again, once.
+// The wiring's index for the record, or -1; `known` is an index that may be it.
+int32_t IndexIn(const CircuitEngine& engine, const AnySignal& net, int32_t known) {
+    const bool holds = known >= 0 && static_cast<size_t>(known) < engine.nets.size() &&
+                       engine.nets[static_cast<size_t>(known)] == &net;
+    return holds ? known : engine.WiredIndexOf(net);
+}
+int32_t IndexIn(const CircuitEngine& engine, const AnyDevice& device, int32_t known) {
+    const bool holds = known >= 0 && static_cast<size_t>(known) < engine.devices.size() &&
+                       engine.devices[static_cast<size_t>(known)] == &device;
+    return holds ? known : engine.WiredIndexOf(device);
+}
+
+// The head of the record's chain, by its index in the wiring or else by its address; made if it
+// has none and `make` is set, else null.
 template <typename Object>
-const std::vector<EvlEvent*>* LookUpEvents(CircuitRec& circuit, Object& object,
-                                           Object* EvlEvent::* role) {
-    EventLookup& lookup = EngineOf(circuit).eventsOfRecords;
-    const auto known = [&]() -> const std::vector<EvlEvent*>* {
-        const auto found = lookup.find(&object);
-        if (found == lookup.end()) return nullptr;
-        std::vector<EvlEvent*>& events = found->second;
-        std::erase_if(events, [&](const EvlEvent* event) {
-            return !IsLinked(circuit.sim, *event) || event->*role != &object;
-        });
-        return std::ssize(events) == object.state->eventCount ? &events : nullptr;
-    };
-    if (const std::vector<EvlEvent*>* events = known()) return events;
-    lookup.clear();
-    for (EvlEvent* event = circuit.sim.head; event; event = event->later) {
-        if (event->target) lookup[event->target].push_back(event);
-        if (event->device) lookup[event->device].push_back(event);
+int32_t* FirstOf(EventLookup& lookup, const Object& object, int32_t index, bool make) {
+    std::vector<int32_t>& byIndex =
+        std::is_same_v<Object, AnySignal> ? lookup.firstOfNet : lookup.firstOfDevice;
+    if (index >= 0 && static_cast<size_t>(index) < byIndex.size()) {
+        return &byIndex[static_cast<size_t>(index)];
     }
+    if (make) return &lookup.firstOfOthers.try_emplace(&object, -1).first->second;
+    const auto found = lookup.firstOfOthers.find(&object);
+    return found == lookup.firstOfOthers.end() ? nullptr : &found->second;
+}
+
+template <typename Object>
+void AddToLookup(EventLookup& lookup, const Object& object, int32_t index, EvlEvent& event) {
+    int32_t& first = *FirstOf(lookup, object, index, true);
+    lookup.links.push_back({&event, first});
+    first = static_cast<int32_t>(lookup.links.size() - 1);
+}
+
+// The indices that the events carry spare most records a look at their own.
+void MakeLookup(const CircuitRec& circuit, const CircuitEngine& engine, EventLookup& lookup) {
+    lookup = {};
+    lookup.firstOfNet.assign(engine.nets.size(), -1);
+    lookup.firstOfDevice.assign(engine.devices.size(), -1);
+    for (EvlEvent* event = circuit.sim.head; event; event = event->later) {
+        if (AnySignal* target = event->target) {
+            AddToLookup(lookup, *target, IndexIn(engine, *target, event->targetIndex), *event);
+        }
+        if (AnyDevice* device = event->device) {
+            AddToLookup(lookup, *device, IndexIn(engine, *device, event->deviceIndex), *event);
+        }
+    }
+}
+
+// The record's events into `events`, if the lookup knows them all. Those it names that have left
+// the list or the record are dropped from its chain; if the rest fall short of what the record
+// counts, the lookup is made again, once.
+template <typename Object>
+bool LookUpEvents(CircuitRec& circuit, Object& object, Object* EvlEvent::* role,
+                  std::vector<EvlEvent*>& events) {
+    CircuitEngine& engine = EngineOf(circuit);
+    EventLookup& lookup = engine.eventsOfRecords;
+    const auto known = [&] {
+        events.clear();
+        int32_t* link = FirstOf(lookup, object, engine.WiredIndexOf(object), false);
+        if (!link) return false;
+        while (*link >= 0) {
+            EventLookup::Link& entry = lookup.links[static_cast<size_t>(*link)];
+            if (IsLinked(circuit.sim, *entry.event) && entry.event->*role == &object) {
+                events.push_back(entry.event);
+                link = &entry.next;
+            } else {
+                *link = entry.next;
+            }
+        }
+        return std::ssize(events) == object.state->eventCount;
+    };
+    if (!lookup.empty() && known()) return true;
+    MakeLookup(circuit, engine, lookup);
     return known();
 }
 
@@ -49,8 +101,7 @@ void ForEachEventOf(Object& object, Object* EvlEvent::* role, Visit visit) {
     size_t metCount = 0;
     for (int walked = 0; event && remaining > 0; ++walked) {
         if (walked == kWalkBeforeLookup) {
-            if (const auto* events = LookUpEvents(*object.circuit, object, role)) {
-                const std::vector<EvlEvent*> left = *events;
+            if (std::vector<EvlEvent*> left; LookUpEvents(*object.circuit, object, role, left)) {
                 const auto metBefore = met.begin() + static_cast<std::ptrdiff_t>(metCount);
                 for (EvlEvent* other : left) {
                     if (std::find(met.begin(), metBefore, other) == metBefore) visit(*other);
@@ -79,7 +130,8 @@ void Retarget(CircuitRec& circuit, EvlEvent& event, AnySignal* net) {
     event.target = net;
     event.targetIndex = engine.IndexOf(*net);
     ++TargetState(engine, event).eventCount;
-    if (moves && !engine.eventsOfRecords.empty()) engine.eventsOfRecords[net].push_back(&event);
+    if (moves && !engine.eventsOfRecords.empty())
+        AddToLookup(engine.eventsOfRecords, *net, IndexIn(engine, *net, event.targetIndex), event);
 }
 
 // An event never leaves the list of its circuit.

@@ -17,14 +17,51 @@ void MarkOuterNets(AnySignal& net, AnyDevice& owner, SetUpAgain again) {
     }
 }
 
+size_t WiredCount(const CircuitEngine& engine, const WorkQueue<AnySignal>&) {
+    return engine.nets.size();
+}
+size_t WiredCount(const CircuitEngine& engine, const WorkQueue<AnyDevice>&) {
+    return engine.devices.size();
+}
+
+// The head of the chain of places of the record, by its index in the wiring (-1 for none) or else
+// by its address; made if it has none and `make` is set, else null.
+template <typename Record>
+int32_t* FirstPlace(typename WorkQueue<Record>::Places& places, const Record& record, int32_t index,
+                    bool make) {
+    if (index >= 0 && static_cast<size_t>(index) < places.firstByIndex.size()) {
+        return &places.firstByIndex[static_cast<size_t>(index)];
+    }
+    if (make) return &places.firstOfOthers.try_emplace(&record, -1).first->second;
+    const auto found = places.firstOfOthers.find(&record);
+    return found == places.firstOfOthers.end() ? nullptr : &found->second;
+}
+
+template <typename Record>
+void AddPlace(typename WorkQueue<Record>::Places& places, const Record& record, int32_t index,
+              size_t place) {
+    int32_t& first = *FirstPlace(places, record, index, true);
+    places.links.push_back({place, first});
+    first = static_cast<int32_t>(places.links.size() - 1);
+}
+
 // The places of the queue's records, brought up to its end.
 template <typename Record>
 typename WorkQueue<Record>::Places& PlacesOf(const CircuitEngine& engine,
                                              WorkQueue<Record>& queue) {
     typename WorkQueue<Record>::Places& places = queue.PlacesOfRecords();
+    if (!places.made || places.wiredEdition != engine.wiredEdition) {
+        places = {};
+        places.firstByIndex.assign(WiredCount(engine, queue), -1);
+        places.made = true;
+        places.wiredEdition = engine.wiredEdition;
+    }
     for (; places.covered < queue.Size(); ++places.covered) {
-        if (const Record* record = engine.RecordAt(queue, queue[places.covered])) {
-            places.of.emplace(record, places.covered);
+        const int32_t entry = queue[places.covered];
+        if (const Record* record = engine.RecordAt(queue, entry)) {
+            // An entry of the wiring is the record's index there.
+            const int32_t index = entry >= 0 ? entry : engine.WiredIndexOf(*record);
+            AddPlace(places, *record, index, places.covered);
             ++places.live;
         }
     }
@@ -36,15 +73,20 @@ typename WorkQueue<Record>::Places& PlacesOf(const CircuitEngine& engine,
 template <typename Record>
 void Replace(const CircuitEngine& engine, WorkQueue<Record>& queue, const Record& record,
              int32_t replacement, const Record* successor) {
+    if (queue.Empty()) return;
     typename WorkQueue<Record>::Places& places = PlacesOf(engine, queue);
-    const auto [first, last] = places.of.equal_range(&record);
     std::vector<size_t> taken;
-    for (auto at = first; at != last; ++at) taken.push_back(at->second);
-    places.of.erase(first, last);
+    if (int32_t* first = FirstPlace(places, record, engine.WiredIndexOf(record), false)) {
+        for (int32_t link = *first; link >= 0;
+             link = places.links[static_cast<size_t>(link)].next) {
+            taken.push_back(places.links[static_cast<size_t>(link)].place);
+        }
+        *first = -1;
+    }
     for (const size_t place : taken) {
         queue[place] = replacement;
         if (successor) {
-            places.of.emplace(successor, place);
+            AddPlace(places, *successor, engine.WiredIndexOf(*successor), place);
         } else {
             --places.live;
         }
