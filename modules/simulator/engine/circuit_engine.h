@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <deque>
 #include <list>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "modules/clients/simulator_events.h"
+#include "modules/simulator/engine/address_table.h"
 #include "modules/simulator/engine/time_index.h"
 #include "modules/simulator/engine/value_store.h"
 #include "modules/simulator/triggers/trigger_record.h"
@@ -129,7 +129,7 @@ public:
             int32_t next;  // -1 ends the chain
         };
         std::vector<int32_t> firstByIndex;  // By index in the wiring, or -1.
-        std::unordered_map<const Record*, int32_t> firstOfOthers;
+        AddressTable firstOfOthers;
         std::vector<Link> links;
         size_t covered = 0;  // The places at the queue's start that the chains hold.
         size_t live = 0;     // Of those, the ones not taken off.
@@ -195,7 +195,7 @@ struct EventLookup {
     };
     std::vector<int32_t> firstOfNet;     // By index in the wiring, or -1.
     std::vector<int32_t> firstOfDevice;  // By index in the wiring, or -1.
-    std::unordered_map<const void*, int32_t> firstOfOthers;
+    AddressTable firstOfOthers;
     std::vector<Link> links;
 
     bool empty() const { return links.empty(); }

@@ -37,9 +37,7 @@ int32_t* FirstOf(EventLookup& lookup, const Object& object, int32_t index, bool 
     if (index >= 0 && static_cast<size_t>(index) < byIndex.size()) {
         return &byIndex[static_cast<size_t>(index)];
     }
-    if (make) return &lookup.firstOfOthers.try_emplace(&object, -1).first->second;
-    const auto found = lookup.firstOfOthers.find(&object);
-    return found == lookup.firstOfOthers.end() ? nullptr : &found->second;
+    return make ? &lookup.firstOfOthers.FindOrAdd(&object, -1) : lookup.firstOfOthers.Find(&object);
 }
 
 template <typename Object>

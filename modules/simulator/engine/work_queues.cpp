@@ -32,9 +32,7 @@ int32_t* FirstPlace(typename WorkQueue<Record>::Places& places, const Record& re
     if (index >= 0 && static_cast<size_t>(index) < places.firstByIndex.size()) {
         return &places.firstByIndex[static_cast<size_t>(index)];
     }
-    if (make) return &places.firstOfOthers.try_emplace(&record, -1).first->second;
-    const auto found = places.firstOfOthers.find(&record);
-    return found == places.firstOfOthers.end() ? nullptr : &found->second;
+    return make ? &places.firstOfOthers.FindOrAdd(&record, -1) : places.firstOfOthers.Find(&record);
 }
 
 template <typename Record>
