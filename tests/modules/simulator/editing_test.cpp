@@ -50,6 +50,13 @@ protected:
         drawing::DisposeCircuitWithWindows(copy);
     }
 
+    // The names of the queued nets, newest first.
+    std::string QueuedNets(const std::map<const void*, std::string>& names) {
+        std::string seen;
+        ForEachQueuedNet(*design, [&](AnySignal& net) { seen += names.at(&net) + " "; });
+        return seen;
+    }
+
     void ExpectCountsMatchTheList() {
         int targets = 0;
         int devices = 0;
@@ -82,11 +89,7 @@ TEST_F(Editing, RecordsTakenOffTheQueuesLeaveTheOthersInOrder) {
     addGate(6);  // These two join after the wiring, so the queues keep them aside.
     addGate(7);
     names[&Net("in")] = "in";
-    const auto nets = [&] {
-        std::string seen;
-        ForEachQueuedNet(*design, [&](AnySignal& net) { seen += names.at(&net) + " "; });
-        return seen;
-    };
+    const auto nets = [&] { return QueuedNets(names); };
     const auto devices = [&] {
         std::string seen;
         ForEachQueuedDevice(*design, [&](AnyDevice& device) { seen += names.at(&device) + " "; });
@@ -138,11 +141,6 @@ TEST_F(Editing, ManyRecordsTakenOffInOneEditKeepTheQueuesInOrder) {
     Settle();
     for (int n = 12; n < 15; ++n) addGate(n);  // Kept aside, as they joined after the wiring.
     names[&Net("in")] = "in";
-    const auto seen = [&] {
-        std::string nets;
-        ForEachQueuedNet(*design, [&](AnySignal& net) { nets += names.at(&net) + " "; });
-        return nets;
-    };
     const auto expected = [&] {
         std::string nets;
         for (auto name = model.rbegin(); name != model.rend(); ++name) nets += *name + " ";
@@ -180,7 +178,7 @@ TEST_F(Editing, ManyRecordsTakenOffInOneEditKeepTheQueuesInOrder) {
             }
             std::erase(model, "");
         }
-        ASSERT_EQ(seen(), expected()) << "after " << edit;
+        ASSERT_EQ(QueuedNets(names), expected()) << "after " << edit;
     }
     Set("in", '1');
     Settle();
