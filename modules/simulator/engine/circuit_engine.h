@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "modules/clients/simulator_events.h"
-#include "modules/simulator/engine/address_table.h"
+#include "modules/simulator/engine/record_chains.h"
 #include "modules/simulator/engine/time_index.h"
 #include "modules/simulator/engine/value_store.h"
 #include "modules/simulator/triggers/trigger_record.h"
@@ -122,15 +122,8 @@ public:
     // Where the records stand in the queue, so that taking many off costs no walk each. It is made
     // when the first record is taken off, covers the entries that joined since whenever it is
     // asked for, and goes with the entries. Its owner keeps it true of the entries it covers.
-    // A record's places are a chain of links; records outside the wiring are found by address.
     struct Places {
-        struct Link {
-            size_t place;
-            int32_t next;  // -1 ends the chain
-        };
-        std::vector<int32_t> firstByIndex;  // By index in the wiring, or -1.
-        AddressTable firstOfOthers;
-        std::vector<Link> links;
+        RecordChains<size_t> chains;
         size_t covered = 0;  // The places at the queue's start that the chains hold.
         size_t live = 0;     // Of those, the ones not taken off.
         bool made = false;
@@ -185,20 +178,13 @@ struct WiredNet {
         false;  // An instance net, which passes nothing on when it stays as it was.
 };
 
-// The events of each net and device, for edits of many records at once: a chain of links for each,
-// reached by the record's index in the wiring, or by its address if it has none. A chain may name
-// events that have gone since; one that lacks some is made again, and a step drops them all.
+// The events of each net and device, for edits of many records at once. A chain may name events
+// that have gone since; one that lacks some is made again, and a step drops them all.
 struct EventLookup {
-    struct Link {
-        EvlEvent* event;
-        int32_t next;  // -1 ends the chain
-    };
-    std::vector<int32_t> firstOfNet;     // By index in the wiring, or -1.
-    std::vector<int32_t> firstOfDevice;  // By index in the wiring, or -1.
-    AddressTable firstOfOthers;
-    std::vector<Link> links;
+    RecordChains<EvlEvent*> ofNets;
+    RecordChains<EvlEvent*> ofDevices;
 
-    bool empty() const { return links.empty(); }
+    bool empty() const { return ofNets.Empty() && ofDevices.Empty(); }
 };
 
 struct CircuitEngine {

@@ -28,36 +28,25 @@ int32_t IndexIn(const CircuitEngine& engine, const AnyDevice& device, int32_t kn
     return holds ? known : engine.WiredIndexOf(device);
 }
 
-// The head of the record's chain, by its index in the wiring or else by its address; made if it
-// has none and `make` is set, else null.
 template <typename Object>
-int32_t* FirstOf(EventLookup& lookup, const Object& object, int32_t index, bool make) {
-    std::vector<int32_t>& byIndex =
-        std::is_same_v<Object, AnySignal> ? lookup.firstOfNet : lookup.firstOfDevice;
-    if (index >= 0 && static_cast<size_t>(index) < byIndex.size()) {
-        return &byIndex[static_cast<size_t>(index)];
+RecordChains<EvlEvent*>& ChainsOf(EventLookup& lookup) {
+    if constexpr (std::is_same_v<Object, AnySignal>) {
+        return lookup.ofNets;
+    } else {
+        return lookup.ofDevices;
     }
-    return make ? &lookup.firstOfOthers.FindOrAdd(&object, -1) : lookup.firstOfOthers.Find(&object);
-}
-
-template <typename Object>
-void AddToLookup(EventLookup& lookup, const Object& object, int32_t index, EvlEvent& event) {
-    int32_t& first = *FirstOf(lookup, object, index, true);
-    lookup.links.push_back({&event, first});
-    first = static_cast<int32_t>(lookup.links.size() - 1);
 }
 
 // The indices that the events carry spare most records a look at their own.
 void MakeLookup(const CircuitRec& circuit, const CircuitEngine& engine, EventLookup& lookup) {
-    lookup = {};
-    lookup.firstOfNet.assign(engine.nets.size(), -1);
-    lookup.firstOfDevice.assign(engine.devices.size(), -1);
+    lookup.ofNets.Reset(engine.nets.size());
+    lookup.ofDevices.Reset(engine.devices.size());
     for (EvlEvent* event = circuit.sim.head; event; event = event->later) {
         if (AnySignal* target = event->target) {
-            AddToLookup(lookup, *target, IndexIn(engine, *target, event->targetIndex), *event);
+            lookup.ofNets.Add(target, IndexIn(engine, *target, event->targetIndex), event);
         }
         if (AnyDevice* device = event->device) {
-            AddToLookup(lookup, *device, IndexIn(engine, *device, event->deviceIndex), *event);
+            lookup.ofDevices.Add(device, IndexIn(engine, *device, event->deviceIndex), event);
         }
     }
 }
@@ -72,12 +61,13 @@ bool LookUpEvents(CircuitRec& circuit, Object& object, Object* EvlEvent::* role,
     EventLookup& lookup = engine.eventsOfRecords;
     const auto known = [&] {
         events.clear();
-        int32_t* link = FirstOf(lookup, object, engine.WiredIndexOf(object), false);
+        RecordChains<EvlEvent*>& chains = ChainsOf<Object>(lookup);
+        int32_t* link = chains.First(&object, engine.WiredIndexOf(object), false);
         if (!link) return false;
         while (*link >= 0) {
-            EventLookup::Link& entry = lookup.links[static_cast<size_t>(*link)];
-            if (IsLinked(circuit.sim, *entry.event) && entry.event->*role == &object) {
-                events.push_back(entry.event);
+            RecordChains<EvlEvent*>::Link& entry = chains.At(*link);
+            if (IsLinked(circuit.sim, *entry.value) && entry.value->*role == &object) {
+                events.push_back(entry.value);
                 link = &entry.next;
             } else {
                 *link = entry.next;
@@ -129,7 +119,7 @@ void Retarget(CircuitRec& circuit, EvlEvent& event, AnySignal* net) {
     event.targetIndex = engine.IndexOf(*net);
     ++TargetState(engine, event).eventCount;
     if (moves && !engine.eventsOfRecords.empty())
-        AddToLookup(engine.eventsOfRecords, *net, IndexIn(engine, *net, event.targetIndex), event);
+        engine.eventsOfRecords.ofNets.Add(net, IndexIn(engine, *net, event.targetIndex), &event);
 }
 
 // An event never leaves the list of its circuit.

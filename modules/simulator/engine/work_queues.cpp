@@ -24,25 +24,6 @@ size_t WiredCount(const CircuitEngine& engine, const WorkQueue<AnyDevice>&) {
     return engine.devices.size();
 }
 
-// The head of the chain of places of the record, by its index in the wiring (-1 for none) or else
-// by its address; made if it has none and `make` is set, else null.
-template <typename Record>
-int32_t* FirstPlace(typename WorkQueue<Record>::Places& places, const Record& record, int32_t index,
-                    bool make) {
-    if (index >= 0 && static_cast<size_t>(index) < places.firstByIndex.size()) {
-        return &places.firstByIndex[static_cast<size_t>(index)];
-    }
-    return make ? &places.firstOfOthers.FindOrAdd(&record, -1) : places.firstOfOthers.Find(&record);
-}
-
-template <typename Record>
-void AddPlace(typename WorkQueue<Record>::Places& places, const Record& record, int32_t index,
-              size_t place) {
-    int32_t& first = *FirstPlace(places, record, index, true);
-    places.links.push_back({place, first});
-    first = static_cast<int32_t>(places.links.size() - 1);
-}
-
 // The places of the queue's records, brought up to its end.
 template <typename Record>
 typename WorkQueue<Record>::Places& PlacesOf(const CircuitEngine& engine,
@@ -50,7 +31,7 @@ typename WorkQueue<Record>::Places& PlacesOf(const CircuitEngine& engine,
     typename WorkQueue<Record>::Places& places = queue.PlacesOfRecords();
     if (!places.made || places.wiredEdition != engine.wiredEdition) {
         places = {};
-        places.firstByIndex.assign(WiredCount(engine, queue), -1);
+        places.chains.Reset(WiredCount(engine, queue));
         places.made = true;
         places.wiredEdition = engine.wiredEdition;
     }
@@ -59,7 +40,7 @@ typename WorkQueue<Record>::Places& PlacesOf(const CircuitEngine& engine,
         if (const Record* record = engine.RecordAt(queue, entry)) {
             // An entry of the wiring is the record's index there.
             const int32_t index = entry >= 0 ? entry : engine.WiredIndexOf(*record);
-            AddPlace(places, *record, index, places.covered);
+            places.chains.Add(record, index, places.covered);
             ++places.live;
         }
     }
@@ -74,17 +55,16 @@ void Replace(const CircuitEngine& engine, WorkQueue<Record>& queue, const Record
     if (queue.Empty()) return;
     typename WorkQueue<Record>::Places& places = PlacesOf(engine, queue);
     std::vector<size_t> taken;
-    if (int32_t* first = FirstPlace(places, record, engine.WiredIndexOf(record), false)) {
-        for (int32_t link = *first; link >= 0;
-             link = places.links[static_cast<size_t>(link)].next) {
-            taken.push_back(places.links[static_cast<size_t>(link)].place);
+    if (int32_t* first = places.chains.First(&record, engine.WiredIndexOf(record), false)) {
+        for (int32_t link = *first; link >= 0; link = places.chains.At(link).next) {
+            taken.push_back(places.chains.At(link).value);
         }
         *first = -1;
     }
     for (const size_t place : taken) {
         queue[place] = replacement;
         if (successor) {
-            AddPlace(places, *successor, engine.WiredIndexOf(*successor), place);
+            places.chains.Add(successor, engine.WiredIndexOf(*successor), place);
         } else {
             --places.live;
         }
