@@ -179,7 +179,8 @@ struct CircuitRec : Record {
     // The file as this program last read or wrote it, so that a change by another is noticed.
     std::optional<platform::FileStamp> fileStamp;
     Owned<PrtControl> printSettings;
-    Owned<drawing::TQXConvRec> conversion;  // While a file of the older edition is read.
+    Owned<drawing::TQXConvRec> conversion;    // While a file of the older edition is read.
+    Owned<drawing::ObjectIndex> objectIndex;  // Its devices and signals by place.
     TimingArea timing;
 
     bool IsInstance() const { return flags.Has(CircuitFlag::Instance); }

@@ -189,6 +189,7 @@ struct DeviceRec : AnyDevice {
     DeviceRec* prevOfType = nullptr;
     InstanceDeviceRec* firstInstance = nullptr;  // Newest first.
     Owned<drawing::TQXConvRec> conversion;
+    IndexFiling filing;  // Under its extent.
 
     int PinCount() const { return static_cast<int>(pins.size()); }
     // Pins count from 1; null out of range or for an empty slot.

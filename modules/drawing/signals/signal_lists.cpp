@@ -1,5 +1,6 @@
 #include "modules/drawing/signals/signal_lists.h"
 
+#include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/links/simulator_link.h"
 #include "modules/drawing/queries/notifications.h"
@@ -57,6 +58,8 @@ void LinkSignalAfter(CircuitRec& circuit, SignalRec* previous, SignalRec& head) 
     head.prev = previous;
     head.next = std::exchange(previous ? previous->next : circuit.firstSignal, &head);
     (head.next ? head.next->prev : circuit.lastSignal) = &head;
+    OrderSignalInList(circuit, head);
+    ObjectIndexOf(circuit).File(head);
 }
 
 void UnlinkSignal(CircuitRec& circuit, SignalRec& head, SignalRec* replacement) {
@@ -65,6 +68,10 @@ void UnlinkSignal(CircuitRec& circuit, SignalRec& head, SignalRec* replacement) 
     if (replacement) {
         replacement->prev = previous;
         replacement->next = next;
+        replacement->filing.order = head.filing.order;
+        ObjectIndexOf(circuit).HandOver(head, *replacement);
+    } else if (head.filing.index) {
+        head.filing.index->Forget(head);
     }
     const auto repoint = [&head](SignalRec*& link, SignalRec* to, ErrorCode mismatch) {
         if (link != &head) return ErrorSet(mismatch, &head);

@@ -1,0 +1,116 @@
+// The devices and signal groups of one circuit, found by place. A click, a new wire's route and a
+// repaint ask for what lies near a point or inside a rectangle; without this each of them would
+// walk every object of the circuit.
+//
+// A device is filed under its extent, a group head under the frames of all the records of its
+// group, on whatever page they stand. Each edit that links, unlinks or grows an object files it
+// again. An answer may hold objects that do not meet the rectangle, or that stand on another page,
+// but never misses one that does; callers test each answer as they would in a walk.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "core/util/geometry.h"
+#include "modules/clients/record_ranges.h"
+#include "modules/clients/records.h"
+
+namespace drawing {
+
+class ObjectIndex {
+public:
+    ObjectIndex() = default;
+    ObjectIndex(const ObjectIndex&) = delete;
+    ObjectIndex& operator=(const ObjectIndex&) = delete;
+    ~ObjectIndex() { Clear(); }
+
+    // Files a device under its extent, again if it was filed; a no-op outside a circuit that has
+    // an index.
+    void File(DeviceRec& device);
+    void Forget(DeviceRec& device);
+    // Files a group head under its group's frames, again if it was filed.
+    void File(SignalRec& head);
+    void Forget(SignalRec& head);
+    // The next record of a group takes over from its head, which leaves the circuit's list.
+    void HandOver(SignalRec& head, SignalRec& heir);
+    // Everything, as when the circuit's lists are emptied.
+    void Clear();
+
+    // Appends the devices, or the group heads, whose filing meets the rectangle, borders
+    // included, each once and in the order of the circuit's list. False, with nothing appended,
+    // when the rectangle is so large that a walk of the list is quicker.
+    bool DevicesNear(const LRCT& area, std::vector<DeviceRec*>& found) const;
+    bool NetsNear(const LRCT& area, std::vector<SignalRec*>& found) const;
+
+    size_t DeviceCount() const { return devices_.count; }
+    size_t NetCount() const { return nets_.count; }
+
+private:
+    using Cells = std::unordered_map<uint64_t, std::vector<void*>>;
+    struct Layer {
+        Cells cells;
+        std::vector<void*> wide;  // Those too large for cells; every query looks at them.
+        size_t count = 0;
+    };
+
+    void Enter(Layer& layer, IndexFiling& filing, void* object, const LRCT& box);
+    static void Leave(Layer& layer, IndexFiling& filing, void* object);
+    template <typename T>
+    static void Empty(Layer& layer);
+    static bool Near(const Layer& layer, const LRCT& area, std::vector<void*>& found);
+
+    Layer devices_;
+    Layer nets_;
+};
+
+// The index of the circuit, made on first use from what its lists hold.
+ObjectIndex& ObjectIndexOf(CircuitRec& circuit);
+
+// Visits, in the order of the circuit's list, each device that may meet the area, borders
+// included; every device when the area is large.
+template <typename Visit>
+void ForDevicesNear(const CircuitRec& circuit, const LRCT& area, Visit visit) {
+    std::vector<DeviceRec*> near;
+    if (!circuit.objectIndex || !circuit.objectIndex->DevicesNear(area, near)) {
+        for (DeviceRec& device : DevicesOf(circuit)) visit(device);
+        return;
+    }
+    for (DeviceRec* device : near) visit(*device);
+}
+
+// The same for group heads, until a visit answers true.
+template <typename Visit>
+void ForNetsNear(const CircuitRec& circuit, const LRCT& area, Visit visit) {
+    std::vector<SignalRec*> near;
+    if (!circuit.objectIndex || !circuit.objectIndex->NetsNear(area, near)) {
+        for (SignalRec& head : NetsOf(circuit)) {
+            if (visit(head)) return;
+        }
+        return;
+    }
+    for (SignalRec* head : near) {
+        if (visit(*head)) return;
+    }
+}
+
+// Each signal record of the nets that may meet the area, in the order of SignalsOf.
+template <typename Visit>
+void ForSignalsNear(const CircuitRec& circuit, const LRCT& area, Visit visit) {
+    ForNetsNear(circuit, area, [&](SignalRec& head) {
+        for (SignalRec& signal : GroupOf(head)) visit(signal);
+        return false;
+    });
+}
+
+// Files again the head of a signal's group after a record of the group grew, moved or joined it.
+void RefileSignalGroup(const SignalRec& signal);
+// The same for a device, once its extent has changed.
+void RefileDevice(DeviceRec& device);
+
+// Gives a group head its place in the order of the circuit's list, between its neighbours there.
+void OrderSignalInList(CircuitRec& circuit, SignalRec& head);
+// Gives a device appended to the circuit's list the place after the one before it.
+void OrderDeviceInList(DeviceRec& device);
+
+}  // namespace drawing
