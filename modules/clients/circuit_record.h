@@ -179,8 +179,9 @@ struct CircuitRec : Record {
     // The file as this program last read or wrote it, so that a change by another is noticed.
     std::optional<platform::FileStamp> fileStamp;
     Owned<PrtControl> printSettings;
-    Owned<drawing::TQXConvRec> conversion;    // While a file of the older edition is read.
-    Owned<drawing::ObjectIndex> objectIndex;  // Its devices and signals by place.
+    Owned<drawing::TQXConvRec> conversion;  // While a file of the older edition is read.
+    // Its devices and signals by place, from when something first asks.
+    mutable Owned<drawing::ObjectIndex> objectIndex;
     TimingArea timing;
 
     bool IsInstance() const { return flags.Has(CircuitFlag::Instance); }

@@ -9,12 +9,13 @@
 namespace drawing {
 namespace {
 
-// A cell is a square of 2048 circuit units, about thirty grid steps, near the size of a part.
-constexpr int kCellShift = 11;
+// A cell is a square of 8192 circuit units, about a hundred and twenty grid steps: a few dozen
+// parts, so that the cells stay few and a query still looks at few objects.
+constexpr int kCellShift = 13;
 // An object that would take more cells than this is kept aside instead.
 constexpr int64_t kMostCellsOfObject = 64;
 // A rectangle that covers more cells than this is answered quicker by a walk of the list.
-constexpr int64_t kMostCellsOfQuery = 4096;
+constexpr int64_t kMostCellsOfQuery = 256;
 // The room left between neighbours in the order of group heads, for later heads between them.
 constexpr uint64_t kOrderGap = uint64_t{1} << 20;
 
@@ -191,7 +192,7 @@ bool ObjectIndex::NetsNear(const LRCT& area, std::vector<SignalRec*>& found) con
     return true;
 }
 
-ObjectIndex& ObjectIndexOf(CircuitRec& circuit) {
+ObjectIndex& ObjectIndexOf(const CircuitRec& circuit) {
     if (!circuit.objectIndex) {
         circuit.objectIndex = Owned<ObjectIndex>(std::make_unique<ObjectIndex>());
         for (DeviceRec& device : DevicesOf(circuit)) circuit.objectIndex->File(device);

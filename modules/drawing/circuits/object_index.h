@@ -4,8 +4,9 @@
 //
 // A device is filed under its extent, a group head under the frames of all the records of its
 // group, on whatever page they stand. Each edit that links, unlinks or grows an object files it
-// again. An answer may hold objects that do not meet the rectangle, or that stand on another page,
-// but never misses one that does; callers test each answer as they would in a walk.
+// again, once the circuit has an index. An answer may hold objects that do not meet the rectangle,
+// or that stand on another page, but never misses one that does; callers test each answer as they
+// would in a walk.
 #pragma once
 
 #include <cstdint>
@@ -64,15 +65,16 @@ private:
     Layer nets_;
 };
 
-// The index of the circuit, made on first use from what its lists hold.
-ObjectIndex& ObjectIndexOf(CircuitRec& circuit);
+// The index of the circuit, made on first use from what its lists hold. Circuits that nothing
+// looks into by place, as those that undo keeps, never pay for one.
+ObjectIndex& ObjectIndexOf(const CircuitRec& circuit);
 
 // Visits, in the order of the circuit's list, each device that may meet the area, borders
 // included; every device when the area is large.
 template <typename Visit>
 void ForDevicesNear(const CircuitRec& circuit, const LRCT& area, Visit visit) {
     std::vector<DeviceRec*> near;
-    if (!circuit.objectIndex || !circuit.objectIndex->DevicesNear(area, near)) {
+    if (!ObjectIndexOf(circuit).DevicesNear(area, near)) {
         for (DeviceRec& device : DevicesOf(circuit)) visit(device);
         return;
     }
@@ -83,7 +85,7 @@ void ForDevicesNear(const CircuitRec& circuit, const LRCT& area, Visit visit) {
 template <typename Visit>
 void ForNetsNear(const CircuitRec& circuit, const LRCT& area, Visit visit) {
     std::vector<SignalRec*> near;
-    if (!circuit.objectIndex || !circuit.objectIndex->NetsNear(area, near)) {
+    if (!ObjectIndexOf(circuit).NetsNear(area, near)) {
         for (SignalRec& head : NetsOf(circuit)) {
             if (visit(head)) return;
         }

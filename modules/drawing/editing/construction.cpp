@@ -140,7 +140,7 @@ void AppendDevice(CircuitRec& circuit, DeviceRec& device) {
     device.prev = std::exchange(circuit.lastDevice, &device);
     (device.prev ? device.prev->next : circuit.firstDevice) = &device;
     OrderDeviceInList(device);
-    ObjectIndexOf(circuit).File(device);
+    if (circuit.objectIndex) circuit.objectIndex->File(device);
 }
 
 DeviceRec* PlaceDevice(CircuitRec& circuit, DevTypeRec& type, LPNT position,

@@ -59,7 +59,7 @@ void LinkSignalAfter(CircuitRec& circuit, SignalRec* previous, SignalRec& head) 
     head.next = std::exchange(previous ? previous->next : circuit.firstSignal, &head);
     (head.next ? head.next->prev : circuit.lastSignal) = &head;
     OrderSignalInList(circuit, head);
-    ObjectIndexOf(circuit).File(head);
+    if (circuit.objectIndex) circuit.objectIndex->File(head);
 }
 
 void UnlinkSignal(CircuitRec& circuit, SignalRec& head, SignalRec* replacement) {
@@ -69,7 +69,7 @@ void UnlinkSignal(CircuitRec& circuit, SignalRec& head, SignalRec* replacement) 
         replacement->prev = previous;
         replacement->next = next;
         replacement->filing.order = head.filing.order;
-        ObjectIndexOf(circuit).HandOver(head, *replacement);
+        if (circuit.objectIndex) circuit.objectIndex->HandOver(head, *replacement);
     } else if (head.filing.index) {
         head.filing.index->Forget(head);
     }

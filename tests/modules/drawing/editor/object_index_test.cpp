@@ -71,6 +71,7 @@ TEST_F(ObjectIndexTest, EveryEditLeavesTheAnswersOfAWalk) {
              Click(Steps(40, 20));
              DoMenuCommand(res::kCmdPointTool);
          }},
+        {"place in another cell", [] { Place("NAND-2", Steps(20, 150)); }},
         {"wire", [&] { Drag(PinEnd(ByToken(a), 3), bend); }},
         {"join", [&] { Drag(PinEnd(ByToken(b), 1), bend); }},
         {"move",

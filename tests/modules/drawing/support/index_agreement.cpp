@@ -56,8 +56,7 @@ std::string Compare(const CircuitRec& circuit, const LRCT& area) {
 }  // namespace
 
 std::string IndexDisagreements(const CircuitRec& circuit) {
-    const ObjectIndex* index = circuit.objectIndex.get();
-    if (!index) return circuit.firstDevice || circuit.firstSignal ? "no index\n" : "";
+    const ObjectIndex* index = &ObjectIndexOf(circuit);
     std::string found;
     if (static_cast<size_t>(DevicesOf(circuit).Count()) != index->DeviceCount()) {
         found += "the index holds " + std::to_string(index->DeviceCount()) + " devices\n";
