@@ -31,6 +31,8 @@ struct CellSpan {
           firstColumn(box.left >> kCellShift),
           lastColumn(box.right >> kCellShift) {}
 
+    friend bool operator==(const CellSpan&, const CellSpan&) = default;
+
     int64_t Count() const {
         return (int64_t{lastRow} - firstRow + 1) * (int64_t{lastColumn} - firstColumn + 1);
     }
@@ -132,9 +134,17 @@ bool ObjectIndex::Near(const Layer& layer, const LRCT& area, std::vector<void*>&
     return true;
 }
 
+bool ObjectIndex::Keeps(IndexFiling& filing, const LRCT& box) const {
+    if (filing.index != this) return false;
+    // Most moves and edits leave an object in the cells it was in.
+    if (CellSpan(filing.box) != CellSpan(box)) return false;
+    filing.box = box;
+    return true;
+}
+
 void ObjectIndex::File(DeviceRec& device) {
     const LRCT box = Normalised(device.extent);
-    if (device.filing.index == this && device.filing.box == box) return;
+    if (Keeps(device.filing, box)) return;
     Forget(device);
     Enter(devices_, device.filing, &device, box);
 }
@@ -145,7 +155,7 @@ void ObjectIndex::Forget(DeviceRec& device) {
 
 void ObjectIndex::File(SignalRec& head) {
     const LRCT box = GroupBox(head);
-    if (head.filing.index == this && head.filing.box == box) return;
+    if (Keeps(head.filing, box)) return;
     Forget(head);
     Enter(nets_, head.filing, &head, box);
 }

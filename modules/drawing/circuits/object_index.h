@@ -55,6 +55,8 @@ private:
         size_t count = 0;
     };
 
+    // True when the object stays filed where it is, under its new box.
+    bool Keeps(IndexFiling& filing, const LRCT& box) const;
     void Enter(Layer& layer, IndexFiling& filing, void* object, const LRCT& box);
     static void Leave(Layer& layer, IndexFiling& filing, void* object);
     template <typename T>
