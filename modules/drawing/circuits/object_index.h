@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -71,38 +72,55 @@ private:
 // looks into by place, as those that undo keeps, never pay for one.
 ObjectIndex& ObjectIndexOf(const CircuitRec& circuit);
 
-// Visits, in the order of the circuit's list, each device that may meet the area, borders
-// included; every device when the area is large.
-template <typename Visit>
-void ForDevicesNear(const CircuitRec& circuit, const LRCT& area, Visit visit) {
-    std::vector<DeviceRec*> near;
-    if (!ObjectIndexOf(circuit).DevicesNear(area, near)) {
-        for (DeviceRec& device : DevicesOf(circuit)) visit(device);
-        return;
+// A visit that answers true ends the walk; one that answers nothing never does.
+template <typename Visit, typename T>
+bool EndsWalk(Visit& visit, T& object) {
+    if constexpr (std::is_same_v<decltype(visit(object)), bool>) {
+        return visit(object);
+    } else {
+        visit(object);
+        return false;
     }
-    for (DeviceRec* device : near) visit(*device);
 }
 
-// The same for group heads, until a visit answers true.
-template <typename Visit>
-void ForNetsNear(const CircuitRec& circuit, const LRCT& area, Visit visit) {
-    std::vector<SignalRec*> near;
-    if (!ObjectIndexOf(circuit).NetsNear(area, near)) {
-        for (SignalRec& head : NetsOf(circuit)) {
-            if (visit(head)) return;
+// Visits, in the order of the list, each object that may meet the area, borders included; every
+// object of the list when the area is large.
+template <typename Range, typename T, typename Visit>
+void ForNear(const Range& list, bool found, const std::vector<T*>& near, Visit& visit) {
+    if (!found) {
+        for (T& object : list) {
+            if (EndsWalk(visit, object)) return;
         }
         return;
     }
-    for (SignalRec* head : near) {
-        if (visit(*head)) return;
+    for (T* object : near) {
+        if (EndsWalk(visit, *object)) return;
     }
+}
+
+// Devices, by their extents.
+template <typename Visit>
+void ForDevicesNear(const CircuitRec& circuit, const LRCT& area, Visit visit) {
+    std::vector<DeviceRec*> near;
+    const bool found = ObjectIndexOf(circuit).DevicesNear(area, near);
+    ForNear(DevicesOf(circuit), found, near, visit);
+}
+
+// Group heads, by the frames of their groups.
+template <typename Visit>
+void ForNetsNear(const CircuitRec& circuit, const LRCT& area, Visit visit) {
+    std::vector<SignalRec*> near;
+    const bool found = ObjectIndexOf(circuit).NetsNear(area, near);
+    ForNear(NetsOf(circuit), found, near, visit);
 }
 
 // Each signal record of the nets that may meet the area, in the order of SignalsOf.
 template <typename Visit>
 void ForSignalsNear(const CircuitRec& circuit, const LRCT& area, Visit visit) {
     ForNetsNear(circuit, area, [&](SignalRec& head) {
-        for (SignalRec& signal : GroupOf(head)) visit(signal);
+        for (SignalRec& signal : GroupOf(head)) {
+            if (EndsWalk(visit, signal)) return true;
+        }
         return false;
     });
 }
