@@ -186,20 +186,21 @@ void ObjectIndex::Clear() {
     Empty<SignalRec>(nets_);
 }
 
-bool ObjectIndex::DevicesNear(const LRCT& area, std::vector<DeviceRec*>& found) const {
+template <typename T>
+bool ObjectIndex::Find(const Layer& layer, const LRCT& area, std::vector<T*>& found) {
     const LRCT box = Normalised(area);
     std::vector<void*> near;
-    if (!Near(devices_, box, near)) return false;
+    if (!Near(layer, box, near)) return false;
     InListOrder(near, box, found);
     return true;
 }
 
+bool ObjectIndex::DevicesNear(const LRCT& area, std::vector<DeviceRec*>& found) const {
+    return Find(devices_, area, found);
+}
+
 bool ObjectIndex::NetsNear(const LRCT& area, std::vector<SignalRec*>& found) const {
-    const LRCT box = Normalised(area);
-    std::vector<void*> near;
-    if (!Near(nets_, box, near)) return false;
-    InListOrder(near, box, found);
-    return true;
+    return Find(nets_, area, found);
 }
 
 ObjectIndex& ObjectIndexOf(const CircuitRec& circuit) {

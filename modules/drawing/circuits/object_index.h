@@ -27,8 +27,7 @@ public:
     ObjectIndex& operator=(const ObjectIndex&) = delete;
     ~ObjectIndex() { Clear(); }
 
-    // Files a device under its extent, again if it was filed; a no-op outside a circuit that has
-    // an index.
+    // Files a device under its extent, or moves its filing to where its extent now lies.
     void File(DeviceRec& device);
     void Forget(DeviceRec& device);
     // Files a group head under its group's frames, again if it was filed.
@@ -63,6 +62,9 @@ private:
     template <typename T>
     static void Empty(Layer& layer);
     static bool Near(const Layer& layer, const LRCT& area, std::vector<void*>& found);
+    // Near, in the order of the list and each object once.
+    template <typename T>
+    static bool Find(const Layer& layer, const LRCT& area, std::vector<T*>& found);
 
     Layer devices_;
     Layer nets_;
