@@ -26,9 +26,12 @@ from dataclasses import dataclass, field
 from pathlib import Path
 
 # A fault that makes a test program hang is caught once the program takes this many times as long
-# as it took without a fault, and at least the floor.
+# as it took without a fault, and at least the floor. A machine that grew busier meanwhile can slow a
+# program down as much, so one that runs out of time runs again with as many times the time, and is
+# caught only if it runs out of that too, or fails.
 TIME_FACTOR = 5
 TIME_FLOOR_SECONDS = 30
+PATIENCE_FACTOR = 3
 
 
 @dataclass
@@ -181,12 +184,16 @@ class Scratch:
         """The first test program of the list that fails, with its first failed test. The first
         call, without a fault, also learns how long each program may take."""
         for test in tests:
+            program = [str(self.folder / "build/release/bin" / test)]
             started = time.monotonic()
+            limit = self.timeouts.get(test)
             try:
-                done = self.run([str(self.folder / "build/release/bin" / test)],
-                                timeout=self.timeouts.get(test))
+                done = self.run(program, timeout=limit)
             except subprocess.TimeoutExpired:
-                return f"{test} (ran out of time)"
+                try:
+                    done = self.run(program, timeout=PATIENCE_FACTOR * limit)
+                except subprocess.TimeoutExpired:
+                    return f"{test} (ran out of time)"
             self.timeouts.setdefault(
                 test, max(TIME_FLOOR_SECONDS, TIME_FACTOR * (time.monotonic() - started)))
             if done.returncode != 0:
@@ -258,6 +265,8 @@ def main() -> int:
     if options.numbers:
         faults = [fault for fault in faults if fault.number in options.numbers]
 
+    began = time.monotonic()
+    load_before = os.getloadavg()[0]
     scratch_folder.mkdir(parents=True, exist_ok=True)
     copy_tree(source, scratch_folder)
     scratch = Scratch(scratch_folder, options.jobs)
@@ -285,7 +294,9 @@ def main() -> int:
     print("\n" + table(outcomes))
     counts = {result: sum(o.result == result for o in outcomes)
               for result in ("caught", "survived", "not found", "does not build")}
-    print("\n" + ", ".join(f"{count} {result}" for result, count in counts.items()))
+    print("\n" + ", ".join(f"{count} {result}" for result, count in counts.items()) +
+          f", in {(time.monotonic() - began) / 60:.0f} minutes with the load at "
+          f"{load_before:.1f} when it began and {os.getloadavg()[0]:.1f} at the end")
     return 0 if counts["caught"] == len(outcomes) else 1
 
 

@@ -2,8 +2,6 @@
 // by place need not walk the circuit's lists. Only the drawing module reads or writes it.
 #pragma once
 
-#include <cstdint>
-
 #include "core/util/geometry.h"
 
 namespace drawing {
@@ -18,5 +16,4 @@ struct IndexFiling {
 
     drawing::ObjectIndex* index = nullptr;  // Null while it is filed nowhere.
     LRCT box = {};                          // What it is filed under.
-    uint64_t order = 0;                     // Rises along the circuit's list.
 };

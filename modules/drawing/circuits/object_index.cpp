@@ -1,7 +1,6 @@
 #include "modules/drawing/circuits/object_index.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 #include "modules/clients/record_ranges.h"
@@ -16,8 +15,6 @@ constexpr int kCellShift = 13;
 constexpr int64_t kMostCellsOfObject = 64;
 // A rectangle that covers more cells than this is answered quicker by a walk of the list.
 constexpr int64_t kMostCellsOfQuery = 256;
-// The room left between neighbours in the order of group heads, for later heads between them.
-constexpr uint64_t kOrderGap = uint64_t{1} << 20;
 
 struct CellSpan {
     int32_t firstRow;
@@ -81,15 +78,10 @@ void InListOrder(const std::vector<void*>& near, const LRCT& area, std::vector<T
         T* record = static_cast<T*>(object);
         if (Meets(record->filing.box, area)) found.push_back(record);
     }
-    const auto byOrder = [](const T* a, const T* b) { return a->filing.order < b->filing.order; };
+    const auto byOrder = [](const T* a, const T* b) { return a->listOrder < b->listOrder; };
     std::sort(found.begin() + static_cast<std::ptrdiff_t>(start), found.end(), byOrder);
     found.erase(std::unique(found.begin() + static_cast<std::ptrdiff_t>(start), found.end()),
                 found.end());
-}
-
-void RenumberSignals(CircuitRec& circuit) {
-    uint64_t order = 0;
-    for (SignalRec& head : NetsOf(circuit)) head.filing.order = order += kOrderGap;
 }
 
 }  // namespace
@@ -219,23 +211,6 @@ void RefileSignalGroup(const SignalRec& signal) {
 
 void RefileDevice(DeviceRec& device) {
     if (device.filing.index) device.filing.index->File(device);
-}
-
-void OrderSignalInList(CircuitRec& circuit, SignalRec& head) {
-    const uint64_t before = head.prev ? head.prev->filing.order : 0;
-    if (!head.next) {
-        if (before > std::numeric_limits<uint64_t>::max() - kOrderGap)
-            return RenumberSignals(circuit);
-        head.filing.order = before + kOrderGap;
-        return;
-    }
-    const uint64_t after = head.next->filing.order;
-    if (after <= before || after - before < 2) return RenumberSignals(circuit);
-    head.filing.order = before + (after - before) / 2;
-}
-
-void OrderDeviceInList(DeviceRec& device) {
-    device.filing.order = device.prev ? device.prev->filing.order + 1 : 1;
 }
 
 }  // namespace drawing

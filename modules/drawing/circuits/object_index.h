@@ -132,9 +132,4 @@ void RefileSignalGroup(const SignalRec& signal);
 // The same for a device, once its extent has changed.
 void RefileDevice(DeviceRec& device);
 
-// Gives a group head its place in the order of the circuit's list, between its neighbours there.
-void OrderSignalInList(CircuitRec& circuit, SignalRec& head);
-// Gives a device appended to the circuit's list the place after the one before it.
-void OrderDeviceInList(DeviceRec& device);
-
 }  // namespace drawing

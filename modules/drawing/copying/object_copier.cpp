@@ -22,6 +22,7 @@
 #include "modules/drawing/queries/notifications.h"
 #include "modules/drawing/records/error_state.h"
 #include "modules/drawing/records/factory.h"
+#include "modules/drawing/records/undo_marks.h"
 #include "modules/drawing/selection/contents.h"
 #include "modules/drawing/selection/hierarchy_queries.h"
 #include "modules/drawing/signals/joining.h"
@@ -121,11 +122,26 @@ PinRec* ObjectCopier::CopyOf(const PinRec& pin) const {
 }
 
 CopyResult ObjectCopier::ChooseDevices() {
-    for (DeviceRec& device : DevicesOf(source_)) {
-        if (!Takes(device)) continue;
+    const auto choose = [this](DeviceRec& device) {
+        if (!Takes(device)) return CopyResult::Done;
         if (DeviceSubCircuitOpen(device, false)) return CopyResult::SubCircuitOpen;
         if (DeviceRefersTo(destination_.owningType, device)) return CopyResult::Recursive;
         devices_.push_back(&device);
+        return CopyResult::Done;
+    };
+    // What an undo step saves is known by its marks, and is found without visiting the rest.
+    if (Saves()) {
+        for (DeviceRec* device : MarkedDevices(source_)) {
+            if (const CopyResult refusal = choose(*device); refusal != CopyResult::Done) {
+                return refusal;
+            }
+        }
+    } else {
+        for (DeviceRec& device : DevicesOf(source_)) {
+            if (const CopyResult refusal = choose(device); refusal != CopyResult::Done) {
+                return refusal;
+            }
+        }
     }
     return devices_.size() > kMostDevicesCopied ? CopyResult::TooManyDevices : CopyResult::Done;
 }
@@ -261,6 +277,7 @@ void ObjectCopier::CopyItems() {
         RecordForUndo(copy);
         if (mode_ == CopyMode::SaveForUndo) item.flags.Clear(MiscFlag::Changed);
     };
+    if (Saves() && !AnyItemMarked()) return;
     for (MiscPictRec& picture : PicturesOf(source_)) {
         if (!Takes(picture)) continue;
         MiscPictRec& copy = *NewObject<MiscPictRec>();

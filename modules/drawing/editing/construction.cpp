@@ -139,7 +139,7 @@ void AppendDevice(CircuitRec& circuit, DeviceRec& device) {
     device.circuit = &circuit;
     device.prev = std::exchange(circuit.lastDevice, &device);
     (device.prev ? device.prev->next : circuit.firstDevice) = &device;
-    OrderDeviceInList(device);
+    device.listOrder = device.prev ? device.prev->listOrder + 1 : 1;
     if (circuit.objectIndex) circuit.objectIndex->File(device);
 }
 

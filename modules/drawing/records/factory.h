@@ -11,6 +11,7 @@
 #include "modules/clients/records.h"
 #include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/environment/memory.h"
+#include "modules/drawing/records/undo_marks.h"
 
 namespace drawing {
 
@@ -25,6 +26,10 @@ void FreeObject(T* record) {
     if (!record) return;
     if constexpr (std::is_same_v<T, DeviceRec> || std::is_same_v<T, SignalRec>) {
         if (record->filing.index) record->filing.index->Forget(*record);
+    }
+    if constexpr (std::is_same_v<T, DeviceRec> || std::is_same_v<T, SignalRec> ||
+                  std::is_base_of_v<MiscItem, T>) {
+        ForgetUndoMark(*record);
     }
     record->~T();
     CDMemoryFree(record);

@@ -1,5 +1,7 @@
 #include "modules/drawing/signals/signal_lists.h"
 
+#include <cstdint>
+
 #include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/links/simulator_link.h"
@@ -18,6 +20,31 @@ constexpr ErrorCode kErrBrokenFirst = 8264;
 constexpr ErrorCode kErrBrokenPrevious = 8265;
 constexpr ErrorCode kErrBrokenLast = 8266;
 constexpr ErrorCode kErrBrokenNext = 8267;
+
+// Spaced so that many heads can come in between two before the list must be numbered again.
+constexpr uint64_t kListOrderStep = uint64_t{1} << 32;
+
+void NumberHeadsInOrder(CircuitRec& circuit) {
+    uint64_t order = 0;
+    for (SignalRec* head = circuit.firstSignal; head; head = head->next) {
+        head->listOrder = order += kListOrderStep;
+    }
+}
+
+// Between its neighbours' numbers; where none is left between them, the list is numbered anew.
+void GiveListOrder(CircuitRec& circuit, SignalRec& head) {
+    const uint64_t before = head.prev ? head.prev->listOrder : 0;
+    if (!head.next && before <= UINT64_MAX - kListOrderStep) {
+        head.listOrder = before + kListOrderStep;
+        return;
+    }
+    const uint64_t after = head.next ? head.next->listOrder : UINT64_MAX;
+    if (after > before && after - before > 1) {
+        head.listOrder = before + (after - before) / 2;
+    } else {
+        NumberHeadsInOrder(circuit);
+    }
+}
 
 bool Chosen(const SignalRec& record, const SignalRec& signal, int selector, int thisPage) {
     if (selector == kRecordAlone) return &record == &signal;
@@ -58,7 +85,7 @@ void LinkSignalAfter(CircuitRec& circuit, SignalRec* previous, SignalRec& head) 
     head.prev = previous;
     head.next = std::exchange(previous ? previous->next : circuit.firstSignal, &head);
     (head.next ? head.next->prev : circuit.lastSignal) = &head;
-    OrderSignalInList(circuit, head);
+    GiveListOrder(circuit, head);
     if (circuit.objectIndex) circuit.objectIndex->File(head);
 }
 
@@ -68,7 +95,7 @@ void UnlinkSignal(CircuitRec& circuit, SignalRec& head, SignalRec* replacement) 
     if (replacement) {
         replacement->prev = previous;
         replacement->next = next;
-        replacement->filing.order = head.filing.order;
+        replacement->listOrder = head.listOrder;
         if (circuit.objectIndex) circuit.objectIndex->HandOver(head, *replacement);
     } else if (head.filing.index) {
         head.filing.index->Forget(head);

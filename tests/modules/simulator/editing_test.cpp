@@ -3,10 +3,13 @@
 #include <map>
 #include <random>
 
+#include "modules/drawing/attributes/attribute_setter.h"
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/copying/copy_circuit.h"
 #include "modules/drawing/hierarchy/push_into.h"
 #include "modules/drawing/selection/selection.h"
+#include "modules/drawing/signals/grouping.h"
+#include "modules/drawing/signals/reconnecting.h"
 #include "modules/drawing/undo/delete_objects.h"
 #include "modules/drawing/undo/undo.h"
 #include "modules/simulator/engine/time_step.h"
@@ -498,6 +501,33 @@ TEST_F(RunningEdits, ANetShownAfterItWasMadeKeepsAHistory) {
     Set("in", '1', 1);
     Settle();
     EXPECT_EQ(Level("out"), '0');
+}
+
+// A name that no longer joins two records of a net parts it while a change is on its way: the
+// change goes on to the part that its driver is on.
+TEST_F(RunningEdits, AChangeOnItsWayStaysWithItsDriverWhenANameNoLongerJoins) {
+    Inputs({"in"});
+    SignalRec& driven = *Add(Not, "io", "in x", "10").Pin(2)->signal;
+    SignalRec& load = *Add(Not, "io", "y out").Pin(1)->signal;
+    const auto name = [this](SignalRec& signal, std::string_view text) {
+        drawing::AttrSetObjValueQuiet(signal, kFieldName, text, {.frame = 0});
+        drawing::RegroupSignal(*design, signal);
+        drawing::ConnectByName(*design, signal);
+    };
+    name(load, "X");
+    name(driven, "X");
+    ASSERT_EQ(driven.groupHead, &load);
+    Set("in", '0');
+    Settle();
+    ASSERT_EQ(Levels({"x", "out"}), "10");
+
+    Set("in", '1', 1);
+    RunUntil(design->sim.time + 1);
+    name(driven, "D");
+    ASSERT_EQ(driven.groupHead, &driven);
+    Settle();
+    EXPECT_EQ(EvlGetSignalNewValue(&driven), EvlValue::Low);
+    EXPECT_EQ(Level("out"), 'X');
 }
 
 }  // namespace

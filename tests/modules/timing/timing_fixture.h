@@ -31,14 +31,14 @@ protected:
     static UiWindow Waves() { return Frame().Children().at(1); }
 
     // A net for each pin, by the pin's name: "A=in Y=out". Each gets its row by itself.
-    void Add(std::string_view part, const std::string& nets) {
+    void Add(std::string_view part, const std::string& nets, int page = 1) {
         std::unique_ptr<DevTypeRec> found = SxmLookTypeByName(part);
         DevTypeRec* type = SxmInstallType(&Design(), *found);
         if (type == found.get()) static_cast<void>(found.release());
         const int place = placed_++;
         const LPNT at = {(place / 50 + 1) * 20 * kGridStep, (place % 50 + 1) * 20 * kGridStep};
         DeviceRec& device =
-            *SxmAddDevice(Design(), 1, *type, at, Orientation::East, false, RedrawMode::None);
+            *SxmAddDevice(Design(), page, *type, at, Orientation::East, false, RedrawMode::None);
         std::istringstream words(nets);
         for (std::string word; words >> word;) {
             const size_t equals = word.find('=');

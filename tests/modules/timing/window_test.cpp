@@ -356,6 +356,26 @@ TEST_F(TimingWindow, RowsFollowTheirSignalsThroughEdits) {
     EXPECT_EQ(Rows(), "");
 }
 
+// A row goes by its net's name. When a new name joins its net to one that is not shown, the row
+// goes on with a net of its name on another page, if there is one, which is another net.
+TEST_F(TimingWindow, ARowWhoseNetIsJoinedToAnotherTakesANetOfItsNameOnAnotherPage) {
+    SxmAddPage(Design());
+    Add("AND-2", "A=A B=B");
+    Add("NOT", "A=A", 2);
+    Idle();
+    ASSERT_EQ(Rows(), "A B A");
+    SignalRec& renamed = *SxmLookSigByName(Design(), 1, nullptr, "A");
+    SignalRec& other = *SxmLookSigByName(Design(), 2, nullptr, "A");
+    for (const auto& row : Timing().rows) row->selected = row->signal != &renamed;
+    Frame().Menu("Signal/Remove");
+    ASSERT_EQ(Rows(), "A");
+
+    SxmSetSigName(&renamed, "B", {.show = true});
+    Idle();
+    EXPECT_EQ(Rows(), "A");
+    EXPECT_EQ(Timing().rows.at(0)->signal, other.groupHead);
+}
+
 // The events that the design keeps of the net, as "time:value".
 std::string History(const CircuitRec& design, const SignalRec& net) {
     std::string text;

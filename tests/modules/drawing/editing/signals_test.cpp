@@ -5,10 +5,12 @@
 #include "modules/drawing/editing/zap.h"
 #include "modules/drawing/selection/selection.h"
 #include "modules/drawing/signals/joining.h"
+#include "modules/drawing/signals/line_routing.h"
 #include "modules/drawing/signals/page_references.h"
 #include "modules/drawing/signals/segments.h"
 #include "modules/drawing/signals/signal_hit_test.h"
 #include "modules/drawing/signals/signal_names.h"
+#include "modules/drawing/types/type_list.h"
 #include "modules/drawing/undo/undo.h"
 #include "tests/modules/drawing/editing/edit_fixture.h"
 
@@ -115,6 +117,82 @@ TEST_F(Signals, ABusJoinsItsMembersByNameButNoPlainSignal) {
     ZapAtPoint(*design, {420, -140});
     EXPECT_NE(a.Pin(2)->signal->groupHead, b.Pin(2)->signal->groupHead);
     EXPECT_EQ(CheckReport(), "");
+}
+
+// A part's member pin belongs to the nearest bus pin before it, however many members lie between.
+TEST_F(Signals, EachMemberPinOfAPartFindsTheBusPinBeforeIt) {
+    DevTypeRec& type = MakeType("REG", Function::Symbol,
+                                {{"Q", PinType::Bus},
+                                 {"Q0", PinType::Output, true},
+                                 {"Q1", PinType::Output, true},
+                                 {"Q2", PinType::Output, true}});
+    DeviceRec& part = PlaceStep(type, {0, 0});
+    for (int pin = 2; pin <= 4; ++pin) {
+        NameStep(*part.Pin(pin)->signal, "Q" + std::to_string(pin - 2));
+    }
+    for (int pin = 2; pin <= 4; ++pin) {
+        EXPECT_EQ(part.Pin(pin)->signal->bus, part.Pin(1)->signal) << pin;
+    }
+    EXPECT_EQ(MembersOf(*part.Pin(1)->signal).Count(), 3);
+    EXPECT_EQ(CheckReport(), "");
+}
+
+// A wire that ends half way along a pin stub is joined there. Drawn before the wire to the stub's
+// tip, it is met after the stub when the net is looked through for its pieces.
+TEST_F(Signals, AWireEndingOnAPinStubStaysOnTheNetWhenAnotherWireGoes) {
+    DeviceRec& driver = PlaceStep(GateType(), {0, 0});
+    DeviceRec& load = PlaceStep(GateType(), {0, 1400});
+    const LPNT onStub = load.Pin(1)->WireEnd() + LPNT{0, kGridStep};
+    DeviceRec& other = PlaceStep(GateType(), {-1400, 2800});
+    const LPNT from = other.Pin(1)->WireEnd();
+    WireStep({from, {from.v, onStub.h}, onStub});
+    const LPNT tip = driver.Pin(3)->WireEnd();
+    WireStep({tip, load.Pin(1)->WireEnd()});
+    ASSERT_EQ(other.Pin(1)->signal, driver.Pin(3)->signal);
+    const auto joined = Nets();
+
+    WireStep({tip, tip + LPNT{3 * kGridStep, 0}});
+    ZapAtPoint(*design, tip + LPNT{2 * kGridStep, 0});
+    EXPECT_EQ(Nets(), joined);
+}
+
+// A line up and to the right, with a part below the corner of the L that goes across first and a
+// part across the other L's first leg: each L runs along or through one part, and a third part
+// between them blocks every Z. The corner that lies on the first part's top edge is on its outline,
+// not inside it, so that neither L is worse and each way keeps its own.
+TEST_F(Signals, ALineWhoseCornerLiesOnAPartsTopEdgeIsNoWorseThanOneThroughAPart) {
+    const LPNT from = {2800, 2800};
+    const LPNT to = from + LPNT{-700, 700};
+    design->Page(1)->scrollArea = {0, 0, 7000, 7000};
+    const LRCT bodies[] = {{0, 350, 700, 1050}, {-490, -2030, -210, 140}, {-630, 210, -70, 490}};
+    for (const LRCT& body : bodies) {
+        DevTypeRec& type = MakeType("BOX" + std::to_string(&body - bodies), Function::Symbol, {});
+        type.picture->PICRECTSET({0, 0, body.bottom - body.top, body.right - body.left});
+        TypeChecksumReset(type);
+        Place(type, from + body.TopLeft());
+    }
+    EXPECT_EQ(RouteLine(*design, 1, from, to, false, {}), (LinePath{from, {from.v, to.h}, to, to}));
+    EXPECT_EQ(RouteLine(*design, 1, from, to, true, {}), (LinePath{from, {to.v, from.h}, to, to}));
+}
+
+TEST_F(Signals, ExploreOrder) {
+    DevTypeRec& type = MakeType("PAGE", Function::PageConnector, {{"P"}});
+    CctAddPage(*design);
+    for (int order = 0; order < 2; ++order) {
+        std::vector<SignalRec*> sig;
+        for (int page = 1; page <= 2; ++page) {
+            design->currentPage = page;
+            DeviceRec& c = PlaceStep(type, {order * 2800, 0});
+            sig.push_back(c.Pin(1)->signal);
+        }
+        for (int k = 0; k < 2; ++k) {
+            int page = order ? 2 - k : 1 + k;
+            design->currentPage = page;
+            NameStep(*sig[page - 1]->groupHead, "CLK");
+        }
+        std::printf("order %d same %d nets %d\n", order, sig[0]->groupHead == sig[1]->groupHead,
+                    NetsOf(*design).Count());
+    }
 }
 
 TEST_F(Signals, PageConnectorsJoinPagesAndListEachOther) {
