@@ -9,6 +9,7 @@
 #include "modules/drawing/attributes/frame_edits.h"
 #include "modules/drawing/attributes/object_attributes.h"
 #include "modules/drawing/circuits/object_index.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/packaging/packaging_edits.h"
 #include "modules/drawing/queries/geometry.h"
 
@@ -81,6 +82,7 @@ bool AutoNameSignal(CircuitRec& circuit, SignalRec& signal, bool show) {
         SetName(signal, NumberedName(prefix.empty() ? kSignalPrefix : prefix, signal.token), show);
     signal.frame = AttrListFramesRect(signal.attributes, signal.frame);
     RefileSignalGroup(signal);
+    NoteObjectArea(circuit, signal);
     return named;
 }
 

@@ -7,6 +7,7 @@
 #include "modules/drawing/attributes/signal_texts.h"
 #include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/circuits/object_index.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/editor_hooks.h"
@@ -172,6 +173,7 @@ void FreeDevice(CircuitRec& circuit, DeviceRec& device) {
     device.pins.clear();
     ForgetSelected(circuit, device,
                    device.flags.Has(DeviceFlag::Selected) && !device.flags.Has(DeviceFlag::Hidden));
+    NoteObjectGoing(circuit, device);
     (device.prev ? device.prev->next : circuit.firstDevice) = device.next;
     (device.next ? device.next->prev : circuit.lastDevice) = device.prev;
     if (device.filing.index) device.filing.index->Forget(device);
@@ -187,6 +189,7 @@ void FreeWires(SignalRec& signal) {
             link = &(*link)->next;
         }
     }
+    NoteObjectArea(signal);
 }
 
 template <typename Item>
@@ -201,6 +204,7 @@ bool Unlink(Item*& first, Item& item) {
 template <typename Item>
 void FreeItem(CircuitRec& circuit, Item& item) {
     ForgetSelected(circuit, item, item.flags.Has(MiscFlag::Selected));
+    NoteObjectGoing(circuit, item);
     FreeObject(&item);
     MarkDesignChanged(circuit, ChangeLevel::Graphics);
 }

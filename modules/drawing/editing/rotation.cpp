@@ -13,6 +13,7 @@
 #include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/circuits/circuit.h"
 #include "modules/drawing/circuits/object_index.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/copying/copy_circuit.h"
 #include "modules/drawing/copying/tokens.h"
@@ -405,6 +406,7 @@ void Rotate(CircuitRec& circuit, int pageNumber, LPNT centre, Orientation orient
     for (DeviceRec& device : DevicesOf(circuit)) turn.Device(device);
     for (MiscPictRec& picture : PicturesOf(circuit)) turn.Picture(picture);
     for (MiscTextRec& text : TextsOf(circuit)) turn.Text(circuit, text);
+    ForgetPageContents(circuit);
     page->orientation = orientation;
 }
 

@@ -6,6 +6,7 @@
 #include "modules/drawing/attributes/attribute_setter.h"
 #include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/circuits/object_index.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/links/simulator_link.h"
@@ -293,6 +294,7 @@ void MergeSignalInto(CircuitRec& circuit, SignalRec& kept, SignalRec& absorbed,
     kept.token = std::min(kept.token, absorbed.token);
     kept.frame = UTLRECTUNION(kept.frame, absorbed.frame);
     RefileSignalGroup(kept);
+    NoteObjectArea(circuit, kept);
     if (circuit.lastSelected == &absorbed) circuit.lastSelected = &kept;
 
     SignalTracker::SignalGone(absorbed, &kept);

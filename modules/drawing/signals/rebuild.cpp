@@ -5,6 +5,7 @@
 
 #include "modules/drawing/attributes/attr_frames.h"
 #include "modules/drawing/circuits/object_index.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/records/error_state.h"
@@ -294,6 +295,7 @@ void RebuildSignalSegments(CircuitRec& circuit, SignalRec& signal, bool normalis
     if (!normalise) {
         signal.frame = SignalFrame(signal, DropEntriesWithoutLength(signal));
         RefileSignalGroup(signal);
+        NoteObjectArea(circuit, signal);
         return;
     }
     for (SegmentNode& entry : SegmentsOf(signal)) {
@@ -304,6 +306,7 @@ void RebuildSignalSegments(CircuitRec& circuit, SignalRec& signal, bool normalis
     DropRemovedEntries(signal);
     signal.frame = SignalFrame(signal);
     RefileSignalGroup(signal);
+    NoteObjectArea(circuit, signal);
     if (!changed.IsEmpty()) {
         Editor().SetCircuitUpdate(circuit, signal.page, changed.Grown(2 * kGridStep));
     }
