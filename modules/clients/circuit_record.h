@@ -180,6 +180,8 @@ struct CircuitRec : Record {
     std::optional<platform::FileStamp> fileStamp;
     Owned<PrtControl> printSettings;
     Owned<drawing::TQXConvRec> conversion;  // While a file of the older edition is read.
+    // Its devices and signals by place, from when something first asks.
+    mutable Owned<drawing::ObjectIndex> objectIndex;
     TimingArea timing;
 
     bool IsInstance() const { return flags.Has(CircuitFlag::Instance); }

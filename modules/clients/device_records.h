@@ -192,6 +192,7 @@ struct DeviceRec : AnyDevice {
     // walking it.
     uint64_t listOrder = 0;
     Owned<drawing::TQXConvRec> conversion;
+    IndexFiling filing;  // Under its extent.
 
     int PinCount() const { return static_cast<int>(pins.size()); }
     // Pins count from 1; null out of range or for an empty slot.

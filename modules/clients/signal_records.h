@@ -12,6 +12,7 @@
 #include "core/util/geometry.h"
 #include "modules/clients/attribute_records.h"
 #include "modules/clients/design_codes.h"
+#include "modules/clients/index_filing.h"
 #include "modules/clients/live_values.h"
 #include "modules/clients/owned.h"
 #include "modules/clients/record.h"
@@ -180,6 +181,8 @@ struct SignalRec : AnySignal {
     // without walking it.
     uint64_t listOrder = 0;
     Owned<drawing::TQXConvRec> conversion;
+    // Of a group head: under the frames of all the records of its group.
+    IndexFiling filing;
 
     bool IsBus() const { return flags.Has(SignalFlag::Bus); }
     bool IsGroupHead() const { return groupHead == this; }

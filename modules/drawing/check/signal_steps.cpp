@@ -1,6 +1,7 @@
 #include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/check/findings.h"
 #include "modules/drawing/circuits/change_queue.h"
+#include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/signals/signal_lists.h"
 
@@ -42,7 +43,10 @@ public:
                 return BadSignalBackLink;
             }
         } else if (signal.next || signal.prev) {
-            if (mend) signal.next = signal.prev = nullptr;
+            if (mend) {
+                signal.next = signal.prev = nullptr;
+                if (signal.filing.index) signal.filing.index->Forget(signal);
+            }
             return ListedGroupMember;
         }
         if (signal.page < 1 || signal.page > circuit.PageCount()) return SignalOnMissingPage;

@@ -6,6 +6,7 @@
 #include "modules/clients/records.h"
 #include "modules/drawing/attributes/attr_frames.h"
 #include "modules/drawing/circuits/change_queue.h"
+#include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/copying/copy_circuit.h"
 #include "modules/drawing/editor_hooks.h"
@@ -45,10 +46,12 @@ void OffsetDevice(DeviceRec& device, LPNT offset) {
         }
         PlacePinNumberText(pin);
     }
+    RefileDevice(device);
 }
 
 void OffsetSignal(SignalRec& signal, LPNT offset) {
     signal.frame = signal.frame.Moved(offset);
+    RefileSignalGroup(signal);
     for (SegmentNode& segment : SegmentsOf(signal)) {
         segment.end1 += offset;
         segment.end2 += offset;

@@ -5,6 +5,7 @@
 
 #include "modules/drawing/attributes/attr_frames.h"
 #include "modules/drawing/attributes/attr_list.h"
+#include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/copying/object_copier.h"
 #include "modules/drawing/editing/construction.h"
@@ -234,6 +235,7 @@ SignalRec* ObjectCopier::CopySignal(SignalRec& signal, const PinRec* onlyPin) {
     }
 
     copy.frame = signal.frame.Moved(options_.offset);
+    RefileSignalGroup(copy);
     for (const SegmentNode& entry : SegmentsOf(signal)) {
         if (!IsPinStub(entry)) AddWire(copy, entry, options_.offset);
     }

@@ -2,6 +2,7 @@
 
 #include "modules/clients/simulator_events.h"
 #include "modules/drawing/attributes/attribute_setter.h"
+#include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/links/simulator_link.h"
 #include "modules/drawing/queries/geometry.h"
@@ -140,6 +141,7 @@ void AppendDevice(CircuitRec& circuit, DeviceRec& device) {
     device.prev = std::exchange(circuit.lastDevice, &device);
     (device.prev ? device.prev->next : circuit.firstDevice) = &device;
     device.listOrder = device.prev ? device.prev->listOrder + 1 : 1;
+    if (circuit.objectIndex) circuit.objectIndex->File(device);
 }
 
 DeviceRec* PlaceDevice(CircuitRec& circuit, DevTypeRec& type, LPNT position,
@@ -177,6 +179,7 @@ void CreatePinSignal(CircuitRec& circuit, DeviceRec& device, int index, EvlValue
     signal.state->values = NetValues::Initial(initial);
     signal.flags.Set(SignalFlag::Hidden, device.flags.Has(DeviceFlag::Hidden));
     signal.frame = LRCT::Spanning(geometry.endPoint, geometry.endPoint);
+    RefileSignalGroup(signal);
 
     PinRec& pin = *AllocPinRecord();
     pin.device = &device;
@@ -224,6 +227,7 @@ void SetPinStub(Orientation side, LPNT point, SignalRec& signal, DeviceRec& devi
 
     PrependSegment(signal, *pin);
     signal.frame = UTLRECTUNION(signal.frame, box.Grown(kGridStep));
+    RefileSignalGroup(signal);
     NoteObjectArea(signal);
 }
 
@@ -246,6 +250,7 @@ AddedLine AddSignalLine(CircuitRec& circuit, SignalRec*& signal, LPNT from, LPNT
     node.end2 = box.BottomRight();
     PrependSegment(*signal, node);
     signal->frame = UTLRECTUNION(signal->frame, box.Grown(kGridStep - 1));
+    RefileSignalGroup(*signal);
     NoteObjectArea(circuit, *signal);
     node.segFlags.Set(SegmentFlag::Junction1, EndIsJunction(*signal, node, node.end1));
     node.segFlags.Set(SegmentFlag::Junction2, EndIsJunction(*signal, node, node.end2));

@@ -6,6 +6,7 @@
 
 #include "modules/drawing/attributes/signal_texts.h"
 #include "modules/drawing/circuits/change_queue.h"
+#include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/editing/construction.h"
@@ -175,6 +176,7 @@ void FreeDevice(CircuitRec& circuit, DeviceRec& device) {
     NoteObjectGoing(circuit, device);
     (device.prev ? device.prev->next : circuit.firstDevice) = device.next;
     (device.next ? device.next->prev : circuit.lastDevice) = device.prev;
+    if (device.filing.index) device.filing.index->Forget(device);
     DevUnlinkFromType(device);
     FreeObject(&device);
 }

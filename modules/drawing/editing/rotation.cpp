@@ -12,6 +12,7 @@
 #include "modules/drawing/attributes/signal_texts.h"
 #include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/circuits/circuit.h"
+#include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/copying/copy_circuit.h"
@@ -91,6 +92,7 @@ struct Transformer {
             }
         }
         signal.frame = (*this)(signal.frame);
+        RefileSignalGroup(signal);
         TransformAttrFrames(signal.attributes, centre, transform, false);
         AttrRefreshObjName(signal);
     }

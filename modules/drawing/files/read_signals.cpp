@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/files/circuit_reader.h"
 #include "modules/drawing/files/older_forms.h"
@@ -175,7 +176,10 @@ void CircuitReader::ReadSignalPiece(SignalRec& signal) {
             case Form::Pin: ReadPin(signal); break;
             case Form::Flags: MergeFlags(in_, signal); break;
             case Form::PageNumber: signal.page = in_.Word(); break;
-            case Form::Area: signal.frame = in_.Rect(); break;
+            case Form::Area:
+                signal.frame = in_.Rect();
+                RefileSignalGroup(signal);
+                break;
             case Form::Token: signal.token = in_.Long(); break;
             case Form::Attribute: file_.ReadAttribute(signal.attributes); break;
             case Form::LineWidth:

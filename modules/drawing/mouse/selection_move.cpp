@@ -6,6 +6,7 @@
 #include "modules/clients/records.h"
 #include "modules/drawing/attributes/attr_frames.h"
 #include "modules/drawing/circuits/change_queue.h"
+#include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/mouse/stretching.h"
@@ -49,6 +50,7 @@ void MoveSignal(SignalRec& signal, LPNT offset) {
     }
     AttrListOffsetFrames(signal.attributes, offset);
     signal.frame = signal.frame.Moved(offset);
+    RefileSignalGroup(signal);
     NoteObjectArea(signal);
 }
 

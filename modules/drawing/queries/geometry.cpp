@@ -2,6 +2,7 @@
 
 #include "modules/clients/records.h"
 #include "modules/drawing/attributes/attr_frames.h"
+#include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/editing/orientation.h"
 #include "modules/drawing/records/error_state.h"
@@ -124,6 +125,7 @@ void UpdateDeviceExtent(DeviceRec& device) {
         }
     }
     device.extent = extent.Grown(kGridStep);
+    RefileDevice(device);
     NoteObjectArea(device);
 }
 

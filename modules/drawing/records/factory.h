@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "modules/clients/records.h"
+#include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/environment/memory.h"
 #include "modules/drawing/records/undo_marks.h"
 
@@ -17,12 +18,15 @@ namespace drawing {
 // Gives a circuit its empty file path and the timing module's flags.
 void CompleteNewCircuit(CircuitRec& circuit);
 
-// Frees the one record, with its attributes and the objects that it holds by value; unlinking it
-// and freeing what it points at is the caller's business. A pin must be passed as a PinRec. Null
-// is ignored.
+// Frees the one record, with its attributes and the objects that it holds by value, and takes it
+// out of the object index; unlinking it and freeing what it points at is the caller's business. A
+// pin must be passed as a PinRec. Null is ignored.
 template <typename T>
 void FreeObject(T* record) {
     if (!record) return;
+    if constexpr (std::is_same_v<T, DeviceRec> || std::is_same_v<T, SignalRec>) {
+        if (record->filing.index) record->filing.index->Forget(*record);
+    }
     if constexpr (std::is_same_v<T, DeviceRec> || std::is_same_v<T, SignalRec> ||
                   std::is_base_of_v<MiscItem, T>) {
         ForgetUndoMark(*record);

@@ -1,6 +1,7 @@
 #include "modules/drawing/rendering/page_painter.h"
 
 #include "modules/clients/records.h"
+#include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/environment/settings.h"
 #include "modules/drawing/records/error_state.h"
@@ -41,18 +42,20 @@ void PaintPage(DrawingWindow& window, const PageView& view, const LRCT& clip) {
             DrawMiscTextObject(window, circuit, text, !capturing);
         }
     }
-    for (DeviceRec& device : DevicesOf(circuit)) {
+    const auto drawDevice = [&](DeviceRec& device) {
         if (DeviceIntersectsRect(circuit, view.number, device, area, true) &&
             needed(device.extent)) {
             DrawDevice(window, circuit, device);
         }
-    }
-    for (SignalRec& signal : SignalsOf(circuit)) {
+    };
+    const auto drawSignal = [&](SignalRec& signal) {
         if (SignalIntersectsRect(circuit, view.number, signal, area, true) &&
             needed(signal.frame)) {
             DrawSignal(window, circuit, signal, Ink::Draw);
         }
-    }
+    };
+    ForDevicesNear(circuit, area, drawDevice);
+    ForSignalsNear(circuit, area, drawSignal);
 }
 
 void DrawOriginCross(DrawingWindow& window) {

@@ -2,6 +2,7 @@
 
 #include "framework/tasks/task_manager.h"
 #include "modules/drawing/attributes/attr_frames.h"
+#include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/queries/geometry.h"
 #include "modules/drawing/records/error_state.h"
@@ -55,10 +56,12 @@ DeviceHit FindDeviceAt(CircuitRec& circuit, int page, LPNT point, bool pinTexts)
     if (auto* current = As<DeviceRec>(circuit.lastSelected)) {
         if (const DeviceHit hit = HitDevice(*current, page, point, pinTexts)) return hit;
     }
-    for (DeviceRec& device : DevicesOf(circuit)) {
-        if (const DeviceHit hit = HitDevice(device, page, point, pinTexts)) return hit;
-    }
-    return {};
+    DeviceHit found;
+    ForDevicesNear(circuit, LRCT::Spanning(point, point), [&](DeviceRec& device) {
+        found = HitDevice(device, page, point, pinTexts);
+        return static_cast<bool>(found);
+    });
+    return found;
 }
 
 MiscPictRec* FindMiscPictAt(CircuitRec& circuit, int page, LPNT point) {

@@ -6,6 +6,7 @@
 #include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/attributes/attribute_setter.h"
 #include "modules/drawing/circuits/change_queue.h"
+#include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/links/simulator_link.h"
 #include "modules/drawing/queries/notifications.h"
@@ -50,6 +51,7 @@ SignalRec& ChainGroup(const Group& group) {
         if ((*record)->bus) bus = (*record)->bus;
     }
     SetGroupBus(*group.front(), bus);
+    RefileSignalGroup(*group.front());
     return *group.front();
 }
 

@@ -5,6 +5,7 @@
 #include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/attributes/attribute_setter.h"
 #include "modules/drawing/circuits/change_queue.h"
+#include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/editor_hooks.h"
@@ -99,6 +100,7 @@ void ChainGroups(CircuitRec& circuit, SignalRec& a, SignalRec& b, SignalRec* aft
         last = record;
     }
     last->groupNext = std::exchange(after->groupNext, &b);
+    RefileSignalGroup(a);
     if (a.bus != oldBus) SetGroupBus(a, a.bus);
 }
 
@@ -291,6 +293,7 @@ void MergeSignalInto(CircuitRec& circuit, SignalRec& kept, SignalRec& absorbed,
     kept.width = std::max(kept.width, absorbed.width);
     kept.token = std::min(kept.token, absorbed.token);
     kept.frame = UTLRECTUNION(kept.frame, absorbed.frame);
+    RefileSignalGroup(kept);
     NoteObjectArea(circuit, kept);
     if (circuit.lastSelected == &absorbed) circuit.lastSelected = &kept;
 

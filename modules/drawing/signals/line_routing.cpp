@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "modules/clients/record_ranges.h"
+#include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/queries/geometry.h"
 #include "modules/drawing/signals/box_index.h"
 #include "modules/drawing/signals/segments.h"
@@ -80,9 +81,9 @@ Surroundings Gather(const CircuitRec& circuit, int page, const LRCT& area,
         });
     };
     Surroundings around;
-    for (const SignalRec& signal : SignalsOf(circuit)) {
-        if (signal.page != page || signal.flags.Has(SignalFlag::Hidden)) continue;
-        if (!RectsOverlap(signal.frame, area)) continue;
+    ForSignalsNear(circuit, area, [&](const SignalRec& signal) {
+        if (signal.page != page || signal.flags.Has(SignalFlag::Hidden)) return;
+        if (!RectsOverlap(signal.frame, area)) return;
         const bool ofOwnNet = isOwn(signal);
         for (const SegmentNode& segment : SegmentsOf(signal)) {
             if (ofOwnNet && !IsPinStub(segment)) continue;
@@ -92,13 +93,13 @@ Surroundings Gather(const CircuitRec& circuit, int page, const LRCT& area,
                 continue;
             around.wires.push_back({segment.end1, segment.end2, ofOwnNet});
         }
-    }
-    for (const DeviceRec& device : DevicesOf(circuit)) {
-        if (device.page != page || device.flags.Has(DeviceFlag::Hidden)) continue;
-        if (!RectsOverlap(device.extent, area)) continue;
+    });
+    ForDevicesNear(circuit, area, [&](const DeviceRec& device) {
+        if (device.page != page || device.flags.Has(DeviceFlag::Hidden)) return;
+        if (!RectsOverlap(device.extent, area)) return;
         const LRCT body = GetDeviceFrame(device, FramePart::Body);
         if (!body.IsEmpty()) around.bodies.push_back(body);
-    }
+    });
     return around;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "modules/drawing/attributes/attr_frames.h"
+#include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/editor_hooks.h"
@@ -293,6 +294,7 @@ LRCT DropEntriesWithoutLength(SignalRec& signal) {
 void RebuildSignalSegments(CircuitRec& circuit, SignalRec& signal, bool normalise) {
     if (!normalise) {
         signal.frame = SignalFrame(signal, DropEntriesWithoutLength(signal));
+        RefileSignalGroup(signal);
         NoteObjectArea(circuit, signal);
         return;
     }
@@ -303,6 +305,7 @@ void RebuildSignalSegments(CircuitRec& circuit, SignalRec& signal, bool normalis
     const LRCT changed = MarkEndsAndMerge(signal);
     DropRemovedEntries(signal);
     signal.frame = SignalFrame(signal);
+    RefileSignalGroup(signal);
     NoteObjectArea(circuit, signal);
     if (!changed.IsEmpty()) {
         Editor().SetCircuitUpdate(circuit, signal.page, changed.Grown(2 * kGridStep));

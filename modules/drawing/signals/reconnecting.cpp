@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/signals/box_index.h"
 #include "modules/drawing/signals/grouping.h"
@@ -79,7 +80,7 @@ private:
             }
         };
         if (const auto* current = As<SignalRec>(circuit.lastSelected)) addGroup(*current);
-        for (const SignalRec& head : NetsOf(circuit)) addGroup(head);
+        ForNetsNear(circuit, area, addGroup);
         return entries;
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "modules/drawing/attributes/attr_frames.h"
+#include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/records/error_state.h"
 #include "modules/drawing/signals/segments.h"
 
@@ -163,10 +164,10 @@ SignalHit HitTestSignals(CircuitRec& circuit, int page, LPNT point, const HitSea
     SignalSearcher searcher(circuit, page, point, search);
     const SignalRec* current = As<SignalRec>(circuit.lastSelected);
     if (current && searcher.TryGroup(*current)) return searcher.Result();
-    for (const SignalRec& head : NetsOf(circuit)) {
-        if (current && &head == current->groupHead) continue;
-        if (searcher.TryGroup(head)) break;
-    }
+    const LRCT reach = LRCT::Spanning(point, point).Grown(kGridStep);
+    ForNetsNear(circuit, reach, [&](const SignalRec& head) {
+        return !(current && &head == current->groupHead) && searcher.TryGroup(head);
+    });
     return searcher.Result();
 }
 

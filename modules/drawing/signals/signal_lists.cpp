@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/links/simulator_link.h"
@@ -86,6 +87,7 @@ void LinkSignalAfter(CircuitRec& circuit, SignalRec* previous, SignalRec& head) 
     head.next = std::exchange(previous ? previous->next : circuit.firstSignal, &head);
     (head.next ? head.next->prev : circuit.lastSignal) = &head;
     GiveListOrder(circuit, head);
+    if (circuit.objectIndex) circuit.objectIndex->File(head);
 }
 
 void UnlinkSignal(CircuitRec& circuit, SignalRec& head, SignalRec* replacement) {
@@ -95,6 +97,9 @@ void UnlinkSignal(CircuitRec& circuit, SignalRec& head, SignalRec* replacement) 
         replacement->prev = previous;
         replacement->next = next;
         replacement->listOrder = head.listOrder;
+        if (circuit.objectIndex) circuit.objectIndex->HandOver(head, *replacement);
+    } else if (head.filing.index) {
+        head.filing.index->Forget(head);
     }
     const auto repoint = [&head](SignalRec*& link, SignalRec* to, ErrorCode mismatch) {
         if (link != &head) return ErrorSet(mismatch, &head);

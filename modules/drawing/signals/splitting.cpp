@@ -8,6 +8,7 @@
 #include "modules/drawing/attributes/attr_frames.h"
 #include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/circuits/change_queue.h"
+#include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/editing/deletion.h"
@@ -304,6 +305,7 @@ SignalRec& NewSignalFromPiece(CircuitRec& circuit, SignalRec& source,
     signal.frame = source.frame;
     signal.groupHead = source.groupHead;
     signal.groupNext = std::exchange(source.groupNext, &signal);
+    RefileSignalGroup(signal);
     SetSegments(signal, segments);
     for (PinRec* pin : pins) AppendPin(signal, *pin);
     return signal;

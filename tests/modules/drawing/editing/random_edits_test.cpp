@@ -1,4 +1,5 @@
-// Random edits, with the structure check, the drawing of each net and the undo history as oracles.
+// Random edits, with the structure check, the drawing of each net, the undo history and a walk of
+// the lists in place of the object index as oracles.
 #include <algorithm>
 #include <map>
 #include <random>
@@ -17,6 +18,7 @@
 #include "modules/drawing/undo/delete_objects.h"
 #include "modules/drawing/undo/undo.h"
 #include "tests/modules/drawing/editing/edit_fixture.h"
+#include "tests/modules/drawing/support/index_agreement.h"
 
 namespace drawing {
 namespace {
@@ -250,6 +252,7 @@ TEST_P(RandomEdits, KeepTheStructureSoundTheDrawingTrueAndCanBeUndone) {
         dialogs.Take();  // Refused joins and the like.
         ASSERT_EQ(PendingErrorCode(), 0);
         ASSERT_EQ(CheckReport(), "");
+        ASSERT_EQ(IndexDisagreements(*design), "");
         const Drawing drawing = Look();
         ASSERT_EQ(drawing.pieces, "");
         // Only what is put down may be drawn over another signal: taking things away or renaming
