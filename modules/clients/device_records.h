@@ -188,6 +188,9 @@ struct DeviceRec : AnyDevice {
     DeviceRec* nextOfType = nullptr;
     DeviceRec* prevOfType = nullptr;
     InstanceDeviceRec* firstInstance = nullptr;  // Newest first.
+    // Grows along the circuit's list, so that a few devices can be put in its order without
+    // walking it.
+    uint64_t listOrder = 0;
     Owned<drawing::TQXConvRec> conversion;
 
     int PinCount() const { return static_cast<int>(pins.size()); }

@@ -176,6 +176,9 @@ struct SignalRec : AnySignal {
     int page = 1;
     uint8_t width = 1;
     LRCT frame = {};
+    // Of a group head: grows along the circuit's list, so that a few heads can be put in its order
+    // without walking it.
+    uint64_t listOrder = 0;
     Owned<drawing::TQXConvRec> conversion;
 
     bool IsBus() const { return flags.Has(SignalFlag::Bus); }

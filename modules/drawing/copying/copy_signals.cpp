@@ -1,15 +1,18 @@
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <unordered_set>
 
 #include "modules/drawing/attributes/attr_frames.h"
 #include "modules/drawing/attributes/attr_list.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/copying/object_copier.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/editing/numbering.h"
 #include "modules/drawing/links/simulator_link.h"
 #include "modules/drawing/records/error_state.h"
 #include "modules/drawing/records/factory.h"
+#include "modules/drawing/records/undo_marks.h"
 #include "modules/drawing/signals/grouping.h"
 #include "modules/drawing/signals/page_references.h"
 #include "modules/drawing/signals/segments.h"
@@ -84,15 +87,20 @@ void ObjectCopier::CopySignals() {
     const bool keepsOrder = !Edits() && !IsPartial() && !destination_.firstSignal;
     if (keepsOrder) NumberSignals(source_);
 
-    for (SignalRec& bus : NetsOf(source_)) {
-        if (!bus.IsBus()) continue;
-        const size_t before = signalCopies_.size();
-        CopySignalGroup(bus, nullptr);
-        SignalRec* busCopy = before < signalCopies_.size() ? signalCopies_[before] : nullptr;
-        for (SignalRec& member : MembersOf(bus)) CopySignalGroup(member, busCopy);
-    }
-    for (SignalRec& head : NetsOf(source_)) {
-        if (!head.IsBus() && !head.bus) CopySignalGroup(head, nullptr);
+    if (Saves()) {
+        // A partial copy makes no use of the copy of a bus in its members.
+        for (SignalRec* head : MarkedHeadsInOrder()) CopySignalGroup(*head, nullptr);
+    } else {
+        for (SignalRec& bus : NetsOf(source_)) {
+            if (!bus.IsBus()) continue;
+            const size_t before = signalCopies_.size();
+            CopySignalGroup(bus, nullptr);
+            SignalRec* busCopy = before < signalCopies_.size() ? signalCopies_[before] : nullptr;
+            for (SignalRec& member : MembersOf(bus)) CopySignalGroup(member, busCopy);
+        }
+        for (SignalRec& head : NetsOf(source_)) {
+            if (!head.IsBus() && !head.bus) CopySignalGroup(head, nullptr);
+        }
     }
     if (keepsOrder) RestoreSignalOrder(destination_);
 
@@ -102,6 +110,51 @@ void ObjectCopier::CopySignals() {
             if (pin.signal && !copy.Pin(pin.index)->signal) CopyStubSignal(pin);
         }
     }
+}
+
+// The heads of the groups from which a saved copy takes something: those of marked records, and
+// the buses that copied devices take along. They come as a walk over the circuit's list visits
+// them: each bus followed by its members, then the other heads.
+std::vector<SignalRec*> ObjectCopier::MarkedHeadsInOrder() const {
+    std::unordered_set<SignalRec*> heads;
+    for (SignalRec* signal : MarkedSignals(source_)) heads.insert(signal->groupHead);
+    for (const DeviceRec* device : devices_) {
+        for (const PinRec& pin : PinsOfDevice(*device)) {
+            SignalRec* head = pin.signal ? pin.signal->groupHead : nullptr;
+            if (head && (head->IsBus() || head->bus)) heads.insert(head);
+        }
+    }
+
+    struct Visit {
+        bool afterBuses;
+        uint64_t listOrder;  // of the head, or of the bus of a member
+        size_t member;       // 0 for the bus itself
+        SignalRec* head;
+    };
+    std::vector<Visit> visits;
+    std::unordered_set<SignalRec*> buses;
+    for (SignalRec* head : heads) {
+        if (head->IsBus()) buses.insert(head);
+        if (head->bus && head->bus->groupHead->IsBus()) buses.insert(head->bus->groupHead);
+        if (!head->IsBus() && !head->bus) visits.push_back({true, head->listOrder, 0, head});
+    }
+    for (SignalRec* bus : buses) {
+        if (heads.contains(bus)) visits.push_back({false, bus->listOrder, 0, bus});
+        size_t position = 0;
+        for (SignalRec& member : MembersOf(*bus)) {
+            ++position;
+            if (heads.contains(&member))
+                visits.push_back({false, bus->listOrder, position, &member});
+        }
+    }
+    std::sort(visits.begin(), visits.end(), [](const Visit& a, const Visit& b) {
+        return std::tie(a.afterBuses, a.listOrder, a.member) <
+               std::tie(b.afterBuses, b.listOrder, b.member);
+    });
+    std::vector<SignalRec*> ordered;
+    ordered.reserve(visits.size());
+    for (const Visit& visit : visits) ordered.push_back(visit.head);
+    return ordered;
 }
 
 void ObjectCopier::CopySignalGroup(SignalRec& head, SignalRec* busCopy) {
@@ -207,6 +260,7 @@ SignalRec* ObjectCopier::CopySignal(SignalRec& signal, const PinRec* onlyPin) {
     }
     if (replaced) RecordForUndo(copy);
     if (Edits()) RebuildSignalSegments(destination_, copy);
+    NoteObjectArea(destination_, copy);
     return &copy;
 }
 

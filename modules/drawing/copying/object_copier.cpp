@@ -10,6 +10,7 @@
 #include "modules/drawing/attributes/object_lists.h"
 #include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/circuits/instances.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/circuits/port_table.h"
 #include "modules/drawing/copying/tokens.h"
@@ -22,6 +23,7 @@
 #include "modules/drawing/queries/notifications.h"
 #include "modules/drawing/records/error_state.h"
 #include "modules/drawing/records/factory.h"
+#include "modules/drawing/records/undo_marks.h"
 #include "modules/drawing/selection/contents.h"
 #include "modules/drawing/selection/hierarchy_queries.h"
 #include "modules/drawing/signals/joining.h"
@@ -121,11 +123,26 @@ PinRec* ObjectCopier::CopyOf(const PinRec& pin) const {
 }
 
 CopyResult ObjectCopier::ChooseDevices() {
-    for (DeviceRec& device : DevicesOf(source_)) {
-        if (!Takes(device)) continue;
+    const auto choose = [this](DeviceRec& device) {
+        if (!Takes(device)) return CopyResult::Done;
         if (DeviceSubCircuitOpen(device, false)) return CopyResult::SubCircuitOpen;
         if (DeviceRefersTo(destination_.owningType, device)) return CopyResult::Recursive;
         devices_.push_back(&device);
+        return CopyResult::Done;
+    };
+    // What an undo step saves is known by its marks, and is found without visiting the rest.
+    if (Saves()) {
+        for (DeviceRec* device : MarkedDevices(source_)) {
+            if (const CopyResult refusal = choose(*device); refusal != CopyResult::Done) {
+                return refusal;
+            }
+        }
+    } else {
+        for (DeviceRec& device : DevicesOf(source_)) {
+            if (const CopyResult refusal = choose(device); refusal != CopyResult::Done) {
+                return refusal;
+            }
+        }
     }
     return devices_.size() > kMostDevicesCopied ? CopyResult::TooManyDevices : CopyResult::Done;
 }
@@ -169,6 +186,7 @@ bool ObjectCopier::CopyDevice(DeviceRec& device) {
     if (GivesNewTokens()) StampDevice(copy);
     if (mode_ == CopyMode::SaveForUndo) device.flags.Clear(DeviceFlag::Changed);
     copiedPort_ |= IsPortConnector(&copy);
+    NoteObjectArea(destination_, copy);
     RecordForUndo(copy);
     if (mode_ == CopyMode::Definition || copy.type->function != Function::SubCircuit ||
         CopySubCircuit(device.subCircuit, copy, mode_)) {
@@ -258,9 +276,11 @@ void ObjectCopier::CopyItems() {
         copy.page = PageFor(item.page);
         copy.frame = item.frame.Moved(options_.offset);
         copy.next = std::exchange(first, &copy);
+        NoteObjectArea(destination_, copy);
         RecordForUndo(copy);
         if (mode_ == CopyMode::SaveForUndo) item.flags.Clear(MiscFlag::Changed);
     };
+    if (Saves() && !AnyItemMarked()) return;
     for (MiscPictRec& picture : PicturesOf(source_)) {
         if (!Takes(picture)) continue;
         MiscPictRec& copy = *NewObject<MiscPictRec>();

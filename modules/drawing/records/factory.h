@@ -10,6 +10,7 @@
 
 #include "modules/clients/records.h"
 #include "modules/drawing/environment/memory.h"
+#include "modules/drawing/records/undo_marks.h"
 
 namespace drawing {
 
@@ -22,6 +23,10 @@ void CompleteNewCircuit(CircuitRec& circuit);
 template <typename T>
 void FreeObject(T* record) {
     if (!record) return;
+    if constexpr (std::is_same_v<T, DeviceRec> || std::is_same_v<T, SignalRec> ||
+                  std::is_base_of_v<MiscItem, T>) {
+        ForgetUndoMark(*record);
+    }
     record->~T();
     CDMemoryFree(record);
 }

@@ -1,5 +1,8 @@
 #include "modules/drawing/signals/signal_lists.h"
 
+#include <cstdint>
+
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/links/simulator_link.h"
 #include "modules/drawing/queries/notifications.h"
@@ -17,6 +20,31 @@ constexpr ErrorCode kErrBrokenFirst = 8264;
 constexpr ErrorCode kErrBrokenPrevious = 8265;
 constexpr ErrorCode kErrBrokenLast = 8266;
 constexpr ErrorCode kErrBrokenNext = 8267;
+
+// Spaced so that many heads can come in between two before the list must be numbered again.
+constexpr uint64_t kListOrderStep = uint64_t{1} << 32;
+
+void NumberHeadsInOrder(CircuitRec& circuit) {
+    uint64_t order = 0;
+    for (SignalRec* head = circuit.firstSignal; head; head = head->next) {
+        head->listOrder = order += kListOrderStep;
+    }
+}
+
+// Between its neighbours' numbers; where none is left between them, the list is numbered anew.
+void GiveListOrder(CircuitRec& circuit, SignalRec& head) {
+    const uint64_t before = head.prev ? head.prev->listOrder : 0;
+    if (!head.next && before <= UINT64_MAX - kListOrderStep) {
+        head.listOrder = before + kListOrderStep;
+        return;
+    }
+    const uint64_t after = head.next ? head.next->listOrder : UINT64_MAX;
+    if (after > before && after - before > 1) {
+        head.listOrder = before + (after - before) / 2;
+    } else {
+        NumberHeadsInOrder(circuit);
+    }
+}
 
 bool Chosen(const SignalRec& record, const SignalRec& signal, int selector, int thisPage) {
     if (selector == kRecordAlone) return &record == &signal;
@@ -57,6 +85,7 @@ void LinkSignalAfter(CircuitRec& circuit, SignalRec* previous, SignalRec& head) 
     head.prev = previous;
     head.next = std::exchange(previous ? previous->next : circuit.firstSignal, &head);
     (head.next ? head.next->prev : circuit.lastSignal) = &head;
+    GiveListOrder(circuit, head);
 }
 
 void UnlinkSignal(CircuitRec& circuit, SignalRec& head, SignalRec* replacement) {
@@ -65,6 +94,7 @@ void UnlinkSignal(CircuitRec& circuit, SignalRec& head, SignalRec* replacement) 
     if (replacement) {
         replacement->prev = previous;
         replacement->next = next;
+        replacement->listOrder = head.listOrder;
     }
     const auto repoint = [&head](SignalRec*& link, SignalRec* to, ErrorCode mismatch) {
         if (link != &head) return ErrorSet(mismatch, &head);
@@ -128,6 +158,7 @@ void FreeSignalRecord(CircuitRec& circuit, SignalRec& signal) {
     signal.groupNext = signal.bus = signal.members = nullptr;
     SxmNotify(mSxmNotDISPOSE, Kind::Signal, &signal, &circuit);
     SignalTracker::SignalGone(signal, nullptr);
+    NoteObjectGoing(circuit, signal);
 
     FreeSegmentList(signal.segments);
     for (PinRec* pin : Snapshot(PinsOfSignal(signal))) {
@@ -207,6 +238,7 @@ void FlagSignalGroup(CircuitRec& circuit, SignalRec& signal, SignalFlags flags, 
         if (!Chosen(record, signal, selector, circuit.currentPage)) continue;
         if (flags.Has(SignalFlag::Selected)) SetSignalSelected(record, on);
         record.flags.Set(flags, on);
+        NoteObjectArea(circuit, record);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "modules/drawing/queries/circuit_walk.h"
 #include "modules/drawing/records/error_state.h"
 #include "modules/drawing/records/factory.h"
+#include "modules/drawing/records/undo_marks.h"
 #include "modules/drawing/selection/contents.h"
 #include "modules/drawing/undo/delete_objects.h"
 #include "resources/drawing/ids.h"
@@ -39,20 +40,29 @@ void KeepNewestSteps(CircuitRec& circuit, int count) {
 }
 
 void ClearMarks(CircuitRec& circuit) {
-    for (DeviceRec& device : DevicesOf(circuit)) device.flags.Clear(DeviceFlag::Changed);
-    for (SignalRec& signal : SignalsOf(circuit)) signal.flags.Clear(SignalFlag::Changed);
-    for (MiscTextRec& text : TextsOf(circuit)) text.flags.Clear(MiscFlag::Changed);
-    for (MiscPictRec& picture : PicturesOf(circuit)) picture.flags.Clear(MiscFlag::Changed);
+    for (DeviceRec* device : MarkedDevices(circuit)) device->flags.Clear(DeviceFlag::Changed);
+    for (SignalRec* signal : MarkedSignals(circuit)) signal->flags.Clear(SignalFlag::Changed);
+    if (AnyItemMarked()) {
+        for (MiscTextRec& text : TextsOf(circuit)) text.flags.Clear(MiscFlag::Changed);
+        for (MiscPictRec& picture : PicturesOf(circuit)) picture.flags.Clear(MiscFlag::Changed);
+    }
+    PruneUndoMarks();
 }
 
-// A bus that is not saved itself cannot be put back between two devices that are.
+// A bus that is not saved itself cannot be put back between two devices that are. Only a bus at a
+// pin of a marked device can be such a bus.
 bool UndoNeedsWarning(const CircuitRec& circuit) {
-    for (const SignalRec& signal : SignalsOf(circuit)) {
-        if (!signal.IsBus() || signal.flags.Has(SignalFlag::Changed)) continue;
-        int marked = 0;
-        for (const PinRec& pin : PinsOfSignal(signal)) {
-            if (pin.device && pin.device->flags.Has(DeviceFlag::Changed) && ++marked > 1)
-                return true;
+    std::unordered_set<const SignalRec*> buses;
+    for (const DeviceRec* device : MarkedDevices(circuit)) {
+        for (const PinRec& pin : PinsOfDevice(*device)) {
+            const SignalRec* signal = pin.signal;
+            if (!signal || !signal->IsBus() || signal->flags.Has(SignalFlag::Changed)) continue;
+            if (!buses.insert(signal).second) continue;
+            int marked = 0;
+            for (const PinRec& other : PinsOfSignal(*signal)) {
+                if (other.device && other.device->flags.Has(DeviceFlag::Changed) && ++marked > 1)
+                    return true;
+            }
         }
     }
     return false;
@@ -109,9 +119,8 @@ void ReplaceMarked(CircuitRec& circuit, CircuitRec* copy, CopyMode mode, ErrorCo
 bool CopiesBackUnchanged(const CircuitRec& circuit) {
     if (circuit.IsInstance()) return false;
     size_t marked = 0;
-    for (const DeviceRec& device : DevicesOf(circuit)) {
-        if (!device.flags.Has(DeviceFlag::Changed)) continue;
-        if (device.type->function == Function::SubCircuit || IsPageConnector(&device) ||
+    for (const DeviceRec* device : MarkedDevices(circuit)) {
+        if (device->type->function == Function::SubCircuit || IsPageConnector(device) ||
             ++marked > kMostDevicesCopied) {
             return false;
         }
@@ -135,10 +144,14 @@ void UndoOpen(CircuitRec& circuit, int page, UndoOperation operation) {
 void MarkObjChanged(CircuitRec&, Record& object) {
     if (auto* signal = object.as<SignalRec>()) {
         signal->flags.Set(SignalFlag::Changed);
+        NoteUndoMark(*signal);
     } else if (auto* item = object.as<MiscItem>()) {
         item->flags.Set(MiscFlag::Changed);
+        NoteUndoMark(*item);
     } else if (object.kind == Kind::Device || object.kind == Kind::Pin) {
-        SourceDeviceOf(&object)->flags.Set(DeviceFlag::Changed);
+        DeviceRec* device = SourceDeviceOf(&object);
+        device->flags.Set(DeviceFlag::Changed);
+        NoteUndoMark(*device);
     } else {
         ErrorSet(kErrCannotMark, &object);
     }
@@ -158,6 +171,7 @@ bool UndoCommit(CircuitRec& circuit) {
         UndoNeedsWarning(circuit) ? nullptr : HiddenCopy(circuit, CopyMode::SaveForUndo);
     if (!copy) return UndoRefuse(circuit);
     circuit.undo->savedCopy = copy;
+    PruneUndoMarks();
     return true;
 }
 

@@ -162,7 +162,7 @@ void EvlEvaluateQueued(CircuitRec& circuit) {
     WalkQueue(engine, queue, [&](int32_t index, const auto& record) {
         if (index >= 0) {
             DeviceState& state = runs.Device(index);
-            const bool plain = runs.WiredDeviceAt(index).evaluation != Evaluation::General;
+            const bool plain = runs.WiredDeviceAt(index).evaluation >= Evaluation::Gate;
             if (plain && state.copies & kSetUpCopy) {
                 EvaluateWired(circuit, engine, runs, cursor, index);
                 state.work &= kDone;

@@ -119,10 +119,11 @@ inline constexpr auto kTwoInputGates = [] {
     return table;
 }();
 
+// Through the output pin's inversion and type, after the device's delay and the pin's own.
 [[gnu::always_inline]] inline void DriveWiredOutput(CircuitRec& circuit, CircuitEngine& engine,
                                                     const Runs& runs, ScheduleCursor& cursor,
                                                     int32_t device, const WiredDevice& wired,
-                                                    EvlValue value) {
+                                                    EvlValue value, SimTime delay) {
     if (wired.outputNet < 0) return;
     const PinValues& pin = runs.Pin(wired.firstPin + wired.pinCount - 1);
     const EvlValue driven = kWiredOutputs[static_cast<size_t>(wired.outputType)]
@@ -130,8 +131,8 @@ inline constexpr auto kTwoInputGates = [] {
     const NetState& net = runs.Net(wired.outputNet);
     const bool changesNothing =
         pin.driven == driven && net.eventCount == 0 && !(net.copies & kShownCopy);
-    ScheduleWired(circuit, engine, runs, cursor, wired.delay1 + wired.outputDelay, wired.outputNet,
-                  device, wired.outputIndex, driven, changesNothing);
+    ScheduleWired(circuit, engine, runs, cursor, delay + wired.outputDelay, wired.outputNet, device,
+                  wired.outputIndex, driven, changesNothing);
 }
 
 [[gnu::always_inline]] inline void EvaluateWired(CircuitRec& circuit, CircuitEngine& engine,
@@ -159,7 +160,7 @@ inline constexpr auto kTwoInputGates = [] {
         const EvlValue view = WiredView(pin(0));
         value = wired.function == Function::Not ? Complement(view) : view;
     }
-    DriveWiredOutput(circuit, engine, runs, cursor, device, wired, value);
+    DriveWiredOutput(circuit, engine, runs, cursor, device, wired, value, wired.delay1);
 }
 
 }  // namespace simulator

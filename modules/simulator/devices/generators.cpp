@@ -1,5 +1,7 @@
 #include "modules/simulator/devices/generators.h"
 
+#include "modules/simulator/devices/gates.h"
+
 namespace simulator {
 namespace {
 
@@ -39,6 +41,18 @@ void TickClock(DevicePins& pins) {
     const bool rises = clock.flags.Has(DeviceFlag::State);
     pins.Drive(1, Level(rises), rises ? kEvlFirstDelay : kEvlSecondDelay);
     EvlScheduleWake(clock, rises ? pins.Delay1() : pins.Delay2(), kEvlFirstTimer);
+}
+
+void TickWiredClock(CircuitRec& circuit, CircuitEngine& engine, const Runs& runs, int32_t index) {
+    AnyDevice& clock = *runs.deviceRecords[index];
+    clock.flags.Toggle(DeviceFlag::State);
+    const WiredDevice& wired = runs.WiredDeviceAt(index);
+    if (wired.delay2 == 0) return;
+    const bool rises = clock.flags.Has(DeviceFlag::State);
+    const SimTime delay = rises ? wired.delay1 : wired.delay2;
+    ScheduleCursor cursor = {.now = CurrentSimTime(circuit)};
+    DriveWiredOutput(circuit, engine, runs, cursor, index, wired, Level(rises), delay);
+    Schedule(circuit, delay, {.device = &clock, .pin = kEvlFirstTimer, .deviceIndex = index});
 }
 
 void EvaluateOneShot(DevicePins& pins) {

@@ -140,6 +140,8 @@ private:
 // How a step treats a device.
 enum class Evaluation : uint8_t {
     General,
+    Clock,  // A clock of one pin, which a step ticks from the wiring alone.
+    // From here on, the kinds that a step evaluates from the wiring alone.
     Gate,         // A plain gate whose pins fit it.
     SingleInput,  // A NOT, or a buffer of one bit without an enable.
 };
@@ -158,7 +160,8 @@ struct WiredDevice {
     int16_t delay1 = 0;
     // Of its last pin, which is the output of a device that Evaluation fits.
     int32_t outputNet = -1;   // Its net's index.
-    int32_t outputDelay = 0;  // Its own, as PinState::delay.
+    int16_t outputDelay = 0;  // Its own, as PinState::delay, which wiring keeps to 16 bits.
+    int16_t delay2 = 0;
     int16_t outputIndex = 0;
     uint8_t outputType = 0;  // A PinType.
     Evaluation evaluation = Evaluation::General;

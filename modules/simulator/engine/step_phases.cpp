@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "modules/simulator/devices/evaluation.h"
+#include "modules/simulator/devices/generators.h"
 #include "modules/simulator/engine/event_list.h"
 #include "modules/simulator/engine/resolution.h"
 #include "modules/simulator/engine/set_up.h"
@@ -70,6 +71,14 @@ void WakeDevice(CircuitRec& circuit, const EvlEvent& event) {
     EvlQueueDevice(circuit, device);
 }
 
+// Whether a timer of the device is a clock's tick that the wiring alone can give.
+bool TicksFromWiring(const Runs& runs, int32_t device) {
+    if (device < 0) return false;
+    const WiredDevice& wired = runs.WiredDeviceAt(device);
+    return wired.evaluation == Evaluation::Clock && wired.outputNet >= 0 &&
+           runs.Device(device).copies & kSetUpCopy;
+}
+
 void ApplyDueEvents(CircuitRec& circuit, CircuitEngine& engine, SimTime now) {
     SimulationArea& list = circuit.sim;
     EvlEvent* event = list.next;
@@ -90,7 +99,11 @@ void ApplyDueEvents(CircuitRec& circuit, CircuitEngine& engine, SimTime now) {
                 QueueNetAt(engine, runs, event->targetIndex);
             }
         } else if (event->device) {
-            WakeDevice(circuit, *event);
+            if (event->pin < 0 && TicksFromWiring(runs, event->deviceIndex)) {
+                TickWiredClock(circuit, engine, runs, event->deviceIndex);
+            } else {
+                WakeDevice(circuit, *event);
+            }
         }
     }
     list.next = event;

@@ -40,6 +40,9 @@ Evaluation EvaluationOf(const AnyDevice& device, const CircuitEngine& engine, si
         const bool fits = wiring.inputCount >= 0 && wiring.pinCount == wiring.inputCount + 1;
         return fits ? Evaluation::Gate : Evaluation::General;
     }
+    if (wiring.function == Function::Clock) {
+        return wiring.pinCount == 1 ? Evaluation::Clock : Evaluation::General;
+    }
     const bool plainBuffer = wiring.function == Function::Buffer && wiring.outputCount == 1;
     if (wiring.pinCount == 2 && (wiring.function == Function::Not || plainBuffer)) {
         return Evaluation::SingleInput;
@@ -81,12 +84,13 @@ void WireDevice(AnyDevice& device, CircuitEngine& engine) {
              .inputCount = device.wiring.inputCount,
              .function = device.wiring.function,
              .delay1 = device.wiring.delay1,
+             .delay2 = device.wiring.delay2,
              .evaluation = EvaluationOf(device, engine, firstPin)};
     if (wired.pinCount > 0) {
         const PinState& output = *engine.devicePins.back();
         wired.outputIndex = output.index;
         wired.outputType = static_cast<uint8_t>(output.wiring.type);
-        wired.outputDelay = output.delay;
+        wired.outputDelay = static_cast<int16_t>(output.delay);
     }
     if (device.subCircuit) engine.hasSubCircuits = true;
 }
@@ -234,7 +238,9 @@ void WireDelays(AnyDevice& device) {
     if (!device.circuit || !device.circuit->sim.engine) return;
     CircuitEngine& engine = *device.circuit->sim.engine;
     if (const int32_t index = engine.IndexOf(device); index >= 0) {
-        engine.WiredDeviceAt(static_cast<size_t>(index)).delay1 = device.wiring.delay1;
+        WiredDevice& wired = engine.WiredDeviceAt(static_cast<size_t>(index));
+        wired.delay1 = device.wiring.delay1;
+        wired.delay2 = device.wiring.delay2;
     }
 }
 

@@ -122,6 +122,45 @@ TEST_F(Engine, APlacedClockRunsWithoutAReset) {
     EXPECT_EQ(Trace("clock", 35), "10:1 20:0 30:1");
 }
 
+// A clock of one pin is ticked from the wiring, and one with a further pin as any device is; both
+// drive through their pin's inversion and delay, and follow delays given while they run.
+TEST_F(Engine, AClockFollowsItsPinAndItsDelaysGivenWhileItRuns) {
+    const struct {
+        const char* delays;
+        const char* pinDelay;
+        bool inverted;
+        const char* trace;    // Up to 75.
+        const char* retimed;  // From 80 to 120, after the delays have become "3,4".
+    } cases[] = {
+        {"10,20", "0", false, "0:0 10:1 30:0 40:1 60:0 70:1",
+         "90:0 93:1 97:0 100:1 104:0 107:1 111:0 114:1 118:0"},
+        {"10,20", "0", true, "0:1 10:0 30:1 40:0 60:1 70:0",
+         "90:1 93:0 97:1 100:0 104:1 107:0 111:1 114:0 118:1"},
+        {"10,20", "3", false, "3:0 13:1 33:0 43:1 63:0 73:1",
+         "93:0 96:1 100:0 103:1 107:0 110:1 114:0 117:1"},
+        // Without a first delay the clock falls and rises again in the same step.
+        {"0,7", "0", false, "0:1",
+         "80:1 84:0 87:1 91:0 94:1 98:0 101:1 105:0 108:1 112:0 115:1 119:0"},
+        // Without a second delay it stops at its first tick.
+        {"6,0", "2", true, "2:1", ""},
+    };
+    int count = 0;
+    for (const auto& c : cases) {
+        for (const char* pins : {"o", "oi"}) {
+            const std::string net = std::string(pins) + std::to_string(++count);
+            DeviceRec& clock =
+                Add(Clock, pins, pins == std::string("o") ? net : net + " -", c.delays);
+            SxmAttrSetObjValueByNum(*clock.Pin(1), kFieldDelayPin, c.pinDelay);
+            if (c.inverted) SxmAttrSetObjValueByNum(*clock.Pin(1), kFieldInvertPin, "x");
+            Reset();
+            EXPECT_EQ(Trace(net, 75), c.trace) << c.delays << " " << pins;
+            SxmAttrSetObjValueByNum(clock, kFieldDelayKzd, "3,4");
+            RunUntil(79);
+            EXPECT_EQ(Trace(net, 120), c.retimed) << c.delays << " " << pins;
+        }
+    }
+}
+
 TEST_F(Engine, EachUseOfASubCircuitKeepsItsOwnState) {
     DevTypeRec& divider =
         SubCircuitType("io", {"in", "out"}, [](Netlist& inner) { AddDivider(inner, "in", "out"); });

@@ -1,8 +1,12 @@
 // Random edits, with the structure check, the drawing of each net and the undo history as oracles.
 #include <algorithm>
+#include <map>
 #include <random>
 
+#include "modules/drawing/circuits/circuit.h"
 #include "modules/drawing/circuits/open_designs.h"
+#include "modules/drawing/circuits/page_extent.h"
+#include "modules/drawing/copying/copy_circuit.h"
 #include "modules/drawing/editing/rotation.h"
 #include "modules/drawing/editing/zap.h"
 #include "modules/drawing/environment/settings.h"
@@ -120,11 +124,92 @@ protected:
         return depth;
     }
 
+    void ExpectListOrdersRise() const {
+        uint64_t last = 0;
+        for (const DeviceRec& device : DevicesOf(*design)) {
+            ASSERT_GT(device.listOrder, last) << "device " << device.token;
+            last = device.listOrder;
+        }
+        last = 0;
+        for (const SignalRec& head : NetsOf(*design)) {
+            ASSERT_GT(head.listOrder, last) << "signal " << head.token;
+            last = head.listOrder;
+        }
+    }
+
     int Selected() const {
         int count = 0;
         for (const DeviceRec& d : DevicesOf(*design)) count += d.flags.Has(DeviceFlag::Selected);
         for (const SignalRec& s : SignalsOf(*design)) count += s.flags.Has(SignalFlag::Selected);
         return count;
+    }
+
+    // Where a walk over the circuit's list takes each group: the buses, each followed by its
+    // members, and then the other heads.
+    std::map<const SignalRec*, size_t> WalkPositions() const {
+        std::map<const SignalRec*, size_t> positions;
+        for (const SignalRec& bus : NetsOf(*design)) {
+            if (!bus.IsBus()) continue;
+            positions.try_emplace(&bus, positions.size());
+            for (const SignalRec& member : MembersOf(bus)) {
+                positions.try_emplace(&member, positions.size());
+            }
+        }
+        for (const SignalRec& head : NetsOf(*design)) {
+            if (!head.IsBus() && !head.bus) positions.try_emplace(&head, positions.size());
+        }
+        return positions;
+    }
+
+    // A saved copy of some objects, marked in any order, holds each of them, in the order of the
+    // circuit's lists.
+    void ExpectSavedCopyInListOrder() {
+        std::vector<DeviceRec*> devices = Snapshot(DevicesOf(*design));
+        std::vector<SignalRec*> signals = Snapshot(SignalsOf(*design));
+        std::erase_if(devices, [this](const DeviceRec*) { return Below(3) != 0; });
+        std::erase_if(signals, [this](const SignalRec*) { return Below(3) != 0; });
+        std::vector<int32_t> deviceTokens;
+        for (const DeviceRec* device : devices) deviceTokens.push_back(device->token);
+        std::map<int32_t, int> tokenCounts;
+        for (const SignalRec& signal : SignalsOf(*design)) ++tokenCounts[signal.token];
+        std::map<int32_t, const SignalRec*> marked;
+        for (const SignalRec* signal : signals) marked.emplace(signal->token, signal);
+
+        std::shuffle(devices.begin(), devices.end(), random_);
+        std::shuffle(signals.begin(), signals.end(), random_);
+        // A pin stands for its device.
+        for (DeviceRec* device : devices) {
+            PinRec* pin = device->Pin(1);
+            MarkObjChanged(*design, pin && Below(2) == 0 ? *pin : static_cast<Record&>(*device));
+        }
+        for (SignalRec* signal : signals) MarkObjChanged(*design, *signal);
+        CircuitRec* saved = CopyToNewCircuit(*design, CopyMode::SaveForUndo, design);
+        ASSERT_NE(saved, nullptr);
+
+        std::vector<int32_t> copiedDevices;
+        for (const DeviceRec& device : DevicesOf(*saved)) copiedDevices.push_back(device.token);
+        EXPECT_EQ(copiedDevices, deviceTokens);
+        const std::map<const SignalRec*, size_t> positions = WalkPositions();
+        size_t reached = 0;
+        std::set<int32_t> copied;
+        for (const SignalRec& copy : SignalsOf(*saved)) {
+            const auto source = marked.find(copy.token);
+            if (source == marked.end() || tokenCounts[copy.token] > 1) continue;
+            copied.insert(copy.token);
+            const auto position = positions.find(source->second->groupHead);
+            ASSERT_NE(position, positions.end());
+            EXPECT_GE(position->second, reached) << "signal " << copy.token << " out of order";
+            reached = std::max(reached, position->second);
+        }
+        for (const auto& [token, signal] : marked) {
+            if (tokenCounts[token] == 1) {
+                EXPECT_TRUE(copied.contains(token)) << "lost " << token;
+            }
+        }
+        for (const DeviceRec& device : DevicesOf(*design)) {
+            EXPECT_FALSE(device.flags.Has(DeviceFlag::Changed));
+        }
+        DisposeCircuit(saved);
     }
 
     std::mt19937 random_{GetParam()};
@@ -142,6 +227,8 @@ std::string Difference(const NetSet& a, const NetSet& b) {
 TEST_P(RandomEdits, KeepTheStructureSoundTheDrawingTrueAndCanBeUndone) {
     std::vector<NetSet> history = {Nets()};  // by depth of the undo chain
     std::string trail;
+    PageContentArea(*design, 1);
+    int extentKept = 0;
     for (int step = 0; step < 200; ++step) {
         const size_t choice = Below(10);
         const int before = Depth();
@@ -175,6 +262,14 @@ TEST_P(RandomEdits, KeepTheStructureSoundTheDrawingTrueAndCanBeUndone) {
                 << "signals drawn as joined at" << Joined(drawing.meetings);
         }
         ASSERT_EQ(design->selectedCount, Selected());
+        ASSERT_NO_FATAL_FAILURE(ExpectListOrdersRise());
+        if (Below(4) == 0) {
+            ASSERT_NO_FATAL_FAILURE(ExpectSavedCopyInListOrder());
+        }
+        // The extent that the edits keep is the one that a walk over the page finds.
+        extentKept += design->Page(1)->contents.known;
+        ASSERT_EQ(PageContentArea(*design, 1).Grown(kGridStep),
+                  GetPageFrame(*design, 1, ObjectFilter::All));
 
         const auto depth = static_cast<size_t>(Depth());
         const NetSet nets = Nets();
@@ -187,6 +282,7 @@ TEST_P(RandomEdits, KeepTheStructureSoundTheDrawingTrueAndCanBeUndone) {
             history[depth] = nets;
         }
     }
+    EXPECT_GT(extentKept, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomEdits, testing::Range(1U, 51U));

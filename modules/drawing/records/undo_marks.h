@@ -1,0 +1,27 @@
+// The records that carry the mark of the undo step being recorded: the change flag of a device,
+// signal, text or picture. Keeping them in one place lets a step be saved, and its marks cleared,
+// in a time that grows with what the edit marked rather than with the circuit. Every record whose
+// flag is set is held here; one whose flag was cleared by other means may stay until it is pruned.
+#pragma once
+
+#include <vector>
+
+#include "modules/clients/records.h"
+
+namespace drawing {
+
+// Called by whatever sets the flag.
+void NoteUndoMark(Record& record);
+// Called for every device, signal, text and picture that is freed.
+void ForgetUndoMark(const Record& record);
+// Drops the records whose flag is no longer set.
+void PruneUndoMarks();
+
+// The circuit's marked devices in the order of its list, and its marked signal records in no
+// particular order.
+std::vector<DeviceRec*> MarkedDevices(const CircuitRec& circuit);
+std::vector<SignalRec*> MarkedSignals(const CircuitRec& circuit);
+// A text or picture is marked, in any circuit; they do not know their circuit.
+bool AnyItemMarked();
+
+}  // namespace drawing
