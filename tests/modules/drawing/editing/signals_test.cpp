@@ -175,26 +175,6 @@ TEST_F(Signals, ALineWhoseCornerLiesOnAPartsTopEdgeIsNoWorseThanOneThroughAPart)
     EXPECT_EQ(RouteLine(*design, 1, from, to, true, {}), (LinePath{from, {to.v, from.h}, to, to}));
 }
 
-TEST_F(Signals, ExploreOrder) {
-    DevTypeRec& type = MakeType("PAGE", Function::PageConnector, {{"P"}});
-    CctAddPage(*design);
-    for (int order = 0; order < 2; ++order) {
-        std::vector<SignalRec*> sig;
-        for (int page = 1; page <= 2; ++page) {
-            design->currentPage = page;
-            DeviceRec& c = PlaceStep(type, {order * 2800, 0});
-            sig.push_back(c.Pin(1)->signal);
-        }
-        for (int k = 0; k < 2; ++k) {
-            int page = order ? 2 - k : 1 + k;
-            design->currentPage = page;
-            NameStep(*sig[page - 1]->groupHead, "CLK");
-        }
-        std::printf("order %d same %d nets %d\n", order, sig[0]->groupHead == sig[1]->groupHead,
-                    NetsOf(*design).Count());
-    }
-}
-
 TEST_F(Signals, PageConnectorsJoinPagesAndListEachOther) {
     design->designFlags.Set(DesignFlag::AutoPageRefs);
     AttrSetObjValue(*design, kFieldPageRefFormat, "p.P");
