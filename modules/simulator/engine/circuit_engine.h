@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <deque>
 #include <list>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "modules/clients/simulator_events.h"
+#include "modules/simulator/engine/record_chains.h"
 #include "modules/simulator/engine/time_index.h"
 #include "modules/simulator/engine/value_store.h"
 #include "modules/simulator/triggers/trigger_record.h"
@@ -115,7 +115,7 @@ public:
     void Clear() {
         entries_.clear();
         aside_.clear();
-        if (places_.covered) [[unlikely]]
+        if (places_.made) [[unlikely]]
             places_ = {};
     }
 
@@ -123,9 +123,11 @@ public:
     // when the first record is taken off, covers the entries that joined since whenever it is
     // asked for, and goes with the entries. Its owner keeps it true of the entries it covers.
     struct Places {
-        std::unordered_multimap<const Record*, size_t> of;
-        size_t covered = 0;  // The places at the queue's start that `of` holds.
+        RecordChains<size_t> chains;
+        size_t covered = 0;  // The places at the queue's start that the chains hold.
         size_t live = 0;     // Of those, the ones not taken off.
+        bool made = false;
+        uint64_t wiredEdition = 0;  // The indices' wiring.
     };
     Places& PlacesOfRecords() { return places_; }
 
@@ -179,9 +181,14 @@ struct WiredNet {
         false;  // An instance net, which passes nothing on when it stays as it was.
 };
 
-// The events of each net and device, for edits of many records at once. An entry may name events
+// The events of each net and device, for edits of many records at once. A chain may name events
 // that have gone since; one that lacks some is made again, and a step drops them all.
-using EventLookup = std::unordered_map<const void*, std::vector<EvlEvent*>>;
+struct EventLookup {
+    RecordChains<EvlEvent*> ofNets;
+    RecordChains<EvlEvent*> ofDevices;
+
+    bool empty() const { return ofNets.Empty() && ofDevices.Empty(); }
+};
 
 struct CircuitEngine {
     EventPool pool;
@@ -218,6 +225,11 @@ struct CircuitEngine {
 
     int32_t IndexOf(const AnySignal& net) const { return netStates.IndexOf(net.state); }
     int32_t IndexOf(const AnyDevice& device) const { return deviceStates.IndexOf(device.state); }
+    // The index, if the wiring holds the record there; else -1.
+    int32_t WiredIndexOf(const AnySignal& net) const { return Checked(IndexOf(net), nets, &net); }
+    int32_t WiredIndexOf(const AnyDevice& device) const {
+        return Checked(IndexOf(device), devices, &device);
+    }
     int32_t IndexOf(const PinState& pin) const { return pinValues.IndexOf(pin.values); }
     WiredNet& WiredNetAt(size_t index) { return netStates.WiredAt(index); }
     WiredDevice& WiredDeviceAt(size_t index) { return deviceStates.WiredAt(index); }
@@ -233,6 +245,16 @@ struct CircuitEngine {
     }
     const WiredNet& WiredNetAt(size_t index) const { return netStates.WiredAt(index); }
     const WiredDevice& WiredDeviceAt(size_t index) const { return deviceStates.WiredAt(index); }
+
+private:
+    template <typename Record>
+    static int32_t Checked(int32_t index, const std::vector<Record*>& records,
+                           const Record* record) {
+        return index >= 0 && static_cast<size_t>(index) < records.size() &&
+                       records[static_cast<size_t>(index)] == record
+                   ? index
+                   : -1;
+    }
 };
 
 // The runs of an engine that a step's loops read, at addresses that hold while the step runs; see

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 #include <vector>
 
 #include "modules/simulator/engine/event_list.h"
@@ -15,28 +16,67 @@ namespace {
 // lookup, so that an edit of many records does not walk the whole list for each.
 constexpr int kWalkBeforeLookup = 64;
 
-// The record's events, if the lookup knows them all. Those it names that have left the list or the
-// record are passed over; if the rest fall short of what the record counts, the lookup is made
-// again, once.
+// The wiring's index for the record, or -1; `known` is an index that may be it.
+int32_t IndexIn(const CircuitEngine& engine, const AnySignal& net, int32_t known) {
+    const bool holds = known >= 0 && static_cast<size_t>(known) < engine.nets.size() &&
+                       engine.nets[static_cast<size_t>(known)] == &net;
+    return holds ? known : engine.WiredIndexOf(net);
+}
+int32_t IndexIn(const CircuitEngine& engine, const AnyDevice& device, int32_t known) {
+    const bool holds = known >= 0 && static_cast<size_t>(known) < engine.devices.size() &&
+                       engine.devices[static_cast<size_t>(known)] == &device;
+    return holds ? known : engine.WiredIndexOf(device);
+}
+
 template <typename Object>
-const std::vector<EvlEvent*>* LookUpEvents(CircuitRec& circuit, Object& object,
-                                           Object* EvlEvent::* role) {
-    EventLookup& lookup = EngineOf(circuit).eventsOfRecords;
-    const auto known = [&]() -> const std::vector<EvlEvent*>* {
-        const auto found = lookup.find(&object);
-        if (found == lookup.end()) return nullptr;
-        std::vector<EvlEvent*>& events = found->second;
-        std::erase_if(events, [&](const EvlEvent* event) {
-            return !IsLinked(circuit.sim, *event) || event->*role != &object;
-        });
-        return std::ssize(events) == object.state->eventCount ? &events : nullptr;
-    };
-    if (const std::vector<EvlEvent*>* events = known()) return events;
-    lookup.clear();
-    for (EvlEvent* event = circuit.sim.head; event; event = event->later) {
-        if (event->target) lookup[event->target].push_back(event);
-        if (event->device) lookup[event->device].push_back(event);
+RecordChains<EvlEvent*>& ChainsOf(EventLookup& lookup) {
+    if constexpr (std::is_same_v<Object, AnySignal>) {
+        return lookup.ofNets;
+    } else {
+        return lookup.ofDevices;
     }
+}
+
+// The indices that the events carry spare most records a look at their own.
+void MakeLookup(const CircuitRec& circuit, const CircuitEngine& engine, EventLookup& lookup) {
+    lookup.ofNets.Reset(engine.nets.size());
+    lookup.ofDevices.Reset(engine.devices.size());
+    for (EvlEvent* event = circuit.sim.head; event; event = event->later) {
+        if (AnySignal* target = event->target) {
+            lookup.ofNets.Add(target, IndexIn(engine, *target, event->targetIndex), event);
+        }
+        if (AnyDevice* device = event->device) {
+            lookup.ofDevices.Add(device, IndexIn(engine, *device, event->deviceIndex), event);
+        }
+    }
+}
+
+// The record's events into `events`, if the lookup knows them all. Those it names that have left
+// the list or the record are dropped from its chain; if the rest fall short of what the record
+// counts, the lookup is made again, once.
+template <typename Object>
+bool LookUpEvents(CircuitRec& circuit, Object& object, Object* EvlEvent::* role,
+                  std::vector<EvlEvent*>& events) {
+    CircuitEngine& engine = EngineOf(circuit);
+    EventLookup& lookup = engine.eventsOfRecords;
+    const auto known = [&] {
+        events.clear();
+        RecordChains<EvlEvent*>& chains = ChainsOf<Object>(lookup);
+        int32_t* link = chains.First(&object, engine.WiredIndexOf(object), false);
+        if (!link) return false;
+        while (*link >= 0) {
+            RecordChains<EvlEvent*>::Link& entry = chains.At(*link);
+            if (IsLinked(circuit.sim, *entry.value) && entry.value->*role == &object) {
+                events.push_back(entry.value);
+                link = &entry.next;
+            } else {
+                *link = entry.next;
+            }
+        }
+        return std::ssize(events) == object.state->eventCount;
+    };
+    if (!lookup.empty() && known()) return true;
+    MakeLookup(circuit, engine, lookup);
     return known();
 }
 
@@ -49,8 +89,7 @@ void ForEachEventOf(Object& object, Object* EvlEvent::* role, Visit visit) {
     size_t metCount = 0;
     for (int walked = 0; event && remaining > 0; ++walked) {
         if (walked == kWalkBeforeLookup) {
-            if (const auto* events = LookUpEvents(*object.circuit, object, role)) {
-                const std::vector<EvlEvent*> left = *events;
+            if (std::vector<EvlEvent*> left; LookUpEvents(*object.circuit, object, role, left)) {
                 const auto metBefore = met.begin() + static_cast<std::ptrdiff_t>(metCount);
                 for (EvlEvent* other : left) {
                     if (std::find(met.begin(), metBefore, other) == metBefore) visit(*other);
@@ -79,7 +118,8 @@ void Retarget(CircuitRec& circuit, EvlEvent& event, AnySignal* net) {
     event.target = net;
     event.targetIndex = engine.IndexOf(*net);
     ++TargetState(engine, event).eventCount;
-    if (moves && !engine.eventsOfRecords.empty()) engine.eventsOfRecords[net].push_back(&event);
+    if (moves && !engine.eventsOfRecords.empty())
+        engine.eventsOfRecords.ofNets.Add(net, IndexIn(engine, *net, event.targetIndex), &event);
 }
 
 // An event never leaves the list of its circuit.

@@ -17,14 +17,30 @@ void MarkOuterNets(AnySignal& net, AnyDevice& owner, SetUpAgain again) {
     }
 }
 
+size_t WiredCount(const CircuitEngine& engine, const WorkQueue<AnySignal>&) {
+    return engine.nets.size();
+}
+size_t WiredCount(const CircuitEngine& engine, const WorkQueue<AnyDevice>&) {
+    return engine.devices.size();
+}
+
 // The places of the queue's records, brought up to its end.
 template <typename Record>
 typename WorkQueue<Record>::Places& PlacesOf(const CircuitEngine& engine,
                                              WorkQueue<Record>& queue) {
     typename WorkQueue<Record>::Places& places = queue.PlacesOfRecords();
+    if (!places.made || places.wiredEdition != engine.wiredEdition) {
+        places = {};
+        places.chains.Reset(WiredCount(engine, queue));
+        places.made = true;
+        places.wiredEdition = engine.wiredEdition;
+    }
     for (; places.covered < queue.Size(); ++places.covered) {
-        if (const Record* record = engine.RecordAt(queue, queue[places.covered])) {
-            places.of.emplace(record, places.covered);
+        const int32_t entry = queue[places.covered];
+        if (const Record* record = engine.RecordAt(queue, entry)) {
+            // An entry of the wiring is the record's index there.
+            const int32_t index = entry >= 0 ? entry : engine.WiredIndexOf(*record);
+            places.chains.Add(record, index, places.covered);
             ++places.live;
         }
     }
@@ -36,15 +52,19 @@ typename WorkQueue<Record>::Places& PlacesOf(const CircuitEngine& engine,
 template <typename Record>
 void Replace(const CircuitEngine& engine, WorkQueue<Record>& queue, const Record& record,
              int32_t replacement, const Record* successor) {
+    if (queue.Empty()) return;
     typename WorkQueue<Record>::Places& places = PlacesOf(engine, queue);
-    const auto [first, last] = places.of.equal_range(&record);
     std::vector<size_t> taken;
-    for (auto at = first; at != last; ++at) taken.push_back(at->second);
-    places.of.erase(first, last);
+    if (int32_t* first = places.chains.First(&record, engine.WiredIndexOf(record), false)) {
+        for (int32_t link = *first; link >= 0; link = places.chains.At(link).next) {
+            taken.push_back(places.chains.At(link).value);
+        }
+        *first = -1;
+    }
     for (const size_t place : taken) {
         queue[place] = replacement;
         if (successor) {
-            places.of.emplace(successor, place);
+            places.chains.Add(successor, engine.WiredIndexOf(*successor), place);
         } else {
             --places.live;
         }

@@ -1,5 +1,6 @@
 // The editor may change anything between two steps. The sanitizers watch these tests for events and
 // queues that still point at what has gone.
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -52,6 +53,13 @@ protected:
         drawing::DisposeCircuitWithWindows(copy);
     }
 
+    // The names of the queued nets, newest first.
+    std::string QueuedNets(const std::map<const void*, std::string>& names) {
+        std::string seen;
+        ForEachQueuedNet(*design, [&](AnySignal& net) { seen += names.at(&net) + " "; });
+        return seen;
+    }
+
     void ExpectCountsMatchTheList() {
         int targets = 0;
         int devices = 0;
@@ -84,11 +92,7 @@ TEST_F(Editing, RecordsTakenOffTheQueuesLeaveTheOthersInOrder) {
     addGate(6);  // These two join after the wiring, so the queues keep them aside.
     addGate(7);
     names[&Net("in")] = "in";
-    const auto nets = [&] {
-        std::string seen;
-        ForEachQueuedNet(*design, [&](AnySignal& net) { seen += names.at(&net) + " "; });
-        return seen;
-    };
+    const auto nets = [&] { return QueuedNets(names); };
     const auto devices = [&] {
         std::string seen;
         ForEachQueuedDevice(*design, [&](AnyDevice& device) { seen += names.at(&device) + " "; });
@@ -122,6 +126,109 @@ TEST_F(Editing, RecordsTakenOffTheQueuesLeaveTheOthersInOrder) {
     Set("in", '1');
     Settle();
     EXPECT_EQ(Levels({"o0", "o1", "o2", "o3", "o4", "o5", "o6", "o7"}), "00000000");
+}
+
+// Many records taken off in one edit, as a large delete does, leave the queues as taking them off
+// one at a time from a plain list would: records that come back, and successors that are taken off
+// in their turn, included.
+TEST_F(Editing, ManyRecordsTakenOffInOneEditKeepTheQueuesInOrder) {
+    Inputs({"in"});
+    std::map<const void*, std::string> names;
+    std::vector<std::string> model;  // Oldest first.
+    const auto addGate = [&](int n) {
+        const std::string out = "o" + std::to_string(n);
+        names[&Add(Not, "io", "in " + out)] = "g" + std::to_string(n);
+        names[&Net(out)] = out;
+    };
+    for (int n = 0; n < 12; ++n) addGate(n);
+    Settle();
+    for (int n = 12; n < 15; ++n) addGate(n);  // Kept aside, as they joined after the wiring.
+    names[&Net("in")] = "in";
+    const auto expected = [&] {
+        std::string nets;
+        for (auto name = model.rbegin(); name != model.rend(); ++name) nets += *name + " ";
+        return nets;
+    };
+    const auto queued = [&](const std::string& net) {
+        return std::ranges::find(model, net) != model.end();
+    };
+    const auto mark = [&](const std::string& net) {
+        EvlMarkNet(Net(net));
+        if (!queued(net)) model.push_back(net);
+    };
+    for (int n = 0; n < 15; ++n) mark("o" + std::to_string(n));
+    model = {};
+    ForEachQueuedNet(*design, [&](AnySignal& net) { model.insert(model.begin(), names.at(&net)); });
+    ASSERT_EQ(model.size(), 16u);  // The gates added late queued the input too.
+
+    // "a" takes a off, "a>b" puts b in its place, "+a" queues a again.
+    const std::string_view edits[] = {"o3",     "o7>o1",  "o7>o14", "o12",   "+o3",    "o14>o3",
+                                      "o1>o13", "+o7",    "o13",    "o0>o5", "o3",     "in>o12",
+                                      "+o13",   "o12>o2", "o5",     "o10",   "o4>o10", "+o4",
+                                      "o4",     "o2>o7",  "+o1",    "o9"};
+    for (const std::string_view edit : edits) {
+        const std::string text(edit);
+        if (text.starts_with('+')) {
+            mark(text.substr(1));
+        } else {
+            const size_t arrow = text.find('>');
+            const std::string net = text.substr(0, arrow);
+            std::string successor = arrow == std::string::npos ? "" : text.substr(arrow + 1);
+            EvlUnqueueNet(Net(net), successor.empty() ? nullptr : &Net(successor));
+            if (queued(net) && queued(successor)) successor.clear();
+            for (std::string& entry : model) {
+                if (entry == net) entry = successor;
+            }
+            std::erase(model, "");
+        }
+        ASSERT_EQ(QueuedNets(names), expected()) << "after " << edit;
+    }
+    Set("in", '1');
+    Settle();
+    ExpectNoInternalErrors();
+}
+
+// Records whose changes were moved away and that were given new ones, many at once: each move and
+// deletion takes exactly the record's own changes, as a walk over the list finds them.
+TEST_F(Editing, ChangesMovedAndDeletedInOneEditAreExactlyTheRecordsOwn) {
+    constexpr int kNets = 24;
+    std::vector<std::string> nets;
+    for (int n = 0; n < kNets; ++n) {
+        nets.push_back("s" + std::to_string(n));
+        Add(Buffer, "io", nets.back() + " b" + std::to_string(n));
+    }
+    Add(Buffer, "io", "late seen");
+    Reset();
+    std::map<std::string, int> model;
+    const auto stimulate = [&](const std::string& net, SimTime from, int changes) {
+        for (SimTime time = from; time < from + changes; ++time) {
+            EvlSetUpSignalEvent(&Net(net), nullptr, kEvlNoPin, time,
+                                time % 2 ? EvlValue::High : EvlValue::Low);
+        }
+        model[net] += changes;
+    };
+    for (const std::string& net : nets) stimulate(net, 1, 6);
+    stimulate("late", 100, 80);  // More than a walk from the list's end meets before it looks up.
+    const auto move = [&](const std::string& from, const std::string& to) {
+        EvlMoveSignalEvents(&Net(from), to.empty() ? nullptr : &Net(to));
+        if (!to.empty()) model[to] += model[from];
+        model[from] = 0;
+    };
+    for (int n = 0; n < kNets; n += 2) move(nets[n], nets[n + 1]);
+    // As many new changes as were moved away.
+    for (int n = 0; n < kNets; n += 4) stimulate(nets[n], 10, 6);
+    for (int n = 0; n < kNets; n += 8) move(nets[n], nets[n + 3]);
+    for (int n = 1; n < kNets; n += 4) move(nets[n], "");
+
+    ExpectCountsMatchTheList();
+    std::map<std::string, int> found;
+    for (const EvlEvent* event = design->sim.head; event; event = event->later) {
+        for (const auto& [net, changes] : model) {
+            if (event->target == &Net(net)) ++found[net];
+        }
+    }
+    std::erase_if(model, [](const auto& entry) { return entry.second == 0; });
+    EXPECT_EQ(found, model);
 }
 
 // Each clock has a change waiting; deleting many of them at once takes exactly their own changes
