@@ -138,22 +138,27 @@ TEST_F(Signals, EachMemberPinOfAPartFindsTheBusPinBeforeIt) {
 }
 
 // A wire that ends half way along a pin stub is joined there. Drawn before the wire to the stub's
-// tip, it is met after the stub when the net is looked through for its pieces.
+// tip, it is met after the stub when the net is looked through for its pieces; drawn after it,
+// before the stub.
 TEST_F(Signals, AWireEndingOnAPinStubStaysOnTheNetWhenAnotherWireGoes) {
-    DeviceRec& driver = PlaceStep(GateType(), {0, 0});
-    DeviceRec& load = PlaceStep(GateType(), {0, 1400});
-    const LPNT onStub = load.Pin(1)->WireEnd() + LPNT{0, kGridStep};
-    DeviceRec& other = PlaceStep(GateType(), {-1400, 2800});
-    const LPNT from = other.Pin(1)->WireEnd();
-    WireStep({from, {from.v, onStub.h}, onStub});
-    const LPNT tip = driver.Pin(3)->WireEnd();
-    WireStep({tip, load.Pin(1)->WireEnd()});
-    ASSERT_EQ(other.Pin(1)->signal, driver.Pin(3)->signal);
-    const auto joined = Nets();
+    for (const bool toStubFirst : {false, true}) {
+        const LPNT at = {toStubFirst ? 4200 : 0, 0};
+        DeviceRec& driver = PlaceStep(GateType(), at);
+        DeviceRec& load = PlaceStep(GateType(), at + LPNT{0, 1400});
+        const LPNT onStub = load.Pin(1)->WireEnd() + LPNT{0, kGridStep};
+        DeviceRec& other = PlaceStep(GateType(), at + LPNT{-1400, 2800});
+        const LPNT from = other.Pin(1)->WireEnd();
+        const LPNT tip = driver.Pin(3)->WireEnd();
+        if (toStubFirst) WireStep({tip, load.Pin(1)->WireEnd()});
+        WireStep({from, {from.v, onStub.h}, onStub});
+        if (!toStubFirst) WireStep({tip, load.Pin(1)->WireEnd()});
+        ASSERT_EQ(other.Pin(1)->signal, driver.Pin(3)->signal);
+        const auto joined = Nets();
 
-    WireStep({tip, tip + LPNT{3 * kGridStep, 0}});
-    ZapAtPoint(*design, tip + LPNT{2 * kGridStep, 0});
-    EXPECT_EQ(Nets(), joined);
+        WireStep({tip, tip + LPNT{3 * kGridStep, 0}});
+        ZapAtPoint(*design, tip + LPNT{2 * kGridStep, 0});
+        EXPECT_EQ(Nets(), joined) << toStubFirst;
+    }
 }
 
 // A line up and to the right, with a part below the corner of the L that goes across first and a
@@ -173,26 +178,6 @@ TEST_F(Signals, ALineWhoseCornerLiesOnAPartsTopEdgeIsNoWorseThanOneThroughAPart)
     }
     EXPECT_EQ(RouteLine(*design, 1, from, to, false, {}), (LinePath{from, {from.v, to.h}, to, to}));
     EXPECT_EQ(RouteLine(*design, 1, from, to, true, {}), (LinePath{from, {to.v, from.h}, to, to}));
-}
-
-TEST_F(Signals, ExploreOrder) {
-    DevTypeRec& type = MakeType("PAGE", Function::PageConnector, {{"P"}});
-    CctAddPage(*design);
-    for (int order = 0; order < 2; ++order) {
-        std::vector<SignalRec*> sig;
-        for (int page = 1; page <= 2; ++page) {
-            design->currentPage = page;
-            DeviceRec& c = PlaceStep(type, {order * 2800, 0});
-            sig.push_back(c.Pin(1)->signal);
-        }
-        for (int k = 0; k < 2; ++k) {
-            int page = order ? 2 - k : 1 + k;
-            design->currentPage = page;
-            NameStep(*sig[page - 1]->groupHead, "CLK");
-        }
-        std::printf("order %d same %d nets %d\n", order, sig[0]->groupHead == sig[1]->groupHead,
-                    NetsOf(*design).Count());
-    }
 }
 
 TEST_F(Signals, PageConnectorsJoinPagesAndListEachOther) {

@@ -22,11 +22,24 @@ SimulatorWorld::SimulatorWorld(WindowSystem windowSystem)
     module.TskInitSuccessfulSet(module.TSKINIT1() && module.TSKINIT2());
 }
 
-void SimulatorWorld::RunUntil(SimTime time) {
+bool SimulatorWorld::RunUntil(SimTime time) {
+    // A circuit that keeps finding work without time moving on never comes to rest: it fails
+    // here rather than leaving the test to hang.
+    constexpr int kStepsAtOneTime = 100000;
     const SimulationArea& sim = design->sim;
+    SimTime last = sim.time;
+    int stepsAtLast = 0;
     while (HasWork(*design) && sim.time <= time && sim.speed != EvlSpeed::Stop) {
         EvlStep(*design, EvlStepMode::Advance);
+        if (sim.time != last) {
+            last = sim.time;
+            stepsAtLast = 0;
+        } else if (++stepsAtLast == kStepsAtOneTime) {
+            ADD_FAILURE() << "still busy after " << kStepsAtOneTime << " steps at time " << last;
+            return false;
+        }
     }
+    return true;
 }
 
 void SimulatorWorld::Settle() {
@@ -39,7 +52,7 @@ std::string SimulatorWorld::Trace(const std::string& net, SimTime until) {
     while (HasWork(*design) && design->sim.time <= until && design->sim.speed != EvlSpeed::Stop) {
         const SimTime now = design->sim.time;
         const char before = Level(net);
-        RunUntil(now);
+        if (!RunUntil(now)) break;
         if (Level(net) == before) continue;
         trace += (trace.empty() ? "" : " ") + std::to_string(now) + ':' + Level(net);
     }

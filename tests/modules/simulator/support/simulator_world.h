@@ -31,8 +31,9 @@ public:
 
     using Netlist::Level;
 
-    // Takes every step up to and including that time, unless the speed becomes Stop.
-    void RunUntil(SimTime time);
+    // Takes every step up to and including that time, unless the speed becomes Stop. Fails, and
+    // says false, when the steps go on without the time moving.
+    bool RunUntil(SimTime time);
     // Until nothing is left to do.
     void Settle();
     // The net's changes up to that time, as in "10:1 30:0".
