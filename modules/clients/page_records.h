@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "core/util/flags.h"
 #include "core/util/geometry.h"
@@ -34,6 +35,16 @@ enum class PageFlag : uint16_t {
 };
 using PageFlags = Flags<PageFlag>;
 
+// The union of the areas of the drawn objects of a page, kept up to date by the edits so that the
+// page's extent needs no walk over every object. The objects whose area reached the frame's edge
+// when it was last found or grown are listed with that area: an object off the edge can go or move
+// inward without shrinking the frame, and one on it only where it leaves the edge.
+struct PageContentFrame {
+    bool known = false;
+    LRCT frame = {};
+    std::unordered_map<const Record*, LRCT> onEdge;
+};
+
 struct PageRec : Record {
     static constexpr bool Is(Kind k) { return k == Kind::Page; }
     PageRec() : Record(Kind::Page) {}
@@ -45,7 +56,8 @@ struct PageRec : Record {
     int scale = kUnitsPerPixel;                   // Units per pixel.
     int zoomPercent = 100;                        // For printing.
 
-    LRCT usedArea = {};     // Holds everything on the page.
+    LRCT usedArea = {};  // Holds everything on the page.
+    PageContentFrame contents;
     LRCT sheet = {};        // The page frame: whole printer pages, bordered by the zone labels.
     LRCT scrollArea = {};   // The sheet and half a printer page all round.
     LRCT outline = {};      // Its edges are exchanged on an axis whose zone step is negative.

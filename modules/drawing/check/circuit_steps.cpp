@@ -5,6 +5,7 @@
 #include "framework/windows/win_window.h"
 #include "modules/clients/simulator_events.h"
 #include "modules/drawing/check/findings.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/hierarchy/instance_circuits.h"
 
 namespace drawing {
@@ -57,11 +58,12 @@ Finding CheckTokens(const Range& objects, int32_t& counter, Problem invalid, Pro
 }
 
 template <typename Range>
-Finding MoveOffMissingPages(const CircuitRec& circuit, const Range& items, Problem problem) {
+Finding MoveOffMissingPages(CircuitRec& circuit, const Range& items, Problem problem) {
     Finding finding;
     for (MiscItem& item : items) {
         if (item.page <= circuit.PageCount()) continue;
         item.page = 1;
+        NoteObjectArea(circuit, item);
         finding = {problem, &item};
     }
     return finding;

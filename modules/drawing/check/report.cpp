@@ -5,6 +5,7 @@
 #include "modules/drawing/check/findings.h"
 #include "modules/drawing/check/structure_check.h"
 #include "modules/drawing/circuits/change_queue.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/editing/deletion.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/environment/module_resources.h"
@@ -98,11 +99,13 @@ Repair RepairFor(Problem problem) {
         case SignalOnMissingPage:
             return [](CircuitRec&, const Finding& finding) {
                 SignalOf(finding).page = 1;
+                NoteObjectArea(SignalOf(finding));
                 return true;
             };
         case DeviceOnMissingPage:
             return [](CircuitRec&, const Finding& finding) {
                 finding.object->as<DeviceRec>()->page = 1;
+                NoteObjectArea(*finding.object);
                 return true;
             };
         default: return nullptr;

@@ -4,6 +4,7 @@
 #include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/circuits/instances.h"
 #include "modules/drawing/circuits/open_designs.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/environment/module_resources.h"
@@ -36,6 +37,7 @@ void DisposeSubCircuits(CircuitRec& circuit) {
 }
 
 void FreeDevices(CircuitRec& circuit) {
+    ForgetPageContents(circuit);
     for (DeviceRec* device : Snapshot(DevicesOf(circuit))) {
         DevUnlinkFromType(*device);
         // The other pins go with their signals.
@@ -48,6 +50,7 @@ void FreeDevices(CircuitRec& circuit) {
 }
 
 void FreeSignals(CircuitRec& circuit) {
+    ForgetPageContents(circuit);
     for (SignalRec* signal : Snapshot(SignalsOf(circuit))) {
         FreeSegmentList(signal->segments);
         DeallocPinList(signal->firstPin);
@@ -57,6 +60,7 @@ void FreeSignals(CircuitRec& circuit) {
 }
 
 void FreeTextsAndPictures(CircuitRec& circuit) {
+    ForgetPageContents(circuit);
     for (MiscPictRec* picture : Snapshot(PicturesOf(circuit))) FreeObject(picture);
     for (MiscTextRec* text : Snapshot(TextsOf(circuit))) FreeObject(text);
     circuit.firstPicture = nullptr;

@@ -6,6 +6,7 @@
 #include "modules/clients/records.h"
 #include "modules/drawing/circuits/circuit.h"
 #include "modules/drawing/circuits/open_designs.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/circuits/pages.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/queries/notifications.h"
@@ -105,9 +106,11 @@ bool CopyPageViews(const CircuitRec& from, CircuitRec& to) {
 
 void ComputePageExtent(CircuitRec& circuit, int page) {
     if (page == kCurrentPage) page = circuit.currentPage;
-    if (PageRec* record = circuit.Page(page)) {
-        record->usedArea = GetPageFrame(circuit, page, ObjectFilter::All);
-    }
+    PageRec* record = circuit.Page(page);
+    if (!record) return;
+    // An instance circuit draws nothing of its own; the walk reports the mistake.
+    record->usedArea = circuit.IsInstance() ? GetPageFrame(circuit, page, ObjectFilter::All)
+                                            : PageContentArea(circuit, page).Grown(kGridStep);
 }
 
 }  // namespace drawing

@@ -6,6 +6,7 @@
 #include "modules/clients/records.h"
 #include "modules/drawing/attributes/attr_frames.h"
 #include "modules/drawing/circuits/change_queue.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/copying/copy_circuit.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/queries/circuit_walk.h"
@@ -97,6 +98,8 @@ void PageInit(PageRec& page) {
 void PageReset(PageRec& page) {
     page.drawingWindow = page.controlWindow = nullptr;
     page.windowNumber = 0;
+    // What it knew of its objects belongs to the circuit it was copied from.
+    page.contents = {};
 }
 
 void PageMeasureLabelCell(WinWindow* window, PageRec& page) {
@@ -139,6 +142,7 @@ void CctOffsetObjects(CircuitRec& circuit, int page, LPNT offset) {
         text.anchor += offset;
         ComputeMiscTextFrame(circuit, text);
     }
+    ForgetPageContents(circuit, page);
     for (SignalRec* signal : connectedPages) {
         UpdateSignalConnectors(circuit, *signal, RedrawMode::Invalidate);
     }

@@ -13,7 +13,7 @@ bool CctAddPage(CircuitRec& circuit);
 // Frees a page and leaves its place empty; false when there is none.
 bool PageFree(CircuitRec& circuit, int page);
 void PageInit(PageRec& page);
-// Cuts the ties to windows of a page that was copied from another circuit.
+// Cuts the ties to windows, and to the objects, of a page that was copied from another circuit.
 void PageReset(PageRec& page);
 // Sizes the cell of the zone labels for the page's font; a null window is the status window.
 void PageMeasureLabelCell(WinWindow* window, PageRec& page);

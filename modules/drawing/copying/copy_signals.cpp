@@ -5,6 +5,7 @@
 
 #include "modules/drawing/attributes/attr_frames.h"
 #include "modules/drawing/attributes/attr_list.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/copying/object_copier.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/editing/numbering.h"
@@ -259,6 +260,7 @@ SignalRec* ObjectCopier::CopySignal(SignalRec& signal, const PinRec* onlyPin) {
     }
     if (replaced) RecordForUndo(copy);
     if (Edits()) RebuildSignalSegments(destination_, copy);
+    NoteObjectArea(destination_, copy);
     return &copy;
 }
 

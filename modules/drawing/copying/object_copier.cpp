@@ -10,6 +10,7 @@
 #include "modules/drawing/attributes/object_lists.h"
 #include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/circuits/instances.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/circuits/port_table.h"
 #include "modules/drawing/copying/tokens.h"
@@ -185,6 +186,7 @@ bool ObjectCopier::CopyDevice(DeviceRec& device) {
     if (GivesNewTokens()) StampDevice(copy);
     if (mode_ == CopyMode::SaveForUndo) device.flags.Clear(DeviceFlag::Changed);
     copiedPort_ |= IsPortConnector(&copy);
+    NoteObjectArea(destination_, copy);
     RecordForUndo(copy);
     if (mode_ == CopyMode::Definition || copy.type->function != Function::SubCircuit ||
         CopySubCircuit(device.subCircuit, copy, mode_)) {
@@ -274,6 +276,7 @@ void ObjectCopier::CopyItems() {
         copy.page = PageFor(item.page);
         copy.frame = item.frame.Moved(options_.offset);
         copy.next = std::exchange(first, &copy);
+        NoteObjectArea(destination_, copy);
         RecordForUndo(copy);
         if (mode_ == CopyMode::SaveForUndo) item.flags.Clear(MiscFlag::Changed);
     };

@@ -8,6 +8,7 @@
 #include "modules/drawing/attributes/attribute_setter.h"
 #include "modules/drawing/attributes/frame_edits.h"
 #include "modules/drawing/attributes/object_attributes.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/packaging/packaging_edits.h"
 #include "modules/drawing/queries/geometry.h"
 
@@ -79,6 +80,7 @@ bool AutoNameSignal(CircuitRec& circuit, SignalRec& signal, bool show) {
     const bool named =
         SetName(signal, NumberedName(prefix.empty() ? kSignalPrefix : prefix, signal.token), show);
     signal.frame = AttrListFramesRect(signal.attributes, signal.frame);
+    NoteObjectArea(circuit, signal);
     return named;
 }
 

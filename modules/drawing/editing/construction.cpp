@@ -2,6 +2,7 @@
 
 #include "modules/clients/simulator_events.h"
 #include "modules/drawing/attributes/attribute_setter.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/links/simulator_link.h"
 #include "modules/drawing/queries/geometry.h"
 #include "modules/drawing/queries/notifications.h"
@@ -223,6 +224,7 @@ void SetPinStub(Orientation side, LPNT point, SignalRec& signal, DeviceRec& devi
 
     PrependSegment(signal, *pin);
     signal.frame = UTLRECTUNION(signal.frame, box.Grown(kGridStep));
+    NoteObjectArea(signal);
 }
 
 AddedLine AddSignalLine(CircuitRec& circuit, SignalRec*& signal, LPNT from, LPNT to,
@@ -244,6 +246,7 @@ AddedLine AddSignalLine(CircuitRec& circuit, SignalRec*& signal, LPNT from, LPNT
     node.end2 = box.BottomRight();
     PrependSegment(*signal, node);
     signal->frame = UTLRECTUNION(signal->frame, box.Grown(kGridStep - 1));
+    NoteObjectArea(circuit, *signal);
     node.segFlags.Set(SegmentFlag::Junction1, EndIsJunction(*signal, node, node.end1));
     node.segFlags.Set(SegmentFlag::Junction2, EndIsJunction(*signal, node, node.end2));
     added.node = &node;

@@ -6,6 +6,7 @@
 
 #include "modules/drawing/attributes/signal_texts.h"
 #include "modules/drawing/circuits/change_queue.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/editor_hooks.h"
@@ -171,6 +172,7 @@ void FreeDevice(CircuitRec& circuit, DeviceRec& device) {
     device.pins.clear();
     ForgetSelected(circuit, device,
                    device.flags.Has(DeviceFlag::Selected) && !device.flags.Has(DeviceFlag::Hidden));
+    NoteObjectGoing(circuit, device);
     (device.prev ? device.prev->next : circuit.firstDevice) = device.next;
     (device.next ? device.next->prev : circuit.lastDevice) = device.prev;
     DevUnlinkFromType(device);
@@ -185,6 +187,7 @@ void FreeWires(SignalRec& signal) {
             link = &(*link)->next;
         }
     }
+    NoteObjectArea(signal);
 }
 
 template <typename Item>
@@ -199,6 +202,7 @@ bool Unlink(Item*& first, Item& item) {
 template <typename Item>
 void FreeItem(CircuitRec& circuit, Item& item) {
     ForgetSelected(circuit, item, item.flags.Has(MiscFlag::Selected));
+    NoteObjectGoing(circuit, item);
     FreeObject(&item);
     MarkDesignChanged(circuit, ChangeLevel::Graphics);
 }

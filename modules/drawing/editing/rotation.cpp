@@ -12,6 +12,7 @@
 #include "modules/drawing/attributes/signal_texts.h"
 #include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/circuits/circuit.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/copying/copy_circuit.h"
 #include "modules/drawing/copying/tokens.h"
@@ -403,6 +404,7 @@ void Rotate(CircuitRec& circuit, int pageNumber, LPNT centre, Orientation orient
     for (DeviceRec& device : DevicesOf(circuit)) turn.Device(device);
     for (MiscPictRec& picture : PicturesOf(circuit)) turn.Picture(picture);
     for (MiscTextRec& text : TextsOf(circuit)) turn.Text(circuit, text);
+    ForgetPageContents(circuit);
     page->orientation = orientation;
 }
 

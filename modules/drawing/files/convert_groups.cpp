@@ -8,6 +8,7 @@
 #include "modules/drawing/attributes/attribute_setter.h"
 #include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/circuits/circuit.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/circuits/pages.h"
 #include "modules/drawing/circuits/port_table.h"
@@ -333,6 +334,7 @@ bool MakeSubCircuitPorts(CircuitRec& circuit) {
         AttrSetObjVis(*pin->signal, kFieldName, true, false);
         ConnectByName(circuit, *pin->signal);
     }
+    ForgetPageContents(circuit);
     ComputePageExtent(circuit, 1);
     return true;
 }

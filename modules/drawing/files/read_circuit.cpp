@@ -4,6 +4,7 @@
 #include "modules/clients/simulator_events.h"
 #include "modules/drawing/attributes/attr_frames.h"
 #include "modules/drawing/circuits/circuit.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/circuits/pages.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/editing/numbering.h"
@@ -221,6 +222,7 @@ void CircuitReader::Complete() {
     NumberDevices(circuit_);
     expansion_.records += NumberSignals(circuit_);
     MeasureObjects(circuit_);
+    ForgetPageContents(circuit_);
 }
 
 // What lies on a page that the file does not list is kept in sight.

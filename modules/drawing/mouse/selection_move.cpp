@@ -6,6 +6,7 @@
 #include "modules/clients/records.h"
 #include "modules/drawing/attributes/attr_frames.h"
 #include "modules/drawing/circuits/change_queue.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/circuits/page_windows.h"
 #include "modules/drawing/mouse/stretching.h"
 #include "modules/drawing/queries/geometry.h"
@@ -48,11 +49,13 @@ void MoveSignal(SignalRec& signal, LPNT offset) {
     }
     AttrListOffsetFrames(signal.attributes, offset);
     signal.frame = signal.frame.Moved(offset);
+    NoteObjectArea(signal);
 }
 
-void MoveItem(MiscItem& item, LPNT offset) {
+void MoveItem(CircuitRec& circuit, MiscItem& item, LPNT offset) {
     item.frame = item.frame.Moved(offset);
     if (auto* text = item.as<MiscTextRec>()) text->anchor += offset;
+    NoteObjectArea(circuit, item);
 }
 
 class SelectionMove : public Drag {
@@ -219,7 +222,7 @@ private:
     void MoveEverything() {
         for (size_t i = 0; i < stretching_.size(); ++i) stretching_[i].Apply(offset_, legs_[i]);
         for (SignalRec* signal : signals_) MoveSignal(*signal, offset_);
-        for (MiscItem* item : items_) MoveItem(*item, offset_);
+        for (MiscItem* item : items_) MoveItem(circuit_, *item, offset_);
         for (DeviceRec* device : devices_) MoveDevice(*device, offset_);
         for (const StretchingSignal& signal : stretching_) {
             RebuildSignalSegments(circuit_, signal.Signal());

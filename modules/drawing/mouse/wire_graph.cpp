@@ -6,6 +6,7 @@
 #include "modules/clients/records.h"
 #include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/attributes/signal_texts.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/signals/segment_index.h"
 #include "modules/drawing/signals/segments.h"
@@ -35,6 +36,7 @@ void RemoveWires(SignalRec& signal) {
             FreeSegmentNode(std::exchange(*link, (*link)->next));
         }
     }
+    NoteObjectArea(signal);
 }
 
 }  // namespace

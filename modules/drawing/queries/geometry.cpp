@@ -2,6 +2,7 @@
 
 #include "modules/clients/records.h"
 #include "modules/drawing/attributes/attr_frames.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/editing/orientation.h"
 #include "modules/drawing/records/error_state.h"
 
@@ -123,6 +124,7 @@ void UpdateDeviceExtent(DeviceRec& device) {
         }
     }
     device.extent = extent.Grown(kGridStep);
+    NoteObjectArea(device);
 }
 
 }  // namespace drawing

@@ -1,6 +1,7 @@
 #include "modules/drawing/rendering/page_painter.h"
 
 #include "modules/clients/records.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/environment/settings.h"
 #include "modules/drawing/records/error_state.h"
 #include "modules/drawing/rendering/page_background.h"
@@ -113,7 +114,10 @@ void DrawMiscTextObject(DrawingWindow& window, CircuitRec& circuit, MiscTextRec&
     const LRCT drawn =
         shown ? window.WinSizeTextInRect(text.anchor, text.alignment, flags, *shown) : raw;
     // Paper measures differently, and the frame is what the mouse hits.
-    if (window.renderMode == RenderMode::Screen) text.frame = UTLRECTUNION(raw, drawn);
+    if (window.renderMode == RenderMode::Screen) {
+        text.frame = UTLRECTUNION(raw, drawn);
+        NoteObjectArea(circuit, text);
+    }
 
     const bool selected = ShowsSelected(window, text);
     if (selected) window.WINRECTCLEAR(text.frame.Grown(kUnitsPerPixel), style.Background());

@@ -5,6 +5,7 @@
 #include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/attributes/attribute_setter.h"
 #include "modules/drawing/circuits/change_queue.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/links/simulator_link.h"
@@ -290,6 +291,7 @@ void MergeSignalInto(CircuitRec& circuit, SignalRec& kept, SignalRec& absorbed,
     kept.width = std::max(kept.width, absorbed.width);
     kept.token = std::min(kept.token, absorbed.token);
     kept.frame = UTLRECTUNION(kept.frame, absorbed.frame);
+    NoteObjectArea(circuit, kept);
     if (circuit.lastSelected == &absorbed) circuit.lastSelected = &kept;
 
     SignalTracker::SignalGone(absorbed, &kept);

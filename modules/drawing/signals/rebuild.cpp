@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "modules/drawing/attributes/attr_frames.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/records/error_state.h"
@@ -292,6 +293,7 @@ LRCT DropEntriesWithoutLength(SignalRec& signal) {
 void RebuildSignalSegments(CircuitRec& circuit, SignalRec& signal, bool normalise) {
     if (!normalise) {
         signal.frame = SignalFrame(signal, DropEntriesWithoutLength(signal));
+        NoteObjectArea(circuit, signal);
         return;
     }
     for (SegmentNode& entry : SegmentsOf(signal)) {
@@ -301,6 +303,7 @@ void RebuildSignalSegments(CircuitRec& circuit, SignalRec& signal, bool normalis
     const LRCT changed = MarkEndsAndMerge(signal);
     DropRemovedEntries(signal);
     signal.frame = SignalFrame(signal);
+    NoteObjectArea(circuit, signal);
     if (!changed.IsEmpty()) {
         Editor().SetCircuitUpdate(circuit, signal.page, changed.Grown(2 * kGridStep));
     }

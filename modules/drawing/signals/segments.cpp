@@ -1,6 +1,7 @@
 #include "modules/drawing/signals/segments.h"
 
 #include "modules/drawing/attributes/attr_list.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/editing/construction.h"
 
 namespace drawing {
@@ -18,7 +19,7 @@ void UnlinkSegmentEntry(SignalRec& signal, SegmentNode& entry) {
         *link = entry.next;
         entry.next = nullptr;
         FreeSegmentList(&entry);
-        return;
+        return NoteObjectArea(signal);
     }
 }
 

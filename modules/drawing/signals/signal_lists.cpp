@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/links/simulator_link.h"
 #include "modules/drawing/queries/notifications.h"
@@ -157,6 +158,7 @@ void FreeSignalRecord(CircuitRec& circuit, SignalRec& signal) {
     signal.groupNext = signal.bus = signal.members = nullptr;
     SxmNotify(mSxmNotDISPOSE, Kind::Signal, &signal, &circuit);
     SignalTracker::SignalGone(signal, nullptr);
+    NoteObjectGoing(circuit, signal);
 
     FreeSegmentList(signal.segments);
     for (PinRec* pin : Snapshot(PinsOfSignal(signal))) {
@@ -236,6 +238,7 @@ void FlagSignalGroup(CircuitRec& circuit, SignalRec& signal, SignalFlags flags, 
         if (!Chosen(record, signal, selector, circuit.currentPage)) continue;
         if (flags.Has(SignalFlag::Selected)) SetSignalSelected(record, on);
         record.flags.Set(flags, on);
+        NoteObjectArea(circuit, record);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "modules/drawing/attributes/attr_frames.h"
 #include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/circuits/change_queue.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/editing/deletion.h"
 #include "modules/drawing/editor_hooks.h"
@@ -71,6 +72,7 @@ void SetSegments(SignalRec& signal, const Piece& entries) {
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         PrependSegment(signal, **entry);
     }
+    NoteObjectArea(signal);
 }
 
 // Gives each piece a record of its own; if the signal would be left with nothing, it keeps the

@@ -3,6 +3,7 @@
 #include "framework/windows/win_window.h"
 #include "modules/clients/records.h"
 #include "modules/drawing/circuits/change_queue.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/environment/settings.h"
 #include "modules/drawing/queries/circuit_walk.h"
@@ -76,7 +77,7 @@ LRCT MeasureText(const WinFont& font, LPNT anchor, EUTLANCHOR alignment, std::st
 
 void ComputeMiscTextFrame(CircuitRec& circuit, MiscTextRec& text) {
     text.frame = {};
-    if (!Editor().StatusWindowGet()) return;
+    if (!Editor().StatusWindowGet()) return NoteObjectArea(circuit, text);
     TextBlockFlags flags;
     flags.Set(TextBlockFlag::Framed, text.flags.Has(MiscFlag::Framed));
     flags.Set(TextBlockFlag::Ruled, text.flags.Has(MiscFlag::Ruled));
@@ -85,6 +86,7 @@ void ComputeMiscTextFrame(CircuitRec& circuit, MiscTextRec& text) {
     text.frame =
         MeasureAtScale(scale, text.textStyle, text.anchor, text.alignment, text.text, flags)
             .Grown(kMiscTextMargin);
+    NoteObjectArea(circuit, text);
 }
 
 void RedrawDesignTexts(CircuitRec& design) {

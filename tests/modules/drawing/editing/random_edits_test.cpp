@@ -5,6 +5,7 @@
 
 #include "modules/drawing/circuits/circuit.h"
 #include "modules/drawing/circuits/open_designs.h"
+#include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/copying/copy_circuit.h"
 #include "modules/drawing/editing/rotation.h"
 #include "modules/drawing/editing/zap.h"
@@ -226,6 +227,8 @@ std::string Difference(const NetSet& a, const NetSet& b) {
 TEST_P(RandomEdits, KeepTheStructureSoundTheDrawingTrueAndCanBeUndone) {
     std::vector<NetSet> history = {Nets()};  // by depth of the undo chain
     std::string trail;
+    PageContentArea(*design, 1);
+    int extentKept = 0;
     for (int step = 0; step < 200; ++step) {
         const size_t choice = Below(10);
         const int before = Depth();
@@ -263,6 +266,10 @@ TEST_P(RandomEdits, KeepTheStructureSoundTheDrawingTrueAndCanBeUndone) {
         if (Below(4) == 0) {
             ASSERT_NO_FATAL_FAILURE(ExpectSavedCopyInListOrder());
         }
+        // The extent that the edits keep is the one that a walk over the page finds.
+        extentKept += design->Page(1)->contents.known;
+        ASSERT_EQ(PageContentArea(*design, 1).Grown(kGridStep),
+                  GetPageFrame(*design, 1, ObjectFilter::All));
 
         const auto depth = static_cast<size_t>(Depth());
         const NetSet nets = Nets();
@@ -275,6 +282,7 @@ TEST_P(RandomEdits, KeepTheStructureSoundTheDrawingTrueAndCanBeUndone) {
             history[depth] = nets;
         }
     }
+    EXPECT_GT(extentKept, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomEdits, testing::Range(1U, 51U));

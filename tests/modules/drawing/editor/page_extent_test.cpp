@@ -1,0 +1,136 @@
+// The page's extent, which the edits keep up to date, against a walk over every object.
+#include "modules/drawing/circuits/page_extent.h"
+
+#include <functional>
+
+#include "modules/drawing/circuits/circuit.h"
+#include "modules/drawing/circuits/page_windows.h"
+#include "modules/drawing/commands/menu_commands.h"
+#include "modules/drawing/copying/copy_circuit.h"
+#include "modules/drawing/editing/rotation.h"
+#include "modules/drawing/mouse/selection_move.h"
+#include "modules/drawing/queries/add_objects.h"
+#include "modules/drawing/selection/contents.h"
+#include "modules/drawing/selection/selection.h"
+#include "modules/drawing/view/zoom.h"
+#include "modules/drawing/windows/window_pairs.h"
+#include "resources/drawing/ids.h"
+#include "tests/modules/drawing/support/editor_fixture.h"
+
+namespace drawing {
+namespace {
+
+class PageExtent : public EditorTest {
+protected:
+    static void SelectOnly(DeviceRec& device) {
+        ClearSelection(Circuit(), kAllPages, RedrawMode::None);
+        SelectDevice(device, true, RedrawMode::None);
+    }
+
+    // Undo puts back copies, so the device is found again each time.
+    static DeviceRec& Outermost() {
+        DeviceRec* outermost = Circuit().firstDevice;
+        for (DeviceRec& device : DevicesOf(Circuit())) {
+            if (device.extent.bottom > outermost->extent.bottom) outermost = &device;
+        }
+        return *outermost;
+    }
+
+    static void MoveSelection(const DeviceRec& device, LPNT by) {
+        const LPNT from = Centre(device);
+        const DragPtr move = PressSelection(*CurrentPageView(), {from});
+        move->Step({from + by});
+        move->Release({from + by});
+    }
+};
+
+// The outermost objects are the ones that decide the extent, so most edits here take one of them
+// away, move it inward, or put another beyond it.
+TEST_F(PageExtent, EachEditLeavesTheExtentThatAWalkOverThePageFinds) {
+    constexpr int32_t kStep = kGridStep;
+    DeviceRec& left = Place("AND-2", {10 * kStep, 4 * kStep});
+    DeviceRec& right = Place("NOT", {10 * kStep, 30 * kStep});
+    Drag(PinEnd(left, 3), PinEnd(right, 1));
+    ComputePageExtent(Circuit(), 1);
+
+    const struct {
+        const char* edit;
+        std::function<void()> make;
+    } edits[] = {
+        {"place beyond the edge", [] { Place("NOT", {40 * kStep, 40 * kStep}); }},
+        {"wire beyond the edge",
+         [] { Drag(PinEnd(Outermost(), 2), PinEnd(Outermost(), 2) + LPNT{0, 8 * kStep}); }},
+        {"undo", [] { DoMenuCommand(res::kCmdUndo); }},
+        {"redo", [] { DoMenuCommand(res::kCmdRedo); }},
+        {"move the outermost inward",
+         [] {
+             SelectOnly(Outermost());
+             MoveSelection(Outermost(), {-20 * kStep, -20 * kStep});
+         }},
+        {"undo the move", [] { DoMenuCommand(res::kCmdUndo); }},
+        {"place a lone part below everything", [] { Place("AND-2", {60 * kStep, 20 * kStep}); }},
+        {"move the lone part inward",
+         [] {
+             SelectOnly(Outermost());
+             MoveSelection(Outermost(), {-10 * kStep, 0});
+         }},
+        {"rotate the outermost",
+         [] {
+             SelectOnly(Outermost());
+             RotateSelection(Outermost(), Orientation::North);
+         }},
+        {"delete the outermost",
+         [&] {
+             SelectOnly(Outermost());
+             DoMenuCommand(res::kCmdClear);
+         }},
+        {"undo the delete", [] { DoMenuCommand(res::kCmdUndo); }},
+        {"copy and paste",
+         [&] {
+             SelectOnly(*Circuit().firstDevice);
+             DoMenuCommand(res::kCmdCopy);
+             DoMenuCommand(res::kCmdPaste);
+         }},
+        {"text beyond the edge",
+         [] {
+             AddMiscText(Circuit(), 1, "A NOTE", {60 * kStep, 2 * kStep}, UnsetTextStyle(), {},
+                         RedrawMode::Invalidate);
+         }},
+        {"zoom out", [] { DoZoom(Circuit(), 1, Zoom::Reduce); }},
+        {"zoom in", [] { DoZoom(Circuit(), 1, Zoom::Enlarge); }},
+        {"delete everything",
+         [] {
+             DoMenuCommand(res::kCmdSelectAll);
+             DoMenuCommand(res::kCmdClear);
+         }},
+        {"undo everything", [] { DoMenuCommand(res::kCmdUndo); }},
+    };
+    int kept = 0;
+    for (const auto& edit : edits) {
+        edit.make();
+        Idle();
+        kept += Page().contents.known;
+        EXPECT_EQ(PageContentArea(Circuit(), 1).Grown(kGridStep),
+                  GetPageFrame(Circuit(), 1, ObjectFilter::All))
+            << edit.edit;
+    }
+    // Most edits keep the extent without a walk; were none to, the table would test nothing.
+    EXPECT_GT(kept, 5);
+}
+
+// A copy of part of the design takes the page's set-up, but not what the page knew of the objects
+// that it left behind.
+TEST_F(PageExtent, ACopyOfTheSelectionFindsTheExtentOfWhatItHolds) {
+    DeviceRec& near = Place("AND-2", {4 * kGridStep, 4 * kGridStep});
+    Place("NOT", {40 * kGridStep, 40 * kGridStep});
+    ComputePageExtent(Circuit(), 1);
+    SelectOnly(near);
+    CircuitRec* copy = CopyToNewCircuit(Circuit(), CopyMode::Selection, &Circuit());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(PageContentArea(*copy, 1).Grown(kGridStep),
+              GetPageFrame(*copy, 1, ObjectFilter::All));
+    DisposeCircuit(copy);
+}
+
+}  // namespace
+}  // namespace drawing
