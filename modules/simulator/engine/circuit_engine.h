@@ -131,12 +131,51 @@ public:
     };
     Places& PlacesOfRecords() { return places_; }
 
+    // Held by each walk over the queue by places, for as long as it goes.
+    class Walk {
+    public:
+        explicit Walk(WorkQueue& queue) : queue_(queue) { ++queue_.walks_; }
+        ~Walk() { --queue_.walks_; }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+
+    private:
+        WorkQueue& queue_;
+    };
+    bool Walked() const { return walks_ > 0; }
+
+    // Drops the kGone entries and gives back what they held, keeping the others in their order.
+    // The places go with them, to be made again when asked for. Never while the queue is walked.
+    void DropGone() {
+        std::vector<int32_t> entries;
+        std::vector<Record*> aside;
+        entries.reserve(places_.live);
+        std::vector<int32_t> renumbered(aside_.size(), kGone);
+        for (const int32_t entry : entries_) {
+            if (entry == kGone) continue;
+            if (IsAside(entry)) {
+                int32_t& now = renumbered[static_cast<size_t>(kGone - 1 - entry)];
+                if (now == kGone) {
+                    now = kGone - 1 - static_cast<int32_t>(aside.size());
+                    aside.push_back(Aside(entry));
+                }
+                entries.push_back(now);
+            } else {
+                entries.push_back(entry);
+            }
+        }
+        entries_.swap(entries);
+        aside_.swap(aside);
+        places_ = {};
+    }
+
 private:
     [[gnu::noinline]] void Grow(int32_t index) { entries_.push_back(index); }
 
     std::vector<int32_t> entries_;
     std::vector<Record*> aside_;
     Places places_;
+    int walks_ = 0;
 };
 
 // How a step treats a device.

@@ -47,11 +47,16 @@ typename WorkQueue<Record>::Places& PlacesOf(const CircuitEngine& engine,
     return places;
 }
 
+// A queue no smaller than this whose entries are mostly kGone drops them, so that a design edited
+// while the simulation stands still does not keep the entries of every record it took off.
+constexpr size_t kGoneBeforeDropping = 64;
+
 // Puts the replacement, an entry for the successor or kGone, where the record's entries were, so
-// that the others keep their order. A queue left with nothing in it starts again empty.
+// that the others keep their order. A queue left with nothing in it starts again empty; one that is
+// walked, or of whose start a step has taken off some, keeps its places.
 template <typename Record>
 void Replace(const CircuitEngine& engine, WorkQueue<Record>& queue, const Record& record,
-             int32_t replacement, const Record* successor) {
+             int32_t replacement, const Record* successor, bool stepUnderWay = false) {
     if (queue.Empty()) return;
     typename WorkQueue<Record>::Places& places = PlacesOf(engine, queue);
     std::vector<size_t> taken;
@@ -69,7 +74,12 @@ void Replace(const CircuitEngine& engine, WorkQueue<Record>& queue, const Record
             --places.live;
         }
     }
-    if (places.live == 0) queue.Clear();
+    if (places.live == 0) {
+        queue.Clear();
+    } else if (!stepUnderWay && !queue.Walked() &&
+               queue.Size() - places.live > std::max(places.live, kGoneBeforeDropping)) {
+        queue.DropGone();
+    }
 }
 
 // The entry that a record takes in a queue.
@@ -114,8 +124,8 @@ void UnqueueDevice(AnyDevice& device) {
     uint8_t& work = device.state->work;
     if (work & kQueuedWork && device.circuit && HasQueuedDevices(*device.circuit)) {
         CircuitEngine& engine = *device.circuit->sim.engine;
-        Replace<AnyDevice>(engine, engine.deviceQueue, device, WorkQueue<AnyDevice>::kGone,
-                           nullptr);
+        Replace<AnyDevice>(engine, engine.deviceQueue, device, WorkQueue<AnyDevice>::kGone, nullptr,
+                           engine.devicesDone > 0);
     }
     work &= static_cast<uint8_t>(~(kQueuedWork | kMarkedWork));
 }

@@ -13,6 +13,7 @@ namespace simulator {
 // Newest first. The walk goes by places in the queue, so entries may join it on the way.
 template <typename Record, typename Visit>
 void ForEachQueued(const CircuitEngine& engine, WorkQueue<Record>& queue, Visit visit) {
+    const typename WorkQueue<Record>::Walk walk(queue);
     for (size_t place = queue.Size(); place-- > 0;) {
         if (place >= queue.Size()) continue;
         if (Record* record = engine.RecordAt(queue, queue[place])) visit(*record);
@@ -44,6 +45,7 @@ inline bool HasQueuedDevices(const CircuitRec& circuit) {
 template <typename Record, typename Visit>
 [[gnu::always_inline]] inline void WalkQueue(const CircuitEngine& engine, WorkQueue<Record>& queue,
                                              Visit visit) {
+    const typename WorkQueue<Record>::Walk walk(queue);
     size_t size = queue.Size();
     int32_t* entries = queue.Entries();
     for (size_t place = size; place-- > 0;) {

@@ -231,6 +231,91 @@ TEST_F(Editing, ChangesMovedAndDeletedInOneEditAreExactlyTheRecordsOwn) {
     EXPECT_EQ(found, model);
 }
 
+// A queue of which most records have been taken off drops their entries, and the rest keep their
+// order, their places and the records kept aside, so that the next step goes as it would have.
+TEST_F(Editing, AQueueThatDropsTheEntriesOfRecordsTakenOffKeepsTheRestInOrder) {
+    constexpr int kWired = 160;
+    constexpr int kCount = 200;  // The last of them join after the wiring and are kept aside.
+    Inputs({"in"});
+    std::map<const void*, std::string> names;
+    std::vector<DeviceRec*> gates;
+    const auto net = [&](int n) -> SignalRec& { return Net("o" + std::to_string(n)); };
+    const auto addGate = [&](int n) {
+        gates.push_back(&Add(Not, "io", "in o" + std::to_string(n)));
+        names[&net(n)] = "o" + std::to_string(n);
+        names[gates.back()] = "g" + std::to_string(n);
+    };
+    for (int n = 0; n < kWired; ++n) addGate(n);
+    Settle();
+    for (int n = kWired; n < kCount; ++n) addGate(n);
+    names[&Net("in")] = "in";
+    CircuitEngine& engine = EngineOf(*design);
+    const auto walk = [&](auto& queue) {
+        std::vector<std::string> seen;
+        ForEachQueued(engine, queue, [&](auto& record) { seen.push_back(names.at(&record)); });
+        return seen;
+    };
+    for (int n = 0; n < kCount; ++n) {
+        EvlMarkNet(net(n));
+        EvlMarkDevice(*gates[static_cast<size_t>(n)]);
+    }
+    std::vector<std::string> nets = walk(engine.netQueue);
+    std::vector<std::string> toResolve = walk(engine.resolveQueue);
+    std::vector<std::string> devices = walk(engine.deviceQueue);
+    const auto takeOff = [](std::vector<std::string>& names, const std::string& name) {
+        names.erase(std::find(names.begin(), names.end(), name));
+    };
+    // Three of each four go, among them most of those kept aside; each fifth net taken off hands
+    // its place to one that went before.
+    int successors = 0;
+    for (int n = 0; n < kCount; ++n) {
+        if (n % 4 == 1) continue;
+        const std::string name = "o" + std::to_string(n);
+        if (n % 5 == 0 && n >= 4 && n % 4 != 1) {
+            const int before = n - 4;  // Taken off already, so free to take the place.
+            const std::string successor = "o" + std::to_string(before);
+            EvlUnqueueNet(net(n), &net(before));
+            for (auto* names : {&nets, &toResolve}) {
+                *std::find(names->begin(), names->end(), name) = successor;
+            }
+            ++successors;
+        } else {
+            EvlUnqueueNet(net(n));
+            takeOff(nets, name);
+            takeOff(toResolve, name);
+        }
+        UnqueueDevice(*gates[static_cast<size_t>(n)]);
+        takeOff(devices, "g" + std::to_string(n));
+    }
+    ASSERT_GT(successors, 0);
+    EXPECT_EQ(walk(engine.netQueue), nets);
+    EXPECT_EQ(walk(engine.resolveQueue), toResolve);
+    EXPECT_EQ(walk(engine.deviceQueue), devices);
+    // The entries of the records taken off have gone.
+    EXPECT_LT(engine.netQueue.Size(), 2 * nets.size());
+    EXPECT_LT(engine.resolveQueue.Size(), 2 * toResolve.size());
+    EXPECT_LT(engine.deviceQueue.Size(), 2 * devices.size());
+
+    // The places are true of the queues as they now are.
+    for (const int n : {1, 9, 197, 5}) {
+        const std::string name = "o" + std::to_string(n);
+        EvlUnqueueNet(net(n));
+        takeOff(nets, name);
+        takeOff(toResolve, name);
+        UnqueueDevice(*gates[static_cast<size_t>(n)]);
+        takeOff(devices, "g" + std::to_string(n));
+    }
+    EvlUnqueueNet(net(13), &net(2));
+    for (auto* names : {&nets, &toResolve}) *std::find(names->begin(), names->end(), "o13") = "o2";
+    EXPECT_EQ(walk(engine.netQueue), nets);
+    EXPECT_EQ(walk(engine.resolveQueue), toResolve);
+    EXPECT_EQ(walk(engine.deviceQueue), devices);
+
+    Set("in", '1');
+    Settle();
+    EXPECT_EQ(Levels({"o0", "o2", "o13", "o159", "o160", "o199"}), "000000");
+}
+
 // Each clock has a change waiting; deleting many of them at once takes exactly their own changes
 // with them, wherever those are in the list.
 TEST_F(Editing, DevicesDeletedTogetherTakeOnlyTheirOwnChanges) {
