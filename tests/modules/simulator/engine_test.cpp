@@ -143,6 +143,8 @@ TEST_F(Engine, AClockFollowsItsPinAndItsDelaysGivenWhileItRuns) {
          "80:1 84:0 87:1 91:0 94:1 98:0 101:1 105:0 108:1 112:0 115:1 119:0"},
         // Without a second delay it stops at its first tick.
         {"6,0", "2", true, "2:1", ""},
+        // Without either it holds its first level, and new delays do not start it.
+        {"0,0", "0", false, "0:0", ""},
     };
     int count = 0;
     for (const auto& c : cases) {
