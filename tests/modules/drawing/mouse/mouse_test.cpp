@@ -4,9 +4,11 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <tuple>
 
 #include "framework/controls/cursors.h"
 #include "framework/windows/win_window.h"
+#include "modules/clients/simulator_interface.h"
 #include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/check/structure_check.h"
 #include "modules/drawing/circuits/circuit.h"
@@ -1144,6 +1146,40 @@ TEST_F(Mouse, UndoOfAMoveThatReshapesSignalsGivesWhatASavedCopyGives) {
         DeleteObjects(Circuit(), kAllPages, DeleteMode::Marked);
         UndoClear(Circuit());
     }
+}
+
+// What the simulator has pending for the gates stays as it was when a move that stretched their
+// wires is undone.
+TEST_F(Mouse, UndoOfAMoveThatStretchesWiresLeavesWhatTheSimulatorHasPending) {
+    DeviceRec& clock = Place("Clock", {-980, -2800});
+    DeviceRec& gate = Place("NAND-2", {-980, -1400});
+    DeviceRec& reader = Place("NAND-2", {-980, 700});
+    Drag(PinEnd(clock, 1), PinEnd(gate, 1));
+    Drag(PinEnd(gate, 3), PinEnd(reader, 1));
+    Drag(PinEnd(gate, 3), PinEnd(gate, 2));
+    CircuitRec& design = Circuit();
+    EvlSetSpeed(&design, EvlSpeed::Stop);
+    for (int step = 0; step < 37 && design.sim.next; ++step) {
+        EvlRunStep(&design, EvlStepMode::Advance);
+    }
+    const auto pending = [&] {
+        std::multiset<std::tuple<int32_t, int, SimTime, EvlValue, bool>> events;
+        for (const EvlEvent* event = design.sim.next; event; event = event->later) {
+            const DeviceRec* device = event->device ? event->device->as<DeviceRec>() : nullptr;
+            events.insert({device ? device->token : 0, event->pin, event->time, event->value,
+                           event->target != nullptr});
+        }
+        return events;
+    };
+    ASSERT_FALSE(pending().empty());
+    Click(Centre(gate));
+    Drag(Centre(gate), Centre(gate) + LPNT{280, 560});
+    ASSERT_NE(Circuit().undo->savedCopy, nullptr);
+    const auto moved = pending();
+    Undo();
+    EXPECT_EQ(pending(), moved);
+    Press('r', kControl);
+    EXPECT_EQ(pending(), moved);
 }
 
 TEST_F(Mouse, KeyBReachesTheDisplayInEveryOrientation) {
