@@ -157,47 +157,47 @@ std::vector<int32_t> MarkedSignalTokensInListOrder(const CircuitRec& circuit) {
     return tokens;
 }
 
-// Undoes a move that saved only the signals it reshaped. The objects that only moved are moved back
-// where they are, the reshaped signals are put back from the saved copy, and what a saved copy of
-// the whole step would have held is then copied and put back as such a copy would be, order and
-// all.
-void UndoReshapingMove(CircuitRec& circuit, const UndoRecord& step, CopyMode mode) {
-    const LPNT back = -*step.movedBy;
+// The marked objects of a move that saved only the signals it reshaped, as its Undo finds them.
+struct MovedObjects {
+    std::vector<DeviceRec*> devices;
+    std::vector<SignalRec*> signals;  // that only moved
+    std::vector<SignalRec*> reshaped;
+    std::vector<MiscItem*> items;
+};
+
+MovedObjects SortOutMarked(const CircuitRec& circuit, const UndoRecord& step) {
     std::unordered_set<int32_t> saved;
     for (const SignalRec& signal : SignalsOf(*step.savedCopy)) saved.insert(signal.token);
     const std::unordered_set<int32_t> moved(step.movedSignals.begin(), step.movedSignals.end());
-
-    const std::vector<DeviceRec*> devices = MarkedDevices(circuit);
-    std::vector<SignalRec*> shifted;
-    std::vector<SignalRec*> reshaped;
+    MovedObjects objects{.devices = MarkedDevices(circuit)};
     for (SignalRec* signal : MarkedSignals(circuit)) {
         const bool onlyMoved = moved.contains(signal->token) && !saved.contains(signal->token);
-        (onlyMoved ? shifted : reshaped).push_back(signal);
+        (onlyMoved ? objects.signals : objects.reshaped).push_back(signal);
     }
-    std::vector<MiscItem*> items;
     if (AnyItemMarked()) {
         for (MiscTextRec& text : TextsOf(circuit)) {
-            if (text.flags.Has(MiscFlag::Changed)) items.push_back(&text);
+            if (text.flags.Has(MiscFlag::Changed)) objects.items.push_back(&text);
         }
         for (MiscPictRec& picture : PicturesOf(circuit)) {
-            if (picture.flags.Has(MiscFlag::Changed)) items.push_back(&picture);
+            if (picture.flags.Has(MiscFlag::Changed)) objects.items.push_back(&picture);
         }
     }
-    // What the step left is drawn where the redo copy has it.
-    RedrawCopyAreas(circuit, *step.redoCopy, {});
-    for (DeviceRec* device : devices) MoveDevice(*device, back);
-    for (SignalRec* signal : shifted) MoveSignal(*signal, back);
-    for (MiscItem* item : items) MoveItem(circuit, *item, back);
+    return objects;
+}
 
-    ClearMarks(circuit);
-    for (SignalRec* signal : reshaped) MarkObjChanged(circuit, *signal);
-    ReplaceMarked(circuit, step.savedCopy, CopyMode::Restore, kErrUndoPasteFailed);
+void MoveBack(CircuitRec& circuit, const MovedObjects& objects, LPNT back) {
+    for (DeviceRec* device : objects.devices) MoveDevice(*device, back);
+    for (SignalRec* signal : objects.signals) MoveSignal(*signal, back);
+    for (MiscItem* item : objects.items) MoveItem(circuit, *item, back);
+}
+
+// Marks the signals that a saved copy of the whole step would hold, and gives them in its order.
+std::vector<SignalRec*> MarkSavedSignals(CircuitRec& circuit, const UndoRecord& step) {
+    const std::unordered_set<int32_t> moved(step.movedSignals.begin(), step.movedSignals.end());
     std::unordered_map<int32_t, SignalRec*> byToken;
     for (SignalRec& signal : SignalsOf(circuit)) {
         if (moved.contains(signal.token)) byToken.emplace(signal.token, &signal);
     }
-
-    ClearMarks(circuit);
     std::vector<SignalRec*> order;
     order.reserve(step.movedSignals.size());
     for (const int32_t token : step.movedSignals) {
@@ -206,8 +206,26 @@ void UndoReshapingMove(CircuitRec& circuit, const UndoRecord& step, CopyMode mod
         order.push_back(found->second);
         MarkObjChanged(circuit, *found->second);
     }
-    for (DeviceRec* device : devices) MarkObjChanged(circuit, *device);
-    for (MiscItem* item : items) MarkObjChanged(circuit, *item);
+    return order;
+}
+
+// Undoes a move that saved only the signals it reshaped. The objects that only moved are moved back
+// where they are, the reshaped signals are put back from the saved copy, and what a saved copy of
+// the whole step would have held is then copied and put back as such a copy would be, order and
+// all.
+void UndoReshapingMove(CircuitRec& circuit, const UndoRecord& step, CopyMode mode) {
+    const MovedObjects objects = SortOutMarked(circuit, step);
+    // What the step left is drawn where the redo copy has it.
+    RedrawCopyAreas(circuit, *step.redoCopy, {});
+    MoveBack(circuit, objects, -*step.movedBy);
+    ClearMarks(circuit);
+    for (SignalRec* signal : objects.reshaped) MarkObjChanged(circuit, *signal);
+    ReplaceMarked(circuit, step.savedCopy, CopyMode::Restore, kErrUndoPasteFailed);
+
+    ClearMarks(circuit);
+    const std::vector<SignalRec*> order = MarkSavedSignals(circuit, step);
+    for (DeviceRec* device : objects.devices) MarkObjChanged(circuit, *device);
+    for (MiscItem* item : objects.items) MarkObjChanged(circuit, *item);
     CircuitRec* whole = nullptr;
     CopyCircuitErr(circuit, whole, CopyMode::SaveForRedo,
                    {.design = &circuit, .savedOrder = order});
