@@ -77,14 +77,7 @@ void RestoreSignalOrder(CircuitRec& circuit) {
 
 void ObjectCopier::CopySignals() {
     if (mode_ == CopyMode::Decoration) return;
-    if (Restores()) {
-        for (DeviceRec& device : DevicesOf(destination_)) {
-            devicesByToken_.TryEmplace(device.token, &device);
-        }
-        for (SignalRec& signal : SignalsOf(destination_)) {
-            signalsByToken_.TryEmplace(signal.token, &signal);
-        }
-    }
+    if (Restores()) FindDestinationTokens();
     const bool keepsOrder = !Edits() && !IsPartial() && !destination_.firstSignal;
     if (keepsOrder) NumberSignals(source_);
 
@@ -114,6 +107,33 @@ void ObjectCopier::CopySignals() {
         for (const PinRec& pin : PinsOfDevice(*device)) {
             if (pin.signal && !copy.Pin(pin.index)->signal) CopyStubSignal(pin);
         }
+    }
+}
+
+// Only the tokens that the copy's signals carry or name are ever looked up, and a copy without
+// signals looks up none, which spares the walk of a large destination for a small step.
+void ObjectCopier::FindDestinationTokens() {
+    RecordMap<int32_t, const SignalRec> signalTokens;
+    RecordMap<int32_t, const PinRec> deviceTokens;
+    for (const SignalRec& signal : SignalsOf(source_)) {
+        signalTokens.TryEmplace(signal.token, &signal);
+        for (const PinRec& pin : PinsOfSignal(signal)) {
+            if (!pin.InTransit()) continue;
+            if (pin.transitBySignal) {
+                signalTokens.TryEmplace(pin.transitToken, &signal);
+            } else {
+                deviceTokens.TryEmplace(pin.transitToken, &pin);
+            }
+        }
+    }
+    if (signalTokens.empty()) return;
+    if (!deviceTokens.empty()) {
+        for (DeviceRec& device : DevicesOf(destination_)) {
+            if (deviceTokens.Find(device.token)) devicesByToken_.TryEmplace(device.token, &device);
+        }
+    }
+    for (SignalRec& signal : SignalsOf(destination_)) {
+        if (signalTokens.Find(signal.token)) signalsByToken_.TryEmplace(signal.token, &signal);
     }
 }
 
