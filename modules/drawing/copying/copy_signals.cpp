@@ -141,14 +141,23 @@ void ObjectCopier::FindDestinationTokens() {
 // the buses that copied devices take along. They come as a walk over the circuit's list visits
 // them: each bus followed by its members, then the other heads.
 std::vector<SignalRec*> ObjectCopier::MarkedHeadsInOrder() const {
-    std::unordered_set<SignalRec*> heads;
-    for (SignalRec* signal : MarkedSignals(source_)) heads.insert(signal->groupHead);
+    // Sorted by address rather than hashed: an edit may mark a large share of a large design.
+    std::vector<SignalRec*> heads;
+    for (SignalRec* signal : MarkedSignals(source_)) heads.push_back(signal->groupHead);
     for (const DeviceRec* device : devices_) {
         for (const PinRec& pin : PinsOfDevice(*device)) {
             SignalRec* head = pin.signal ? pin.signal->groupHead : nullptr;
-            if (head && (head->IsBus() || head->bus)) heads.insert(head);
+            if (head && (head->IsBus() || head->bus)) heads.push_back(head);
         }
     }
+    const auto sortOnce = [](std::vector<SignalRec*>& records) {
+        std::sort(records.begin(), records.end());
+        records.erase(std::unique(records.begin(), records.end()), records.end());
+    };
+    sortOnce(heads);
+    const auto isHead = [&](SignalRec* signal) {
+        return std::binary_search(heads.begin(), heads.end(), signal);
+    };
 
     struct Visit {
         bool afterBuses;
@@ -157,19 +166,19 @@ std::vector<SignalRec*> ObjectCopier::MarkedHeadsInOrder() const {
         SignalRec* head;
     };
     std::vector<Visit> visits;
-    std::unordered_set<SignalRec*> buses;
+    std::vector<SignalRec*> buses;
     for (SignalRec* head : heads) {
-        if (head->IsBus()) buses.insert(head);
-        if (head->bus && head->bus->groupHead->IsBus()) buses.insert(head->bus->groupHead);
+        if (head->IsBus()) buses.push_back(head);
+        if (head->bus && head->bus->groupHead->IsBus()) buses.push_back(head->bus->groupHead);
         if (!head->IsBus() && !head->bus) visits.push_back({true, head->listOrder, 0, head});
     }
+    sortOnce(buses);
     for (SignalRec* bus : buses) {
-        if (heads.contains(bus)) visits.push_back({false, bus->listOrder, 0, bus});
+        if (isHead(bus)) visits.push_back({false, bus->listOrder, 0, bus});
         size_t position = 0;
         for (SignalRec& member : MembersOf(*bus)) {
             ++position;
-            if (heads.contains(&member))
-                visits.push_back({false, bus->listOrder, position, &member});
+            if (isHead(&member)) visits.push_back({false, bus->listOrder, position, &member});
         }
     }
     std::sort(visits.begin(), visits.end(), [](const Visit& a, const Visit& b) {
