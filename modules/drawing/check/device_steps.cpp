@@ -136,31 +136,28 @@ Problem CheckType(DevTypeRec& type) {
 }  // namespace
 
 Finding CheckDevices(CircuitRec& circuit) {
-    // In a whole run the same walk looks ahead over the tokens.
-    Foresight* foresight = RunForesight();
-    std::optional<TokenTally> tokens;
-    if (foresight) tokens.emplace(circuit.lastToken.devices);
-    bool tokensSound = true;
     DeviceRec* previous = nullptr;
     for (DeviceRec& device : DevicesOf(circuit)) {
         if (std::exchange(device.prev, previous) != previous) return {BrokenRecord, &device};
         if (const Problem problem = CheckDevice(circuit, device); problem != None) {
             return {problem, &device};
         }
-        tokensSound =
-            tokensSound && tokens && tokens->Add(device.token) == TokenTally::Verdict::Fresh;
         previous = &device;
     }
-    if (foresight) foresight->deviceTokensSound = tokensSound;
     return {};
 }
 
 Finding CheckDevicePins(CircuitRec& circuit) {
     // Checking a pin takes its mark off, so a sound circuit needs no further walk.
-    int marked = MarkListedPins(circuit, true, RunForesight());
+    Foresight* foresight = RunForesight();
+    int marked = MarkListedPins(circuit, true, foresight);
     const ScopeExit unmark([&] {
         if (marked != 0) MarkListedPins(circuit, false);
     });
+    // With foresight the same walk over the devices looks ahead over their tokens.
+    std::optional<TokenTally> tokens;
+    if (foresight) tokens.emplace(circuit.lastToken.devices);
+    bool tokensSound = true;
     for (DeviceRec& device : DevicesOf(circuit)) {
         for (int index = 1; index <= device.type->PinCount(); ++index) {
             if (const Problem problem = CheckPin(circuit, device, index); problem != None) {
@@ -170,7 +167,10 @@ Finding CheckDevicePins(CircuitRec& circuit) {
             marked -= flags.Has(SegmentFlag::Visited);
             flags.Clear(SegmentFlag::Visited);
         }
+        tokensSound =
+            tokensSound && tokens && tokens->Add(device.token) == TokenTally::Verdict::Fresh;
     }
+    if (foresight) foresight->deviceTokensSound = tokensSound;
     return {};
 }
 

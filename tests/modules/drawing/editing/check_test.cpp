@@ -201,6 +201,41 @@ TEST_F(Check, ARunReportsWhatTheWalksOverTheSignalsFindFirstAndMendsItOnce) {
     }
 }
 
+TEST_F(Check, AnIdlePassThatForesawTheLaterWalksStillTakesTheShortStepsBetweenThem) {
+    DeviceRec& from = Place(GateType(), {0, 0});
+    DeviceRec& to = Place(GateType(), {10 * kGridStep, 20 * kGridStep});
+    Wire(from, from.PinCount(), to, 1);
+    DevTypeRec& spare = MakeType("Spare", Function::Symbol, {{"A", PinType::Input}});
+    PageRec& page = *design->Page(1);
+    const struct {
+        Problem problem;
+        std::function<void()> damage, restore;
+    } cases[] = {
+        {Problem::TypeWithoutSerial, [&] { spare.serial = 0; }, [&] { spare.serial = 1; }},
+        {Problem::BadOwnerDesign, [&] { design->ownerDesign = nullptr; },
+         [&] { design->ownerDesign = design; }},
+        {Problem::PageOfOtherCircuit, [&] { page.circuit = nullptr; },
+         [&] { page.circuit = design; }},
+        // Then the device tokens, which the walk over the pins foresaw.
+        {Problem::DuplicateDeviceToken, [&] { to.token = from.token; },
+         [&] { to.token = from.token + 1; }},
+    };
+    EXPECT_TRUE(Run(true).empty());
+    for (const bool byPasses : {false, true}) {
+        for (const auto& c : cases) {
+            c.damage();
+            const auto reports = Run(byPasses);
+            c.restore();
+            char code[8];
+            std::snprintf(code, sizeof code, "%4X", static_cast<unsigned>(c.problem));
+            ASSERT_EQ(reports.size(), 1U) << code << byPasses;
+            EXPECT_EQ(reports[0].code.substr(0, 4), code);
+            EXPECT_TRUE(Run(byPasses).empty()) << code;
+            box.Take();
+        }
+    }
+}
+
 TEST_F(Check, APendingErrorCodeIsShownByTheNextStep) {
     ErrorSetCode(4907);
     StructureCheck(design);
