@@ -41,6 +41,7 @@ void SkipSoundSignalSteps(CircuitRec& circuit) {
 
 // Whether the walks of the run so far have seen that the step would find nothing.
 bool Foreseen(const Foresight& foresight, Step step) {
+    if (step == CheckDevicePins) return foresight.devicePinsSound;
     if (step == CheckDeviceTokens) return foresight.deviceTokensSound;
     const bool signalStep =
         std::find(std::begin(kSignalSteps), std::end(kSignalSteps), step) != std::end(kSignalSteps);

@@ -201,7 +201,7 @@ TEST_F(Check, ARunReportsWhatTheWalksOverTheSignalsFindFirstAndMendsItOnce) {
     }
 }
 
-TEST_F(Check, AnIdlePassThatForesawTheLaterWalksStillTakesTheShortStepsBetweenThem) {
+TEST_F(Check, TheStepsAfterTheWalksThatLookAheadStillFindTheirFaults) {
     DeviceRec& from = Place(GateType(), {0, 0});
     DeviceRec& to = Place(GateType(), {10 * kGridStep, 20 * kGridStep});
     Wire(from, from.PinCount(), to, 1);
@@ -216,6 +216,8 @@ TEST_F(Check, AnIdlePassThatForesawTheLaterWalksStillTakesTheShortStepsBetweenTh
          [&] { design->ownerDesign = design; }},
         {Problem::PageOfOtherCircuit, [&] { page.circuit = nullptr; },
          [&] { page.circuit = design; }},
+        // Mended by the step that finds it, and not by the look ahead before.
+        {Problem::BadPortIndex, [&] { to.Pin(1)->portIndex = 5; }, [] {}},
         // Then the device tokens, which the walk over the pins foresaw.
         {Problem::DuplicateDeviceToken, [&] { to.token = from.token; },
          [&] { to.token = from.token + 1; }},
