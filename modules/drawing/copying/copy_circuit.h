@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 
 #include "core/util/geometry.h"
 
 struct CircuitRec;
 struct Record;
+struct SignalRec;
 
 namespace drawing {
 
@@ -59,6 +61,9 @@ struct CopyOptions {
     // own), and its owner design (else the source's).
     CircuitRec* design = nullptr;
     CircuitRec* ownerDesign = nullptr;
+    // For a saved copy of signals that are each a group of their own, of no bus: the marked signals
+    // in the order to take them, in place of the order of the source's list.
+    std::span<SignalRec* const> savedOrder;
 };
 
 // A null destination is replaced by a new circuit, which the caller owns; it stays null on failure.

@@ -90,7 +90,11 @@ void ObjectCopier::CopySignals() {
 
     if (Saves()) {
         // A partial copy makes no use of the copy of a bus in its members.
-        for (SignalRec* head : MarkedHeadsInOrder()) CopySignalGroup(*head, nullptr);
+        std::vector<SignalRec*> heads;
+        if (options_.savedOrder.empty()) heads = MarkedHeadsInOrder();
+        for (SignalRec* head : options_.savedOrder.empty() ? heads : options_.savedOrder) {
+            CopySignalGroup(*head, nullptr);
+        }
     } else {
         for (SignalRec& bus : NetsOf(source_)) {
             if (!bus.IsBus()) continue;

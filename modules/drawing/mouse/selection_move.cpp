@@ -9,6 +9,7 @@
 #include "modules/drawing/circuits/object_index.h"
 #include "modules/drawing/circuits/page_extent.h"
 #include "modules/drawing/circuits/page_windows.h"
+#include "modules/drawing/editing/moving.h"
 #include "modules/drawing/mouse/stretching.h"
 #include "modules/drawing/queries/geometry.h"
 #include "modules/drawing/selection/hierarchy_queries.h"
@@ -24,40 +25,6 @@ void AddTextFrames(const AttrList& list, Figure& figure) {
     for (const AttrEntry& entry : list) {
         for (const TextFrame& frame : entry.frames) figure.frames.push_back(frame.rect);
     }
-}
-
-void MoveSegment(SegmentNode& segment, LPNT offset) {
-    segment.end1 += offset;
-    segment.end2 += offset;
-}
-
-void MoveDevice(DeviceRec& device, LPNT offset) {
-    device.position += offset;
-    AttrListOffsetFrames(device.attributes, offset);
-    for (PinRec& pin : PinsOfDevice(device)) {
-        MoveSegment(pin, offset);
-        AttrListOffsetFrames(pin.attributes, offset);
-        pin.numberAnchor += offset;
-        if (!pin.numberFrame.IsEmpty()) pin.numberFrame = pin.numberFrame.Moved(offset);
-    }
-    UpdateDeviceExtent(device);
-}
-
-// Its stubs go with their devices.
-void MoveSignal(SignalRec& signal, LPNT offset) {
-    for (SegmentNode& segment : SegmentsOf(signal)) {
-        if (!IsPinStub(segment)) MoveSegment(segment, offset);
-    }
-    AttrListOffsetFrames(signal.attributes, offset);
-    signal.frame = signal.frame.Moved(offset);
-    RefileSignalGroup(signal);
-    NoteObjectArea(signal);
-}
-
-void MoveItem(CircuitRec& circuit, MiscItem& item, LPNT offset) {
-    item.frame = item.frame.Moved(offset);
-    if (auto* text = item.as<MiscTextRec>()) text->anchor += offset;
-    NoteObjectArea(circuit, item);
 }
 
 class SelectionMove : public Drag {
@@ -237,16 +204,27 @@ private:
         }
     }
 
+    // What the move changes beyond moving it: the signals that stretch, those on which loose ends
+    // land, and those whose ends land.
+    std::vector<SignalRec*> Reshaped(const ReconnectList& landings) const {
+        std::vector<SignalRec*> reshaped;
+        for (const StretchingSignal& signal : stretching_) reshaped.push_back(&signal.Signal());
+        for (const Reconnect& end : landings) {
+            if (!end.target) continue;
+            reshaped.push_back(end.signal);
+            reshaped.push_back(end.target);
+        }
+        std::sort(reshaped.begin(), reshaped.end());
+        reshaped.erase(std::unique(reshaped.begin(), reshaped.end()), reshaped.end());
+        return reshaped;
+    }
+
     void MoveCommit() {
         UndoOpen(circuit_, pageNumber_, UndoOperation::Move);
         const std::vector<Record*> objects = Objects();
         for (Record* object : objects) MarkObjChanged(circuit_, *object);
         ReconnectList landings = FindLandings();
-        const bool onlyMoves = stretching_.empty() && std::none_of(landings.begin(), landings.end(),
-                                                                   [](const Reconnect& end) {
-                                                                       return end.target != nullptr;
-                                                                   });
-        if (onlyMoves ? UndoCommitMove(circuit_, offset_) : UndoCommit(circuit_)) {
+        if (UndoCommitMove(circuit_, offset_, Reshaped(landings))) {
             SetCircuitUpdate(circuit_, pageNumber_, Area());
             MoveEverything();
             SetCircuitUpdate(circuit_, pageNumber_, Area());

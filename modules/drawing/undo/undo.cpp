@@ -1,10 +1,13 @@
 #include "modules/drawing/undo/undo.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "modules/clients/records.h"
 #include "modules/drawing/circuits/circuit.h"
 #include "modules/drawing/copying/copy_circuit.h"
+#include "modules/drawing/editing/moving.h"
 #include "modules/drawing/editor_hooks.h"
 #include "modules/drawing/environment/settings.h"
 #include "modules/drawing/queries/circuit_walk.h"
@@ -128,6 +131,113 @@ bool CopiesBackUnchanged(const CircuitRec& circuit) {
     return true;
 }
 
+// A saved copy takes signals that are each a group of their own, and of no bus, in the order of the
+// circuit's list; that order can be kept without the copy.
+bool SavesSignalsInListOrder(const CircuitRec& circuit) {
+    for (const SignalRec* signal : MarkedSignals(circuit)) {
+        if (signal->groupHead != signal || signal->groupNext || signal->IsBus() || signal->bus) {
+            return false;
+        }
+    }
+    for (const DeviceRec* device : MarkedDevices(circuit)) {
+        for (const PinRec& pin : PinsOfDevice(*device)) {
+            if (pin.signal && (pin.signal->IsBus() || pin.signal->bus)) return false;
+        }
+    }
+    return true;
+}
+
+std::vector<int32_t> MarkedSignalTokensInListOrder(const CircuitRec& circuit) {
+    std::vector<SignalRec*> signals = MarkedSignals(circuit);
+    std::sort(signals.begin(), signals.end(),
+              [](const SignalRec* a, const SignalRec* b) { return a->listOrder < b->listOrder; });
+    std::vector<int32_t> tokens;
+    tokens.reserve(signals.size());
+    for (const SignalRec* signal : signals) tokens.push_back(signal->token);
+    return tokens;
+}
+
+// The marked objects of a move that saved only the signals it reshaped, as its Undo finds them.
+struct MovedObjects {
+    std::vector<DeviceRec*> devices;
+    std::vector<SignalRec*> signals;  // that only moved
+    std::vector<SignalRec*> reshaped;
+    std::vector<MiscItem*> items;
+};
+
+MovedObjects SortOutMarked(const CircuitRec& circuit, const UndoRecord& step) {
+    std::unordered_set<int32_t> saved;
+    for (const SignalRec& signal : SignalsOf(*step.savedCopy)) saved.insert(signal.token);
+    const std::unordered_set<int32_t> moved(step.movedSignals.begin(), step.movedSignals.end());
+    MovedObjects objects{.devices = MarkedDevices(circuit)};
+    for (SignalRec* signal : MarkedSignals(circuit)) {
+        const bool onlyMoved = moved.contains(signal->token) && !saved.contains(signal->token);
+        (onlyMoved ? objects.signals : objects.reshaped).push_back(signal);
+    }
+    if (AnyItemMarked()) {
+        for (MiscTextRec& text : TextsOf(circuit)) {
+            if (text.flags.Has(MiscFlag::Changed)) objects.items.push_back(&text);
+        }
+        for (MiscPictRec& picture : PicturesOf(circuit)) {
+            if (picture.flags.Has(MiscFlag::Changed)) objects.items.push_back(&picture);
+        }
+    }
+    return objects;
+}
+
+void MoveBack(CircuitRec& circuit, const MovedObjects& objects, LPNT back) {
+    for (DeviceRec* device : objects.devices) MoveDevice(*device, back);
+    for (SignalRec* signal : objects.signals) MoveSignal(*signal, back);
+    for (MiscItem* item : objects.items) MoveItem(circuit, *item, back);
+}
+
+// Marks the signals that a saved copy of the whole step would hold, and gives them in its order.
+std::vector<SignalRec*> MarkSavedSignals(CircuitRec& circuit, const UndoRecord& step) {
+    const std::unordered_set<int32_t> moved(step.movedSignals.begin(), step.movedSignals.end());
+    std::unordered_map<int32_t, SignalRec*> byToken;
+    for (SignalRec& signal : SignalsOf(circuit)) {
+        if (moved.contains(signal.token)) byToken.emplace(signal.token, &signal);
+    }
+    std::vector<SignalRec*> order;
+    order.reserve(step.movedSignals.size());
+    for (const int32_t token : step.movedSignals) {
+        const auto found = byToken.find(token);
+        if (found == byToken.end()) continue;
+        order.push_back(found->second);
+        MarkObjChanged(circuit, *found->second);
+    }
+    return order;
+}
+
+// Undoes a move that saved only the signals it reshaped. The objects that only moved are moved back
+// where they are, the reshaped signals are put back from the saved copy, and what a saved copy of
+// the whole step would have held is then copied and put back as such a copy would be, order and
+// all.
+void UndoReshapingMove(CircuitRec& circuit, const UndoRecord& step, CopyMode mode) {
+    const MovedObjects objects = SortOutMarked(circuit, step);
+    // What the step left is drawn where the redo copy has it.
+    RedrawCopyAreas(circuit, *step.redoCopy, {});
+    MoveBack(circuit, objects, -*step.movedBy);
+    ClearMarks(circuit);
+    for (SignalRec* signal : objects.reshaped) MarkObjChanged(circuit, *signal);
+    ReplaceMarked(circuit, step.savedCopy, CopyMode::Restore, kErrUndoPasteFailed);
+
+    ClearMarks(circuit);
+    const std::vector<SignalRec*> order = MarkSavedSignals(circuit, step);
+    for (DeviceRec* device : objects.devices) MarkObjChanged(circuit, *device);
+    for (MiscItem* item : objects.items) MarkObjChanged(circuit, *item);
+    CircuitRec* whole = nullptr;
+    CopyCircuitErr(circuit, whole, CopyMode::SaveForRedo,
+                   {.design = &circuit, .savedOrder = order});
+    if (!whole) {
+        ClearMarks(circuit);
+        return ErrorSet(kErrUndoPasteFailed, &circuit);
+    }
+    whole->designFlags.Set(DesignFlag::Locked);
+    ReplaceMarked(circuit, whole, mode, kErrUndoPasteFailed);
+    DisposeCircuit(whole);
+}
+
 }  // namespace
 
 void UndoOpen(CircuitRec& circuit, int page, UndoOperation operation) {
@@ -175,11 +285,22 @@ bool UndoCommit(CircuitRec& circuit) {
     return true;
 }
 
-bool UndoCommitMove(CircuitRec& circuit, LPNT offset) {
-    if (!UndoAwaitsCommit(circuit) || !CopiesBackUnchanged(circuit)) return UndoCommit(circuit);
+bool UndoCommitMove(CircuitRec& circuit, LPNT offset, std::span<SignalRec* const> reshaped) {
+    if (!UndoAwaitsCommit(circuit) || !CopiesBackUnchanged(circuit) ||
+        (!reshaped.empty() && !SavesSignalsInListOrder(circuit))) {
+        return UndoCommit(circuit);
+    }
     if (UndoNeedsWarning(circuit)) return UndoRefuse(circuit);
+    UndoRecord& step = *circuit.undo;
+    if (!reshaped.empty()) {
+        step.movedSignals = MarkedSignalTokensInListOrder(circuit);
+        ClearMarks(circuit);
+        for (SignalRec* signal : reshaped) MarkObjChanged(circuit, *signal);
+        step.savedCopy = HiddenCopy(circuit, CopyMode::SaveForUndo);
+        if (!step.savedCopy) return UndoRefuse(circuit);
+    }
     ClearMarks(circuit);
-    circuit.undo->movedBy = offset;
+    step.movedBy = offset;
     return true;
 }
 
@@ -231,7 +352,9 @@ void CctUndo(CircuitRec& circuit) {
     }
     const CopyMode mode =
         step->flags.Has(UndoFlag::Undone) ? CopyMode::Restore : CopyMode::FirstUndo;
-    if (step->movedBy) {
+    if (step->movedBy && step->savedCopy) {
+        UndoReshapingMove(circuit, *step, mode);
+    } else if (step->movedBy) {
         ReplaceMarked(circuit, step->redoCopy, mode, kErrUndoPasteFailed, -*step->movedBy);
     } else {
         ReplaceMarked(circuit, step->savedCopy, mode, kErrUndoPasteFailed);

@@ -11,6 +11,8 @@
 // An edit that cannot be undone calls UndoClear instead.
 #pragma once
 
+#include <span>
+
 #include "modules/clients/record.h"
 #include "modules/drawing/undo/undo_record.h"
 
@@ -26,9 +28,10 @@ void MarkObjChanged(CircuitRec& circuit, Record& object);
 // Saves the marked objects and clears their marks. When they cannot be saved the history is emptied
 // and the user decides. False means that the edit must not be made.
 bool UndoCommit(CircuitRec& circuit);
-// The same for a step that will move every marked object by one offset and change nothing else,
-// which needs no copy until it is undone. It refuses where UndoCommit would.
-bool UndoCommitMove(CircuitRec& circuit, LPNT offset);
+// The same for a step that will move every marked object by one offset and change beyond that only
+// the signals given, which are marked too: only those are saved now, and the rest is taken from the
+// redo copy when the step is undone. It refuses where UndoCommit would.
+bool UndoCommitMove(CircuitRec& circuit, LPNT offset, std::span<SignalRec* const> reshaped = {});
 // There is an open step that has not been committed yet.
 bool UndoAwaitsCommit(const CircuitRec& circuit);
 

@@ -46,9 +46,12 @@ struct UndoRecord {
     int page = 1;                     // -1 for every page
     CircuitRec* savedCopy = nullptr;  // The objects as they were before the step.
     CircuitRec* redoCopy = nullptr;   // What the first Undo removed.
-    // A step that only moved its objects keeps no saved copy: they were as the redo copy has them,
-    // less this offset.
+    // A step that moved its objects saves only the signals that it changed beyond moving them, if
+    // any: the rest was as the redo copy has it, less this offset.
     std::optional<LPNT> movedBy;
+    // Of a move that saved some signals: the tokens of all the signals that a saved copy of the
+    // whole step would hold, in the order in which it would hold them.
+    std::vector<int32_t> movedSignals;
     TokenLists created;   // by the step
     TokenLists restored;  // by the first Undo
     UndoRecord* older = nullptr;

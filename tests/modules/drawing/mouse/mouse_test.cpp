@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
+#include <tuple>
 
 #include "framework/controls/cursors.h"
 #include "framework/windows/win_window.h"
+#include "modules/clients/simulator_interface.h"
 #include "modules/drawing/attributes/attr_list.h"
 #include "modules/drawing/check/structure_check.h"
 #include "modules/drawing/circuits/circuit.h"
@@ -979,6 +982,204 @@ TEST_F(Mouse, UndoOfAMoveGivesWhatASavedCopyGives) {
     UndoClear(Circuit());
     EXPECT_EQ(Layout(Circuit()), undone);
     EXPECT_TRUE(DrawingAgreesWithNets());
+}
+
+// Marks what a move of the selection marks: the devices that move, the signals that move or stretch
+// with them, and the signal on which a loose end will land.
+void MarkAsAMoveWould(CircuitRec& circuit, std::optional<LPNT> landing) {
+    for (DeviceRec& device : DevicesOf(circuit)) {
+        if (device.flags.Has(DeviceFlag::Selected)) MarkObjChanged(circuit, device);
+    }
+    for (SignalRec& signal : SignalsOf(circuit)) {
+        bool moves = signal.flags.Has(SignalFlag::Selected);
+        for (const PinRec& pin : PinsOfSignal(signal)) {
+            moves |= pin.device->flags.Has(DeviceFlag::Selected);
+        }
+        for (const SegmentNode& segment : SegmentsOf(signal)) {
+            moves |= landing && !IsPinStub(segment) && SegmentRect(segment).Touches(*landing);
+        }
+        if (moves) MarkObjChanged(circuit, signal);
+    }
+}
+
+// Does by hand what a step does with its copies: takes away what the tokens name, and puts the copy
+// back.
+void ReplaceByHand(CircuitRec& circuit, const TokenLists& tokens, CircuitRec& copy) {
+    for (DeviceRec& device : DevicesOf(circuit)) {
+        if (std::ranges::count(tokens.devices, device.token)) MarkObjChanged(circuit, device);
+    }
+    for (SignalRec& signal : SignalsOf(circuit)) {
+        if (std::ranges::count(tokens.signals, signal.token)) MarkObjChanged(circuit, signal);
+    }
+    DeleteObjects(circuit, kAllPages, DeleteMode::Marked);
+    ASSERT_TRUE(CopyCircuit(copy, circuit, CopyMode::Restore));
+}
+
+// A move that stretches wires, or lands loose ends on signals that stay, saves only the signals it
+// reshapes, yet Undo and Redo give what putting back a copy of all that it moved gives: the same
+// objects, places, tokens and order, also several steps deep and after being undone and redone.
+TEST_F(Mouse, UndoOfAMoveThatReshapesSignalsGivesWhatASavedCopyGives) {
+    struct Move {
+        std::function<LPNT()> select;  // gives the grip
+        LPNT by;
+        std::function<std::optional<LPNT>()> landing;  // where a loose end lands
+    };
+    DeviceRec* gates[4] = {};
+    LPNT looseEnds[2];
+    LPNT inputEnd;  // of the third gate, whose wire comes last in the list
+    const auto band = [&](std::initializer_list<int> which) {
+        LRCT area = {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+        for (const int i : which) {
+            area = UTLRECTUNION(area, gates[i]->extent);
+            if (i >= 2)
+                area = UTLRECTUNION(area, LRCT::Spanning(looseEnds[i - 2], looseEnds[i - 2]));
+            if (i == 2) area = UTLRECTUNION(area, LRCT::Spanning(inputEnd, inputEnd));
+        }
+        Drag(area.TopLeft() - LPNT{140, 140}, area.BottomRight() + LPNT{140, 140});
+        return Centre(*gates[*which.begin()]);
+    };
+    const auto alone = [&](int i) {
+        return [&, i] {
+            Click(Centre(*gates[i]));
+            return Centre(*gates[i]);
+        };
+    };
+    const auto landsAt = [&](int end) {
+        return [&, end]() -> std::optional<LPNT> { return looseEnds[end] + LPNT{0, 1400}; };
+    };
+    const auto none = []() -> std::optional<LPNT> { return std::nullopt; };
+    const Move stretch = {alone(0), {280, 560}, none};
+    const Move join = {[&] { return band({2}); }, {0, 1400}, landsAt(0)};
+    const Move twoJoin = {[&] { return band({2, 3}); }, {0, 1400}, landsAt(0)};
+    const Move stretchAndJoin = {[&] {
+                                     Click(Centre(*gates[0]));
+                                     Click(Centre(*gates[2]), kShift);
+                                     Click(looseEnds[0] - LPNT{0, 140}, kShift);
+                                     return Centre(*gates[2]);
+                                 },
+                                 {0, 1400},
+                                 landsAt(0)};
+    const Move secondJoin = {[&] { return band({3}); }, {0, 1400}, landsAt(1)};
+    const struct {
+        const char* name;
+        std::vector<Move> moves;
+    } cases[] = {
+        {"a stretched wire", {stretch}},
+        {"a loose end on a signal that stays", {join}},
+        {"two moved signals on one that stays", {twoJoin}},
+        {"a stretch and a join", {stretchAndJoin}},
+        {"three steps", {stretch, join, secondJoin}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gates[0] = &Place("NAND-2", {-980, -1400});
+        gates[1] = &Place("NAND-2", {-980, 700});
+        gates[2] = &Place("NAND-2", {700, -1400});
+        gates[3] = &Place("NAND-2", {1400, -1400});
+        Drag(PinEnd(*gates[0], 3), PinEnd(*gates[1], 1));
+        for (int i = 0; i < 2; ++i) {
+            looseEnds[i] = PinEnd(*gates[2 + i], 3) + LPNT{0, 420};
+            Drag(PinEnd(*gates[2 + i], 3), looseEnds[i]);
+        }
+        const int32_t stays = looseEnds[0].h + 1400;
+        DrawSignal({looseEnds[0].v - 700, stays}, {looseEnds[1].v + 700, stays});
+        inputEnd = PinEnd(*gates[2], 1) - LPNT{0, 420};
+        Drag(PinEnd(*gates[2], 1), inputEnd);
+        Click({-2800, -2800});
+
+        std::vector<CircuitRec*> saved;
+        std::vector<UndoRecord*> steps;
+        for (const Move& move : c.moves) {
+            const LPNT grip = move.select();
+            MarkAsAMoveWould(Circuit(), move.landing());
+            saved.push_back(CopyToNewCircuit(Circuit(), CopyMode::SaveForUndo, &Circuit()));
+            ASSERT_NE(saved.back(), nullptr);
+            saved.back()->designFlags.Set(DesignFlag::Locked);
+            const Wires before = AllWires();
+            const int nets = NetCount();
+            Drag(grip, grip + move.by);
+            ASSERT_NE(AllWires(), before);
+            EXPECT_EQ(NetCount() < nets, move.landing().has_value());
+            steps.push_back(Circuit().undo);
+            ASSERT_EQ(steps.back()->operation, UndoOperation::Move);
+            // What moved whole is not saved again.
+            ASSERT_NE(steps.back()->savedCopy, nullptr);
+            EXPECT_EQ(steps.back()->savedCopy->firstDevice, nullptr);
+        }
+
+        const size_t n = steps.size();
+        const auto undoAll = [&] {
+            std::vector<std::string> layouts(n);
+            for (size_t i = n; i-- > 0;) {
+                Undo();
+                layouts[i] = Layout(Circuit());
+                EXPECT_TRUE(ShowsFullRepaint());
+            }
+            return layouts;
+        };
+        const auto redoAll = [&] {
+            std::vector<std::string> layouts;
+            for (size_t i = 0; i < n; ++i) {
+                Press('r', kControl);
+                layouts.push_back(Layout(Circuit()));
+            }
+            return layouts;
+        };
+        undoAll();
+        redoAll();
+        const std::vector<std::string> undone = undoAll();
+        const std::vector<std::string> redone = redoAll();
+        for (size_t i = n; i-- > 0;) {
+            SCOPED_TRACE(i);
+            ReplaceByHand(Circuit(), steps[i]->created, *saved[i]);
+            EXPECT_EQ(Layout(Circuit()), undone[i]);
+            EXPECT_TRUE(DrawingAgreesWithNets());
+        }
+        for (size_t i = 0; i < n; ++i) {
+            SCOPED_TRACE(i);
+            ReplaceByHand(Circuit(), steps[i]->restored, *steps[i]->redoCopy);
+            EXPECT_EQ(Layout(Circuit()), redone[i]);
+        }
+        for (CircuitRec* copy : saved) DisposeCircuit(copy);
+        for (DeviceRec& device : DevicesOf(Circuit())) MarkObjChanged(Circuit(), device);
+        for (SignalRec& signal : SignalsOf(Circuit())) MarkObjChanged(Circuit(), signal);
+        DeleteObjects(Circuit(), kAllPages, DeleteMode::Marked);
+        UndoClear(Circuit());
+    }
+}
+
+// What the simulator has pending for the gates stays as it was when a move that stretched their
+// wires is undone.
+TEST_F(Mouse, UndoOfAMoveThatStretchesWiresLeavesWhatTheSimulatorHasPending) {
+    DeviceRec& clock = Place("Clock", {-980, -2800});
+    DeviceRec& gate = Place("NAND-2", {-980, -1400});
+    DeviceRec& reader = Place("NAND-2", {-980, 700});
+    Drag(PinEnd(clock, 1), PinEnd(gate, 1));
+    Drag(PinEnd(gate, 3), PinEnd(reader, 1));
+    Drag(PinEnd(gate, 3), PinEnd(gate, 2));
+    CircuitRec& design = Circuit();
+    EvlSetSpeed(&design, EvlSpeed::Stop);
+    for (int step = 0; step < 37 && design.sim.next; ++step) {
+        EvlRunStep(&design, EvlStepMode::Advance);
+    }
+    const auto pending = [&] {
+        std::multiset<std::tuple<int32_t, int, SimTime, EvlValue, bool>> events;
+        for (const EvlEvent* event = design.sim.next; event; event = event->later) {
+            const DeviceRec* device = event->device ? event->device->as<DeviceRec>() : nullptr;
+            events.insert({device ? device->token : 0, event->pin, event->time, event->value,
+                           event->target != nullptr});
+        }
+        return events;
+    };
+    ASSERT_FALSE(pending().empty());
+    Click(Centre(gate));
+    Drag(Centre(gate), Centre(gate) + LPNT{280, 560});
+    ASSERT_NE(Circuit().undo->savedCopy, nullptr);
+    const auto moved = pending();
+    Undo();
+    EXPECT_EQ(pending(), moved);
+    Press('r', kControl);
+    EXPECT_EQ(pending(), moved);
 }
 
 TEST_F(Mouse, KeyBReachesTheDisplayInEveryOrientation) {
