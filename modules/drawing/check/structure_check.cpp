@@ -100,7 +100,14 @@ void StructureCheckRequest() { CheckProgress().phase = 1; }
 
 bool StructureCheckRunning() { return CheckProgress().phase != 0; }
 
-void StructureCheck(CircuitRec* circuit) { TakeStep(circuit); }
+void StructureCheck(CircuitRec* circuit) {
+    // What a step's walk foresees of the steps right after it holds until this pass ends, so those
+    // steps are passed over now rather than walked again in later passes.
+    Foresight foresight;
+    const ScopedValue seen(RunForesight(), &foresight);
+    if (circuit) SkipSoundSignalSteps(*circuit);
+    if (!TakeStep(circuit)) SkipForeseenSteps(foresight);
+}
 
 void RunStructureCheck(CircuitRec& circuit) {
     StructureCheckRequest();

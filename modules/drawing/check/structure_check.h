@@ -11,7 +11,8 @@ void StructureCheckRequest();
 // A run has steps left.
 bool StructureCheckRunning();
 
-// Reports the pending error code, if there is one; else takes the next step of the run.
+// Reports the pending error code, if there is one; else takes the next step of the run, and passes
+// over the steps right after it that the step's walk saw would find nothing.
 void StructureCheck(CircuitRec* circuit);
 
 // A whole run at once.

@@ -1,5 +1,9 @@
 #include "modules/drawing/circuits/page_extent.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace drawing {
 namespace {
 
@@ -85,18 +89,32 @@ void ForEachObject(CircuitRec& circuit, Visit visit) {
     for (const MiscTextRec& text : TextsOf(circuit)) visit(text);
 }
 
+// One pass over a large circuit costs as much as the rest of an edit, so the frame and the objects
+// on its edges come from the same one: an object that reaches the frame's edge at the end reached
+// the frame as it stood once the object was added, so only those are kept, and those that the
+// frame has since grown past are dropped now and then.
 void Survey(CircuitRec& circuit, int page, PageContentFrame& contents) {
     Forget(contents);
+    std::vector<std::pair<const Record*, LRCT>> reaching;
+    size_t pruneAt = 64;
+    const auto prune = [&] {
+        std::erase_if(reaching, [&](const auto& entry) {
+            return !ReachesEdge(entry.second, contents.frame);
+        });
+    };
     ForEachObject(circuit, [&](const Record& object) {
         const Share share = ShareOf(object);
-        if (share.drawn && share.page == page)
-            contents.frame = UTLRECTUNION(contents.frame, share.area);
+        if (!share.drawn || share.page != page) return;
+        contents.frame = UTLRECTUNION(contents.frame, share.area);
+        if (!ReachesEdge(share.area, contents.frame)) return;
+        reaching.emplace_back(&object, share.area);
+        if (reaching.size() >= pruneAt) {
+            prune();
+            pruneAt = std::max<size_t>(64, 2 * reaching.size());
+        }
     });
-    ForEachObject(circuit, [&](const Record& object) {
-        const Share share = ShareOf(object);
-        if (share.drawn && share.page == page && ReachesEdge(share.area, contents.frame))
-            contents.onEdge[&object] = share.area;
-    });
+    prune();
+    for (const auto& [object, area] : reaching) contents.onEdge[object] = area;
     contents.known = true;
 }
 

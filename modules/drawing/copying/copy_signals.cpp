@@ -77,14 +77,7 @@ void RestoreSignalOrder(CircuitRec& circuit) {
 
 void ObjectCopier::CopySignals() {
     if (mode_ == CopyMode::Decoration) return;
-    if (Restores()) {
-        for (DeviceRec& device : DevicesOf(destination_)) {
-            devicesByToken_.TryEmplace(device.token, &device);
-        }
-        for (SignalRec& signal : SignalsOf(destination_)) {
-            signalsByToken_.TryEmplace(signal.token, &signal);
-        }
-    }
+    if (Restores()) FindDestinationTokens();
     const bool keepsOrder = !Edits() && !IsPartial() && !destination_.firstSignal;
     if (keepsOrder) NumberSignals(source_);
 
@@ -117,18 +110,54 @@ void ObjectCopier::CopySignals() {
     }
 }
 
+// Only the tokens that the copy's signals carry or name are ever looked up, and a copy without
+// signals looks up none, which spares the walk of a large destination for a small step.
+void ObjectCopier::FindDestinationTokens() {
+    RecordMap<int32_t, const SignalRec> signalTokens;
+    RecordMap<int32_t, const PinRec> deviceTokens;
+    for (const SignalRec& signal : SignalsOf(source_)) {
+        signalTokens.TryEmplace(signal.token, &signal);
+        for (const PinRec& pin : PinsOfSignal(signal)) {
+            if (!pin.InTransit()) continue;
+            if (pin.transitBySignal) {
+                signalTokens.TryEmplace(pin.transitToken, &signal);
+            } else {
+                deviceTokens.TryEmplace(pin.transitToken, &pin);
+            }
+        }
+    }
+    if (signalTokens.empty()) return;
+    if (!deviceTokens.empty()) {
+        for (DeviceRec& device : DevicesOf(destination_)) {
+            if (deviceTokens.Find(device.token)) devicesByToken_.TryEmplace(device.token, &device);
+        }
+    }
+    for (SignalRec& signal : SignalsOf(destination_)) {
+        if (signalTokens.Find(signal.token)) signalsByToken_.TryEmplace(signal.token, &signal);
+    }
+}
+
 // The heads of the groups from which a saved copy takes something: those of marked records, and
 // the buses that copied devices take along. They come as a walk over the circuit's list visits
 // them: each bus followed by its members, then the other heads.
 std::vector<SignalRec*> ObjectCopier::MarkedHeadsInOrder() const {
-    std::unordered_set<SignalRec*> heads;
-    for (SignalRec* signal : MarkedSignals(source_)) heads.insert(signal->groupHead);
+    // Sorted by address rather than hashed: an edit may mark a large share of a large design.
+    std::vector<SignalRec*> heads;
+    for (SignalRec* signal : MarkedSignals(source_)) heads.push_back(signal->groupHead);
     for (const DeviceRec* device : devices_) {
         for (const PinRec& pin : PinsOfDevice(*device)) {
             SignalRec* head = pin.signal ? pin.signal->groupHead : nullptr;
-            if (head && (head->IsBus() || head->bus)) heads.insert(head);
+            if (head && (head->IsBus() || head->bus)) heads.push_back(head);
         }
     }
+    const auto sortOnce = [](std::vector<SignalRec*>& records) {
+        std::sort(records.begin(), records.end());
+        records.erase(std::unique(records.begin(), records.end()), records.end());
+    };
+    sortOnce(heads);
+    const auto isHead = [&](SignalRec* signal) {
+        return std::binary_search(heads.begin(), heads.end(), signal);
+    };
 
     struct Visit {
         bool afterBuses;
@@ -137,19 +166,19 @@ std::vector<SignalRec*> ObjectCopier::MarkedHeadsInOrder() const {
         SignalRec* head;
     };
     std::vector<Visit> visits;
-    std::unordered_set<SignalRec*> buses;
+    std::vector<SignalRec*> buses;
     for (SignalRec* head : heads) {
-        if (head->IsBus()) buses.insert(head);
-        if (head->bus && head->bus->groupHead->IsBus()) buses.insert(head->bus->groupHead);
+        if (head->IsBus()) buses.push_back(head);
+        if (head->bus && head->bus->groupHead->IsBus()) buses.push_back(head->bus->groupHead);
         if (!head->IsBus() && !head->bus) visits.push_back({true, head->listOrder, 0, head});
     }
+    sortOnce(buses);
     for (SignalRec* bus : buses) {
-        if (heads.contains(bus)) visits.push_back({false, bus->listOrder, 0, bus});
+        if (isHead(bus)) visits.push_back({false, bus->listOrder, 0, bus});
         size_t position = 0;
         for (SignalRec& member : MembersOf(*bus)) {
             ++position;
-            if (heads.contains(&member))
-                visits.push_back({false, bus->listOrder, position, &member});
+            if (isHead(&member)) visits.push_back({false, bus->listOrder, position, &member});
         }
     }
     std::sort(visits.begin(), visits.end(), [](const Visit& a, const Visit& b) {

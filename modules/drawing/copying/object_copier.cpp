@@ -40,6 +40,7 @@ constexpr size_t kMostDevicesWithoutWaitCursor = 20;
 
 // A stub that was left over from a deleted signal may still carry the token of one now restored.
 void MakeTokensUnique(CircuitRec& circuit, const std::vector<SignalRec*>& restored) {
+    if (restored.empty()) return;
     RecordMap<int32_t, const SignalRec> owners;
     owners.reserve(restored.size());
     for (const SignalRec* signal : restored) owners.TryEmplace(signal->token, signal);

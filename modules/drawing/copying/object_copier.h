@@ -61,6 +61,7 @@ private:
 
     // copy_signals.cpp
     void CopySignals();
+    void FindDestinationTokens();
     std::vector<SignalRec*> MarkedHeadsInOrder() const;
     void CopySignalGroup(SignalRec& head, SignalRec* busCopy);
     SignalRec* CopySignal(SignalRec& signal, const PinRec* onlyPin);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 namespace drawing {
 namespace {
@@ -41,9 +42,17 @@ void PruneUndoMarks() {
 }
 
 std::vector<DeviceRec*> MarkedDevices(const CircuitRec& circuit) {
-    std::vector<DeviceRec*> devices = MarkedOf<DeviceRec>(circuit);
-    std::sort(devices.begin(), devices.end(),
-              [](const DeviceRec* a, const DeviceRec* b) { return a->listOrder < b->listOrder; });
+    // Each device's place is fetched once: comparing through the records would fetch them again
+    // and again, and an edit may mark more devices than the caches hold.
+    std::vector<std::pair<uint64_t, DeviceRec*>> placed;
+    for (DeviceRec* device : MarkedOf<DeviceRec>(circuit)) {
+        placed.emplace_back(device->listOrder, device);
+    }
+    std::sort(placed.begin(), placed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<DeviceRec*> devices;
+    devices.reserve(placed.size());
+    for (const auto& [order, device] : placed) devices.push_back(device);
     return devices;
 }
 

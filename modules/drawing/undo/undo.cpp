@@ -16,6 +16,7 @@
 #include "modules/drawing/records/undo_marks.h"
 #include "modules/drawing/selection/contents.h"
 #include "modules/drawing/undo/delete_objects.h"
+#include "modules/drawing/undo/token_set.h"
 #include "resources/drawing/ids.h"
 
 namespace drawing {
@@ -86,9 +87,9 @@ CircuitRec* HiddenCopy(CircuitRec& circuit, CopyMode mode) {
 template <typename Range>
 void MarkByToken(CircuitRec& circuit, const Range& objects, const std::vector<int32_t>& tokens) {
     if (tokens.empty()) return;
-    const std::unordered_set<int32_t> wanted(tokens.begin(), tokens.end());
+    const TokenSet wanted(tokens);
     for (auto& object : objects) {
-        if (wanted.contains(object.token)) MarkObjChanged(circuit, object);
+        if (wanted.Contains(object.token)) MarkObjChanged(circuit, object);
     }
 }
 

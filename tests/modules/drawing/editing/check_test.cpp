@@ -25,8 +25,17 @@ protected:
     Check() { InstalledHooks().dialogs = &box; }
     ~Check() override { InstalledHooks().dialogs = &dialogs; }
 
-    std::vector<StructureReport> Run() {
-        RunStructureCheck(*design);
+    // A whole run at once, or pass by pass as the idle work takes it.
+    std::vector<StructureReport> Run(bool byPasses = false) {
+        if (byPasses) {
+            StructureCheckRequest();
+            for (int pass = 0; pass < 100 && StructureCheckRunning(); ++pass) {
+                StructureCheck(design);
+            }
+            EXPECT_FALSE(StructureCheckRunning());
+        } else {
+            RunStructureCheck(*design);
+        }
         return std::exchange(box.reports, {});
     }
 
@@ -55,7 +64,7 @@ TEST_F(Check, RepairMendsWhatItOffersTo) {
     }
 }
 
-TEST_F(Check, AWholeRunReportsFaultsOfSeveralWalksInTheOrderOfItsSteps) {
+TEST_F(Check, ARunReportsFaultsOfSeveralWalksInTheOrderOfItsSteps) {
     const struct {
         std::vector<int> messages;
         void (*damage)(DeviceRec&);
@@ -77,15 +86,17 @@ TEST_F(Check, AWholeRunReportsFaultsOfSeveralWalksInTheOrderOfItsSteps) {
          }},
     };
     DeviceRec& gate = Place(GateType(), {0, 0});
-    for (const auto& c : cases) {
-        c.damage(gate);
-        const auto reports = Run();
-        ASSERT_EQ(reports.size(), c.messages.size()) << c.messages[1];
-        for (size_t i = 0; i < reports.size(); ++i) {
-            EXPECT_EQ(reports[i].message, GetResString(c.messages[i])) << c.messages[1];
+    for (const bool byPasses : {false, true}) {
+        for (const auto& c : cases) {
+            c.damage(gate);
+            const auto reports = Run(byPasses);
+            ASSERT_EQ(reports.size(), c.messages.size()) << c.messages[1] << byPasses;
+            for (size_t i = 0; i < reports.size(); ++i) {
+                EXPECT_EQ(reports[i].message, GetResString(c.messages[i])) << c.messages[1];
+            }
+            box.Take();
+            EXPECT_TRUE(Run(byPasses).empty()) << c.messages[1];
         }
-        box.Take();
-        EXPECT_TRUE(Run().empty()) << c.messages[1];
     }
 }
 
@@ -145,7 +156,7 @@ TEST_F(Check, OnlyAMemberPinOfABusPinMustBeOnItsBus) {
     EXPECT_EQ(reports[0].code.substr(0, 4), "  57");
 }
 
-TEST_F(Check, AWholeRunReportsWhatTheWalksOverTheSignalsFindFirstAndMendsItOnce) {
+TEST_F(Check, ARunReportsWhatTheWalksOverTheSignalsFindFirstAndMendsItOnce) {
     DeviceRec& from = Place(GateType(), {0, 0});
     DeviceRec& to = Place(GateType(), {10 * kGridStep, 20 * kGridStep});
     SignalRec& wire = Wire(from, from.PinCount(), to, 1);
@@ -175,16 +186,18 @@ TEST_F(Check, AWholeRunReportsWhatTheWalksOverTheSignalsFindFirstAndMendsItOnce)
              wire.state->values.historyStart = EvlValue::HighZ;
          }},
     };
-    for (const auto& c : cases) {
-        c.damage();
-        const auto reports = Run();
-        c.restore();
-        char code[8];
-        std::snprintf(code, sizeof code, "%4X", static_cast<unsigned>(c.problem));
-        ASSERT_EQ(reports.size(), 1U) << code;
-        EXPECT_EQ(reports[0].code.substr(0, 4), code);
-        EXPECT_TRUE(Run().empty()) << code;
-        box.Take();
+    for (const bool byPasses : {false, true}) {
+        for (const auto& c : cases) {
+            c.damage();
+            const auto reports = Run(byPasses);
+            c.restore();
+            char code[8];
+            std::snprintf(code, sizeof code, "%4X", static_cast<unsigned>(c.problem));
+            ASSERT_EQ(reports.size(), 1U) << code << byPasses;
+            EXPECT_EQ(reports[0].code.substr(0, 4), code);
+            EXPECT_TRUE(Run(byPasses).empty()) << code;
+            box.Take();
+        }
     }
 }
 

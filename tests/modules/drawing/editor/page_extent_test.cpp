@@ -118,6 +118,35 @@ TEST_F(PageExtent, EachEditLeavesTheExtentThatAWalkOverThePageFinds) {
     EXPECT_GT(kept, 5);
 }
 
+// A walk that finds the extent anew must also find every object on its edges, among the many that
+// reached an edge only until later ones passed it; the kept extent relies on them when objects go.
+// Each step of a staircase passes the bottom edge, a twin beside the last step shares it, and a
+// part placed first holds the right edge throughout.
+TEST_F(PageExtent, AWalkOverManyObjectsKnowsEachThatHoldsAnEdge) {
+    constexpr int kSteps = 150;
+    const auto at = [](int down, int across) { return LPNT{down * kGridStep, across * kGridStep}; };
+    Place("NOT", at(4, 1200));
+    for (int i = 0; i < kSteps; ++i) Place("NOT", at(4 + 6 * i, 4 + 6 * i));
+    Place("NOT", at(4 + 6 * (kSteps - 1), 100));
+    ForgetPageContents(Circuit());
+    ASSERT_EQ(PageContentArea(Circuit(), 1).Grown(kGridStep),
+              GetPageFrame(Circuit(), 1, ObjectFilter::All));
+
+    for (int taken = 0; taken < 4; ++taken) {
+        // Last, the part that holds the right edge alone.
+        SelectOnly(taken < 3 ? Outermost() : *Circuit().firstDevice);
+        DoMenuCommand(res::kCmdClear);
+        Idle();
+        // The last step goes first, and its twin still holds the bottom.
+        if (taken == 0) {
+            EXPECT_TRUE(Page().contents.known);
+        }
+        EXPECT_EQ(PageContentArea(Circuit(), 1).Grown(kGridStep),
+                  GetPageFrame(Circuit(), 1, ObjectFilter::All))
+            << taken;
+    }
+}
+
 // A copy of part of the design takes the page's set-up, but not what the page knew of the objects
 // that it left behind.
 TEST_F(PageExtent, ACopyOfTheSelectionFindsTheExtentOfWhatItHolds) {
