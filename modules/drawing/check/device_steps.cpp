@@ -1,6 +1,6 @@
 #include <optional>
+#include <utility>
 
-#include "core/util/scope_guard.h"
 #include "modules/drawing/check/findings.h"
 #include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/circuits/page_windows.h"
@@ -44,11 +44,16 @@ Problem CheckDevice(const CircuitRec& circuit, const DeviceRec& device) {
     return CheckSubCircuit(device);
 }
 
-Problem CheckBreakoutPin(CircuitRec& circuit, PinRec& pin) {
+// The checks of the pins take `mend` false for a look ahead, which must leave the circuit as it
+// was.
+Problem CheckBreakoutPin(CircuitRec& circuit, PinRec& pin, bool mend) {
     if (pin.index == 1) return pin.signal->IsBus() ? None : BreakoutOffBus;
     SignalRec* bus = pin.device->Pin(1)->signal->groupHead;
-    if (std::exchange(pin.signal->bus, bus) == bus) return None;
-    MarkDesignChanged(circuit, ChangeLevel::Structure);
+    if (pin.signal->bus == bus) return None;
+    if (mend) {
+        pin.signal->bus = bus;
+        MarkDesignChanged(circuit, ChangeLevel::Structure);
+    }
     return BreakoutMemberOffBus;
 }
 
@@ -59,7 +64,7 @@ bool FollowsBusPin(const DevTypeRec& type, int index) {
     return type.Pin(index)->pinType == PinType::Bus;
 }
 
-Problem CheckPin(CircuitRec& circuit, DeviceRec& device, int index) {
+Problem CheckPin(CircuitRec& circuit, DeviceRec& device, int index, bool mend) {
     PinRec* pin = device.Pin(index);
     if (!pin) return EmptyPinSlot;
     if (pin->kind != Kind::Pin) return BrokenRecord;
@@ -74,12 +79,12 @@ Problem CheckPin(CircuitRec& circuit, DeviceRec& device, int index) {
         !net.wiring.driver) {
         return NetWithoutDriver;
     }
-    if (device.type->function == Function::Breakout) return CheckBreakoutPin(circuit, *pin);
+    if (device.type->function == Function::Breakout) return CheckBreakoutPin(circuit, *pin, mend);
 
     if (pin->portIndex != 0) {
         const PortTableEntry* port = circuit.Port(pin->portIndex);
         if (!port || port->device != &device || port->pin != index) {
-            pin->portIndex = 0;
+            if (mend) pin->portIndex = 0;
             return BadPortIndex;
         }
     }
@@ -109,6 +114,50 @@ int MarkListedPins(CircuitRec& circuit, bool on, Foresight* foresight = nullptr)
     return count;
 }
 
+// The marks that MarkListedPins set, which the walks over the devices take off pin by pin.
+class ListedPins {
+public:
+    ListedPins(CircuitRec& circuit, Foresight* foresight)
+        : circuit_(circuit), marked_(MarkListedPins(circuit, true, foresight)) {}
+    ~ListedPins() {
+        if (marked_ != 0) MarkListedPins(circuit_, false);
+    }
+    ListedPins(const ListedPins&) = delete;
+    ListedPins& operator=(const ListedPins&) = delete;
+
+    // The first problem at the device's pins, with the index of its pin.
+    std::pair<Problem, int> Check(DeviceRec& device, bool mend) {
+        for (int index = 1; index <= device.type->PinCount(); ++index) {
+            if (const Problem problem = CheckPin(circuit_, device, index, mend); problem != None) {
+                return {problem, index};
+            }
+            SegmentFlags& flags = device.Pin(index)->segFlags;
+            marked_ -= flags.Has(SegmentFlag::Visited);
+            flags.Clear(SegmentFlag::Visited);
+        }
+        return {None, 0};
+    }
+
+private:
+    CircuitRec& circuit_;
+    int marked_;
+};
+
+// What a walk over the devices foresees of the later steps that walk them.
+class DevicesAhead {
+public:
+    explicit DevicesAhead(const CircuitRec& circuit) : tokens_(circuit.lastToken.devices) {}
+
+    void Look(const DeviceRec& device) {
+        tokensSound_ = tokensSound_ && tokens_.Add(device.token) == TokenTally::Verdict::Fresh;
+    }
+    void Tell(Foresight& foresight) const { foresight.deviceTokensSound = tokensSound_; }
+
+private:
+    TokenTally tokens_;
+    bool tokensSound_ = true;
+};
+
 Problem CheckTypeContents(DevTypeRec& type) {
     if (!type.internalFile || !type.dataBlock) return None;
     const bool programmable = type.function == Function::Prom || type.function == Function::Pla ||
@@ -136,41 +185,40 @@ Problem CheckType(DevTypeRec& type) {
 }  // namespace
 
 Finding CheckDevices(CircuitRec& circuit) {
-    // In a whole run the same walk looks ahead over the tokens.
+    // In a whole run the same walk looks ahead over the pins of the devices and their tokens, after
+    // a walk over the signals that marks the pins they list and looks ahead over the signal steps.
     Foresight* foresight = RunForesight();
-    std::optional<TokenTally> tokens;
-    if (foresight) tokens.emplace(circuit.lastToken.devices);
-    bool tokensSound = true;
+    std::optional<ListedPins> listed;
+    std::optional<DevicesAhead> ahead;
+    if (foresight) listed.emplace(circuit, foresight), ahead.emplace(circuit);
+    bool pinsSound = listed.has_value();
     DeviceRec* previous = nullptr;
     for (DeviceRec& device : DevicesOf(circuit)) {
         if (std::exchange(device.prev, previous) != previous) return {BrokenRecord, &device};
         if (const Problem problem = CheckDevice(circuit, device); problem != None) {
             return {problem, &device};
         }
-        tokensSound =
-            tokensSound && tokens && tokens->Add(device.token) == TokenTally::Verdict::Fresh;
+        if (ahead) ahead->Look(device);
+        pinsSound = pinsSound && listed->Check(device, false).first == None;
         previous = &device;
     }
-    if (foresight) foresight->deviceTokensSound = tokensSound;
+    if (foresight) foresight->devicePinsSound = pinsSound, ahead->Tell(*foresight);
     return {};
 }
 
 Finding CheckDevicePins(CircuitRec& circuit) {
     // Checking a pin takes its mark off, so a sound circuit needs no further walk.
-    int marked = MarkListedPins(circuit, true, RunForesight());
-    const ScopeExit unmark([&] {
-        if (marked != 0) MarkListedPins(circuit, false);
-    });
+    Foresight* foresight = RunForesight();
+    ListedPins listed(circuit, foresight);
+    std::optional<DevicesAhead> ahead;
+    if (foresight) ahead.emplace(circuit);
     for (DeviceRec& device : DevicesOf(circuit)) {
-        for (int index = 1; index <= device.type->PinCount(); ++index) {
-            if (const Problem problem = CheckPin(circuit, device, index); problem != None) {
-                return {problem, &device, index};
-            }
-            SegmentFlags& flags = device.Pin(index)->segFlags;
-            marked -= flags.Has(SegmentFlag::Visited);
-            flags.Clear(SegmentFlag::Visited);
+        if (const auto [problem, index] = listed.Check(device, true); problem != None) {
+            return {problem, &device, index};
         }
+        if (ahead) ahead->Look(device);
     }
+    if (foresight) ahead->Tell(*foresight);
     return {};
 }
 

@@ -141,6 +141,7 @@ private:
 // What the walks of a whole run have seen of its later steps. A step that finds nothing changes
 // nothing that another step reads, so what they saw holds until a step finds something.
 struct Foresight {
+    bool devicePinsSound = false;    // CheckDevicePins would find nothing.
     bool deviceTokensSound = false;  // CheckDeviceTokens would find nothing.
     // Nor would the signal steps, CheckBuses and CheckSignalTokens.
     bool signalsSound = false;

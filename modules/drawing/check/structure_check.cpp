@@ -41,11 +41,29 @@ void SkipSoundSignalSteps(CircuitRec& circuit) {
 
 // Whether the walks of the run so far have seen that the step would find nothing.
 bool Foreseen(const Foresight& foresight, Step step) {
+    if (step == CheckDevicePins) return foresight.devicePinsSound;
     if (step == CheckDeviceTokens) return foresight.deviceTokensSound;
     const bool signalStep =
         std::find(std::begin(kSignalSteps), std::end(kSignalSteps), step) != std::end(kSignalSteps);
     return (signalStep || step == CheckBuses || step == CheckSignalTokens) &&
            foresight.signalsSound;
+}
+
+// Steps that walk none of the circuit's devices, signals or drawn objects.
+constexpr Step kShortSteps[] = {CheckEvents, CheckTypes, CheckCircuitLinks, CheckFirstPage};
+
+bool IsShort(Step step) {
+    return std::find(std::begin(kShortSteps), std::end(kShortSteps), step) != std::end(kShortSteps);
+}
+
+// Whether a step foreseen to find nothing comes at the phase or after short steps only.
+bool ForeseenAfterShortSteps(const Foresight& foresight, int phase) {
+    for (; phase >= 1 && phase <= std::ssize(kSteps); ++phase) {
+        const Step step = kSteps[phase - 1];
+        if (Foreseen(foresight, step)) return true;
+        if (!IsShort(step)) return false;
+    }
+    return false;
 }
 
 // A whole run passes over the steps that it has foreseen to find nothing.
@@ -89,6 +107,18 @@ bool TakeStep(CircuitRec* circuit) {
     return true;
 }
 
+// An idle pass goes on over what its walks foresaw, and takes the short steps that stand between
+// those, since a later pass would have to walk the design again to see what this one saw.
+void PassOverForeseenSteps(CircuitRec* circuit, const Foresight& foresight) {
+    StructureCheckProgress& progress = CheckProgress();
+    for (;;) {
+        SkipForeseenSteps(foresight);
+        const int phase = progress.phase;
+        if (PendingErrorCode() != 0 || !ForeseenAfterShortSteps(foresight, phase)) return;
+        if (TakeStep(circuit) || progress.phase == phase) return;
+    }
+}
+
 }  // namespace
 
 Foresight*& RunForesight() {
@@ -106,7 +136,7 @@ void StructureCheck(CircuitRec* circuit) {
     Foresight foresight;
     const ScopedValue seen(RunForesight(), &foresight);
     if (circuit) SkipSoundSignalSteps(*circuit);
-    if (!TakeStep(circuit)) SkipForeseenSteps(foresight);
+    if (!TakeStep(circuit)) PassOverForeseenSteps(circuit, foresight);
 }
 
 void RunStructureCheck(CircuitRec& circuit) {

@@ -12,7 +12,7 @@ void StructureCheckRequest();
 bool StructureCheckRunning();
 
 // Reports the pending error code, if there is one; else takes the next step of the run, and passes
-// over the steps right after it that the step's walk saw would find nothing.
+// over the later steps that the step's walk saw would find nothing, taking the short steps between.
 void StructureCheck(CircuitRec* circuit);
 
 // A whole run at once.

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <functional>
+#include <span>
 
 #include "modules/drawing/check/findings.h"
 #include "modules/drawing/check/structure_check.h"
@@ -37,6 +38,30 @@ protected:
             RunStructureCheck(*design);
         }
         return std::exchange(box.reports, {});
+    }
+
+    // A fault that a step finds, and the undoing of what the step does not mend itself.
+    struct Damage {
+        Problem problem;
+        std::function<void()> damage, restore;
+    };
+
+    // Each fault alone is reported once, by a whole run and by a run pass by pass, and the next run
+    // finds nothing.
+    void ExpectEachFoundOnce(std::span<const Damage> cases) {
+        for (const bool byPasses : {false, true}) {
+            for (const Damage& c : cases) {
+                c.damage();
+                const auto reports = Run(byPasses);
+                c.restore();
+                char code[8];
+                std::snprintf(code, sizeof code, "%4X", static_cast<unsigned>(c.problem));
+                ASSERT_EQ(reports.size(), 1U) << code << byPasses;
+                EXPECT_EQ(reports[0].code.substr(0, 4), code);
+                EXPECT_TRUE(Run(byPasses).empty()) << code;
+                box.Take();
+            }
+        }
     }
 
     ReportBox box;
@@ -163,10 +188,7 @@ TEST_F(Check, ARunReportsWhatTheWalksOverTheSignalsFindFirstAndMendsItOnce) {
     SegmentNode* segment = wire.segments;
     while (segment->kind != Kind::Segment) segment = segment->next;
     PinRec& pin = *to.Pin(2);
-    const struct {
-        Problem problem;
-        std::function<void()> damage, restore;
-    } cases[] = {
+    const Damage cases[] = {
         {Problem::BadNetValue, [&] { wire.state->values.historyStart = EvlValue{kEvlValueCount}; },
          [&] { wire.state->values.historyStart = EvlValue::HighZ; }},
         // Mended by the step that finds it.
@@ -186,19 +208,29 @@ TEST_F(Check, ARunReportsWhatTheWalksOverTheSignalsFindFirstAndMendsItOnce) {
              wire.state->values.historyStart = EvlValue::HighZ;
          }},
     };
-    for (const bool byPasses : {false, true}) {
-        for (const auto& c : cases) {
-            c.damage();
-            const auto reports = Run(byPasses);
-            c.restore();
-            char code[8];
-            std::snprintf(code, sizeof code, "%4X", static_cast<unsigned>(c.problem));
-            ASSERT_EQ(reports.size(), 1U) << code << byPasses;
-            EXPECT_EQ(reports[0].code.substr(0, 4), code);
-            EXPECT_TRUE(Run(byPasses).empty()) << code;
-            box.Take();
-        }
-    }
+    ExpectEachFoundOnce(cases);
+}
+
+TEST_F(Check, TheStepsAfterTheWalksThatLookAheadStillFindTheirFaults) {
+    DeviceRec& from = Place(GateType(), {0, 0});
+    DeviceRec& to = Place(GateType(), {10 * kGridStep, 20 * kGridStep});
+    Wire(from, from.PinCount(), to, 1);
+    DevTypeRec& spare = MakeType("Spare", Function::Symbol, {{"A", PinType::Input}});
+    PageRec& page = *design->Page(1);
+    const Damage cases[] = {
+        {Problem::TypeWithoutSerial, [&] { spare.serial = 0; }, [&] { spare.serial = 1; }},
+        {Problem::BadOwnerDesign, [&] { design->ownerDesign = nullptr; },
+         [&] { design->ownerDesign = design; }},
+        {Problem::PageOfOtherCircuit, [&] { page.circuit = nullptr; },
+         [&] { page.circuit = design; }},
+        // Mended by the step that finds it, and not by the look ahead before.
+        {Problem::BadPortIndex, [&] { to.Pin(1)->portIndex = 5; }, [] {}},
+        // Then the device tokens, which the walk over the pins foresaw.
+        {Problem::DuplicateDeviceToken, [&] { to.token = from.token; },
+         [&] { to.token = from.token + 1; }},
+    };
+    EXPECT_TRUE(Run(true).empty());
+    ExpectEachFoundOnce(cases);
 }
 
 TEST_F(Check, APendingErrorCodeIsShownByTheNextStep) {
