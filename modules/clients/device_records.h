@@ -171,16 +171,17 @@ struct DeviceRec : AnyDevice {
     explicit DeviceRec(int pinCount = 0)
         : AnyDevice(Kind::Device), pins(static_cast<size_t>(pinCount > 0 ? pinCount : 0)) {}
 
-    // The links of the walks over a circuit's devices come first, where those walks read.
+    // The links of the walks over a circuit's devices come first, where those walks read, and
+    // the page that most of them choose by beside them.
     DeviceRec* next = nullptr;
     DeviceRec* prev = nullptr;
+    int page = 1;
     DevTypeRec* type = nullptr;
     std::vector<PinRec*> pins;  // One slot for each pin of the type; the pins go with the device.
     int16_t delay1 = 1;
     int16_t delay2 = 0;
     int32_t number = kUnnumbered;  // Within the circuit, from 0; finds its instance records.
     int32_t token = 0;             // Identifies it in its circuit across edits and undo.
-    int page = 1;
     Orientation orientation = Orientation::East;
     LPNT position = {};  // The symbol's top-left corner.
     LRCT body = {};

@@ -162,11 +162,14 @@ struct SignalRec : AnySignal {
     static constexpr bool Is(Kind k) { return k == Kind::Signal; }
     SignalRec() : AnySignal(Kind::Signal) {}
 
-    // The links that walks over signals follow come first, together.
+    // The links that walks over signals follow come first, together, with the page that most of
+    // them choose by.
     SignalRec* groupHead = this;
     SignalRec* groupNext = nullptr;
     SignalRec* next = nullptr;
     SignalRec* prev = nullptr;
+    int page = 1;
+    uint8_t width = 1;
     PinRec* firstPin = nullptr;
     PinRec* lastPin = nullptr;
     SegmentNode* segments = nullptr;  // Owns the wires; the stubs belong to their devices.
@@ -174,8 +177,6 @@ struct SignalRec : AnySignal {
     SignalRec* members = nullptr;     // In a bus its first member, in a member the next one.
     int32_t number = 0;               // Within the circuit, from 0; finds its instance records.
     int32_t token = 0;                // Identifies it in its circuit across edits and undo.
-    int page = 1;
-    uint8_t width = 1;
     LRCT frame = {};
     // Of a group head: grows along the circuit's list, so that a few heads can be put in its order
     // without walking it.

@@ -71,10 +71,15 @@ void AnnounceDeletion(CircuitRec& circuit, DeviceRec& device, RedrawMode mode) {
 // that a large group is walked once and not once a record.
 void DeleteEmptySignals(CircuitRec& circuit, std::span<SignalRec* const> signals, RedrawMode mode,
                         SignalTracker& toRegroup) {
-    // Each group's records in the order given.
+    // Each group's records in the order given. Most records are alone in their group, and need no
+    // look-up.
     std::vector<std::vector<SignalRec*>> groups;
     std::unordered_map<const SignalRec*, size_t> groupOf;
     for (SignalRec* signal : signals) {
+        if (signal->IsAloneInGroup()) {
+            groups.push_back({signal});
+            continue;
+        }
         const auto [group, isNew] = groupOf.try_emplace(signal->groupHead, groups.size());
         if (isNew) groups.emplace_back();
         groups[group->second].push_back(signal);
@@ -126,16 +131,14 @@ void DetachDevices(CircuitRec& circuit, std::span<DeviceRec* const> devices, Red
         }
     }
 
-    const std::vector<SignalRec*> signals = touched.Survivors();
-    for (SignalRec* signal : signals) {
+    // Whether a signal is left empty depends on its own pins and wires alone, so it is seen while
+    // the record is at hand.
+    std::vector<SignalRec*> empty;
+    for (SignalRec* signal : touched.Survivors()) {
         if (DrawsNow(circuit, signal->page, mode)) {
             Editor().EraseSignalFull(circuit, *signal, kSignalOwnPage);
         }
         DropDetachedPins(*signal, StubsOfDetachedPins::KeepThoseThatJoin);
-    }
-
-    std::vector<SignalRec*> empty;
-    for (SignalRec* signal : signals) {
         if (!signal->firstPin && !signal->segments) empty.push_back(signal);
     }
     SignalTracker toRegroup;
