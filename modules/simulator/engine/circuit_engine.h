@@ -130,6 +130,10 @@ public:
         uint64_t wiredEdition = 0;  // The indices' wiring.
     };
     Places& PlacesOfRecords() { return places_; }
+    // Gives back what the places hold, for an edit that is over.
+    void ForgetPlaces() {
+        if (places_.made) places_ = {};
+    }
 
     // Held by each walk over the queue by places, for as long as it goes.
     class Walk {

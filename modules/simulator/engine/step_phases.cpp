@@ -79,13 +79,40 @@ bool TicksFromWiring(const Runs& runs, int32_t device) {
            runs.Device(device).copies & kSetUpCopy;
 }
 
+// A walk a few events ahead of the one that applies a step's events, so that the records it is to
+// change are on their way from memory by the time it comes to them; in a large circuit it would
+// otherwise wait for each in turn. It only follows the links, and an event given back meanwhile is
+// still the pool's: it then merely fetches lines that go unused.
+class EventsAhead {
+public:
+    explicit EventsAhead(const EvlEvent* from) : ahead_(from) {
+        for (int i = 0; i < kDistance && ahead_; ++i) ahead_ = ahead_->later;
+    }
+    // The event so far ahead of the walk, or null; each call moves on by one.
+    const EvlEvent* Next() {
+        const EvlEvent* const event = ahead_;
+        if (event) ahead_ = event->later;
+        return event;
+    }
+
+private:
+    static constexpr int kDistance = 4;
+    const EvlEvent* ahead_;
+};
+
 void ApplyDueEvents(CircuitRec& circuit, CircuitEngine& engine, SimTime now) {
     SimulationArea& list = circuit.sim;
     EvlEvent* event = list.next;
     list.firstProcessed = event && event->time <= now ? event : nullptr;
     if (event && event->time < now) RecordError(Location::SkippedEvent);
     const Runs runs(engine);
+    EventsAhead ahead(event);
     for (; event && event->time <= now; event = event->later) {
+        // A clock's tick changes the state flag in its record, which nothing else of the step
+        // brings into the cache.
+        if (const EvlEvent* later = ahead.Next(); later && later->pin < 0 && later->device) {
+            __builtin_prefetch(later->device, 1);
+        }
         if (AnySignal* net = event->target) {
             if (event->targetIndex < 0) [[unlikely]] {
                 SetUpIfNeeded(*net);

@@ -130,6 +130,15 @@ void UnqueueDevice(AnyDevice& device) {
     work &= static_cast<uint8_t>(~(kQueuedWork | kMarkedWork));
 }
 
+void ForgetEditLookups(CircuitRec& circuit) {
+    if (!circuit.sim.engine) return;
+    CircuitEngine& engine = *circuit.sim.engine;
+    engine.netQueue.ForgetPlaces();
+    engine.resolveQueue.ForgetPlaces();
+    engine.deviceQueue.ForgetPlaces();
+    engine.eventsOfRecords = {};
+}
+
 void EvlMarkNet(AnySignal& signal, SetUpAgain again) {
     AnySignal& net = NetHead(signal);
     if (again == SetUpAgain::Yes) SetFlag(net, SignalFlag::SetUp, false);

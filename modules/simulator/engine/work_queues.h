@@ -31,6 +31,12 @@ void ForEachQueuedDevice(CircuitRec& circuit, Visit visit) {
     ForEachQueued(engine, engine.deviceQueue, visit);
 }
 
+// Gives back the lookups that an edit of many records made, the queues' places and the events of
+// each record, which would otherwise stay as large as the largest edit while the simulation stands
+// still. Whatever needs them next makes them again, so this is sound at any time; in the middle of
+// an edit it costs only the making.
+void ForgetEditLookups(CircuitRec& circuit);
+
 inline bool HasQueuedNets(const CircuitRec& circuit) {
     return circuit.sim.engine && !circuit.sim.engine->netQueue.Empty();
 }

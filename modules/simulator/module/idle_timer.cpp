@@ -58,7 +58,15 @@ TmrResult TIdle::TmrExpiry() {
     if (!design) return TmrResult::Keep;
     const uint32_t now = TMRELAPSE();
     const bool busy = Pace(*design, now);
-    if (busy) TmrMoreToDo();
+    if (busy) {
+        TmrMoreToDo();
+    } else {
+        // The user edits the circuit on the screen, between two passes of this timer.
+        ForgetEditLookups(*design);
+        if (CircuitRec* circuit = EvlCurrentCircuit(); circuit && circuit != design) {
+            ForgetEditLookups(*circuit);
+        }
+    }
     if (!busy || now - lastFrame_ >= kFrameMilliseconds) {
         lastFrame_ = now;
         PaintFrame();

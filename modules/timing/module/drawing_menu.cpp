@@ -21,6 +21,8 @@ bool TimingWindowShown(const CircuitRec* circuit) {
 }
 
 bool HasSelectedSignals(CircuitRec& circuit) {
+    // The menu asks after every key; with nothing selected there is no need to visit every object.
+    if (circuit.selectedCount == 0) return false;
     int32_t count = 0;
     SxmCountObjects(&circuit, {.flags = ScanFlag::SelectedOnly},
                     {{CountCode::Signals, &count}, {CountCode::Buses, &count}});

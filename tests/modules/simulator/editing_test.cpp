@@ -60,6 +60,19 @@ protected:
         return seen;
     }
 
+    // The names of the queue's records, newest first.
+    template <typename Record>
+    std::vector<std::string> Queued(WorkQueue<Record>& queue,
+                                    const std::map<const void*, std::string>& names) {
+        std::vector<std::string> seen;
+        ForEachQueued(EngineOf(*design), queue,
+                      [&](auto& record) { seen.push_back(names.at(&record)); });
+        return seen;
+    }
+    static void TakeOff(std::vector<std::string>& names, const std::string& name) {
+        names.erase(std::find(names.begin(), names.end(), name));
+    }
+
     void ExpectCountsMatchTheList() {
         int targets = 0;
         int devices = 0;
@@ -250,11 +263,7 @@ TEST_F(Editing, AQueueThatDropsTheEntriesOfRecordsTakenOffKeepsTheRestInOrder) {
     for (int n = kWired; n < kCount; ++n) addGate(n);
     names[&Net("in")] = "in";
     CircuitEngine& engine = EngineOf(*design);
-    const auto walk = [&](auto& queue) {
-        std::vector<std::string> seen;
-        ForEachQueued(engine, queue, [&](auto& record) { seen.push_back(names.at(&record)); });
-        return seen;
-    };
+    const auto walk = [&](auto& queue) { return Queued(queue, names); };
     for (int n = 0; n < kCount; ++n) {
         EvlMarkNet(net(n));
         EvlMarkDevice(*gates[static_cast<size_t>(n)]);
@@ -262,9 +271,7 @@ TEST_F(Editing, AQueueThatDropsTheEntriesOfRecordsTakenOffKeepsTheRestInOrder) {
     std::vector<std::string> nets = walk(engine.netQueue);
     std::vector<std::string> toResolve = walk(engine.resolveQueue);
     std::vector<std::string> devices = walk(engine.deviceQueue);
-    const auto takeOff = [](std::vector<std::string>& names, const std::string& name) {
-        names.erase(std::find(names.begin(), names.end(), name));
-    };
+    const auto takeOff = TakeOff;
     // Three of each four go, among them most of those kept aside; each fifth net taken off hands
     // its place to one that went before.
     int successors = 0;
@@ -314,6 +321,81 @@ TEST_F(Editing, AQueueThatDropsTheEntriesOfRecordsTakenOffKeepsTheRestInOrder) {
     Set("in", '1');
     Settle();
     EXPECT_EQ(Levels({"o0", "o2", "o13", "o159", "o160", "o199"}), "000000");
+}
+
+// The lookups that an edit of many records makes are given back between edits; the next edit makes
+// them again from the queues and the list as they are by then, records kept aside among them.
+TEST_F(Editing, EditsAfterTheirLookupsWereGivenBackTakeOffExactlyTheirRecords) {
+    constexpr int kWired = 40;
+    constexpr int kCount = 60;
+    Inputs({"in"});
+    std::map<const void*, std::string> names;
+    std::vector<DeviceRec*> gates;
+    const auto net = [&](int n) -> SignalRec& { return Net("o" + std::to_string(n)); };
+    for (int n = 0; n < kCount; ++n) {
+        if (n == kWired) Settle();
+        gates.push_back(&Add(Buffer, "io", "in o" + std::to_string(n)));
+        names[&net(n)] = "o" + std::to_string(n);
+        names[gates.back()] = "g" + std::to_string(n);
+    }
+    names[&Net("in")] = "in";
+    CircuitEngine& engine = EngineOf(*design);
+    const auto walk = [&](auto& queue) { return Queued(queue, names); };
+    std::map<std::string, int> changes;
+    for (int n = 0; n < kCount; ++n) {
+        EvlMarkNet(net(n));
+        EvlMarkDevice(*gates[static_cast<size_t>(n)]);
+        for (SimTime time = 100 + n; time < 104 + n; ++time) {
+            EvlSetUpSignalEvent(&net(n), nullptr, kEvlNoPin, time,
+                                time % 2 ? EvlValue::High : EvlValue::Low);
+        }
+        changes["o" + std::to_string(n)] = 4;
+    }
+    std::vector<std::string> nets = walk(engine.netQueue);
+    std::vector<std::string> devices = walk(engine.deviceQueue);
+    const auto takeOff = TakeOff;
+
+    // Each round takes off wired and aside records, the first in a net's place and moving its
+    // changes, the rest with their changes; between rounds the lookups go.
+    const struct {
+        int first, step;
+    } rounds[] = {{0, 7}, {3, 7}, {5, 11}, {1, 13}};
+    for (const auto& round : rounds) {
+        for (int n = round.first; n < kCount; n += round.step) {
+            const std::string name = "o" + std::to_string(n);
+            if (std::find(nets.begin(), nets.end(), name) == nets.end()) continue;
+            if (n == round.first) {
+                const std::string heir = "o" + std::to_string((n + kCount / 2) % kCount);
+                EvlMoveSignalEvents(&net(n), &Net(heir));
+                if (std::find(nets.begin(), nets.end(), heir) == nets.end()) {
+                    *std::find(nets.begin(), nets.end(), name) = heir;
+                } else {
+                    takeOff(nets, name);
+                }
+                changes[heir] += changes[name];
+            } else {
+                EvlMoveSignalEvents(&net(n), nullptr);
+                takeOff(nets, name);
+            }
+            changes[name] = 0;
+            UnqueueDevice(*gates[static_cast<size_t>(n)]);
+            takeOff(devices, "g" + std::to_string(n));
+        }
+        ASSERT_EQ(walk(engine.netQueue), nets);
+        ASSERT_EQ(walk(engine.deviceQueue), devices);
+        ForgetEditLookups(*design);
+    }
+
+    ExpectCountsMatchTheList();
+    std::map<std::string, int> found;
+    for (const EvlEvent* event = design->sim.head; event; event = event->later) {
+        if (event->target) ++found[names.at(event->target)];
+    }
+    std::erase_if(changes, [](const auto& entry) { return entry.second == 0; });
+    EXPECT_EQ(found, changes);
+    Set("in", '1');
+    Settle();
+    ExpectNoInternalErrors();
 }
 
 // Each clock has a change waiting; deleting many of them at once takes exactly their own changes

@@ -9,6 +9,7 @@
 #include "modules/simulator/engine/memory_budget.h"
 #include "modules/simulator/engine/structure.h"
 #include "modules/simulator/engine/time_step.h"
+#include "modules/simulator/engine/work_queues.h"
 #include "modules/simulator/triggers/saved_triggers.h"
 #include "resources/simulator/ids.h"
 #include "tests/harness/harness.h"
@@ -89,6 +90,48 @@ TEST_F(SimulatorWindows, ADesignThatHasSettledLetsTheProgramSleep) {
     Idle(5);
     EXPECT_EQ(Time(), "Idle");
     EXPECT_FALSE(TskIdleStep());
+}
+
+// What an edit of many records looked up stays only until the program is next idle, while the
+// simulation stands still; the step after it goes as it would have.
+TEST_F(SimulatorWindows, AnEditGivesBackItsLookupsWhenTheProgramIsIdle) {
+    world->Inputs({"in"});
+    std::vector<DeviceRec*> gates;
+    for (int n = 0; n < 8; ++n) {
+        gates.push_back(&world->Add(Not, "io", "in o" + std::to_string(n), "1"));
+    }
+    Click("Reset");
+    for (SimTime time = 10; time < 90; ++time) {
+        EvlSetUpSignalEvent(&world->Net("o7"), nullptr, kEvlNoPin, time, EvlValue::High);
+    }
+    for (DeviceRec* gate : gates) EvlMarkDevice(*gate);
+    const auto queued = [&] {
+        std::vector<const AnyDevice*> devices;
+        ForEachQueuedDevice(*design, [&](AnyDevice& device) { devices.push_back(&device); });
+        return devices;
+    };
+    std::vector<const AnyDevice*> expected = queued();
+    const auto takeOff = [&](int n) {
+        UnqueueDevice(*gates[static_cast<size_t>(n)]);
+        std::erase(expected, gates[static_cast<size_t>(n)]);
+    };
+    CircuitEngine& engine = EngineOf(*design);
+    // More changes than a walk from the list's end meets before it looks them up.
+    EvlMoveSignalEvents(&world->Net("o7"), &world->Net("o6"));
+    takeOff(2);
+    ASSERT_FALSE(engine.eventsOfRecords.empty());
+    ASSERT_TRUE(engine.deviceQueue.PlacesOfRecords().made);
+
+    Idle(1);
+    EXPECT_TRUE(engine.eventsOfRecords.empty());
+    EXPECT_FALSE(engine.deviceQueue.PlacesOfRecords().made);
+    takeOff(5);
+    takeOff(0);
+    EXPECT_EQ(queued(), expected);
+    world->Set("in", '1');
+    EvlSetSpeed(design, EvlSpeed::Run);
+    world->Settle();
+    EXPECT_EQ(world->Levels({"o0", "o3", "o5"}), "000");
 }
 
 TEST_F(SimulatorWindows, ClosingThePaletteHidesItAndQuittingSavesItsPlace) {
