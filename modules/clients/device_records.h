@@ -180,7 +180,7 @@ struct DeviceRec : AnyDevice {
     int16_t delay2 = 0;
     int32_t number = kUnnumbered;  // Within the circuit, from 0; finds its instance records.
     int32_t token = 0;             // Identifies it in its circuit across edits and undo.
-    uint32_t undoMarkSlot = 0;     // Where the undo marks hold it, from 1; 0 if they do not.
+    UndoMarkSlot undoMark;
     int page = 1;
     Orientation orientation = Orientation::East;
     LPNT position = {};  // The symbol's top-left corner.

@@ -96,8 +96,8 @@ struct MiscItem : Record {
     static constexpr bool Is(Kind k) { return k == Kind::Picture || k == Kind::Text; }
 
     MiscFlags flags;
-    int32_t token = 0;          // Identifies it in its circuit across edits and undo.
-    uint32_t undoMarkSlot = 0;  // Where the undo marks hold it, from 1; 0 if they do not.
+    int32_t token = 0;  // Identifies it in its circuit across edits and undo.
+    UndoMarkSlot undoMark;
     int page = 1;
     LRCT frame = {};
 

@@ -174,7 +174,7 @@ struct SignalRec : AnySignal {
     SignalRec* members = nullptr;     // In a bus its first member, in a member the next one.
     int32_t number = 0;               // Within the circuit, from 0; finds its instance records.
     int32_t token = 0;                // Identifies it in its circuit across edits and undo.
-    uint32_t undoMarkSlot = 0;        // Where the undo marks hold it, from 1; 0 if they do not.
+    UndoMarkSlot undoMark;
     int page = 1;
     uint8_t width = 1;
     LRCT frame = {};

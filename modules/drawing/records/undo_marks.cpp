@@ -14,17 +14,17 @@ template <typename T>
 class MarkList {
 public:
     void Note(T& record) {
-        if (record.undoMarkSlot != 0) return;
+        if (record.undoMark.place != 0) return;
         if (records_.size() >= 2 * held_ + kFewEmpty) CloseUp([](const T&) { return true; });
         records_.push_back(&record);
-        record.undoMarkSlot = static_cast<uint32_t>(records_.size());
+        record.undoMark.place = static_cast<uint32_t>(records_.size());
         ++held_;
     }
 
     void Forget(T& record) {
-        if (record.undoMarkSlot == 0) return;
-        records_[record.undoMarkSlot - 1] = nullptr;
-        record.undoMarkSlot = 0;
+        if (record.undoMark.place == 0) return;
+        records_[record.undoMark.place - 1] = nullptr;
+        record.undoMark.place = 0;
         if (--held_ == 0) records_.clear();
     }
 
@@ -35,11 +35,11 @@ public:
         for (T* record : records_) {
             if (!record) continue;
             if (!keep(*record)) {
-                record->undoMarkSlot = 0;
+                record->undoMark.place = 0;
                 continue;
             }
             records_[kept++] = record;
-            record->undoMarkSlot = static_cast<uint32_t>(kept);
+            record->undoMark.place = static_cast<uint32_t>(kept);
         }
         records_.resize(kept);
         held_ = kept;

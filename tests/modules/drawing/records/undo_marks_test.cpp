@@ -69,6 +69,8 @@ TEST_F(UndoMarks, AgreeWithTheFlagsWhateverBecomesOfTheRecords) {
              Mark(*design->firstText);
              EXPECT_TRUE(AnyItemMarked());
          }},
+        {"copies of marked records, freed",
+         [&] { DisposeCircuit(CopyToNewCircuit(*design, CopyMode::SubCircuit, design)); }},
         {"the marked records freed, and new ones made and marked",
          [&] {
              DeleteObjects(*design, kAllPages, DeleteMode::Marked);
