@@ -182,6 +182,7 @@ struct DeviceRec : AnyDevice {
     int16_t delay2 = 0;
     int32_t number = kUnnumbered;  // Within the circuit, from 0; finds its instance records.
     int32_t token = 0;             // Identifies it in its circuit across edits and undo.
+    UndoMarkSlot undoMark;
     Orientation orientation = Orientation::East;
     LPNT position = {};  // The symbol's top-left corner.
     LRCT body = {};

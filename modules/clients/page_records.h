@@ -97,6 +97,7 @@ struct MiscItem : Record {
 
     MiscFlags flags;
     int32_t token = 0;  // Identifies it in its circuit across edits and undo.
+    UndoMarkSlot undoMark;
     int page = 1;
     LRCT frame = {};
 

@@ -26,6 +26,17 @@ enum class Kind : int16_t {
     FieldTable = 32,
 };
 
+// Where the drawing module's undo marks hold a device, signal, text or picture, from 1; 0 where
+// they hold none. A record made as a copy of another is held nowhere yet, so the place is never
+// copied with it.
+struct UndoMarkSlot {
+    UndoMarkSlot() = default;
+    UndoMarkSlot(const UndoMarkSlot&) {}
+    UndoMarkSlot& operator=(const UndoMarkSlot&) { return *this; }
+
+    uint32_t place = 0;
+};
+
 struct Record {
     Kind kind;
 

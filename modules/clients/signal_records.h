@@ -177,6 +177,7 @@ struct SignalRec : AnySignal {
     SignalRec* members = nullptr;     // In a bus its first member, in a member the next one.
     int32_t number = 0;               // Within the circuit, from 0; finds its instance records.
     int32_t token = 0;                // Identifies it in its circuit across edits and undo.
+    UndoMarkSlot undoMark;
     LRCT frame = {};
     // Of a group head: grows along the circuit's list, so that a few heads can be put in its order
     // without walking it.

@@ -44,8 +44,7 @@ void KeepNewestSteps(CircuitRec& circuit, int count) {
 }
 
 void ClearMarks(CircuitRec& circuit) {
-    for (DeviceRec* device : MarkedDevices(circuit)) device->flags.Clear(DeviceFlag::Changed);
-    for (SignalRec* signal : MarkedSignals(circuit)) signal->flags.Clear(SignalFlag::Changed);
+    ClearUndoMarks(circuit);
     if (AnyItemMarked()) {
         for (MiscTextRec& text : TextsOf(circuit)) text.flags.Clear(MiscFlag::Changed);
         for (MiscPictRec& picture : PicturesOf(circuit)) picture.flags.Clear(MiscFlag::Changed);

@@ -1,5 +1,5 @@
 // Random edits, with the structure check, the drawing of each net, the undo history and a walk of
-// the lists in place of the object index as oracles.
+// the lists in place of the object index and of the undo marks as oracles.
 #include <algorithm>
 #include <map>
 #include <random>
@@ -19,6 +19,7 @@
 #include "modules/drawing/undo/undo.h"
 #include "tests/modules/drawing/editing/edit_fixture.h"
 #include "tests/modules/drawing/support/index_agreement.h"
+#include "tests/modules/drawing/support/mark_agreement.h"
 
 namespace drawing {
 namespace {
@@ -185,6 +186,7 @@ protected:
             MarkObjChanged(*design, pin && Below(2) == 0 ? *pin : static_cast<Record&>(*device));
         }
         for (SignalRec* signal : signals) MarkObjChanged(*design, *signal);
+        ASSERT_EQ(MarkDisagreements(*design), "");
         CircuitRec* saved = CopyToNewCircuit(*design, CopyMode::SaveForUndo, design);
         ASSERT_NE(saved, nullptr);
 
@@ -253,6 +255,7 @@ TEST_P(RandomEdits, KeepTheStructureSoundTheDrawingTrueAndCanBeUndone) {
         ASSERT_EQ(PendingErrorCode(), 0);
         ASSERT_EQ(CheckReport(), "");
         ASSERT_EQ(IndexDisagreements(*design), "");
+        ASSERT_EQ(MarkDisagreements(*design), "");
         const Drawing drawing = Look();
         ASSERT_EQ(drawing.pieces, "");
         // Only what is put down may be drawn over another signal: taking things away or renaming
