@@ -42,7 +42,7 @@ bool ApplyToNet(const EvlEvent& event, AnySignal& net) {
 }
 
 // What a driving event's pin puts on the net; null for an event that drives no pin.
-PinValues* DrivenBy(const Runs& runs, const EvlEvent& event) {
+[[gnu::always_inline]] inline PinValues* DrivenBy(const Runs& runs, const EvlEvent& event) {
     if (!event.device) return nullptr;
     // Most events come from the net's driver, whose pin the net's entry names.
     if (event.targetIndex >= 0 && event.deviceIndex >= 0) {
