@@ -227,12 +227,15 @@ void ObjectCopier::FinishDevice(DeviceRec& copy) {
 void ObjectCopier::CopyPendingEvents() {
     const SimTime now = CurrentSimTime(source_);
     for (const EvlEvent* event = source_.sim.next; event; event = event->later) {
-        DeviceRec* device = copyOfDevice_.Find(event->device);
-        SignalRec* target = netCopies_.Find(event->target);
-        if (const PinRec* pin = device && event->target ? device->Pin(event->pin) : nullptr) {
-            target = pin->signal;
+        // Most events of a large design are for devices left behind, and need no other look-up.
+        DeviceRec* device = event->device ? copyOfDevice_.Find(event->device) : nullptr;
+        if (event->device && !device) continue;
+        SignalRec* target = nullptr;
+        if (event->target) {
+            const PinRec* pin = device ? device->Pin(event->pin) : nullptr;
+            target = pin ? pin->signal : netCopies_.Find(event->target);
+            if (!target) continue;
         }
-        if ((event->device && !device) || (event->target && !target)) continue;
         CallEvlSetUpSignalEvent(target, device, event->pin, event->value, event->time - now);
     }
 }
