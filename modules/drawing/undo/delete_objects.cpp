@@ -1,9 +1,14 @@
 #include "modules/drawing/undo/delete_objects.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 #include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/editing/deletion.h"
 #include "modules/drawing/queries/cursor_mode.h"
 #include "modules/drawing/records/error_state.h"
+#include "modules/drawing/records/undo_marks.h"
 #include "modules/drawing/selection/contents.h"
 #include "modules/drawing/signals/signal_tracker.h"
 #include "modules/drawing/undo/undo.h"
@@ -34,7 +39,7 @@ std::vector<typename Range::Element*> Chosen(const Range& objects, int page, Del
 void DeleteSignals(CircuitRec& circuit, int page, DeleteMode mode) {
     // What is left of one signal may join others by name, and merge records that have no drawing.
     SignalTracker undrawn;
-    std::vector<SignalRec*> signals = Chosen(SignalsOf(circuit), page, mode);
+    std::vector<SignalRec*> signals = SignalsToDelete(circuit, page, mode);
     std::vector<SignalTracker::Handle> handles;
     for (SignalRec* signal : signals) {
         if (!signal->segments) handles.push_back(undrawn.Track(*signal));
@@ -69,6 +74,33 @@ void DeleteSignals(CircuitRec& circuit, int page, DeleteMode mode) {
 
 }  // namespace
 
+// The undo marks hold every record that carries the change mark, so that the objects an undo step
+// takes away are found without a look at every object of a large design.
+std::vector<DeviceRec*> DevicesToDelete(const CircuitRec& circuit, int page, DeleteMode mode) {
+    if (mode != DeleteMode::Marked) return Chosen(DevicesOf(circuit), page, mode);
+    std::vector<DeviceRec*> devices = MarkedDevices(circuit);
+    std::erase_if(devices, [&](const DeviceRec* device) { return !IsChosen(*device, page, mode); });
+    return devices;
+}
+
+std::vector<SignalRec*> SignalsToDelete(const CircuitRec& circuit, int page, DeleteMode mode) {
+    if (mode != DeleteMode::Marked) return Chosen(SignalsOf(circuit), page, mode);
+    // The heads rise in list order along the circuit's list, and each is followed by its group.
+    std::vector<std::pair<uint64_t, SignalRec*>> heads;
+    for (SignalRec* signal : MarkedSignals(circuit)) {
+        heads.emplace_back(signal->groupHead->listOrder, signal->groupHead);
+    }
+    std::sort(heads.begin(), heads.end());
+    heads.erase(std::unique(heads.begin(), heads.end()), heads.end());
+    std::vector<SignalRec*> signals;
+    for (const auto& [order, head] : heads) {
+        for (SignalRec& record : GroupOf(*head)) {
+            if (IsChosen(record, page, mode)) signals.push_back(&record);
+        }
+    }
+    return signals;
+}
+
 void MarkSelection(CircuitRec& circuit, int page) {
     const auto mark = [&](const auto& objects) {
         for (Record* object : Chosen(objects, page, DeleteMode::Selected)) {
@@ -95,7 +127,7 @@ bool DeleteObjects(CircuitRec& circuit, int page, DeleteMode mode) {
         if (!UndoCommit(circuit)) return false;
     }
 
-    DeleteDevices(circuit, Chosen(DevicesOf(circuit), page, mode), RedrawMode::Invalidate,
+    DeleteDevices(circuit, DevicesToDelete(circuit, page, mode), RedrawMode::Invalidate,
                   [&](const SignalRec& signal) { return IsChosen(signal, page, mode); });
     DeleteSignals(circuit, page, mode);
     for (MiscPictRec* picture : Chosen(PicturesOf(circuit), page, mode)) {
