@@ -61,7 +61,8 @@ bool ApplyToNet(const EvlEvent& event, AnySignal& net) {
 }
 
 // Whether it changed anything.
-bool EvlApplyEvent(const Runs& runs, const EvlEvent& event, AnySignal& net, NetState& state) {
+[[gnu::always_inline]] inline bool EvlApplyEvent(const Runs& runs, const EvlEvent& event,
+                                                 AnySignal& net, NetState& state) {
     PinValues* pin = DrivenBy(runs, event);
     if (!pin) return ApplyToNet(event, net);
     state.work &= static_cast<uint8_t>(~kValueChangedWork);
