@@ -4,6 +4,7 @@
 #include "modules/drawing/editing/deletion.h"
 #include "modules/drawing/queries/cursor_mode.h"
 #include "modules/drawing/records/error_state.h"
+#include "modules/drawing/records/undo_marks.h"
 #include "modules/drawing/selection/contents.h"
 #include "modules/drawing/signals/signal_tracker.h"
 #include "modules/drawing/undo/undo.h"
@@ -31,10 +32,22 @@ std::vector<typename Range::Element*> Chosen(const Range& objects, int page, Del
     return chosen;
 }
 
+// What an undo step takes away is known by its marks, and is found without visiting the rest, in
+// the order in which a walk over the lists would find it.
+template <typename Range, typename T>
+std::vector<T*> Chosen(const Range& objects, std::vector<T*> (*marked)(const CircuitRec&),
+                       CircuitRec& circuit, int page, DeleteMode mode) {
+    if (mode != DeleteMode::Marked) return Chosen(objects, page, mode);
+    std::vector<T*> chosen = marked(circuit);
+    std::erase_if(chosen, [&](const T* object) { return !IsChosen(*object, page, mode); });
+    return chosen;
+}
+
 void DeleteSignals(CircuitRec& circuit, int page, DeleteMode mode) {
     // What is left of one signal may join others by name, and merge records that have no drawing.
     SignalTracker undrawn;
-    std::vector<SignalRec*> signals = Chosen(SignalsOf(circuit), page, mode);
+    std::vector<SignalRec*> signals =
+        Chosen(SignalsOf(circuit), MarkedSignalsInListOrder, circuit, page, mode);
     std::vector<SignalTracker::Handle> handles;
     for (SignalRec* signal : signals) {
         if (!signal->segments) handles.push_back(undrawn.Track(*signal));
@@ -95,14 +108,17 @@ bool DeleteObjects(CircuitRec& circuit, int page, DeleteMode mode) {
         if (!UndoCommit(circuit)) return false;
     }
 
-    DeleteDevices(circuit, Chosen(DevicesOf(circuit), page, mode), RedrawMode::Invalidate,
+    DeleteDevices(circuit, Chosen(DevicesOf(circuit), MarkedDevices, circuit, page, mode),
+                  RedrawMode::Invalidate,
                   [&](const SignalRec& signal) { return IsChosen(signal, page, mode); });
     DeleteSignals(circuit, page, mode);
-    for (MiscPictRec* picture : Chosen(PicturesOf(circuit), page, mode)) {
-        DeleteMiscPicture(circuit, *picture, RedrawMode::Invalidate);
-    }
-    for (MiscTextRec* text : Chosen(TextsOf(circuit), page, mode)) {
-        DeleteMiscText(circuit, *text, RedrawMode::Invalidate);
+    if (mode != DeleteMode::Marked || AnyItemMarked()) {
+        for (MiscPictRec* picture : Chosen(PicturesOf(circuit), page, mode)) {
+            DeleteMiscPicture(circuit, *picture, RedrawMode::Invalidate);
+        }
+        for (MiscTextRec* text : Chosen(TextsOf(circuit), page, mode)) {
+            DeleteMiscText(circuit, *text, RedrawMode::Invalidate);
+        }
     }
     if (mode == DeleteMode::Selected) UndoClearOpen(circuit);
     return true;
