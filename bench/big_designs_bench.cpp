@@ -209,7 +209,8 @@ protected:
             CopyCircuit(ScrapDesign(), Circuit(), CopyMode::Paste,
                         {.destinationPage = 1, .offset = below});
             UndoClearOpen(Circuit());
-            Idle();
+            // The paste's own idle work is done before the Undo is timed.
+            EXPECT_TRUE(IdleComesToRest(100000));
             pasted = DevicesOf(Circuit()).Count() - all;
             EXPECT_GT(pasted, 0);
             const double seconds = Seconds([] { DoMenuCommand(res::kCmdUndo); });

@@ -241,8 +241,12 @@ std::unordered_set<const SegmentNode*> StubsThatJoinWires(const SignalRec& signa
 
 void DropDetachedPins(SignalRec& signal, StubsOfDetachedPins stubs) {
     bool someStay = false;
-    for (const SegmentNode& entry : SegmentsOf(signal))
-        someStay = someStay || !IsDetachedStub(entry);
+    for (const SegmentNode& entry : SegmentsOf(signal)) {
+        if (!IsDetachedStub(entry)) {
+            someStay = true;
+            break;
+        }
+    }
     if (someStay) {
         Piece entries = Snapshot(SegmentsOf(signal));
         std::unordered_set<const SegmentNode*> joining;
@@ -264,8 +268,8 @@ void DropDetachedPins(SignalRec& signal, StubsOfDetachedPins stubs) {
         std::erase(entries, nullptr);
         SetSegments(signal, entries);
     } else {
-        // Nothing is left to join to, so every stub goes; deleting many devices comes here for
-        // most of their signals.
+        // Nothing is left for a stub to join, so each goes without a copy of the entries; deleting
+        // many devices comes here for most of their signals.
         for (SegmentNode* entry = std::exchange(signal.segments, nullptr); entry;) {
             entry = std::exchange(entry->next, nullptr);
         }
