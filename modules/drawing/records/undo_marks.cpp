@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "modules/clients/record_ranges.h"
+
 namespace drawing {
 namespace {
 
@@ -148,6 +150,25 @@ std::vector<SignalRec*> MarkedSignals(const CircuitRec& circuit) {
     TheMarks().signals.ForEach([&](SignalRec& signal) {
         if (signal.circuit == &circuit && HasMark(signal)) signals.push_back(&signal);
     });
+    return signals;
+}
+
+std::vector<SignalRec*> MarkedSignalsInListOrder(const CircuitRec& circuit) {
+    std::vector<SignalRec*> heads;
+    TheMarks().signals.ForEach([&](SignalRec& signal) {
+        if (signal.circuit == &circuit && HasMark(signal)) heads.push_back(signal.groupHead);
+    });
+    const auto before = [](const SignalRec* a, const SignalRec* b) {
+        return a->listOrder < b->listOrder;
+    };
+    std::sort(heads.begin(), heads.end(), before);
+    heads.erase(std::unique(heads.begin(), heads.end()), heads.end());
+    std::vector<SignalRec*> signals;
+    for (const SignalRec* head : heads) {
+        for (SignalRec& signal : GroupOf(*head)) {
+            if (HasMark(signal)) signals.push_back(&signal);
+        }
+    }
     return signals;
 }
 

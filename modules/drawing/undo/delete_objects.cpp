@@ -4,6 +4,7 @@
 #include "modules/drawing/editing/deletion.h"
 #include "modules/drawing/queries/cursor_mode.h"
 #include "modules/drawing/records/error_state.h"
+#include "modules/drawing/records/undo_marks.h"
 #include "modules/drawing/selection/contents.h"
 #include "modules/drawing/signals/signal_tracker.h"
 #include "modules/drawing/undo/undo.h"
@@ -31,10 +32,33 @@ std::vector<typename Range::Element*> Chosen(const Range& objects, int page, Del
     return chosen;
 }
 
+// The undo marks hold every record that carries the mark, so what a step marked is found without a
+// walk of the whole circuit, in the order that the walk would give.
+std::vector<DeviceRec*> ChosenDevices(const CircuitRec& circuit, int page, DeleteMode mode) {
+    if (mode != DeleteMode::Marked) return Chosen(DevicesOf(circuit), page, mode);
+    std::vector<DeviceRec*> chosen = MarkedDevices(circuit);
+    std::erase_if(chosen, [&](const DeviceRec* device) { return !IsChosen(*device, page, mode); });
+    return chosen;
+}
+
+std::vector<SignalRec*> ChosenSignals(const CircuitRec& circuit, int page, DeleteMode mode) {
+    if (mode != DeleteMode::Marked) return Chosen(SignalsOf(circuit), page, mode);
+    std::vector<SignalRec*> chosen = MarkedSignalsInListOrder(circuit);
+    std::erase_if(chosen, [&](const SignalRec* signal) { return !IsChosen(*signal, page, mode); });
+    return chosen;
+}
+
+// Texts and pictures do not know their circuit, so a walk finds them unless none is marked at all.
+template <typename Range>
+std::vector<typename Range::Element*> ChosenItems(const Range& items, int page, DeleteMode mode) {
+    if (mode == DeleteMode::Marked && !AnyItemMarked()) return {};
+    return Chosen(items, page, mode);
+}
+
 void DeleteSignals(CircuitRec& circuit, int page, DeleteMode mode) {
     // What is left of one signal may join others by name, and merge records that have no drawing.
     SignalTracker undrawn;
-    std::vector<SignalRec*> signals = Chosen(SignalsOf(circuit), page, mode);
+    std::vector<SignalRec*> signals = ChosenSignals(circuit, page, mode);
     std::vector<SignalTracker::Handle> handles;
     for (SignalRec* signal : signals) {
         if (!signal->segments) handles.push_back(undrawn.Track(*signal));
@@ -95,13 +119,13 @@ bool DeleteObjects(CircuitRec& circuit, int page, DeleteMode mode) {
         if (!UndoCommit(circuit)) return false;
     }
 
-    DeleteDevices(circuit, Chosen(DevicesOf(circuit), page, mode), RedrawMode::Invalidate,
+    DeleteDevices(circuit, ChosenDevices(circuit, page, mode), RedrawMode::Invalidate,
                   [&](const SignalRec& signal) { return IsChosen(signal, page, mode); });
     DeleteSignals(circuit, page, mode);
-    for (MiscPictRec* picture : Chosen(PicturesOf(circuit), page, mode)) {
+    for (MiscPictRec* picture : ChosenItems(PicturesOf(circuit), page, mode)) {
         DeleteMiscPicture(circuit, *picture, RedrawMode::Invalidate);
     }
-    for (MiscTextRec* text : Chosen(TextsOf(circuit), page, mode)) {
+    for (MiscTextRec* text : ChosenItems(TextsOf(circuit), page, mode)) {
         DeleteMiscText(circuit, *text, RedrawMode::Invalidate);
     }
     if (mode == DeleteMode::Selected) UndoClearOpen(circuit);
