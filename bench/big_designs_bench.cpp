@@ -1,14 +1,17 @@
 // How edits and a run grow from 10,000 to 100,000 devices in the running program: rings of NAND
 // gates joined by their pins on one page, with one clock a ring. Each figure is the processor time
-// at the large size over that at the small one, for ten times the devices; an edit that costs the
-// same whatever the design's size would show 1, and one that walks the design once about 10.
+// at the large size over that at the small one (each the median of several takes), for ten times
+// the devices; an edit that costs the same whatever the design's size would show 1, and one that
+// walks the design once about 10.
 // Each time includes the idle passes after the edit, since the program does part of its work then.
 //
 // With QX_BIG_DESIGNS_FOLDER set, the designs are also saved there, to be opened in the program.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "bench/cold_start.h"
 #include "bench/editor/timing.h"
@@ -42,6 +45,10 @@ constexpr int kColumns = 100;
 constexpr int32_t kPitch = 20 * kGridStep;
 constexpr SimTime kRunUntil = 1000;
 constexpr int kEditCycles = 20;
+// Each phase is taken this many times and its median kept: the small design's edits take a few
+// hundredths of a second, and one sample of them swings by half either way with the machine's load.
+constexpr int kEditTakes = 5;
+constexpr int kRunTakes = 3;
 
 // Processor seconds of the work and of the idle passes that follow it.
 template <typename Work>
@@ -51,6 +58,15 @@ double Seconds(Work work) {
     work();
     EXPECT_TRUE(IdleComesToRest(100000));
     return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+// Runs `once`, which answers the processor seconds it took, `takes` times; answers the median.
+template <typename Once>
+double Median(int takes, Once once) {
+    std::vector<double> times;
+    for (int n = 0; n < takes; ++n) times.push_back(once());
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
 }
 
 struct Costs {
@@ -103,18 +119,34 @@ protected:
         TaskWindow().Menu("Tools/Report");
     }
 
-    // The first rings, with their nets: three tenths of the design, which an edit can still undo.
-    static void SelectRings() {
+    // Selects the devices that `chosen` takes, walking the list in order, with their nets.
+    template <typename Chosen>
+    static void SelectWithNets(Chosen chosen) {
         ClearSelection(Circuit(), kAllPages, RedrawMode::None);
-        int left = DevicesOf(Circuit()).Count() * 3 / 10;
         for (DeviceRec& device : DevicesOf(Circuit())) {
-            if (left-- == 0) break;
+            if (!chosen(device)) continue;
             SelectDevice(device, true, RedrawMode::None);
             for (PinRec* pin : device.pins) {
                 if (pin && pin->signal) SelectSignal(*pin->signal, true, RedrawMode::None);
             }
         }
         Idle();
+    }
+
+    // The rings of the first three tenths of the rows: an edit can still undo them. They are
+    // chosen by place, since an Undo need not put objects back where they stood in the lists, and
+    // each take of a phase should edit the same rings.
+    static void SelectRings(int devices) {
+        const int32_t below = devices * 3 / 10 / kColumns * kPitch;
+        SelectWithNets([below](const DeviceRec& device) {
+            return device.position.v >= 0 && device.position.v < below;
+        });
+    }
+
+    // The first three tenths of the devices in list order.
+    static void SelectFirstDevices() {
+        int left = DevicesOf(Circuit()).Count() * 3 / 10;
+        SelectWithNets([&left](const DeviceRec&) { return left-- > 0; });
     }
 
     static void MoveSelection(int32_t across) {
@@ -139,14 +171,17 @@ protected:
         // The steps alone: the idle passes of a run would take further steps.
         CircuitRec& design = Circuit();
         EvlSetSpeed(&design, EvlSpeed::Stop);
-        EvlClear(&design, 0, EvlClearMode::Reset);
-        StartCold();
-        const std::clock_t start = std::clock();
-        while (design.sim.next && design.sim.time < kRunUntil) {
-            EvlRunStep(&design, EvlStepMode::Advance);
-        }
-        costs.run = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-        EXPECT_GE(design.sim.time, kRunUntil);
+        costs.run = Median(kRunTakes, [&] {
+            EvlClear(&design, 0, EvlClearMode::Reset);
+            StartCold();
+            const std::clock_t start = std::clock();
+            while (design.sim.next && design.sim.time < kRunUntil) {
+                EvlRunStep(&design, EvlStepMode::Advance);
+            }
+            const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+            EXPECT_GE(design.sim.time, kRunUntil);
+            return seconds;
+        });
         EXPECT_TRUE(IdleComesToRest(100000));
 
         // Drawing one wire from a gate's output, and placing one part, where the gate is in view.
@@ -164,39 +199,51 @@ protected:
         const int all = count + 1;
 
         // Pasting the rings beside the design, and taking the paste back.
-        SelectRings();
+        SelectRings(devices);
         const int share = Circuit().selectedCount;
         DoMenuCommand(res::kCmdCopy);
         const LPNT below = {Circuit().lastDevice->position.v + 4 * kPitch, 0};
-        UndoOpen(Circuit(), 1, UndoOperation::Place);
-        CopyCircuit(ScrapDesign(), Circuit(), CopyMode::Paste,
-                    {.destinationPage = 1, .offset = below});
-        UndoClearOpen(Circuit());
-        Idle();
-        const int pasted = DevicesOf(Circuit()).Count() - all;
-        EXPECT_GT(pasted, 0);
-        costs.undoPaste = Seconds([] { DoMenuCommand(res::kCmdUndo); });
-        EXPECT_EQ(DevicesOf(Circuit()).Count(), all);
+        int pasted = 0;
+        costs.undoPaste = Median(kEditTakes, [&] {
+            UndoOpen(Circuit(), 1, UndoOperation::Place);
+            CopyCircuit(ScrapDesign(), Circuit(), CopyMode::Paste,
+                        {.destinationPage = 1, .offset = below});
+            UndoClearOpen(Circuit());
+            // The paste's own idle work is done before the Undo is timed.
+            EXPECT_TRUE(IdleComesToRest(100000));
+            pasted = DevicesOf(Circuit()).Count() - all;
+            EXPECT_GT(pasted, 0);
+            const double seconds = Seconds([] { DoMenuCommand(res::kCmdUndo); });
+            EXPECT_EQ(DevicesOf(Circuit()).Count(), all);
+            return seconds;
+        });
 
         // The report gives every net a name, which the simulator is told of.
-        NetlistReport();
-        Idle();
-        SelectRings();
-        EXPECT_EQ(Circuit().selectedCount, share);
-        costs.deleteAfterReport = Seconds([] { DoMenuCommand(res::kCmdClear); });
-        const int left = DevicesOf(Circuit()).Count();
-        EXPECT_EQ(left + pasted, all);  // The paste was a copy of the same rings.
-        DoMenuCommand(res::kCmdUndo);
-        EXPECT_TRUE(IdleComesToRest(100000));
-        costs.redoDelete = Seconds([] { DoMenuCommand(res::kCmdRedo); });
-        EXPECT_EQ(DevicesOf(Circuit()).Count(), left);
-        DoMenuCommand(res::kCmdUndo);
-        EXPECT_TRUE(IdleComesToRest(100000));
+        int left = 0;
+        costs.deleteAfterReport = Median(kEditTakes, [&] {
+            NetlistReport();
+            Idle();
+            SelectRings(devices);
+            EXPECT_EQ(Circuit().selectedCount, share);
+            const double seconds = Seconds([] { DoMenuCommand(res::kCmdClear); });
+            left = DevicesOf(Circuit()).Count();
+            EXPECT_EQ(left + pasted, all);  // The paste was a copy of the same rings.
+            DoMenuCommand(res::kCmdUndo);
+            EXPECT_TRUE(IdleComesToRest(100000));
+            return seconds;
+        });
+        costs.redoDelete = Median(kEditTakes, [&] {
+            const double seconds = Seconds([] { DoMenuCommand(res::kCmdRedo); });
+            EXPECT_EQ(DevicesOf(Circuit()).Count(), left);
+            DoMenuCommand(res::kCmdUndo);
+            EXPECT_TRUE(IdleComesToRest(100000));
+            return seconds;
+        });
 
         // What the edits hold on to once each has been undone.
         if (devices == kLarge) {
             const auto cycle = [](int32_t across) {
-                SelectRings();
+                SelectFirstDevices();
                 MoveSelection(across);
                 DoMenuCommand(res::kCmdClear);
                 DoMenuCommand(res::kCmdUndo);

@@ -176,6 +176,9 @@ struct DeviceRec : AnyDevice {
     DeviceRec* next = nullptr;
     DeviceRec* prev = nullptr;
     int page = 1;
+    // The structure check's count of the device's pins that their signals list, where it reads the
+    // pins' slots; zero outside a step of the check.
+    int32_t listedPins = 0;
     DevTypeRec* type = nullptr;
     std::vector<PinRec*> pins;  // One slot for each pin of the type; the pins go with the device.
     int16_t delay1 = 1;

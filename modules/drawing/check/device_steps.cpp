@@ -64,13 +64,11 @@ bool FollowsBusPin(const DevTypeRec& type, int index) {
     return type.Pin(index)->pinType == PinType::Bus;
 }
 
-Problem CheckPin(CircuitRec& circuit, DeviceRec& device, int index, bool mend) {
-    PinRec* pin = device.Pin(index);
-    if (!pin) return EmptyPinSlot;
-    if (pin->kind != Kind::Pin) return BrokenRecord;
-    const bool listed = pin->segFlags.Has(SegmentFlag::Visited);
-    const SignalRec* signal = pin->signal;
-    if (!signal) return PinWithoutSignal;
+// The checks of a pin that sits in the device's slot `index` and is joined to a signal, but for
+// whether the signal lists it.
+Problem CheckPinOnItsSignal(CircuitRec& circuit, DeviceRec& device, int index, PinRec& pin,
+                            bool mend) {
+    const SignalRec* signal = pin.signal;
     if (!signal->firstPin) return SignalWithoutPinList;
     if (!IsLogicValue(signal->state->values.resolved)) return BadPinNetValue;
     // The simulator wires a net before it sets it up, and an output always drives its net.
@@ -79,12 +77,12 @@ Problem CheckPin(CircuitRec& circuit, DeviceRec& device, int index, bool mend) {
         !net.wiring.driver) {
         return NetWithoutDriver;
     }
-    if (device.type->function == Function::Breakout) return CheckBreakoutPin(circuit, *pin, mend);
+    if (device.type->function == Function::Breakout) return CheckBreakoutPin(circuit, pin, mend);
 
-    if (pin->portIndex != 0) {
-        const PortTableEntry* port = circuit.Port(pin->portIndex);
+    if (pin.portIndex != 0) {
+        const PortTableEntry* port = circuit.Port(pin.portIndex);
         if (!port || port->device != &device || port->pin != index) {
-            if (mend) pin->portIndex = 0;
+            if (mend) pin.portIndex = 0;
             return BadPortIndex;
         }
     }
@@ -92,7 +90,44 @@ Problem CheckPin(CircuitRec& circuit, DeviceRec& device, int index, bool mend) {
         FollowsBusPin(*device.type, index)) {
         return InnerPinOffBus;
     }
+    return None;
+}
+
+Problem CheckPin(CircuitRec& circuit, DeviceRec& device, int index, bool mend) {
+    PinRec* pin = device.Pin(index);
+    if (!pin) return EmptyPinSlot;
+    if (pin->kind != Kind::Pin) return BrokenRecord;
+    const bool listed = pin->segFlags.Has(SegmentFlag::Visited);
+    if (!pin->signal) return PinWithoutSignal;
+    if (const Problem problem = CheckPinOnItsSignal(circuit, device, index, *pin, mend);
+        problem != None) {
+        return problem;
+    }
     return listed ? None : PinNotListed;
+}
+
+// The device in whose slot the pin says it sits, when the slot holds it; else null.
+DeviceRec* SlotHolder(PinRec& pin) {
+    DeviceRec* device = pin.kind == Kind::Pin ? pin.device : nullptr;
+    if (!device || !device->type) return nullptr;
+    const int index = pin.index;
+    if (index < 1 || index > device->type->PinCount() || device->Pin(index) != &pin) return nullptr;
+    return device;
+}
+
+// Whether CheckPin would find nothing at the slot where a pin that its signal lists sits. What it
+// reads of the signal and its net is at hand while a walk over the signals is there, and out of
+// the caches by the time a walk over the devices comes to it.
+bool ListedPinLooksSound(CircuitRec& circuit, PinRec& pin) {
+    DeviceRec* device = SlotHolder(pin);
+    if (!device) return false;
+    // A breakout's later pins read the signal of its first, which a walk over the devices would
+    // have seen whole before them.
+    if (device->type->function == Function::Breakout && pin.index != 1) {
+        const PinRec* first = device->Pin(1);
+        if (!first || first->kind != Kind::Pin || !first->signal) return false;
+    }
+    return CheckPinOnItsSignal(circuit, *device, pin.index, pin, false) == None;
 }
 
 // Marks the pins that stand in the list of the signal which they name, and counts them. With
@@ -143,6 +178,65 @@ private:
     int marked_;
 };
 
+// A look ahead over CheckDevicePins for the walk over the devices that comes after the walk over
+// the signals. That walk checks each pin that a signal lists, and counts it on the device in whose
+// slot it says it sits. Distinct pins sit in distinct slots, so a device whose count is its pin
+// count has in every slot a pin of its own that its signal lists, and the walk over the devices
+// need not fetch its pins again.
+class ListedPinCounts {
+public:
+    ListedPinCounts(CircuitRec& circuit, Foresight& foresight) : circuit_(circuit) {
+        // Sound signal steps visit each signal once, so no pin is counted twice.
+        foresight.signalsSound =
+            ForeseeSignalSteps(circuit, [&](const SignalRec& signal) { Count(signal); });
+        sound_ = sound_ && foresight.signalsSound;
+    }
+    ~ListedPinCounts() {
+        if (counted_ != 0) ClearCounts();
+    }
+    ListedPinCounts(const ListedPinCounts&) = delete;
+    ListedPinCounts& operator=(const ListedPinCounts&) = delete;
+
+    // Takes the device's count off, and answers whether CheckPin would find nothing at its pins.
+    bool Take(DeviceRec& device) {
+        const int32_t listed = std::exchange(device.listedPins, 0);
+        counted_ -= listed;
+        return sound_ && listed == device.type->PinCount();
+    }
+    // After Take over every device of the circuit: CheckDevicePins would find nothing.
+    bool AllSound() const { return sound_ && counted_ == 0; }
+
+private:
+    void Count(const SignalRec& signal) {
+        if (!sound_) return;
+        for (PinRec& pin : PinsOfSignal(signal)) {
+            if (pin.signal != &signal) continue;
+            if (!ListedPinLooksSound(circuit_, pin)) {
+                sound_ = false;
+                return;
+            }
+            ++pin.device->listedPins;
+            ++counted_;
+        }
+    }
+
+    // Along the same walk as the counting, which meets the same signals even where their links
+    // are broken; devices outside the circuit's list were counted too.
+    void ClearCounts() {
+        ForeseeSignalSteps(circuit_, [](const SignalRec& signal) {
+            for (PinRec& pin : PinsOfSignal(signal)) {
+                if (DeviceRec* device = pin.signal == &signal ? SlotHolder(pin) : nullptr) {
+                    device->listedPins = 0;
+                }
+            }
+        });
+    }
+
+    CircuitRec& circuit_;
+    bool sound_ = true;
+    int64_t counted_ = 0;
+};
+
 // What a walk over the devices foresees of the later steps that walk them.
 class DevicesAhead {
 public:
@@ -186,11 +280,11 @@ Problem CheckType(DevTypeRec& type) {
 
 Finding CheckDevices(CircuitRec& circuit) {
     // In a whole run the same walk looks ahead over the pins of the devices and their tokens, after
-    // a walk over the signals that marks the pins they list and looks ahead over the signal steps.
+    // a walk over the signals that checks the pins they list and looks ahead over the signal steps.
     Foresight* foresight = RunForesight();
-    std::optional<ListedPins> listed;
+    std::optional<ListedPinCounts> listed;
     std::optional<DevicesAhead> ahead;
-    if (foresight) listed.emplace(circuit, foresight), ahead.emplace(circuit);
+    if (foresight) listed.emplace(circuit, *foresight), ahead.emplace(circuit);
     bool pinsSound = listed.has_value();
     DeviceRec* previous = nullptr;
     for (DeviceRec& device : DevicesOf(circuit)) {
@@ -199,10 +293,13 @@ Finding CheckDevices(CircuitRec& circuit) {
             return {problem, &device};
         }
         if (ahead) ahead->Look(device);
-        pinsSound = pinsSound && listed->Check(device, false).first == None;
+        if (listed) pinsSound = listed->Take(device) && pinsSound;
         previous = &device;
     }
-    if (foresight) foresight->devicePinsSound = pinsSound, ahead->Tell(*foresight);
+    if (foresight) {
+        foresight->devicePinsSound = pinsSound && listed->AllSound();
+        ahead->Tell(*foresight);
+    }
     return {};
 }
 

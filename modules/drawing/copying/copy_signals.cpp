@@ -102,9 +102,9 @@ void ObjectCopier::CopySignals() {
     }
     if (keepsOrder) RestoreSignalOrder(destination_);
 
-    for (const DeviceRec* device : devices_) {
-        const DeviceRec& copy = *deviceCopies_.Find(device);
-        for (const PinRec& pin : PinsOfDevice(*device)) {
+    for (size_t i = 0; i < devices_.size(); ++i) {
+        const DeviceRec& copy = *deviceCopies_[i];
+        for (const PinRec& pin : PinsOfDevice(*devices_[i])) {
             if (pin.signal && !copy.Pin(pin.index)->signal) CopyStubSignal(pin);
         }
     }

@@ -65,10 +65,11 @@ CopyResult ObjectCopier::Run() {
 
     // The copy goes on after a failure, so that no device is left without its signals.
     bool complete = true;
+    copyOfDevice_.reserve(devices_.size());
     deviceCopies_.reserve(devices_.size());
     for (DeviceRec* device : devices_) complete &= CopyDevice(*device);
     CopySignals();
-    for (const DeviceRec* device : devices_) FinishDevice(*deviceCopies_.Find(device));
+    for (DeviceRec* copy : deviceCopies_) FinishDevice(*copy);
     if (mode_ != CopyMode::Definition) CopyPendingEvents();
     if (JoinsEnds()) JoinWithDestination();
     if (Restores()) RestoreConnections();
@@ -119,7 +120,7 @@ void ObjectCopier::RecordForUndo(Record& copy) const {
 }
 
 PinRec* ObjectCopier::CopyOf(const PinRec& pin) const {
-    const DeviceRec* copy = deviceCopies_.Find(pin.device);
+    const DeviceRec* copy = copyOfDevice_.Find(pin.device);
     return copy ? copy->Pin(pin.index) : nullptr;
 }
 
@@ -152,7 +153,8 @@ bool ObjectCopier::CopyDevice(DeviceRec& device) {
     SxmNotifyDevice(mSxmNotPACK, device, &source_);
     DeviceRec& copy = *NewObject<DeviceRec>(device.PinCount());
     copy.number = IsPaste() ? kUnnumbered : static_cast<int32_t>(deviceCopies_.size());
-    deviceCopies_.TryEmplace(&device, &copy);
+    copyOfDevice_.TryEmplace(&device, &copy);
+    deviceCopies_.push_back(&copy);
     copy.type = device.type;
     copy.flags = device.flags & kDeviceCopiedFlags;
     copy.delay1 = device.delay1;
@@ -181,7 +183,7 @@ bool ObjectCopier::CopyDevice(DeviceRec& device) {
         pinCopy.end2 = pin.end2 + options_.offset;
         pinCopy.orientation = pin.orientation;
         copy.SetPin(pin.index, &pinCopy);
-        PlacePinNumberText(pinCopy);
+        PlacePinNumberText(pinCopy, pinNumbers_);
     }
 
     if (GivesNewTokens()) StampDevice(copy);
@@ -225,12 +227,15 @@ void ObjectCopier::FinishDevice(DeviceRec& copy) {
 void ObjectCopier::CopyPendingEvents() {
     const SimTime now = CurrentSimTime(source_);
     for (const EvlEvent* event = source_.sim.next; event; event = event->later) {
-        DeviceRec* device = deviceCopies_.Find(event->device);
-        SignalRec* target = netCopies_.Find(event->target);
-        if (const PinRec* pin = device && event->target ? device->Pin(event->pin) : nullptr) {
-            target = pin->signal;
+        // Most events of a large design are for devices left behind, and need no other look-up.
+        DeviceRec* device = event->device ? copyOfDevice_.Find(event->device) : nullptr;
+        if (event->device && !device) continue;
+        SignalRec* target = nullptr;
+        if (event->target) {
+            const PinRec* pin = device ? device->Pin(event->pin) : nullptr;
+            target = pin ? pin->signal : netCopies_.Find(event->target);
+            if (!target) continue;
         }
-        if ((event->device && !device) || (event->target && !target)) continue;
         CallEvlSetUpSignalEvent(target, device, event->pin, event->value, event->time - now);
     }
 }

@@ -8,6 +8,7 @@
 #include "modules/drawing/copying/copy_circuit.h"
 #include "modules/drawing/records/record_map.h"
 #include "modules/drawing/signals/reconnecting.h"
+#include "modules/drawing/text/text_frames.h"
 
 namespace drawing {
 
@@ -81,11 +82,13 @@ private:
     const CopyMode mode_;
     const CopyOptions options_;
 
-    std::vector<DeviceRec*> devices_;  // of the source
-    RecordMap<const AnyDevice*, DeviceRec> deviceCopies_;
+    std::vector<DeviceRec*> devices_;       // of the source
+    std::vector<DeviceRec*> deviceCopies_;  // of each of devices_, in the same order
+    RecordMap<const AnyDevice*, DeviceRec> copyOfDevice_;
     RecordMap<const AnySignal*, SignalRec> netCopies_;  // by the source's group head
     std::vector<SignalRec*> signalCopies_;
     ReconnectList looseEnds_;
+    PinNumberFrames pinNumbers_;
     bool copiedPort_ = false;
 
     // Only while restoring: the destination by token, and the copy that is to join each signal.

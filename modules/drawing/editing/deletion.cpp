@@ -71,20 +71,33 @@ void AnnounceDeletion(CircuitRec& circuit, DeviceRec& device, RedrawMode mode) {
 // that a large group is walked once and not once a record.
 void DeleteEmptySignals(CircuitRec& circuit, std::span<SignalRec* const> signals, RedrawMode mode,
                         SignalTracker& toRegroup) {
-    // Each group's records in the order given. Most records are alone in their group, and need no
-    // look-up.
-    std::vector<std::vector<SignalRec*>> groups;
-    std::unordered_map<const SignalRec*, size_t> groupOf;
-    for (SignalRec* signal : signals) {
-        if (signal->IsAloneInGroup()) {
-            groups.push_back({signal});
+    // The groups in the order they are first met, each with its records in the order given, one
+    // after another in one list: a large delete empties many signals, and most are alone in their
+    // group, so they need neither a look-up nor a list of their own.
+    std::vector<size_t> groupOf(signals.size());
+    std::unordered_map<const SignalRec*, size_t> numberOfGroup;
+    size_t groupCount = 0;
+    for (size_t i = 0; i < signals.size(); ++i) {
+        if (signals[i]->IsAloneInGroup()) {
+            groupOf[i] = groupCount++;
             continue;
         }
-        const auto [group, isNew] = groupOf.try_emplace(signal->groupHead, groups.size());
-        if (isNew) groups.emplace_back();
-        groups[group->second].push_back(signal);
+        const auto [number, isNew] = numberOfGroup.try_emplace(signals[i]->groupHead, groupCount);
+        if (isNew) ++groupCount;
+        groupOf[i] = number->second;
     }
-    for (const std::vector<SignalRec*>& group : groups) {
+    std::vector<size_t> groupStart(groupCount + 1, 0);
+    for (const size_t group : groupOf) ++groupStart[group + 1];
+    for (size_t group = 0; group < groupCount; ++group) {
+        groupStart[group + 1] += groupStart[group];
+    }
+    std::vector<SignalRec*> byGroup(signals.size());
+    std::vector<size_t> filled(groupStart.begin(), groupStart.end() - 1);
+    for (size_t i = 0; i < signals.size(); ++i) byGroup[filled[groupOf[i]]++] = signals[i];
+
+    for (size_t number = 0; number < groupCount; ++number) {
+        const std::span<SignalRec* const> group(byGroup.data() + groupStart[number],
+                                                groupStart[number + 1] - groupStart[number]);
         SignalRec* const head = group.front()->groupHead;
         if (head->IsBus() || group.size() == 1) {
             for (SignalRec* signal : group) {

@@ -240,27 +240,41 @@ std::unordered_set<const SegmentNode*> StubsThatJoinWires(const SignalRec& signa
 }
 
 void DropDetachedPins(SignalRec& signal, StubsOfDetachedPins stubs) {
-    Piece entries = Snapshot(SegmentsOf(signal));
-    const bool someStay = !std::all_of(entries.begin(), entries.end(),
-                                       [](SegmentNode* entry) { return IsDetachedStub(*entry); });
-    std::unordered_set<const SegmentNode*> joining;
-    if (stubs == StubsOfDetachedPins::KeepThoseThatJoin) {
-        joining = StubsThatJoinWires(signal, IsDetachedStub);
-    }
-    for (SegmentNode*& entry : entries) {
-        if (!IsDetachedStub(*entry)) continue;
-        const bool keep = joining.contains(entry);
-        PinRec& pin = *std::exchange(entry, nullptr)->as<PinRec>();
-        pin.next = nullptr;
-        if (keep || (someStay && pin.index == 1 && FunctionCodeOf(&pin) == Function::Breakout)) {
-            entry = AllocSegmentNode();
-            entry->end1 = pin.end1;
-            entry->end2 = pin.end2;
-            entry->segFlags = pin.segFlags.Without(kStubOnlyFlags);
+    bool someStay = false;
+    for (const SegmentNode& entry : SegmentsOf(signal)) {
+        if (!IsDetachedStub(entry)) {
+            someStay = true;
+            break;
         }
     }
-    std::erase(entries, nullptr);
-    SetSegments(signal, entries);
+    if (someStay) {
+        Piece entries = Snapshot(SegmentsOf(signal));
+        std::unordered_set<const SegmentNode*> joining;
+        if (stubs == StubsOfDetachedPins::KeepThoseThatJoin) {
+            joining = StubsThatJoinWires(signal, IsDetachedStub);
+        }
+        for (SegmentNode*& entry : entries) {
+            if (!IsDetachedStub(*entry)) continue;
+            const bool keep = joining.contains(entry);
+            PinRec& pin = *std::exchange(entry, nullptr)->as<PinRec>();
+            pin.next = nullptr;
+            if (keep || (pin.index == 1 && FunctionCodeOf(&pin) == Function::Breakout)) {
+                entry = AllocSegmentNode();
+                entry->end1 = pin.end1;
+                entry->end2 = pin.end2;
+                entry->segFlags = pin.segFlags.Without(kStubOnlyFlags);
+            }
+        }
+        std::erase(entries, nullptr);
+        SetSegments(signal, entries);
+    } else {
+        // Nothing is left for a stub to join, so each goes without a copy of the entries; deleting
+        // many devices comes here for most of their signals.
+        for (SegmentNode* entry = std::exchange(signal.segments, nullptr); entry;) {
+            entry = std::exchange(entry->next, nullptr);
+        }
+        NoteObjectArea(signal);
+    }
 
     PinRec* next = std::exchange(signal.firstPin, nullptr);
     signal.lastPin = nullptr;

@@ -99,7 +99,9 @@ void RedrawDesignTexts(CircuitRec& design) {
     });
 }
 
-void PlacePinNumberText(PinRec& pin) {
+namespace {
+
+void PlaceNumber(PinRec& pin, PinNumberFrames* measured) {
     if (!pin.device) return ErrorSet(kErrPinWithoutDevice, &pin);
     const PinGeometry geometry = GetDevicePinGeometry(*pin.device, pin.index);
     const LPNT pixels = Settings().pinTextOffset;
@@ -120,9 +122,43 @@ void PlacePinNumberText(PinRec& pin) {
     pin.numberAnchor += place.offset;
     pin.numberAlignment = place.alignment;
     if (pin.numberText.empty()) return;
+    if (const LRCT* known =
+            measured ? measured->Find(design, pin.numberText, place.alignment, place.angle)
+                     : nullptr) {
+        pin.numberFrame = known->Moved(pin.numberAnchor);
+        return;
+    }
     WinFont font = PinNumberFont(design);
     font.angle = place.angle;
     pin.numberFrame = MeasureText(font, pin.numberAnchor, pin.numberAlignment, pin.numberText);
+    // An empty frame, as without a status window, does not move with its anchor.
+    if (measured && !pin.numberFrame.IsEmpty()) {
+        measured->Keep(design, pin.numberText, place.alignment, place.angle,
+                       pin.numberFrame.Moved(-pin.numberAnchor));
+    }
+}
+
+}  // namespace
+
+void PlacePinNumberText(PinRec& pin) { PlaceNumber(pin, nullptr); }
+
+void PlacePinNumberText(PinRec& pin, PinNumberFrames& measured) { PlaceNumber(pin, &measured); }
+
+const LRCT* PinNumberFrames::Find(const CircuitRec* design, std::string_view text,
+                                  EUTLANCHOR alignment, int angle) const {
+    const auto found = byText_.find(std::string(text));
+    if (found == byText_.end()) return nullptr;
+    for (const Measure& measure : found->second) {
+        if (measure.design == design && measure.alignment == alignment && measure.angle == angle) {
+            return &measure.frame;
+        }
+    }
+    return nullptr;
+}
+
+void PinNumberFrames::Keep(const CircuitRec* design, std::string_view text, EUTLANCHOR alignment,
+                           int angle, const LRCT& frame) {
+    byText_[std::string(text)].push_back({design, alignment, angle, frame});
 }
 
 void SetPinNumberText(PinRec& pin, std::string_view text, PinNumberChange change) {

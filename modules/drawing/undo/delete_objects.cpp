@@ -32,33 +32,10 @@ std::vector<typename Range::Element*> Chosen(const Range& objects, int page, Del
     return chosen;
 }
 
-// The undo marks hold every record that carries the mark, so what a step marked is found without a
-// walk of the whole circuit, in the order that the walk would give.
-std::vector<DeviceRec*> ChosenDevices(const CircuitRec& circuit, int page, DeleteMode mode) {
-    if (mode != DeleteMode::Marked) return Chosen(DevicesOf(circuit), page, mode);
-    std::vector<DeviceRec*> chosen = MarkedDevices(circuit);
-    std::erase_if(chosen, [&](const DeviceRec* device) { return !IsChosen(*device, page, mode); });
-    return chosen;
-}
-
-std::vector<SignalRec*> ChosenSignals(const CircuitRec& circuit, int page, DeleteMode mode) {
-    if (mode != DeleteMode::Marked) return Chosen(SignalsOf(circuit), page, mode);
-    std::vector<SignalRec*> chosen = MarkedSignalsInListOrder(circuit);
-    std::erase_if(chosen, [&](const SignalRec* signal) { return !IsChosen(*signal, page, mode); });
-    return chosen;
-}
-
-// Texts and pictures do not know their circuit, so a walk finds them unless none is marked at all.
-template <typename Range>
-std::vector<typename Range::Element*> ChosenItems(const Range& items, int page, DeleteMode mode) {
-    if (mode == DeleteMode::Marked && !AnyItemMarked()) return {};
-    return Chosen(items, page, mode);
-}
-
 void DeleteSignals(CircuitRec& circuit, int page, DeleteMode mode) {
     // What is left of one signal may join others by name, and merge records that have no drawing.
     SignalTracker undrawn;
-    std::vector<SignalRec*> signals = ChosenSignals(circuit, page, mode);
+    std::vector<SignalRec*> signals = SignalsToDelete(circuit, page, mode);
     std::vector<SignalTracker::Handle> handles;
     for (SignalRec* signal : signals) {
         if (!signal->segments) handles.push_back(undrawn.Track(*signal));
@@ -93,6 +70,22 @@ void DeleteSignals(CircuitRec& circuit, int page, DeleteMode mode) {
 
 }  // namespace
 
+// The undo marks hold every record that carries the change mark, so that the objects an undo step
+// takes away are found without a look at every object of a large design.
+std::vector<DeviceRec*> DevicesToDelete(const CircuitRec& circuit, int page, DeleteMode mode) {
+    if (mode != DeleteMode::Marked) return Chosen(DevicesOf(circuit), page, mode);
+    std::vector<DeviceRec*> devices = MarkedDevices(circuit);
+    std::erase_if(devices, [&](const DeviceRec* device) { return !IsChosen(*device, page, mode); });
+    return devices;
+}
+
+std::vector<SignalRec*> SignalsToDelete(const CircuitRec& circuit, int page, DeleteMode mode) {
+    if (mode != DeleteMode::Marked) return Chosen(SignalsOf(circuit), page, mode);
+    std::vector<SignalRec*> signals = MarkedSignalsInListOrder(circuit);
+    std::erase_if(signals, [&](const SignalRec* signal) { return !IsChosen(*signal, page, mode); });
+    return signals;
+}
+
 void MarkSelection(CircuitRec& circuit, int page) {
     const auto mark = [&](const auto& objects) {
         for (Record* object : Chosen(objects, page, DeleteMode::Selected)) {
@@ -119,14 +112,16 @@ bool DeleteObjects(CircuitRec& circuit, int page, DeleteMode mode) {
         if (!UndoCommit(circuit)) return false;
     }
 
-    DeleteDevices(circuit, ChosenDevices(circuit, page, mode), RedrawMode::Invalidate,
+    DeleteDevices(circuit, DevicesToDelete(circuit, page, mode), RedrawMode::Invalidate,
                   [&](const SignalRec& signal) { return IsChosen(signal, page, mode); });
     DeleteSignals(circuit, page, mode);
-    for (MiscPictRec* picture : ChosenItems(PicturesOf(circuit), page, mode)) {
-        DeleteMiscPicture(circuit, *picture, RedrawMode::Invalidate);
-    }
-    for (MiscTextRec* text : ChosenItems(TextsOf(circuit), page, mode)) {
-        DeleteMiscText(circuit, *text, RedrawMode::Invalidate);
+    if (mode != DeleteMode::Marked || AnyItemMarked()) {
+        for (MiscPictRec* picture : Chosen(PicturesOf(circuit), page, mode)) {
+            DeleteMiscPicture(circuit, *picture, RedrawMode::Invalidate);
+        }
+        for (MiscTextRec* text : Chosen(TextsOf(circuit), page, mode)) {
+            DeleteMiscText(circuit, *text, RedrawMode::Invalidate);
+        }
     }
     if (mode == DeleteMode::Selected) UndoClearOpen(circuit);
     return true;

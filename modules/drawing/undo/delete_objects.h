@@ -1,7 +1,9 @@
 // Deleting many objects at once: the Edit menu's Clear and Cut, and the first half of Undo.
 #pragma once
 
-struct CircuitRec;
+#include <vector>
+
+#include "modules/clients/records.h"
 
 namespace drawing {
 
@@ -14,6 +16,10 @@ enum class DeleteMode {
 
 // Page -1 is every page. False when nothing was deleted because the step was refused.
 bool DeleteObjects(CircuitRec& circuit, int page, DeleteMode mode);
+
+// What DeleteObjects takes away in the mode, each list in the order of the circuit's.
+std::vector<DeviceRec*> DevicesToDelete(const CircuitRec& circuit, int page, DeleteMode mode);
+std::vector<SignalRec*> SignalsToDelete(const CircuitRec& circuit, int page, DeleteMode mode);
 
 // Sets the change mark of everything selected on the page (-1 for all) that can be deleted.
 void MarkSelection(CircuitRec& circuit, int page);

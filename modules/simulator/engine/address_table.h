@@ -24,9 +24,15 @@ public:
         }
     }
 
+    // Room for this many entries in all, so that filling the table does not move them again and
+    // again.
+    void Reserve(size_t entries) {
+        if (entries * 4 > slots_.size() * 3) Rehash(std::bit_ceil(entries * 4 / 3 + 1));
+    }
+
     // The address's entry, made with `initial` if it had none.
     int32_t& FindOrAdd(const void* address, int32_t initial) {
-        if ((used_ + 1) * 4 > slots_.size() * 3) Grow();
+        if ((used_ + 1) * 4 > slots_.size() * 3) Rehash(slots_.size() * 2);
         for (size_t at = Start(address);; at = (at + 1) & Mask()) {
             Slot& slot = slots_[at];
             if (slot.address == address) return slot.value;
@@ -51,9 +57,9 @@ private:
         return static_cast<size_t>(bits * 0x9E3779B97F4A7C15ull >> 20) & Mask();
     }
 
-    void Grow() {
+    void Rehash(size_t slots) {
         std::vector<Slot> former = std::move(slots_);
-        slots_.assign(std::max<size_t>(16, std::bit_ceil(former.size() * 2)), {});
+        slots_.assign(std::max<size_t>(16, std::bit_ceil(slots)), {});
         used_ = 0;
         for (const Slot& slot : former) {
             if (slot.address) FindOrAdd(slot.address, slot.value);

@@ -213,16 +213,22 @@ struct WiredDevice {
 };
 static_assert(sizeof(WiredDevice) + sizeof(DeviceState) <= 32);
 
-// What a step reads of a net's wiring, kept with its NetState.
+// What a step reads of a net's wiring, kept with its NetState; the two fill 32 bytes.
 struct WiredNet {
     int32_t firstPin = 0;  // Its place in netPins and netFanOut.
     int32_t pinCount = 0;
     int32_t driver = -1;  // The place among the devices' pins of the first that can drive it.
-    bool followsDriver = false;  // It has one driver, and no switch or port joins it to another.
-    bool readsOldInputs = false;
-    bool quietWhenSame =
-        false;  // An instance net, which passes nothing on when it stays as it was.
+    // That pin again, as its device's index and its number there, so that an event of the driver
+    // finds the pin without reading the device's entry.
+    int32_t driverDevice = -1;
+    int16_t driverPin = 0;
+    // It has one driver, and no switch or port joins it to another.
+    bool followsDriver : 1 = false;
+    bool readsOldInputs : 1 = false;
+    // An instance net, which passes nothing on when it stays as it was.
+    bool quietWhenSame : 1 = false;
 };
+static_assert(sizeof(WiredNet) + sizeof(NetState) <= 32);
 
 // The events of each net and device, for edits of many records at once. A chain may name events
 // that have gone since; one that lacks some is made again, and a step drops them all.

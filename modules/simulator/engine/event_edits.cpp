@@ -52,38 +52,52 @@ void MakeLookup(const CircuitRec& circuit, const CircuitEngine& engine, EventLoo
 }
 
 // The record's events into `events`, if the lookup knows them all. Those it names that have left
-// the list or the record are dropped from its chain; if the rest fall short of what the record
-// counts, the lookup is made again, once.
+// the list or the record are dropped from its chain.
+template <typename Object>
+bool KnownEvents(CircuitRec& circuit, Object& object, Object* EvlEvent::* role,
+                 std::vector<EvlEvent*>& events) {
+    CircuitEngine& engine = EngineOf(circuit);
+    events.clear();
+    RecordChains<EvlEvent*>& chains = ChainsOf<Object>(engine.eventsOfRecords);
+    int32_t* link = chains.First(&object, engine.WiredIndexOf(object), false);
+    if (!link) return false;
+    while (*link >= 0) {
+        RecordChains<EvlEvent*>::Link& entry = chains.At(*link);
+        if (IsLinked(circuit.sim, *entry.value) && entry.value->*role == &object) {
+            events.push_back(entry.value);
+            link = &entry.next;
+        } else {
+            *link = entry.next;
+        }
+    }
+    return std::ssize(events) == object.state->eventCount;
+}
+
+// The same, but if the lookup falls short of what the record counts, it is made again, once.
 template <typename Object>
 bool LookUpEvents(CircuitRec& circuit, Object& object, Object* EvlEvent::* role,
                   std::vector<EvlEvent*>& events) {
     CircuitEngine& engine = EngineOf(circuit);
     EventLookup& lookup = engine.eventsOfRecords;
-    const auto known = [&] {
-        events.clear();
-        RecordChains<EvlEvent*>& chains = ChainsOf<Object>(lookup);
-        int32_t* link = chains.First(&object, engine.WiredIndexOf(object), false);
-        if (!link) return false;
-        while (*link >= 0) {
-            RecordChains<EvlEvent*>::Link& entry = chains.At(*link);
-            if (IsLinked(circuit.sim, *entry.value) && entry.value->*role == &object) {
-                events.push_back(entry.value);
-                link = &entry.next;
-            } else {
-                *link = entry.next;
-            }
-        }
-        return std::ssize(events) == object.state->eventCount;
-    };
-    if (!lookup.empty() && known()) return true;
+    if (!lookup.empty() && KnownEvents(circuit, object, role, events)) return true;
     MakeLookup(circuit, engine, lookup);
-    return known();
+    return KnownEvents(circuit, object, role, events);
 }
 
 // The visit may dispose of the event. The order in which events are met makes no difference.
 template <typename Object, typename Visit>
 void ForEachEventOf(Object& object, Object* EvlEvent::* role, Visit visit) {
     int32_t remaining = object.state->eventCount;
+    if (remaining <= 0) return;
+    // Once an edit has made the lookup, each of its records goes to it first, rather than walking
+    // the same events at the tail again. Events scheduled since are not in it; for a record that
+    // has some, the walk finds them at the tail.
+    if (!EngineOf(*object.circuit).eventsOfRecords.empty()) {
+        if (std::vector<EvlEvent*> events; KnownEvents(*object.circuit, object, role, events)) {
+            for (EvlEvent* event : events) visit(*event);
+            return;
+        }
+    }
     EvlEvent* event = object.circuit->sim.tail;
     std::array<const EvlEvent*, kWalkBeforeLookup> met{};
     size_t metCount = 0;

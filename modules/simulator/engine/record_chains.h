@@ -20,10 +20,13 @@ public:
 
     bool Empty() const { return links_.empty(); }
 
-    // Starts again, with room for the indices below `wired`.
-    void Reset(size_t wired) {
+    // Starts again, with room for the indices below `wired`, and made ready for as many other
+    // records and links as the caller expects.
+    void Reset(size_t wired, size_t others = 0, size_t links = 0) {
         *this = {};
         firstByIndex_.assign(wired, -1);
+        firstOfOthers_.Reserve(others);
+        links_.reserve(links);
     }
 
     // The head of the record's chain, by its index (-1 for none) or else by its address; made if

@@ -44,6 +44,13 @@ bool ApplyToNet(const EvlEvent& event, AnySignal& net) {
 // What a driving event's pin puts on the net; null for an event that drives no pin.
 PinValues* DrivenBy(const Runs& runs, const EvlEvent& event) {
     if (!event.device) return nullptr;
+    // Most events come from the net's driver, whose pin the net's entry names.
+    if (event.targetIndex >= 0 && event.deviceIndex >= 0) {
+        const WiredNet& net = runs.WiredNetAt(event.targetIndex);
+        if (event.deviceIndex == net.driverDevice && event.pin == net.driverPin) {
+            return &runs.Pin(net.driver);
+        }
+    }
     if (event.deviceIndex < 0) [[unlikely]] {
         PinState* pin = WiredPin(*event.device, event.pin);
         return pin ? &*pin->values : nullptr;

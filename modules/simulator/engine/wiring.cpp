@@ -139,6 +139,8 @@ void WireNet(AnySignal& net, CircuitRec& circuit, CircuitEngine& engine) {
         } else {
             net.wiring.driver = pin;
             wired.driver = place;
+            wired.driverDevice = deviceIndex;
+            wired.driverPin = static_cast<int16_t>(place - wiredDevice.firstPin + 1);
         }
     }
     wired.pinCount = net.wiring.pinCount;

@@ -1,6 +1,7 @@
 #include "modules/simulator/engine/work_queues.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "modules/simulator/engine/event_list.h"
 #include "modules/simulator/engine/structure.h"
@@ -31,7 +32,11 @@ typename WorkQueue<Record>::Places& PlacesOf(const CircuitEngine& engine,
     typename WorkQueue<Record>::Places& places = queue.PlacesOfRecords();
     if (!places.made || places.wiredEdition != engine.wiredEdition) {
         places = {};
-        places.chains.Reset(WiredCount(engine, queue));
+        // Records kept aside are found by address; after an undo or a paste they may be many.
+        const size_t aside = static_cast<size_t>(
+            std::count_if(queue.Entries(), queue.Entries() + queue.Size(),
+                          [](int32_t entry) { return WorkQueue<Record>::IsAside(entry); }));
+        places.chains.Reset(WiredCount(engine, queue), aside, queue.Size());
         places.made = true;
         places.wiredEdition = engine.wiredEdition;
     }
@@ -59,20 +64,24 @@ void Replace(const CircuitEngine& engine, WorkQueue<Record>& queue, const Record
              int32_t replacement, const Record* successor, bool stepUnderWay = false) {
     if (queue.Empty()) return;
     typename WorkQueue<Record>::Places& places = PlacesOf(engine, queue);
-    std::vector<size_t> taken;
+    int32_t link = -1;
     if (int32_t* first = places.chains.First(&record, engine.WiredIndexOf(record), false)) {
-        for (int32_t link = *first; link >= 0; link = places.chains.At(link).next) {
-            taken.push_back(places.chains.At(link).value);
-        }
-        *first = -1;
+        link = std::exchange(*first, -1);
     }
-    for (const size_t place : taken) {
+    // The successor's places are added once the record's have all been read, since adding may
+    // move the links.
+    std::vector<size_t> taken;
+    for (; link >= 0; link = places.chains.At(link).next) {
+        const size_t place = places.chains.At(link).value;
         queue[place] = replacement;
         if (successor) {
-            places.chains.Add(successor, engine.WiredIndexOf(*successor), place);
+            taken.push_back(place);
         } else {
             --places.live;
         }
+    }
+    for (const size_t place : taken) {
+        places.chains.Add(successor, engine.WiredIndexOf(*successor), place);
     }
     if (places.live == 0) {
         queue.Clear();

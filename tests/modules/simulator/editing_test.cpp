@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <utility>
 
 #include "modules/drawing/attributes/attribute_setter.h"
 #include "modules/drawing/circuits/page_windows.h"
@@ -242,6 +243,58 @@ TEST_F(Editing, ChangesMovedAndDeletedInOneEditAreExactlyTheRecordsOwn) {
     }
     std::erase_if(model, [](const auto& entry) { return entry.second == 0; });
     EXPECT_EQ(found, model);
+}
+
+// An edit that has looked its records' changes up may give them more before it moves or deletes
+// them; those go with the rest, whether they wait for a net or come from a device.
+TEST_F(Editing, ChangesGivenAfterAnEditLookedTheOthersUpGoWithThem) {
+    std::map<std::string, DeviceRec*> devices;
+    for (const char* net : {"s0", "s1", "s2", "s3"}) {
+        devices[net] = &Add(Buffer, "io", std::string(net) + " b" + net);
+    }
+    Add(Buffer, "io", "late seen");
+    Reset();
+    std::map<std::string, int> toNets;
+    std::map<std::string, int> fromDevices;
+    const auto stimulate = [&](const std::string& net, SimTime from, int changes) {
+        for (SimTime time = from; time < from + changes; ++time) {
+            const EvlValue value = time % 2 ? EvlValue::High : EvlValue::Low;
+            EvlSetUpSignalEvent(&Net(net), nullptr, kEvlNoPin, time, value);
+            if (devices.contains(net)) EvlSetUpDeviceEvent(devices[net], 2, time, value);
+        }
+        toNets[net] += changes;
+        if (devices.contains(net)) fromDevices[net] += changes;
+    };
+    for (const char* net : {"s0", "s1", "s2", "s3"}) stimulate(net, 1, 6);
+    stimulate("late", 100, 80);  // More than a walk from the list's end meets before it looks up.
+    EvlMoveSignalEvents(&Net("s0"), nullptr);
+    EvlDeleteDeviceEvents(devices["s0"]);
+    toNets["s0"] = fromDevices["s0"] = 0;
+    stimulate("s1", 10, 6);
+    stimulate("s2", 20, 6);
+
+    EvlDeleteDeviceEvents(devices["s1"]);
+    fromDevices["s1"] = 0;
+    EvlMoveSignalEvents(&Net("s1"), &Net("s3"));
+    toNets["s3"] += std::exchange(toNets["s1"], 0);
+    EvlMoveSignalEvents(&Net("s2"), nullptr);
+    toNets["s2"] = 0;
+    ExpectCountsMatchTheList();
+    std::map<std::string, int> foundToNets;
+    std::map<std::string, int> foundFromDevices;
+    for (const EvlEvent* event = design->sim.head; event; event = event->later) {
+        for (const auto& [net, device] : devices) {
+            if (event->target == &Net(net)) ++foundToNets[net];
+            if (event->device == device) ++foundFromDevices[net];
+        }
+        if (event->target == &Net("late")) ++foundToNets["late"];
+    }
+    const auto withChanges = [](std::map<std::string, int> counts) {
+        std::erase_if(counts, [](const auto& entry) { return entry.second == 0; });
+        return counts;
+    };
+    EXPECT_EQ(foundToNets, withChanges(toNets));
+    EXPECT_EQ(foundFromDevices, withChanges(fromDevices));
 }
 
 // A queue of which most records have been taken off drops their entries, and the rest keep their

@@ -280,6 +280,30 @@ TEST_F(Engine, ABusResolvesItsDriversUnlessItIsStuck) {
     EXPECT_EQ(Level("bus"), '1');
 }
 
+// A step finds the pin of a net's first driver from the net; an event of another pin of the same
+// device still drives its own pin, whichever of the two the net found first.
+TEST_F(Engine, AnEventDrivesItsOwnPinWhereADeviceDrivesANetTwice) {
+    DeviceRec& device = Add(Led, "oo", "x x");
+    Settle();
+    const struct {
+        int pin;
+        EvlValue value;
+        EvlValue first, second;  // What the two pins then drive.
+        char level;
+    } events[] = {
+        {2, kHighZ, kUnknown, kHighZ, 'X'}, {1, kLow, kLow, kHighZ, '0'},
+        {2, kHigh, kLow, kHigh, 'C'},       {1, kHighZ, kHighZ, kHigh, '1'},
+        {2, kLow, kHighZ, kLow, '0'},
+    };
+    for (const auto& e : events) {
+        EvlSetUpSignalEvent(&Net("x"), &device, e.pin, 5, e.value);
+        Settle();
+        EXPECT_EQ(device.Pin(1)->values->driven, e.first) << e.pin;
+        EXPECT_EQ(device.Pin(2)->values->driven, e.second) << e.pin;
+        EXPECT_EQ(Level("x"), e.level) << e.pin;
+    }
+}
+
 TEST_F(Engine, ANetNamedOneIsHighEvenAfterAnEarlyReset) {
     Add(Not, "io", "in out");
     SxmSetSigName(&Net("in"), "1", {});

@@ -47,18 +47,21 @@ protected:
     };
 
     // Each fault alone is reported once, by a whole run and by a run pass by pass, and the next run
-    // finds nothing.
-    void ExpectEachFoundOnce(std::span<const Damage> cases) {
+    // finds nothing. `afterRun` looks at the circuit after each run.
+    void ExpectEachFoundOnce(
+        std::span<const Damage> cases, const std::function<void()>& afterRun = [] {}) {
         for (const bool byPasses : {false, true}) {
             for (const Damage& c : cases) {
                 c.damage();
                 const auto reports = Run(byPasses);
+                afterRun();
                 c.restore();
                 char code[8];
                 std::snprintf(code, sizeof code, "%4X", static_cast<unsigned>(c.problem));
                 ASSERT_EQ(reports.size(), 1U) << code << byPasses;
                 EXPECT_EQ(reports[0].code.substr(0, 4), code);
                 EXPECT_TRUE(Run(byPasses).empty()) << code;
+                afterRun();
                 box.Take();
             }
         }
@@ -231,6 +234,36 @@ TEST_F(Check, TheStepsAfterTheWalksThatLookAheadStillFindTheirFaults) {
     };
     EXPECT_TRUE(Run(true).empty());
     ExpectEachFoundOnce(cases);
+}
+
+// The walk over the devices trusts what the walk over the signals saw of the pins they list, so
+// each fault at a device's pin must still be found in its own step, and no count be left behind.
+TEST_F(Check, EveryFaultAtADevicePinIsFoundThoughTheWalkOverTheDevicesFetchesNoPin) {
+    DeviceRec& from = Place(GateType(), {0, 0});
+    DeviceRec& to = Place(GateType(), {10 * kGridStep, 20 * kGridStep});
+    SignalRec& wire = Wire(from, from.PinCount(), to, 1);
+    PinRec& input = *to.Pin(1);
+    PinRec& second = *to.Pin(2);
+    SignalRec& other = *second.signal;
+    const Damage cases[] = {
+        {Problem::EmptyPinSlot, [&] { to.SetPin(2, nullptr); }, [&] { to.SetPin(2, &second); }},
+        // The same pin in two slots: its signal lists it once.
+        {Problem::PinNotListed, [&] { to.SetPin(2, &input); }, [&] { to.SetPin(2, &second); }},
+        // Listed by the signal it named before, which no longer counts it.
+        {Problem::PinNotListed, [&] { input.signal = &other; }, [&] { input.signal = &wire; }},
+        {Problem::PinWithoutSignal, [&] { second.signal = nullptr; },
+         [&] { second.signal = &other; }},
+        {Problem::BadPinNetValue, [&] { wire.state->values.resolved = EvlValue{kEvlValueCount}; },
+         [&] { wire.state->values.resolved = EvlValue::HighZ; }},
+        {Problem::NetWithoutDriver, [&] { wire.flags.Set(SignalFlag::SetUp); },
+         [&] { wire.flags.Clear(SignalFlag::SetUp); }},
+        // A device cut short by a fault of its own leaves the later devices' pins unvisited.
+        {Problem::DeviceOffGrid, [&] { from.position.h += 35; }, [&] { from.position.h -= 35; }},
+    };
+    EXPECT_TRUE(Run().empty());
+    ExpectEachFoundOnce(cases, [&] {
+        for (const DeviceRec& device : DevicesOf(*design)) EXPECT_EQ(device.listedPins, 0);
+    });
 }
 
 TEST_F(Check, APendingErrorCodeIsShownByTheNextStep) {

@@ -1,7 +1,11 @@
 #include "modules/drawing/editing/deletion.h"
 
 #include <algorithm>
+#include <functional>
+#include <type_traits>
 
+#include "modules/clients/drawing_interface.h"
+#include "modules/drawing/circuits/pages.h"
 #include "modules/drawing/circuits/port_table.h"
 #include "modules/drawing/editing/construction.h"
 #include "modules/drawing/mouse/rectangles.h"
@@ -9,6 +13,7 @@
 #include "modules/drawing/queries/add_objects.h"
 #include "modules/drawing/records/error_state.h"
 #include "modules/drawing/records/factory.h"
+#include "modules/drawing/records/undo_marks.h"
 #include "modules/drawing/selection/contents.h"
 #include "modules/drawing/selection/selection.h"
 #include "modules/drawing/undo/delete_objects.h"
@@ -203,7 +208,50 @@ TEST_F(Deleting, PiecesOfOneNameLeaveTheRestOfTheirGroupInOrder) {
         CctUndo(*design);
         EXPECT_EQ(Nets(), before) << deleted;
         EXPECT_EQ(CheckReport(), "") << deleted;
+        // Redo finds the pieces again among the rest of their group.
+        const auto after = Nets();
+        CctRedo(*design);
+        std::string redone;
+        if (const SignalRec* clk = LookupSignalByName(*design, name)) {
+            for (const SignalRec& record : GroupOf(*clk)) {
+                redone += static_cast<char>('0' + pieceOf(record));
+            }
+        }
+        EXPECT_EQ(redone, kept) << deleted;
+        EXPECT_EQ(CheckReport(), "") << deleted;
+        CctUndo(*design);
+        EXPECT_EQ(Nets(), after) << deleted;
     }
+}
+
+TEST_F(Deleting, TheMarkedObjectsOfOnePageGoAndThoseOfOthersStay) {
+    CctAddPage(*design);
+    std::vector<DeviceRec*> gates;
+    std::vector<SignalRec*> wires;
+    for (int page = 1; page <= 2; ++page) {
+        design->currentPage = page;
+        gates.push_back(&PlaceStep(GateType(), {0, 0}));
+        wires.push_back(&WireStep({{0, 2800}, {0, 3080}}));
+        SxmAddMiscText(*design, page, {}, {}, {0, 4200}, "Note", RedrawMode::None);
+    }
+    const auto pagesOf = [this] {
+        std::string pages;
+        for (const DeviceRec& device : DevicesOf(*design)) pages += std::to_string(device.page);
+        pages += " ";
+        for (const SignalRec& signal : SignalsOf(*design)) pages += std::to_string(signal.page);
+        pages += " ";
+        for (const MiscTextRec& text : TextsOf(*design)) pages += std::to_string(text.page);
+        return pages;
+    };
+    std::string kept = pagesOf();
+    std::erase(kept, '2');
+    for (DeviceRec* gate : gates) MarkObjChanged(*design, *gate);
+    for (SignalRec* wire : wires) MarkObjChanged(*design, *wire);
+    for (MiscTextRec& text : TextsOf(*design)) MarkObjChanged(*design, text);
+
+    ASSERT_TRUE(DeleteObjects(*design, 2, DeleteMode::Marked));
+    EXPECT_EQ(pagesOf(), kept);
+    EXPECT_EQ(CheckReport(), "");
 }
 
 TEST_F(Deleting, PageConnectorsOfOneNameLeaveTheRestOfTheirNetInOrder) {
@@ -249,6 +297,102 @@ TEST_F(Deleting, PageConnectorsOfOneNameLeaveTheRestOfTheirNetInOrder) {
         EXPECT_EQ(Nets(), before) << deleted;
         EXPECT_EQ(CheckReport(), "") << deleted;
     }
+}
+
+// An undo step takes its objects from the undo marks; they must be what a walk of the lists for the
+// change mark finds, in the lists' order, on each page.
+TEST_F(Deleting, AnUndoStepTakesAwayWhatAWalkForTheChangeMarkFinds) {
+    const auto walk = [&](const auto& objects, int page) {
+        std::vector<typename std::decay_t<decltype(objects)>::Element*> found;
+        for (auto& object : objects) {
+            if (ObjectInFilter(object, ObjectFilter::Changed, page)) found.push_back(&object);
+        }
+        return found;
+    };
+    const auto agree = [&](const char* what) {
+        for (const int page : {kAllPages, 1, 2}) {
+            EXPECT_EQ(DevicesToDelete(*design, page, DeleteMode::Marked),
+                      walk(DevicesOf(*design), page))
+                << what << ", page " << page;
+            EXPECT_EQ(SignalsToDelete(*design, page, DeleteMode::Marked),
+                      walk(SignalsOf(*design), page))
+                << what << ", page " << page;
+        }
+    };
+    const auto mark = [&](Record& record) { MarkObjChanged(*design, record); };
+
+    // A chain of gates on each page, and three pieces of one name on each.
+    std::vector<DeviceRec*> gates;
+    std::vector<SignalRec*> pieces;
+    ASSERT_TRUE(CctAddPage(*design));
+    for (const int page : {1, 2}) {
+        design->currentPage = page;
+        for (int i = 0; i < 4; ++i) gates.push_back(&PlaceStep(GateType(), {i * 1400, 0}));
+        for (int i = 0; i < 3; ++i) {
+            SignalRec& piece = WireStep({{i * 1400, 2800}, {i * 1400, 3080}});
+            NameStep(piece, "CLK");
+            pieces.push_back(&piece);
+        }
+    }
+    design->currentPage = 1;
+    for (size_t i = 0; i + 1 < gates.size(); ++i) {
+        if (gates[i]->page == gates[i + 1]->page) Wire(*gates[i], 3, *gates[i + 1], 1);
+    }
+    ASSERT_EQ(pieces[2]->groupHead, pieces[0]);
+    ASSERT_EQ(pieces[5]->groupHead, pieces[3]);
+    agree("nothing marked");
+
+    const struct {
+        const char* what;
+        std::function<void()> step;
+    } steps[] = {
+        {"against the lists' order, pieces of a group without its head",
+         [&] {
+             mark(*gates[6]);
+             mark(*gates[1]->Pin(3)->signal);
+             mark(*gates[2]);
+             mark(*pieces[5]);
+             mark(*pieces[4]);
+             mark(*pieces[2]);
+             mark(*gates[5]->Pin(1)->signal);
+         }},
+        {"the head too, and a flag cleared by other means",
+         [&] {
+             mark(*pieces[0]);
+             mark(*pieces[3]);
+             gates[2]->flags.Clear(DeviceFlag::Changed);
+             pieces[4]->flags.Clear(SignalFlag::Changed);
+         }},
+        {"what was marked deleted, the rest of the group with a new head",
+         [&] {
+             DeleteObjects(*design, kAllPages, DeleteMode::Marked);
+             mark(*gates[0]);
+             for (SignalRec& record : SignalsOf(*design)) {
+                 if (record.page == 2 || &record == design->lastSignal) mark(record);
+             }
+         }},
+        {"undone and done again",
+         [&] {
+             ClearUndoMarks(*design);
+             SelectDevice(*gates[3], true, RedrawMode::None);
+             SelectSignal(*gates[0]->Pin(3)->signal, true, RedrawMode::None);
+             ASSERT_TRUE(DeleteObjects(*design, 1, DeleteMode::Selected));
+             CctUndo(*design);
+             CctRedo(*design);
+             CctUndo(*design);
+             for (DeviceRec& device : DevicesOf(*design)) {
+                 if (device.page == 1) mark(device);
+             }
+             for (SignalRec& record : SignalsOf(*design)) {
+                 if (record.page == 1) mark(record);
+             }
+         }},
+    };
+    for (const auto& s : steps) {
+        s.step();
+        agree(s.what);
+    }
+    EXPECT_EQ(CheckReport(), "");
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "modules/clients/drawing_interface.h"
 #include "modules/drawing/circuits/circuit.h"
 #include "modules/drawing/copying/copy_circuit.h"
+#include "modules/drawing/records/factory.h"
 #include "modules/drawing/undo/delete_objects.h"
 #include "modules/drawing/undo/undo.h"
 #include "tests/modules/drawing/support/design_fixture.h"
@@ -107,6 +109,24 @@ TEST_F(UndoMarks, AgreeWithTheFlagsWhateverBecomesOfTheRecords) {
     ClearUndoMarks(*design);
     EXPECT_TRUE(MarkedDevices(*design).empty());
     EXPECT_TRUE(MarkedSignals(*design).empty());
+}
+
+// The heap mostly hands a freed record's memory straight to the next record of its size, so a
+// place that a freed record kept would hold the new one a second time.
+TEST_F(UndoMarks, ARecordMadeWhereAFreedOneWasIsHeldOnce) {
+    Mark(*gates[0]);  // The list keeps its places while it holds any record.
+    const auto markedNew = [&] {
+        auto* device = NewObject<DeviceRec>();
+        device->circuit = design;
+        Mark(*device);
+        return device;
+    };
+    FreeObject(markedNew());
+    DeviceRec* made = markedNew();
+    const std::vector<DeviceRec*> marked = MarkedDevices(*design);
+    EXPECT_EQ(std::count(marked.begin(), marked.end(), made), 1);
+    FreeObject(made);
+    EXPECT_EQ(MarkedDevices(*design), std::vector{gates[0]});
 }
 
 }  // namespace
