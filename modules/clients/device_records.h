@@ -186,6 +186,7 @@ struct DeviceRec : AnyDevice {
     int32_t number = kUnnumbered;  // Within the circuit, from 0; finds its instance records.
     int32_t token = 0;             // Identifies it in its circuit across edits and undo.
     UndoMarkSlot undoMark;
+    PageEdgeSlot pageEdge;
     Orientation orientation = Orientation::East;
     LPNT position = {};  // The symbol's top-left corner.
     LRCT body = {};

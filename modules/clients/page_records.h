@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/util/flags.h"
 #include "core/util/geometry.h"
@@ -38,11 +39,19 @@ using PageFlags = Flags<PageFlag>;
 // The union of the areas of the drawn objects of a page, kept up to date by the edits so that the
 // page's extent needs no walk over every object. The objects whose area reached the frame's edge
 // when it was last found or grown are listed with that area: an object off the edge can go or move
-// inward without shrinking the frame, and one on it only where it leaves the edge.
+// inward without shrinking the frame, and one on it only where it leaves the edge. Each listed
+// object knows its place in the list (PageEdgeSlot), and the list may still hold some that the
+// frame has since grown past.
 struct PageContentFrame {
+    struct OnEdge {
+        const Record* object = nullptr;
+        LRCT area;
+    };
+
     bool known = false;
     LRCT frame = {};
-    std::unordered_map<const Record*, LRCT> onEdge;
+    std::vector<OnEdge> onEdge;
+    size_t pruneAt = 0;  // The length at which those off the edge are dropped.
 };
 
 struct PageRec : Record {
@@ -98,6 +107,7 @@ struct MiscItem : Record {
     MiscFlags flags;
     int32_t token = 0;  // Identifies it in its circuit across edits and undo.
     UndoMarkSlot undoMark;
+    PageEdgeSlot pageEdge;
     int page = 1;
     LRCT frame = {};
 

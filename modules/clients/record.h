@@ -37,6 +37,14 @@ struct UndoMarkSlot {
     uint32_t place = 0;
 };
 
+// Where the drawing module's page extent lists a device, signal, text or picture among the objects
+// on the edges of its page's frame, from 1. The list itself has the last word: a place where it
+// holds another object, or none, means that the object is not listed. So the place needs no
+// clearing when the list changes, and a copy may take it along.
+struct PageEdgeSlot {
+    uint32_t place = 0;
+};
+
 struct Record {
     Kind kind;
 

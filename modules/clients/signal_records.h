@@ -178,6 +178,7 @@ struct SignalRec : AnySignal {
     int32_t number = 0;               // Within the circuit, from 0; finds its instance records.
     int32_t token = 0;                // Identifies it in its circuit across edits and undo.
     UndoMarkSlot undoMark;
+    PageEdgeSlot pageEdge;
     LRCT frame = {};
     // Of a group head: grows along the circuit's list, so that a few heads can be put in its order
     // without walking it.

@@ -31,8 +31,35 @@ Share ShareOf(const Record& object) {
     return {};
 }
 
-bool IsTracked(const Record& object) {
-    return object.as<DeviceRec>() || object.as<SignalRec>() || object.as<MiscItem>();
+PageEdgeSlot* SlotOf(const Record& object) {
+    auto& record = const_cast<Record&>(object);
+    if (auto* device = record.as<DeviceRec>()) return &device->pageEdge;
+    if (auto* signal = record.as<SignalRec>()) return &signal->pageEdge;
+    if (auto* item = record.as<MiscItem>()) return &item->pageEdge;
+    return nullptr;
+}
+
+constexpr size_t kNotListed = SIZE_MAX;
+
+// Where the page lists the object among those on its edges.
+size_t PlaceOf(const PageContentFrame& contents, const PageEdgeSlot& slot, const Record& object) {
+    const size_t at = size_t{slot.place} - 1;
+    return slot.place != 0 && at < contents.onEdge.size() && contents.onEdge[at].object == &object
+               ? at
+               : kNotListed;
+}
+
+void List(PageContentFrame& contents, const Record& object, const LRCT& area) {
+    contents.onEdge.push_back({&object, area});
+    SlotOf(object)->place = static_cast<uint32_t>(contents.onEdge.size());
+}
+
+void Unlist(PageContentFrame& contents, size_t at) {
+    if (at + 1 != contents.onEdge.size()) {
+        contents.onEdge[at] = contents.onEdge.back();
+        SlotOf(*contents.onEdge[at].object)->place = static_cast<uint32_t>(at + 1);
+    }
+    contents.onEdge.pop_back();
 }
 
 bool ReachesEdge(const LRCT& area, const LRCT& frame) {
@@ -48,14 +75,17 @@ bool KeepsEdges(const LRCT& before, const LRCT& after, const LRCT& frame) {
            (before.right < frame.right || after.right >= frame.right);
 }
 
-// Whether each edge of the frame that `area` reached is reached by some other object as well.
-bool EdgesHeldWithout(const PageContentFrame& contents, const Record& object, const LRCT& area) {
+// Whether each edge of the frame that the listed object at `at` reached is reached by some other
+// listed object as well.
+bool EdgesHeldWithout(const PageContentFrame& contents, size_t at) {
     const LRCT& frame = contents.frame;
+    const LRCT& area = contents.onEdge[at].area;
     bool top = area.top > frame.top, left = area.left > frame.left;
     bool bottom = area.bottom < frame.bottom, right = area.right < frame.right;
-    for (const auto& [other, reach] : contents.onEdge) {
+    for (size_t other = 0; other < contents.onEdge.size(); ++other) {
         if (top && left && bottom && right) return true;
-        if (other == &object) continue;
+        if (other == at) continue;
+        const LRCT& reach = contents.onEdge[other].area;
         top |= reach.top <= frame.top;
         left |= reach.left <= frame.left;
         bottom |= reach.bottom >= frame.bottom;
@@ -70,15 +100,26 @@ void Forget(PageContentFrame& contents) {
     contents.onEdge.clear();
 }
 
+// Drops the listed objects that the frame has grown past, now and then, so that the list stays
+// near the number of objects on the edges and each object added costs a constant share.
+void Prune(PageContentFrame& contents) {
+    constexpr size_t kFewest = 64;
+    if (contents.onEdge.size() < contents.pruneAt) return;
+    size_t kept = 0;
+    for (const PageContentFrame::OnEdge& entry : contents.onEdge) {
+        if (!ReachesEdge(entry.area, contents.frame)) continue;
+        SlotOf(*entry.object)->place = static_cast<uint32_t>(kept + 1);
+        contents.onEdge[kept++] = entry;
+    }
+    contents.onEdge.resize(kept);
+    contents.pruneAt = std::max(kFewest, 2 * kept);
+}
+
 void Grow(PageContentFrame& contents, const Record& object, const LRCT& area) {
     if (!contents.frame.IsEmpty() && !ReachesEdge(area, contents.frame)) return;
-    const LRCT grown = UTLRECTUNION(contents.frame, area);
-    if (grown != contents.frame) {
-        contents.frame = grown;
-        std::erase_if(contents.onEdge,
-                      [&](const auto& entry) { return !ReachesEdge(entry.second, grown); });
-    }
-    contents.onEdge[&object] = area;
+    contents.frame = UTLRECTUNION(contents.frame, area);
+    List(contents, object, area);
+    Prune(contents);
 }
 
 template <typename Visit>
@@ -95,46 +136,35 @@ void ForEachObject(CircuitRec& circuit, Visit visit) {
 // frame has since grown past are dropped now and then.
 void Survey(CircuitRec& circuit, int page, PageContentFrame& contents) {
     Forget(contents);
-    std::vector<std::pair<const Record*, LRCT>> reaching;
-    size_t pruneAt = 64;
-    const auto prune = [&] {
-        std::erase_if(reaching, [&](const auto& entry) {
-            return !ReachesEdge(entry.second, contents.frame);
-        });
-    };
+    contents.pruneAt = 0;
     ForEachObject(circuit, [&](const Record& object) {
         const Share share = ShareOf(object);
-        if (!share.drawn || share.page != page) return;
-        contents.frame = UTLRECTUNION(contents.frame, share.area);
-        if (!ReachesEdge(share.area, contents.frame)) return;
-        reaching.emplace_back(&object, share.area);
-        if (reaching.size() >= pruneAt) {
-            prune();
-            pruneAt = std::max<size_t>(64, 2 * reaching.size());
-        }
+        if (share.drawn && share.page == page) Grow(contents, object, share.area);
     });
-    prune();
-    for (const auto& [object, area] : reaching) contents.onEdge[object] = area;
+    contents.pruneAt = 0;
+    Prune(contents);
     contents.known = true;
 }
 
 }  // namespace
 
 void NoteObjectArea(CircuitRec& circuit, const Record& object) {
-    if (!IsTracked(object)) return;
+    const PageEdgeSlot* slot = SlotOf(object);
+    if (!slot) return;
     const Share share = ShareOf(object);
     for (int page = 1; page <= circuit.PageCount(); ++page) {
         PageRec* record = circuit.Page(page);
         if (!record || !record->contents.known) continue;
         PageContentFrame& contents = record->contents;
         const bool here = share.drawn && share.page == page;
-        if (const auto edge = contents.onEdge.find(&object); edge != contents.onEdge.end()) {
-            const bool keeps = here && KeepsEdges(edge->second, share.area, contents.frame);
-            if (!keeps && !EdgesHeldWithout(contents, object, edge->second)) {
+        if (const size_t at = PlaceOf(contents, *slot, object); at != kNotListed) {
+            const LRCT& before = contents.onEdge[at].area;
+            const bool keeps = here && KeepsEdges(before, share.area, contents.frame);
+            if (!keeps && !EdgesHeldWithout(contents, at)) {
                 Forget(contents);
                 continue;
             }
-            contents.onEdge.erase(edge);
+            Unlist(contents, at);
         }
         if (here) Grow(contents, object, share.area);
     }
@@ -148,13 +178,15 @@ void NoteObjectArea(const Record& object) {
 }
 
 void NoteObjectGoing(CircuitRec& circuit, const Record& object) {
+    const PageEdgeSlot* slot = SlotOf(object);
+    if (!slot || slot->place == 0) return;
     for (const auto& record : circuit.pages) {
         if (!record) continue;
         PageContentFrame& contents = record->contents;
-        const auto edge = contents.onEdge.find(&object);
-        if (edge == contents.onEdge.end()) continue;
-        if (EdgesHeldWithout(contents, object, edge->second)) {
-            contents.onEdge.erase(edge);
+        const size_t at = PlaceOf(contents, *slot, object);
+        if (at == kNotListed) continue;
+        if (EdgesHeldWithout(contents, at)) {
+            Unlist(contents, at);
         } else {
             Forget(contents);
         }

@@ -147,6 +147,35 @@ TEST_F(PageExtent, AWalkOverManyObjectsKnowsEachThatHoldsAnEdge) {
     }
 }
 
+// Each object on an edge knows its place in the page's list, and keeps that place once a fresh walk
+// has listed others instead. The part placed first stands alone, is listed first, and is inside
+// the frame once the others come; after the walk, its old place holds the part that alone holds
+// the top and left edges. The inner part goes without a walk, and the corner's going is seen.
+TEST_F(PageExtent, AnObjectNoLongerListedIsNotTakenForTheOneInItsOldPlace) {
+    const auto at = [](int down, int across) { return LPNT{down * kGridStep, across * kGridStep}; };
+    DeviceRec& inside = Place("NOT", at(20, 20));
+    ComputePageExtent(Circuit(), 1);
+    DeviceRec& corner = Place("NOT", at(4, 4));
+    Place("NOT", at(40, 40));
+    ForgetPageContents(Circuit());
+    ASSERT_EQ(PageContentArea(Circuit(), 1).Grown(kGridStep),
+              GetPageFrame(Circuit(), 1, ObjectFilter::All));
+    ASSERT_EQ(Page().contents.onEdge.front().object, &corner);
+
+    for (DeviceRec* device : {&inside, &corner}) {
+        const bool wasInside = device == &inside;
+        SelectOnly(*device);
+        DoMenuCommand(res::kCmdClear);
+        Idle();
+        if (wasInside) {
+            EXPECT_TRUE(Page().contents.known);
+        }
+        EXPECT_EQ(PageContentArea(Circuit(), 1).Grown(kGridStep),
+                  GetPageFrame(Circuit(), 1, ObjectFilter::All))
+            << (wasInside ? "inside" : "corner");
+    }
+}
+
 // A copy of part of the design takes the page's set-up, but not what the page knew of the objects
 // that it left behind.
 TEST_F(PageExtent, ACopyOfTheSelectionFindsTheExtentOfWhatItHolds) {
