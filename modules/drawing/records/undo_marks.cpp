@@ -72,6 +72,16 @@ Marks& TheMarks() {
     return marks;
 }
 
+// Puts records, each beside its place in the list, in the list's order. Edits mostly mark in that
+// order, which then needs no sorting.
+template <typename T>
+void PutInListOrder(std::vector<std::pair<uint64_t, T*>>& placed) {
+    const auto before = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(placed.begin(), placed.end(), before)) {
+        std::sort(placed.begin(), placed.end(), before);
+    }
+}
+
 bool HasMark(const DeviceRec& device) { return device.flags.Has(DeviceFlag::Changed); }
 bool HasMark(const SignalRec& signal) { return signal.flags.Has(SignalFlag::Changed); }
 bool HasMark(const MiscItem& item) { return item.flags.Has(MiscFlag::Changed); }
@@ -125,18 +135,14 @@ void ClearUndoMarks(const CircuitRec& circuit) {
 
 std::vector<DeviceRec*> MarkedDevices(const CircuitRec& circuit) {
     // Each device's place is fetched once: comparing through the records would fetch them again
-    // and again, and an edit may mark more devices than the caches hold. Edits mostly mark in the
-    // list's order, which then needs no sorting.
+    // and again, and an edit may mark more devices than the caches hold.
     std::vector<std::pair<uint64_t, DeviceRec*>> placed;
     TheMarks().devices.ForEach([&](DeviceRec& device) {
         if (device.circuit == &circuit && HasMark(device)) {
             placed.emplace_back(device.listOrder, &device);
         }
     });
-    const auto before = [](const auto& a, const auto& b) { return a.first < b.first; };
-    if (!std::is_sorted(placed.begin(), placed.end(), before)) {
-        std::sort(placed.begin(), placed.end(), before);
-    }
+    PutInListOrder(placed);
     std::vector<DeviceRec*> devices;
     devices.reserve(placed.size());
     for (const auto& [order, device] : placed) devices.push_back(device);
@@ -148,6 +154,28 @@ std::vector<SignalRec*> MarkedSignals(const CircuitRec& circuit) {
     TheMarks().signals.ForEach([&](SignalRec& signal) {
         if (signal.circuit == &circuit && HasMark(signal)) signals.push_back(&signal);
     });
+    return signals;
+}
+
+std::vector<SignalRec*> MarkedSignalsInListOrder(const CircuitRec& circuit) {
+    // Only heads know their place in the list, so the groups are put in order and then walked,
+    // each once however many of its records are marked.
+    std::vector<std::pair<uint64_t, SignalRec*>> heads;
+    TheMarks().signals.ForEach([&](SignalRec& signal) {
+        if (signal.circuit == &circuit && HasMark(signal)) {
+            heads.emplace_back(signal.groupHead->listOrder, signal.groupHead);
+        }
+    });
+    PutInListOrder(heads);
+    std::vector<SignalRec*> signals;
+    signals.reserve(heads.size());
+    const SignalRec* previous = nullptr;
+    for (const auto& [order, head] : heads) {
+        if (head == std::exchange(previous, head)) continue;
+        for (SignalRec& signal : GroupOf(*head)) {
+            if (HasMark(signal)) signals.push_back(&signal);
+        }
+    }
     return signals;
 }
 

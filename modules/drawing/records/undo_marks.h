@@ -24,6 +24,9 @@ void ClearUndoMarks(const CircuitRec& circuit);
 // particular order.
 std::vector<DeviceRec*> MarkedDevices(const CircuitRec& circuit);
 std::vector<SignalRec*> MarkedSignals(const CircuitRec& circuit);
+// The circuit's marked signal records as a walk over its signals meets them: the groups in the
+// order of their heads, and each group's records in its own order.
+std::vector<SignalRec*> MarkedSignalsInListOrder(const CircuitRec& circuit);
 // A text or picture is marked, in any circuit; they do not know their circuit.
 bool AnyItemMarked();
 

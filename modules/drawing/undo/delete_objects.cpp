@@ -1,9 +1,5 @@
 #include "modules/drawing/undo/delete_objects.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <utility>
-
 #include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/editing/deletion.h"
 #include "modules/drawing/queries/cursor_mode.h"
@@ -85,19 +81,8 @@ std::vector<DeviceRec*> DevicesToDelete(const CircuitRec& circuit, int page, Del
 
 std::vector<SignalRec*> SignalsToDelete(const CircuitRec& circuit, int page, DeleteMode mode) {
     if (mode != DeleteMode::Marked) return Chosen(SignalsOf(circuit), page, mode);
-    // The heads rise in list order along the circuit's list, and each is followed by its group.
-    std::vector<std::pair<uint64_t, SignalRec*>> heads;
-    for (SignalRec* signal : MarkedSignals(circuit)) {
-        heads.emplace_back(signal->groupHead->listOrder, signal->groupHead);
-    }
-    std::sort(heads.begin(), heads.end());
-    heads.erase(std::unique(heads.begin(), heads.end()), heads.end());
-    std::vector<SignalRec*> signals;
-    for (const auto& [order, head] : heads) {
-        for (SignalRec& record : GroupOf(*head)) {
-            if (IsChosen(record, page, mode)) signals.push_back(&record);
-        }
-    }
+    std::vector<SignalRec*> signals = MarkedSignalsInListOrder(circuit);
+    std::erase_if(signals, [&](const SignalRec* signal) { return !IsChosen(*signal, page, mode); });
     return signals;
 }
 
@@ -138,11 +123,13 @@ bool DeleteObjects(CircuitRec& circuit, int page, DeleteMode mode) {
     DeleteDevices(circuit, devices, RedrawMode::Invalidate,
                   [&](const SignalRec& signal) { return IsChosen(signal, page, mode); });
     DeleteSignals(circuit, page, mode);
-    for (MiscPictRec* picture : Chosen(PicturesOf(circuit), page, mode)) {
-        DeleteMiscPicture(circuit, *picture, RedrawMode::Invalidate);
-    }
-    for (MiscTextRec* text : Chosen(TextsOf(circuit), page, mode)) {
-        DeleteMiscText(circuit, *text, RedrawMode::Invalidate);
+    if (mode != DeleteMode::Marked || AnyItemMarked()) {
+        for (MiscPictRec* picture : Chosen(PicturesOf(circuit), page, mode)) {
+            DeleteMiscPicture(circuit, *picture, RedrawMode::Invalidate);
+        }
+        for (MiscTextRec* text : Chosen(TextsOf(circuit), page, mode)) {
+            DeleteMiscText(circuit, *text, RedrawMode::Invalidate);
+        }
     }
     if (mode == DeleteMode::Selected) UndoClearOpen(circuit);
     return true;

@@ -148,9 +148,7 @@ bool SavesSignalsInListOrder(const CircuitRec& circuit) {
 }
 
 std::vector<int32_t> MarkedSignalTokensInListOrder(const CircuitRec& circuit) {
-    std::vector<SignalRec*> signals = MarkedSignals(circuit);
-    std::sort(signals.begin(), signals.end(),
-              [](const SignalRec* a, const SignalRec* b) { return a->listOrder < b->listOrder; });
+    const std::vector<SignalRec*> signals = MarkedSignalsInListOrder(circuit);
     std::vector<int32_t> tokens;
     tokens.reserve(signals.size());
     for (const SignalRec* signal : signals) tokens.push_back(signal->token);

@@ -42,7 +42,7 @@ bool ApplyToNet(const EvlEvent& event, AnySignal& net) {
 }
 
 // What a driving event's pin puts on the net; null for an event that drives no pin.
-PinValues* DrivenBy(const Runs& runs, const EvlEvent& event) {
+[[gnu::always_inline]] inline PinValues* DrivenBy(const Runs& runs, const EvlEvent& event) {
     if (!event.device) return nullptr;
     // Most events come from the net's driver, whose pin the net's entry names.
     if (event.targetIndex >= 0 && event.deviceIndex >= 0) {
@@ -61,7 +61,8 @@ PinValues* DrivenBy(const Runs& runs, const EvlEvent& event) {
 }
 
 // Whether it changed anything.
-bool EvlApplyEvent(const Runs& runs, const EvlEvent& event, AnySignal& net, NetState& state) {
+[[gnu::always_inline]] inline bool EvlApplyEvent(const Runs& runs, const EvlEvent& event,
+                                                 AnySignal& net, NetState& state) {
     PinValues* pin = DrivenBy(runs, event);
     if (!pin) return ApplyToNet(event, net);
     state.work &= static_cast<uint8_t>(~kValueChangedWork);

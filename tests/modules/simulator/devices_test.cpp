@@ -184,6 +184,32 @@ TEST_F(TwoWay, AClosedSwitchJoinsItsNets) {
     EXPECT_EQ(Sides("Z1"), "Z1");
 }
 
+// Opening switches changes nets without events of their own. Shown, they keep those changes in
+// the history in the order in which the step queued them, as every change of one time.
+TEST_F(TwoWay, ChangesThatSwitchesMakeKeepTheirOrderInTheHistory) {
+    const Nets opened = Words("p q r s");
+    std::vector<DeviceRec*> switches;
+    for (const char* nets : {"a p", "b q", "a r", "b s"}) {
+        switches.push_back(&Add(Spst, "bb", nets));
+        switches.back()->flags.Set(DeviceFlag::State);
+    }
+    Sides("10");
+    int row = 0;
+    for (const std::string& net : opened) Net(net).Show(reinterpret_cast<timing::TDISPSIG*>(&row));
+    for (DeviceRec* device : switches) Throw(*device);
+    Settle();
+    std::string history;
+    for (const EvlEvent* event = design->sim.head; event; event = event->later) {
+        for (const std::string& net : opened) {
+            if (event->target == &Net(net)) {
+                history += net + std::to_string(static_cast<int>(event->value));
+            }
+        }
+    }
+    EXPECT_EQ(history, "s3r3q3p3");
+    for (const std::string& net : opened) Net(net).Show(nullptr);
+}
+
 TEST_F(TwoWay, AChangeoverJoinsItsCommonToOneThrow) {
     Inputs({"common"});
     DeviceRec& spdt = Add(Spdt, "bbb", "a b common");

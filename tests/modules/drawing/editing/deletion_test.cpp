@@ -4,6 +4,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "modules/clients/drawing_interface.h"
 #include "modules/drawing/circuits/pages.h"
 #include "modules/drawing/circuits/port_table.h"
 #include "modules/drawing/editing/construction.h"
@@ -207,7 +208,50 @@ TEST_F(Deleting, PiecesOfOneNameLeaveTheRestOfTheirGroupInOrder) {
         CctUndo(*design);
         EXPECT_EQ(Nets(), before) << deleted;
         EXPECT_EQ(CheckReport(), "") << deleted;
+        // Redo finds the pieces again among the rest of their group.
+        const auto after = Nets();
+        CctRedo(*design);
+        std::string redone;
+        if (const SignalRec* clk = LookupSignalByName(*design, name)) {
+            for (const SignalRec& record : GroupOf(*clk)) {
+                redone += static_cast<char>('0' + pieceOf(record));
+            }
+        }
+        EXPECT_EQ(redone, kept) << deleted;
+        EXPECT_EQ(CheckReport(), "") << deleted;
+        CctUndo(*design);
+        EXPECT_EQ(Nets(), after) << deleted;
     }
+}
+
+TEST_F(Deleting, TheMarkedObjectsOfOnePageGoAndThoseOfOthersStay) {
+    CctAddPage(*design);
+    std::vector<DeviceRec*> gates;
+    std::vector<SignalRec*> wires;
+    for (int page = 1; page <= 2; ++page) {
+        design->currentPage = page;
+        gates.push_back(&PlaceStep(GateType(), {0, 0}));
+        wires.push_back(&WireStep({{0, 2800}, {0, 3080}}));
+        SxmAddMiscText(*design, page, {}, {}, {0, 4200}, "Note", RedrawMode::None);
+    }
+    const auto pagesOf = [this] {
+        std::string pages;
+        for (const DeviceRec& device : DevicesOf(*design)) pages += std::to_string(device.page);
+        pages += " ";
+        for (const SignalRec& signal : SignalsOf(*design)) pages += std::to_string(signal.page);
+        pages += " ";
+        for (const MiscTextRec& text : TextsOf(*design)) pages += std::to_string(text.page);
+        return pages;
+    };
+    std::string kept = pagesOf();
+    std::erase(kept, '2');
+    for (DeviceRec* gate : gates) MarkObjChanged(*design, *gate);
+    for (SignalRec* wire : wires) MarkObjChanged(*design, *wire);
+    for (MiscTextRec& text : TextsOf(*design)) MarkObjChanged(*design, text);
+
+    ASSERT_TRUE(DeleteObjects(*design, 2, DeleteMode::Marked));
+    EXPECT_EQ(pagesOf(), kept);
+    EXPECT_EQ(CheckReport(), "");
 }
 
 TEST_F(Deleting, PageConnectorsOfOneNameLeaveTheRestOfTheirNetInOrder) {

@@ -33,6 +33,10 @@ std::string MarkDisagreements(const CircuitRec& circuit) {
     for (SignalRec& signal : SignalsOf(circuit)) {
         if (signal.flags.Has(SignalFlag::Changed)) signals.push_back(&signal);
     }
+    const std::vector<SignalRec*> inOrder = MarkedSignalsInListOrder(circuit);
+    if (inOrder != signals) {
+        report += "signals in order" + Tokens(inOrder) + ", listed" + Tokens(signals) + "\n";
+    }
     std::vector<SignalRec*> markedSignals = MarkedSignals(circuit);
     std::sort(signals.begin(), signals.end());
     std::sort(markedSignals.begin(), markedSignals.end());

@@ -8,8 +8,8 @@
 namespace drawing {
 
 // Where the marks answer otherwise than a walk would, one line each; empty when they agree. The
-// marked devices must come in the list's order, the signals each once in any order, and a marked
-// text or picture must count as one.
+// marked devices must come in the list's order, the signals each once in any order and also in the
+// list's order where asked for so, and a marked text or picture must count as one.
 std::string MarkDisagreements(const CircuitRec& circuit);
 
 }  // namespace drawing
