@@ -86,17 +86,20 @@ std::vector<SignalRec*> SignalsToDelete(const CircuitRec& circuit, int page, Del
     return signals;
 }
 
-void MarkSelection(CircuitRec& circuit, int page) {
+std::vector<DeviceRec*> MarkSelection(CircuitRec& circuit, int page) {
     const auto mark = [&](const auto& objects) {
-        for (Record* object : Chosen(objects, page, DeleteMode::Selected)) {
+        auto chosen = Chosen(objects, page, DeleteMode::Selected);
+        for (Record* object : chosen) {
             const auto* device = object->as<DeviceRec>();
             if (!device || !device->firstInstance) MarkObjChanged(circuit, *object);
         }
+        return chosen;
     };
-    mark(DevicesOf(circuit));
+    std::vector<DeviceRec*> devices = mark(DevicesOf(circuit));
     mark(SignalsOf(circuit));
     mark(PicturesOf(circuit));
     mark(TextsOf(circuit));
+    return devices;
 }
 
 bool DeleteObjects(CircuitRec& circuit, int page, DeleteMode mode) {
@@ -106,13 +109,18 @@ bool DeleteObjects(CircuitRec& circuit, int page, DeleteMode mode) {
         return false;
     }
     const ScopedWaitCursor cursor;
+    std::vector<DeviceRec*> devices;
     if (mode == DeleteMode::Selected) {
         UndoOpen(circuit, page, UndoOperation::Delete);
-        MarkSelection(circuit, page);
+        // Saving the step leaves the selection as it is, so the devices it chose are those that
+        // go, and a large design's devices are not looked at twice.
+        devices = MarkSelection(circuit, page);
         if (!UndoCommit(circuit)) return false;
+    } else {
+        devices = DevicesToDelete(circuit, page, mode);
     }
 
-    DeleteDevices(circuit, DevicesToDelete(circuit, page, mode), RedrawMode::Invalidate,
+    DeleteDevices(circuit, devices, RedrawMode::Invalidate,
                   [&](const SignalRec& signal) { return IsChosen(signal, page, mode); });
     DeleteSignals(circuit, page, mode);
     if (mode != DeleteMode::Marked || AnyItemMarked()) {

@@ -22,6 +22,8 @@ std::vector<DeviceRec*> DevicesToDelete(const CircuitRec& circuit, int page, Del
 std::vector<SignalRec*> SignalsToDelete(const CircuitRec& circuit, int page, DeleteMode mode);
 
 // Sets the change mark of everything selected on the page (-1 for all) that can be deleted.
-void MarkSelection(CircuitRec& circuit, int page);
+// Answers the selected devices in the circuit's order, those with instances too, which it leaves
+// unmarked.
+std::vector<DeviceRec*> MarkSelection(CircuitRec& circuit, int page);
 
 }  // namespace drawing

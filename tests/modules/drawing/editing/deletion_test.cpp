@@ -299,6 +299,44 @@ TEST_F(Deleting, PageConnectorsOfOneNameLeaveTheRestOfTheirNetInOrder) {
     }
 }
 
+// A delete of the selection takes the devices it saved for Undo: the selected ones of its page,
+// from anywhere in the list, and no others; Undo brings back just those.
+TEST_F(Deleting, ADeleteOfTheSelectionTakesTheSelectedDevicesOfItsPageAlone) {
+    ASSERT_TRUE(CctAddPage(*design));
+    std::vector<DeviceRec*> gates;
+    for (const int page : {1, 2, 1}) {
+        for (int i = 0; i < 3; ++i) {
+            gates.push_back(
+                AddDevice(*design, GateType(), {.page = page, .position = {i * 1400, 0}}));
+            ASSERT_NE(gates.back(), nullptr);
+        }
+    }
+    Wire(*gates[0], 3, *gates[1], 1);
+    const std::string chosen = "x.xxx.x.x";  // the first, last and middle, and some of page 2
+    for (size_t i = 0; i < gates.size(); ++i) {
+        SelectDevice(*gates[i], chosen[i] == 'x', RedrawMode::None);
+    }
+    const auto tokens = [&] {
+        std::vector<int32_t> found;
+        for (const DeviceRec& device : DevicesOf(*design)) found.push_back(device.token);
+        return found;
+    };
+    const std::vector<int32_t> before = tokens();
+    std::vector<int32_t> kept;
+    for (size_t i = 0; i < gates.size(); ++i) {
+        if (chosen[i] == '.' || gates[i]->page != 1) kept.push_back(gates[i]->token);
+    }
+
+    ASSERT_TRUE(DeleteObjects(*design, 1, DeleteMode::Selected));
+    EXPECT_EQ(tokens(), kept);
+    EXPECT_EQ(CheckReport(), "");
+    CctUndo(*design);
+    std::vector<int32_t> restored = tokens();
+    std::sort(restored.begin(), restored.end());
+    EXPECT_EQ(restored, before);
+    EXPECT_EQ(CheckReport(), "");
+}
+
 // An undo step takes its objects from the undo marks; they must be what a walk of the lists for the
 // change mark finds, in the lists' order, on each page.
 TEST_F(Deleting, AnUndoStepTakesAwayWhatAWalkForTheChangeMarkFinds) {
