@@ -16,23 +16,27 @@ std::string Tokens(const std::vector<T*>& records) {
     return text;
 }
 
+// The records of the list that carry the flag, in the list's order.
+template <typename Range, typename Flag>
+std::vector<typename Range::Element*> Flagged(const Range& objects, Flag flag) {
+    std::vector<typename Range::Element*> flagged;
+    for (auto& object : objects) {
+        if (object.flags.Has(flag)) flagged.push_back(&object);
+    }
+    return flagged;
+}
+
 }  // namespace
 
 std::string MarkDisagreements(const CircuitRec& circuit) {
     std::string report;
-    std::vector<DeviceRec*> devices;
-    for (DeviceRec& device : DevicesOf(circuit)) {
-        if (device.flags.Has(DeviceFlag::Changed)) devices.push_back(&device);
-    }
+    const std::vector<DeviceRec*> devices = Flagged(DevicesOf(circuit), DeviceFlag::Changed);
     const std::vector<DeviceRec*> markedDevices = MarkedDevices(circuit);
     if (markedDevices != devices) {
         report += "devices marked" + Tokens(markedDevices) + ", listed" + Tokens(devices) + "\n";
     }
 
-    std::vector<SignalRec*> signals;
-    for (SignalRec& signal : SignalsOf(circuit)) {
-        if (signal.flags.Has(SignalFlag::Changed)) signals.push_back(&signal);
-    }
+    std::vector<SignalRec*> signals = Flagged(SignalsOf(circuit), SignalFlag::Changed);
     const std::vector<SignalRec*> inOrder = MarkedSignalsInListOrder(circuit);
     if (inOrder != signals) {
         report += "signals in order" + Tokens(inOrder) + ", listed" + Tokens(signals) + "\n";
