@@ -105,6 +105,8 @@ void ObjectCopier::CopySignals() {
     if (keepsOrder) RestoreSignalOrder(destination_);
 
     if (joinedPinCopies_ == joinedPins_) return;
+    // Each pin left waiting may become a net of its own that takes its pending changes along.
+    if (source_.sim.next) netCopies_.reserve(netCopies_.size() + joinedPins_ - joinedPinCopies_);
     for (size_t i = 0; i < devices_.size(); ++i) {
         const DeviceRec& copy = *deviceCopies_[i];
         for (const PinRec& pin : PinsOfDevice(*devices_[i])) {
