@@ -138,11 +138,8 @@ void Survey(CircuitRec& circuit, int page, PageContentFrame& contents) {
     Forget(contents);
     contents.pruneAt = 0;
     ForEachObject(circuit, [&](const Record& object) {
-        // The areas of the other pages' objects stay unread: a large design does not fit the
-        // caches, and each would be one more fetch.
-        if (ObjectPageNumber(&object) != page) return;
         const Share share = ShareOf(object);
-        if (share.drawn) Grow(contents, object, share.area);
+        if (share.drawn && share.page == page) Grow(contents, object, share.area);
     });
     contents.pruneAt = 0;
     Prune(contents);
