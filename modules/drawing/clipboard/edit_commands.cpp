@@ -116,8 +116,9 @@ void Paste(CircuitRec& circuit) {
 }
 
 void Clear(CircuitRec& circuit) {
-    if (!SubCircuitHasOpenPages(circuit, true, false)) {
-        DeleteObjects(circuit, circuit.currentPage, DeleteMode::Selected);
+    SelectionToDelete selection = FindSelectionToDelete(circuit, circuit.currentPage);
+    if (!selection.subCircuitOpen) {
+        DeleteSelection(circuit, circuit.currentPage, std::move(selection.devices));
     } else if (Dialogs().AskRes(res::kAskDeleteOpenSubCircuits)) {
         UndoClear(circuit);
         DeleteObjects(circuit, circuit.currentPage, DeleteMode::SelectedInStep);

@@ -35,6 +35,55 @@ constexpr ErrorCode kErrDeviceHasInstances = 8233;
 constexpr ErrorCode kErrPictureNotFound = 8240;
 constexpr ErrorCode kErrTextNotFound = 8241;
 
+// A large delete visits the same records in several passes, and in a large design each pass finds
+// them gone from the cache. Each pass asks for the records of the objects some places ahead, and
+// for those that these records point to a few places ahead, so that their loads overlap rather
+// than wait one after another.
+constexpr size_t kFarAhead = 8;
+constexpr size_t kNearAhead = 4;
+
+template <typename Record>
+void Prefetch(const Record* record) {
+    if (!record) return;
+    constexpr size_t kLine = 64;
+    const auto* bytes = reinterpret_cast<const char*>(record);
+    for (size_t at = 0; at < sizeof(Record); at += kLine) __builtin_prefetch(bytes + at);
+}
+
+// Calls `visit` for each object in turn, having asked for what `far` names of the object
+// kFarAhead places on and for what `near` names of the one kNearAhead places on.
+template <typename Object, typename Far, typename Near, typename Visit>
+void VisitAhead(std::span<Object* const> objects, Far far, Near near, Visit visit) {
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (i + kFarAhead < objects.size()) far(*objects[i + kFarAhead]);
+        if (i + kNearAhead < objects.size()) near(*objects[i + kNearAhead]);
+        visit(*objects[i]);
+    }
+}
+
+void PrefetchDevice(const DeviceRec& device) { Prefetch(&device); }
+void PrefetchPinSlots(const DeviceRec& device) { Prefetch(device.pins.data()); }
+void PrefetchPins(const DeviceRec& device) {
+    for (const PinRec* pin : device.pins) Prefetch(pin);
+}
+void PrefetchDeviceState(const DeviceRec& device) { Prefetch(&*device.state); }
+void PrefetchSignal(const SignalRec& signal) { Prefetch(&signal); }
+void PrefetchSignalWires(const SignalRec& signal) { Prefetch(signal.segments); }
+// What taking a signal away touches besides its record.
+void PrefetchSignalLinks(const SignalRec& signal) {
+    Prefetch(signal.prev);
+    Prefetch(signal.next);
+    Prefetch(&*signal.state);
+}
+// What freeing a device touches besides its record.
+void PrefetchDeviceLinks(const DeviceRec& device) {
+    PrefetchPins(device);
+    Prefetch(device.prev);
+    Prefetch(device.next);
+    Prefetch(device.prevOfType);
+    Prefetch(device.nextOfType);
+}
+
 bool DrawsNow(const CircuitRec& circuit, int page, RedrawMode mode) {
     return mode == RedrawMode::Now && Editor().PageWindowUsable(circuit, page);
 }
@@ -96,6 +145,12 @@ void DeleteEmptySignals(CircuitRec& circuit, std::span<SignalRec* const> signals
     for (size_t i = 0; i < signals.size(); ++i) byGroup[filled[groupOf[i]]++] = signals[i];
 
     for (size_t number = 0; number < groupCount; ++number) {
+        if (groupStart[number] + kFarAhead < byGroup.size()) {
+            PrefetchSignal(*byGroup[groupStart[number] + kFarAhead]);
+        }
+        if (groupStart[number] + kNearAhead < byGroup.size()) {
+            PrefetchSignalLinks(*byGroup[groupStart[number] + kNearAhead]);
+        }
         const std::span<SignalRec* const> group(byGroup.data() + groupStart[number],
                                                 groupStart[number + 1] - groupStart[number]);
         SignalRec* const head = group.front()->groupHead;
@@ -133,27 +188,28 @@ void DetachDevices(CircuitRec& circuit, std::span<DeviceRec* const> devices, Red
                    const SignalTest& goesToo) {
     SignalTracker touched;
     SignalTracker toRename;
-    for (DeviceRec* device : devices) {
-        for (PinRec& pin : PinsOfDevice(*device)) {
+    VisitAhead(devices, PrefetchPinSlots, PrefetchPins, [&](DeviceRec& device) {
+        for (PinRec& pin : PinsOfDevice(device)) {
             SignalRec* signal = std::exchange(pin.signal, nullptr);
             if (!signal) continue;
             touched.Track(*signal);
-            if (IsNonPartDevice(device) || IsNamingPin(pin) || IsBusMemberPin(pin)) {
+            if (IsNonPartDevice(&device) || IsNamingPin(pin) || IsBusMemberPin(pin)) {
                 toRename.Track(*signal);
             }
         }
-    }
+    });
 
     // Whether a signal is left empty depends on its own pins and wires alone, so it is seen while
     // the record is at hand.
     std::vector<SignalRec*> empty;
-    for (SignalRec* signal : touched.Survivors()) {
-        if (DrawsNow(circuit, signal->page, mode)) {
-            Editor().EraseSignalFull(circuit, *signal, kSignalOwnPage);
+    const std::vector<SignalRec*> detached = touched.Survivors();
+    VisitAhead(std::span(detached), PrefetchSignal, PrefetchSignalWires, [&](SignalRec& signal) {
+        if (DrawsNow(circuit, signal.page, mode)) {
+            Editor().EraseSignalFull(circuit, signal, kSignalOwnPage);
         }
-        DropDetachedPins(*signal, StubsOfDetachedPins::KeepThoseThatJoin);
-        if (!signal->firstPin && !signal->segments) empty.push_back(signal);
-    }
+        DropDetachedPins(signal, StubsOfDetachedPins::KeepThoseThatJoin);
+        if (!signal.firstPin && !signal.segments) empty.push_back(&signal);
+    });
     SignalTracker toRegroup;
     DeleteEmptySignals(circuit, empty, mode, toRegroup);
     std::vector<SignalRec*> renamed;
@@ -238,16 +294,17 @@ void DeleteDevices(CircuitRec& circuit, std::span<DeviceRec* const> devices, Red
                    const SignalTest& goesToo) {
     if (circuit.IsInstance()) return ErrorSet(kErrDeleteInInstance, &circuit);
     std::vector<DeviceRec*> doomed;
-    for (DeviceRec* device : devices) {
-        if (device->firstInstance) {
-            ErrorSet(kErrDeviceHasInstances, device);
-            continue;
+    VisitAhead(devices, PrefetchDevice, PrefetchDeviceState, [&](DeviceRec& device) {
+        if (device.firstInstance) {
+            ErrorSet(kErrDeviceHasInstances, &device);
+            return;
         }
-        AnnounceDeletion(circuit, *device, mode);
-        doomed.push_back(device);
-    }
+        AnnounceDeletion(circuit, device, mode);
+        doomed.push_back(&device);
+    });
     DetachDevices(circuit, doomed, mode, goesToo);
-    for (DeviceRec* device : doomed) FreeDevice(circuit, *device);
+    VisitAhead(std::span<DeviceRec* const>(doomed), PrefetchDevice, PrefetchDeviceLinks,
+               [&](DeviceRec& device) { FreeDevice(circuit, device); });
 }
 
 namespace {

@@ -1,11 +1,14 @@
 #include "modules/drawing/undo/delete_objects.h"
 
+#include <span>
+
 #include "modules/drawing/circuits/change_queue.h"
 #include "modules/drawing/editing/deletion.h"
 #include "modules/drawing/queries/cursor_mode.h"
 #include "modules/drawing/records/error_state.h"
 #include "modules/drawing/records/undo_marks.h"
 #include "modules/drawing/selection/contents.h"
+#include "modules/drawing/selection/hierarchy_queries.h"
 #include "modules/drawing/signals/signal_tracker.h"
 #include "modules/drawing/undo/undo.h"
 
@@ -86,23 +89,25 @@ std::vector<SignalRec*> SignalsToDelete(const CircuitRec& circuit, int page, Del
     return signals;
 }
 
-std::vector<DeviceRec*> MarkSelection(CircuitRec& circuit, int page) {
+namespace {
+
+void MarkSelectedObjects(CircuitRec& circuit, int page, std::span<DeviceRec* const> devices) {
+    for (DeviceRec* device : devices) {
+        if (!device->firstInstance) MarkObjChanged(circuit, *device);
+    }
     const auto mark = [&](const auto& objects) {
-        auto chosen = Chosen(objects, page, DeleteMode::Selected);
-        for (Record* object : chosen) {
-            const auto* device = object->as<DeviceRec>();
-            if (!device || !device->firstInstance) MarkObjChanged(circuit, *object);
+        for (Record* object : Chosen(objects, page, DeleteMode::Selected)) {
+            MarkObjChanged(circuit, *object);
         }
-        return chosen;
     };
-    std::vector<DeviceRec*> devices = mark(DevicesOf(circuit));
     mark(SignalsOf(circuit));
     mark(PicturesOf(circuit));
     mark(TextsOf(circuit));
-    return devices;
 }
 
-bool DeleteObjects(CircuitRec& circuit, int page, DeleteMode mode) {
+// `selected` holds the devices when the caller has chosen them already.
+bool DeleteChosen(CircuitRec& circuit, int page, DeleteMode mode,
+                  std::vector<DeviceRec*>* selected) {
     MarkDesignChanged(circuit, ChangeLevel::Structure);
     if (circuit.IsInstance()) {
         ErrorSet(kErrDeleteInInstance, &circuit);
@@ -114,7 +119,12 @@ bool DeleteObjects(CircuitRec& circuit, int page, DeleteMode mode) {
         UndoOpen(circuit, page, UndoOperation::Delete);
         // Saving the step leaves the selection as it is, so the devices it chose are those that
         // go, and a large design's devices are not looked at twice.
-        devices = MarkSelection(circuit, page);
+        if (selected) {
+            devices = std::move(*selected);
+            MarkSelectedObjects(circuit, page, devices);
+        } else {
+            devices = MarkSelection(circuit, page);
+        }
         if (!UndoCommit(circuit)) return false;
     } else {
         devices = DevicesToDelete(circuit, page, mode);
@@ -133,6 +143,34 @@ bool DeleteObjects(CircuitRec& circuit, int page, DeleteMode mode) {
     }
     if (mode == DeleteMode::Selected) UndoClearOpen(circuit);
     return true;
+}
+
+}  // namespace
+
+std::vector<DeviceRec*> MarkSelection(CircuitRec& circuit, int page) {
+    std::vector<DeviceRec*> devices = Chosen(DevicesOf(circuit), page, DeleteMode::Selected);
+    MarkSelectedObjects(circuit, page, devices);
+    return devices;
+}
+
+bool DeleteObjects(CircuitRec& circuit, int page, DeleteMode mode) {
+    return DeleteChosen(circuit, page, mode, nullptr);
+}
+
+SelectionToDelete FindSelectionToDelete(CircuitRec& circuit, int page) {
+    SelectionToDelete selection;
+    for (DeviceRec& device : DevicesOf(circuit)) {
+        if (!device.flags.Has(DeviceFlag::Selected)) continue;
+        if (DeviceSubCircuitOpen(device, false)) {
+            return {.subCircuitOpen = true};
+        }
+        if (IsChosen(device, page, DeleteMode::Selected)) selection.devices.push_back(&device);
+    }
+    return selection;
+}
+
+bool DeleteSelection(CircuitRec& circuit, int page, std::vector<DeviceRec*> devices) {
+    return DeleteChosen(circuit, page, DeleteMode::Selected, &devices);
 }
 
 }  // namespace drawing

@@ -17,6 +17,18 @@ enum class DeleteMode {
 // Page -1 is every page. False when nothing was deleted because the step was refused.
 bool DeleteObjects(CircuitRec& circuit, int page, DeleteMode mode);
 
+// What a Clear of the page's selection would take, found in one walk over the circuit's devices:
+// a large design's devices are not looked at once for the question and again for the delete.
+struct SelectionToDelete {
+    std::vector<DeviceRec*> devices;  // Those selected on the page, in the circuit's order.
+    bool subCircuitOpen = false;      // A selected device, on any page, has its inside open;
+                                      // then `devices` is left empty.
+};
+SelectionToDelete FindSelectionToDelete(CircuitRec& circuit, int page);
+// DeleteObjects in DeleteMode::Selected, of the devices that FindSelectionToDelete found just
+// before, with nothing changed since.
+bool DeleteSelection(CircuitRec& circuit, int page, std::vector<DeviceRec*> devices);
+
 // What DeleteObjects takes away in the mode, each list in the order of the circuit's.
 std::vector<DeviceRec*> DevicesToDelete(const CircuitRec& circuit, int page, DeleteMode mode);
 std::vector<SignalRec*> SignalsToDelete(const CircuitRec& circuit, int page, DeleteMode mode);

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <list>
 #include <utility>
 #include <vector>
 
 #include "modules/clients/simulator_events.h"
+#include "modules/simulator/engine/event_pool.h"
 #include "modules/simulator/engine/queue_places.h"
 #include "modules/simulator/engine/record_chains.h"
 #include "modules/simulator/engine/time_index.h"
@@ -17,49 +17,6 @@
 #include "modules/simulator/triggers/trigger_record.h"
 
 namespace simulator {
-
-// The storage of a circuit's events. Those that are given back are used again, and their memory
-// goes only with the pool.
-class EventPool {
-public:
-    EventPool() = default;
-    EventPool(const EventPool&) = delete;
-    EventPool& operator=(const EventPool&) = delete;
-    EventPool& operator=(EventPool&& other) noexcept {
-        heldByAll_ -= events_.size();
-        events_ = std::move(other.events_);
-        other.events_.clear();
-        free_ = std::exchange(other.free_, nullptr);
-        return *this;
-    }
-    ~EventPool() { heldByAll_ -= events_.size(); }
-
-    // The records that all pools of the module hold, in use or given back.
-    static size_t HeldByAll() { return heldByAll_; }
-
-    EvlEvent& Take() {
-        EvlEvent* event = free_;
-        if (!event) [[unlikely]]
-            return Grow();
-        free_ = event->later;
-        return *event;
-    }
-    void GiveBack(EvlEvent& event) {
-        event.later = free_;
-        free_ = &event;
-    }
-
-private:
-    [[gnu::noinline]] EvlEvent& Grow() {
-        EvlEvent& event = events_.emplace_back();
-        ++heldByAll_;
-        return event;
-    }
-
-    static inline size_t heldByAll_ = 0;
-    EvlEvent* free_ = nullptr;
-    std::deque<EvlEvent> events_;
-};
 
 // What delivering a value to a pin of a net needs, kept in the order of the net's pins, so that a
 // step reads a run of these rather than the pins themselves. The two flags ride in the high bits of

@@ -90,7 +90,7 @@ bool TicksFromWiring(const Runs& runs, int32_t device) {
 // A walk a few events ahead of the one that applies a step's events, so that the records it is to
 // change are on their way from memory by the time it comes to them; in a large circuit it would
 // otherwise wait for each in turn. It only follows the links, and an event given back meanwhile is
-// still the pool's: it then merely fetches lines that go unused.
+// still the pool's and links to no later one, so the walk ahead merely ends there.
 class EventsAhead {
 public:
     explicit EventsAhead(const EvlEvent* from) : ahead_(from) {

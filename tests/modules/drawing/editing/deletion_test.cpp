@@ -300,41 +300,77 @@ TEST_F(Deleting, PageConnectorsOfOneNameLeaveTheRestOfTheirNetInOrder) {
 }
 
 // A delete of the selection takes the devices it saved for Undo: the selected ones of its page,
-// from anywhere in the list, and no others; Undo brings back just those.
+// from anywhere in the list, and no others; Undo brings back just those. Clear finds the devices in
+// the walk that asks about open sub-circuits, and must take the same. The rows are longer than the
+// look-ahead of a large delete, and their joins leave many signals empty.
 TEST_F(Deleting, ADeleteOfTheSelectionTakesTheSelectedDevicesOfItsPageAlone) {
     ASSERT_TRUE(CctAddPage(*design));
     std::vector<DeviceRec*> gates;
     for (const int page : {1, 2, 1}) {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 10; ++i) {
             gates.push_back(
                 AddDevice(*design, GateType(), {.page = page, .position = {i * 1400, 0}}));
             ASSERT_NE(gates.back(), nullptr);
         }
     }
-    Wire(*gates[0], 3, *gates[1], 1);
-    const std::string chosen = "x.xxx.x.x";  // the first, last and middle, and some of page 2
-    for (size_t i = 0; i < gates.size(); ++i) {
-        SelectDevice(*gates[i], chosen[i] == 'x', RedrawMode::None);
+    for (size_t i = 0; i + 1 < gates.size(); ++i) {
+        if (gates[i]->page == gates[i + 1]->page) Wire(*gates[i], 3, *gates[i + 1], 1);
     }
+    std::vector<int32_t> gateTokens;
+    for (const DeviceRec* gate : gates) gateTokens.push_back(gate->token);
+    // The first, last and middle, and some of page 2.
+    const std::string chosen =
+        "x.xxxxxx.x"
+        "..x.x....x"
+        "xxxxx.xxxx";
     const auto tokens = [&] {
         std::vector<int32_t> found;
         for (const DeviceRec& device : DevicesOf(*design)) found.push_back(device.token);
         return found;
     };
-    const std::vector<int32_t> before = tokens();
-    std::vector<int32_t> kept;
-    for (size_t i = 0; i < gates.size(); ++i) {
-        if (chosen[i] == '.' || gates[i]->page != 1) kept.push_back(gates[i]->token);
-    }
+    const std::vector<int32_t> before = [&] {
+        std::vector<int32_t> sorted = tokens();
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    }();
+    const struct {
+        const char* way;
+        std::function<bool()> remove;
+    } ways[] = {
+        {"DeleteObjects", [&] { return DeleteObjects(*design, 1, DeleteMode::Selected); }},
+        {"Clear's one walk",
+         [&] {
+             SelectionToDelete selection = FindSelectionToDelete(*design, 1);
+             EXPECT_FALSE(selection.subCircuitOpen);
+             return DeleteSelection(*design, 1, std::move(selection.devices));
+         }},
+    };
+    for (const auto& way : ways) {
+        for (size_t i = 0; i < gates.size(); ++i) {
+            SelectDevice(*gates[i], chosen[i] == 'x', RedrawMode::None);
+        }
+        std::vector<int32_t> kept;
+        for (const DeviceRec& device : DevicesOf(*design)) {
+            if (!device.flags.Has(DeviceFlag::Selected) || device.page != 1) {
+                kept.push_back(device.token);
+            }
+        }
 
-    ASSERT_TRUE(DeleteObjects(*design, 1, DeleteMode::Selected));
-    EXPECT_EQ(tokens(), kept);
-    EXPECT_EQ(CheckReport(), "");
-    CctUndo(*design);
-    std::vector<int32_t> restored = tokens();
-    std::sort(restored.begin(), restored.end());
-    EXPECT_EQ(restored, before);
-    EXPECT_EQ(CheckReport(), "");
+        ASSERT_TRUE(way.remove()) << way.way;
+        EXPECT_EQ(tokens(), kept) << way.way;
+        EXPECT_EQ(CheckReport(), "") << way.way;
+        CctUndo(*design);
+        std::vector<int32_t> restored = tokens();
+        std::sort(restored.begin(), restored.end());
+        EXPECT_EQ(restored, before) << way.way;
+        EXPECT_EQ(CheckReport(), "") << way.way;
+        // Undo brings back records of their own; the rows are found again by their tokens.
+        for (size_t i = 0; i < gates.size(); ++i) {
+            for (DeviceRec& device : DevicesOf(*design)) {
+                if (device.token == gateTokens[i]) gates[i] = &device;
+            }
+        }
+    }
 }
 
 // An undo step takes its objects from the undo marks; they must be what a walk of the lists for the

@@ -12,6 +12,7 @@
 #include "modules/drawing/selection/contents.h"
 #include "modules/drawing/selection/hierarchy_queries.h"
 #include "modules/drawing/selection/hit_tests.h"
+#include "modules/drawing/undo/delete_objects.h"
 #include "resources/drawing/ids.h"
 #include "tests/modules/drawing/support/design_fixture.h"
 
@@ -230,9 +231,19 @@ TEST_F(Selection, AnOpenSubCircuitIsSeenFromAboveAndADeviceMayNotEnterItsOwnDefi
     EXPECT_TRUE(SubCircuitHasOpenPages(*design, false, true));
     EXPECT_EQ(dialogs.Take(), std::vector{res::kDevicesAreOpen});
     EXPECT_FALSE(SubCircuitHasOpenPages(*design, true, true));
+    SelectDevice(gate, true, RedrawMode::None);
+    EXPECT_EQ(FindSelectionToDelete(*design, 1).devices, std::vector{&gate});
+    EXPECT_FALSE(FindSelectionToDelete(*design, 1).subCircuitOpen);
     SelectDevice(cell, true, RedrawMode::None);
     EXPECT_TRUE(SubCircuitHasOpenPages(*design, true, false));
     EXPECT_TRUE(dialogs.Take().empty());
+    // Clear asks before it deletes an open sub-circuit, whatever page the device is on.
+    for (const int page : {1, 2}) {
+        const SelectionToDelete selection = FindSelectionToDelete(*design, page);
+        EXPECT_TRUE(selection.subCircuitOpen) << page;
+        EXPECT_TRUE(selection.devices.empty()) << page;
+    }
+    SelectDevice(gate, false, RedrawMode::None);
 
     ASSERT_TRUE(inner.owningType);
     EXPECT_TRUE(DeviceRefersTo(inner.owningType, cell));
