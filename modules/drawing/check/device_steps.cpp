@@ -1,5 +1,7 @@
+#include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "modules/drawing/check/findings.h"
 #include "modules/drawing/circuits/change_queue.h"
@@ -178,63 +180,66 @@ private:
     int marked_;
 };
 
-// A look ahead over CheckDevicePins for the walk over the devices that comes after the walk over
-// the signals. That walk checks each pin that a signal lists, and counts it on the device in whose
-// slot it says it sits. Distinct pins sit in distinct slots, so a device whose count is its pin
-// count has in every slot a pin of its own that its signal lists, and the walk over the devices
-// need not fetch its pins again.
-class ListedPinCounts {
+// A look ahead over CheckDevicePins, taken by the walks over the signals and over the devices
+// together. The walk over the devices marks each device of the list; the walk over the signals
+// checks each pin that a signal lists, and counts it on the device in whose slot it says it sits.
+// Distinct pins sit in distinct slots, so a marked device whose count reaches its pin count has in
+// every slot a pin of its own that its signal lists, and the walk over the devices need not fetch
+// its pins. A device's count is taken off once it is complete; a pin whose device is not marked
+// yet is counted once the walk over the devices has been along the whole list.
+class PinTally {
 public:
-    ListedPinCounts(CircuitRec& circuit, Foresight& foresight) : circuit_(circuit) {
-        // Sound signal steps visit each signal once, so no pin is counted twice.
-        foresight.signalsSound =
-            ForeseeSignalSteps(circuit, [&](const SignalRec& signal) { Count(signal); });
-        sound_ = sound_ && foresight.signalsSound;
-    }
-    ~ListedPinCounts() {
-        if (counted_ != 0) ClearCounts();
-    }
-    ListedPinCounts(const ListedPinCounts&) = delete;
-    ListedPinCounts& operator=(const ListedPinCounts&) = delete;
+    static constexpr int32_t kMarked = 1 << 30;  // Far above any pin count.
 
-    // Takes the device's count off, and answers whether CheckPin would find nothing at its pins.
-    bool Take(DeviceRec& device) {
-        const int32_t listed = std::exchange(device.listedPins, 0);
-        counted_ -= listed;
-        return sound_ && listed == device.type->PinCount();
+    void Mark(DeviceRec& device) {
+        if (device.type->PinCount() == 0) return;
+        device.listedPins = kMarked;
+        ++open_;
     }
-    // After Take over every device of the circuit: CheckDevicePins would find nothing.
-    bool AllSound() const { return sound_ && counted_ == 0; }
+    // Answers the number of pins in the signal's list.
+    int Count(CircuitRec& circuit, const SignalRec& signal) {
+        int listed = 0;
+        for (PinRec& pin : PinsOfSignal(signal)) {
+            ++listed;
+            if (!sound_ || pin.signal != &signal) continue;
+            if (!ListedPinLooksSound(circuit, pin)) {
+                sound_ = false;
+            } else if (!CountOn(*pin.device)) {
+                waiting_.push_back(pin.device);
+            }
+        }
+        return listed;
+    }
+    // Once every device of the list is marked: counts the pins that waited, and answers whether
+    // CheckDevicePins would find nothing. Only a walk that visits each signal once, as sound signal
+    // steps do, counts no pin twice.
+    bool AllSound() {
+        for (DeviceRec* device : std::exchange(waiting_, {})) {
+            sound_ = sound_ && CountOn(*device);
+        }
+        return sound_ && open_ == 0;
+    }
+    // Takes off the counts left on the devices of the list, as after a walk cut short.
+    void Clear(CircuitRec& circuit) {
+        if (open_ == 0) return;
+        for (DeviceRec& device : DevicesOf(circuit)) device.listedPins = 0;
+        open_ = 0;
+    }
 
 private:
-    void Count(const SignalRec& signal) {
-        if (!sound_) return;
-        for (PinRec& pin : PinsOfSignal(signal)) {
-            if (pin.signal != &signal) continue;
-            if (!ListedPinLooksSound(circuit_, pin)) {
-                sound_ = false;
-                return;
-            }
-            ++pin.device->listedPins;
-            ++counted_;
+    // False for a device that is not marked.
+    bool CountOn(DeviceRec& device) {
+        if (!(device.listedPins & kMarked)) return false;
+        if (++device.listedPins == (kMarked | device.type->PinCount())) {
+            device.listedPins = 0;
+            --open_;
         }
+        return true;
     }
 
-    // Along the same walk as the counting, which meets the same signals even where their links
-    // are broken; devices outside the circuit's list were counted too.
-    void ClearCounts() {
-        ForeseeSignalSteps(circuit_, [](const SignalRec& signal) {
-            for (PinRec& pin : PinsOfSignal(signal)) {
-                if (DeviceRec* device = pin.signal == &signal ? SlotHolder(pin) : nullptr) {
-                    device->listedPins = 0;
-                }
-            }
-        });
-    }
-
-    CircuitRec& circuit_;
     bool sound_ = true;
-    int64_t counted_ = 0;
+    int64_t open_ = 0;  // Marked devices whose count is not complete.
+    std::vector<DeviceRec*> waiting_;
 };
 
 // What a walk over the devices foresees of the later steps that walk them.
@@ -276,30 +281,77 @@ Problem CheckType(DevTypeRec& type) {
     return definition->parentDevice && !HasOpenWindows(*definition) ? ClosedDefinitionHeld : None;
 }
 
+// The checks of each device of the list, in list order, which stop at the first problem.
+class DeviceWalk {
+public:
+    DeviceWalk(CircuitRec& circuit, DevicesAhead* ahead, PinTally* tally)
+        : circuit_(circuit), next_(circuit.firstDevice), ahead_(ahead), tally_(tally) {}
+
+    // Goes on until the devices walked have `pins` pins, the list ends or a device has a problem.
+    void TakeUntil(int64_t pins) {
+        while (next_ && !finding_ && pins_ < pins) Take(*std::exchange(next_, next_->next));
+    }
+    void TakeAll() { TakeUntil(INT64_MAX); }
+    const Finding& Found() const { return finding_; }
+
+private:
+    void Take(DeviceRec& device) {
+        if (device.next && device.next->next) FetchAhead(device.next->next);
+        if (std::exchange(device.prev, previous_) != previous_) {
+            finding_ = {BrokenRecord, &device};
+            return;
+        }
+        if (const Problem problem = CheckDevice(circuit_, device); problem != None) {
+            finding_ = {problem, &device};
+            return;
+        }
+        if (ahead_) ahead_->Look(device);
+        if (tally_) tally_->Mark(device);
+        pins_ += device.PinCount();
+        previous_ = &device;
+    }
+
+    CircuitRec& circuit_;
+    DeviceRec* next_;
+    DevicesAhead* ahead_;
+    PinTally* tally_;
+    DeviceRec* previous_ = nullptr;
+    int64_t pins_ = 0;
+    Finding finding_;
+};
+
 }  // namespace
 
 Finding CheckDevices(CircuitRec& circuit) {
-    // In a whole run the same walk looks ahead over the pins of the devices and their tokens, after
-    // a walk over the signals that checks the pins they list and looks ahead over the signal steps.
     Foresight* foresight = RunForesight();
-    std::optional<ListedPinCounts> listed;
-    std::optional<DevicesAhead> ahead;
-    if (foresight) listed.emplace(circuit, *foresight), ahead.emplace(circuit);
-    bool pinsSound = listed.has_value();
-    DeviceRec* previous = nullptr;
-    for (DeviceRec& device : DevicesOf(circuit)) {
-        if (std::exchange(device.prev, previous) != previous) return {BrokenRecord, &device};
-        if (const Problem problem = CheckDevice(circuit, device); problem != None) {
-            return {problem, &device};
-        }
-        if (ahead) ahead->Look(device);
-        if (listed) pinsSound = listed->Take(device) && pinsSound;
-        previous = &device;
+    if (!foresight) {
+        DeviceWalk devices(circuit, nullptr, nullptr);
+        devices.TakeAll();
+        return devices.Found();
     }
-    if (foresight) {
-        foresight->devicePinsSound = pinsSound && listed->AllSound();
-        ahead->Tell(*foresight);
+    // In a whole run the same walk looks ahead over the pins of the devices and their tokens, along
+    // a walk over the signals that checks the pins they list and looks ahead over the signal steps.
+    // The walk over the devices keeps a little ahead of the other, so that a device that it saw is
+    // still in the caches when the walk over the signals counts its pins; a large design does not
+    // fit them, and two walks one after the other would each fetch every device.
+    constexpr int64_t kPinsAhead = 256;
+    DevicesAhead ahead(circuit);
+    PinTally tally;
+    DeviceWalk devices(circuit, &ahead, &tally);
+    int64_t signalPins = 0;
+    foresight->signalsSound = ForeseeSignalSteps(circuit, [&](const SignalRec& signal) {
+        devices.TakeUntil(signalPins + kPinsAhead);
+        if (devices.Found()) return;
+        signalPins += tally.Count(circuit, signal);
+    });
+    devices.TakeAll();
+    if (devices.Found()) {
+        tally.Clear(circuit);
+        return devices.Found();
     }
+    foresight->devicePinsSound = tally.AllSound() && foresight->signalsSound;
+    tally.Clear(circuit);
+    ahead.Tell(*foresight);
     return {};
 }
 

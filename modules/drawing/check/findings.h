@@ -98,6 +98,15 @@ struct Finding {
     explicit operator bool() const { return problem != Problem::None; }
 };
 
+// Starts loading the record at `record` into the caches, where a walk will come to it soon: the
+// walks over a large design would otherwise wait on each record in turn.
+template <typename T>
+void FetchAhead(const T* record) {
+    constexpr size_t kLine = 64;
+    const char* start = reinterpret_cast<const char*>(record);
+    for (size_t offset = 0; offset < sizeof(T); offset += kLine) __builtin_prefetch(start + offset);
+}
+
 // Each stops at the first problem. Some mend what they find.
 Finding CheckDevices(CircuitRec& circuit);
 Finding CheckDevicePins(CircuitRec& circuit);

@@ -176,6 +176,12 @@ bool ForeseeSignalSteps(CircuitRec& circuit, const std::function<void(SignalRec&
     TokenTally tokens(circuit.lastToken.signals);
     bool sound = true;
     for (SignalRec* head = circuit.firstSignal; head;) {
+        // The heads to come, and the first pin of the next, are on their way while this group is
+        // looked at.
+        if (const SignalRec* after = head->next) {
+            if (after->next) FetchAhead(after->next);
+            if (after->firstPin) FetchAhead(after->firstPin);
+        }
         SignalRec* last = head;
         for (SignalRec* signal = head; signal; signal = signal->groupNext) {
             visit(*signal);

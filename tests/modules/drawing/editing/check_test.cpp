@@ -1,7 +1,9 @@
 #include <cstdio>
 #include <functional>
 #include <span>
+#include <vector>
 
+#include "core/util/scope_guard.h"
 #include "modules/drawing/check/findings.h"
 #include "modules/drawing/check/structure_check.h"
 #include "modules/drawing/editing/construction.h"
@@ -259,8 +261,56 @@ TEST_F(Check, EveryFaultAtADevicePinIsFoundThoughTheWalkOverTheDevicesFetchesNoP
          [&] { wire.flags.Clear(SignalFlag::SetUp); }},
         // A device cut short by a fault of its own leaves the later devices' pins unvisited.
         {Problem::DeviceOffGrid, [&] { from.position.h += 35; }, [&] { from.position.h -= 35; }},
+        // And one after devices whose pins were counted.
+        {Problem::DeviceOffGrid, [&] { to.position.h += 35; }, [&] { to.position.h -= 35; }},
     };
     EXPECT_TRUE(Run().empty());
+    ExpectEachFoundOnce(cases, [&] {
+        for (const DeviceRec& device : DevicesOf(*design)) EXPECT_EQ(device.listedPins, 0);
+    });
+}
+
+// The walk over the devices keeps only a little ahead of the walk over the signals that counts
+// their listed pins, so in a larger circuit a signal may come to a device that the walk over the
+// devices has not reached yet: its pins must be counted all the same, and checked where they fail.
+TEST_F(Check, ThePinsOfADeviceLateInTheListAreCountedAndChecked) {
+    std::vector<DeviceRec*> gates;
+    for (int n = 0; n < 150; ++n) {
+        gates.push_back(&Place(GateType(), {n / 10 * 20 * kGridStep, n % 10 * 20 * kGridStep}));
+    }
+    for (size_t n = 0; n + 1 < gates.size(); ++n) {
+        Wire(*gates[n], gates[n]->PinCount(), *gates[n + 1], 1);
+    }
+    // The first gate, whose signals come first, goes to the end of the devices.
+    DeviceRec& late = *gates[0];
+    design->firstDevice = late.next;
+    late.next->prev = nullptr;
+    late.prev = design->lastDevice;
+    late.next = nullptr;
+    late.listOrder = design->lastDevice->listOrder + 1;
+    design->lastDevice->next = &late;
+    design->lastDevice = &late;
+
+    const auto foreseenSound = [&] {
+        Foresight foresight;
+        const ScopedValue seen(RunForesight(), &foresight);
+        EXPECT_FALSE(CheckDevices(*design));
+        return foresight.devicePinsSound;
+    };
+    EXPECT_TRUE(foreseenSound());
+    EXPECT_TRUE(Run().empty());
+
+    PinRec& input = *late.Pin(1);
+    SignalRec& own = *input.signal;
+    SignalRec& other = *late.Pin(2)->signal;
+    input.signal = &other;
+    EXPECT_FALSE(foreseenSound());
+    input.signal = &own;
+
+    const Damage cases[] = {
+        {Problem::PinNotListed, [&] { input.signal = &other; }, [&] { input.signal = &own; }},
+        {Problem::EmptyPinSlot, [&] { late.SetPin(1, nullptr); }, [&] { late.SetPin(1, &input); }},
+    };
     ExpectEachFoundOnce(cases, [&] {
         for (const DeviceRec& device : DevicesOf(*design)) EXPECT_EQ(device.listedPins, 0);
     });

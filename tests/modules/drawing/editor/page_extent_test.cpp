@@ -147,6 +147,22 @@ TEST_F(PageExtent, AWalkOverManyObjectsKnowsEachThatHoldsAnEdge) {
     }
 }
 
+// The objects of the other pages lie anywhere, and add nothing to the page's extent.
+TEST_F(PageExtent, AWalkOverThePageLeavesOutTheOtherPagesObjects) {
+    Place("AND-2", {10 * kGridStep, 4 * kGridStep});
+    DeviceRec& far = Place("NOT", {200 * kGridStep, 300 * kGridStep});
+    ASSERT_TRUE(AddPageWithWindow(Circuit(), false));
+    far.page = 2;
+    for (PinRec* pin : far.pins) pin->signal->page = 2;
+    ForgetPageContents(Circuit());
+    for (const int page : {1, 2}) {
+        EXPECT_EQ(PageContentArea(Circuit(), page).Grown(kGridStep),
+                  GetPageFrame(Circuit(), page, ObjectFilter::All))
+            << page;
+    }
+    EXPECT_FALSE(PageContentArea(Circuit(), 1).Contains(far.body.TopLeft()));
+}
+
 // Each object on an edge knows its place in the page's list, and keeps that place once a fresh walk
 // has listed others instead. The part placed first stands alone, is listed first, and is inside
 // the frame once the others come; after the walk, its old place holds the part that alone holds
