@@ -45,6 +45,19 @@ struct PageEdgeSlot {
     uint32_t place = 0;
 };
 
+// Where one of the drawing module's signal trackers holds a signal: the tracker's serial number (0
+// for none) and the signal's handle there. Other trackers that hold the same signal keep it in a
+// table of their own, and the tracker has the last word: a slot where it holds another signal, or
+// none, means nothing. A copy of a record is held by no tracker, so the slot is never copied.
+struct TrackerSlot {
+    TrackerSlot() = default;
+    TrackerSlot(const TrackerSlot&) {}
+    TrackerSlot& operator=(const TrackerSlot&) { return *this; }
+
+    uint32_t tracker = 0;
+    uint32_t handle = 0;
+};
+
 struct Record {
     Kind kind;
 

@@ -179,6 +179,7 @@ struct SignalRec : AnySignal {
     int32_t token = 0;                // Identifies it in its circuit across edits and undo.
     UndoMarkSlot undoMark;
     PageEdgeSlot pageEdge;
+    TrackerSlot tracked;
     LRCT frame = {};
     // Of a group head: grows along the circuit's list, so that a few heads can be put in its order
     // without walking it.

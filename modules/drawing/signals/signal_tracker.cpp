@@ -1,31 +1,63 @@
 #include "modules/drawing/signals/signal_tracker.h"
 
+#include <algorithm>
 #include <bit>
-#include <cstdint>
+
+#include "modules/clients/signal_records.h"
 
 namespace drawing {
 namespace {
-
-constexpr SignalTracker::Handle kNoHandle = SIZE_MAX;
 
 std::vector<SignalTracker*>& LiveTrackers() {
     static std::vector<SignalTracker*> trackers;
     return trackers;
 }
 
+// Serial numbers may come round again after many trackers; a slot is trusted only where the
+// tracker it names holds the record at its handle, so an old one is harmless.
+uint32_t NextSerial() {
+    static uint32_t last = 0;
+    if (++last == 0) ++last;
+    return last;
+}
+
 }  // namespace
 
-SignalTracker::SignalTracker() { LiveTrackers().push_back(this); }
+SignalTracker::SignalTracker() : serial_(NextSerial()) { LiveTrackers().push_back(this); }
 
 SignalTracker::~SignalTracker() { std::erase(LiveTrackers(), this); }
 
+bool SignalTracker::HoldsBySlot(const SignalRec& signal) const {
+    const TrackerSlot& slot = signal.tracked;
+    return slot.tracker == serial_ && slot.handle < slots_.size() &&
+           slots_[slot.handle].signal == &signal;
+}
+
+bool SignalTracker::SlotIsFree(const SignalRec& signal) {
+    if (signal.tracked.tracker == 0) return true;
+    return std::ranges::none_of(
+        LiveTrackers(), [&](const SignalTracker* tracker) { return tracker->HoldsBySlot(signal); });
+}
+
+SignalTracker::Handle SignalTracker::Find(const SignalRec& signal) {
+    if (HoldsBySlot(signal)) return signal.tracked.handle;
+    if (inBuckets_ == 0) return kNoHandle;
+    return BucketOf(signal);
+}
+
 SignalTracker::Handle SignalTracker::Track(SignalRec& signal) {
-    if (2 * slots_.size() >= buckets_.size()) Rehash();
-    Handle& handle = BucketOf(signal);
-    if (handle == kNoHandle) {
-        handle = slots_.size();
+    if (const Handle handle = Find(signal); handle != kNoHandle) return handle;
+    const Handle handle = slots_.size();
+    if (handle <= UINT32_MAX && SlotIsFree(signal)) {
         slots_.push_back({&signal, handle});
+        signal.tracked.tracker = serial_;
+        signal.tracked.handle = static_cast<uint32_t>(handle);
+        return handle;
     }
+    if (2 * (inBuckets_ + 1) > buckets_.size()) Rehash();
+    slots_.push_back({&signal, handle});
+    BucketOf(signal) = handle;
+    ++inBuckets_;
     return handle;
 }
 
@@ -38,9 +70,13 @@ SignalTracker::Handle& SignalTracker::BucketOf(const SignalRec& signal) {
 }
 
 void SignalTracker::Rehash() {
-    buckets_.assign(std::bit_ceil(4 * slots_.size() + 8), kNoHandle);
+    buckets_.assign(std::bit_ceil(4 * inBuckets_ + 8), kNoHandle);
+    inBuckets_ = 0;
     for (Handle handle = 0; handle < slots_.size(); ++handle) {
-        if (const SignalRec* signal = slots_[handle].signal) BucketOf(*signal) = handle;
+        const SignalRec* signal = slots_[handle].signal;
+        if (!signal || HoldsBySlot(*signal)) continue;
+        BucketOf(*signal) = handle;
+        ++inBuckets_;
     }
 }
 
@@ -62,14 +98,12 @@ std::vector<SignalRec*> SignalTracker::Survivors() const {
 }
 
 void SignalTracker::SignalGone(const SignalRec& signal, SignalRec* absorbedBy) {
-    for (SignalTracker* tracker : LiveTrackers()) tracker->Forget(signal, absorbedBy);
-}
-
-void SignalTracker::Forget(const SignalRec& signal, SignalRec* absorbedBy) {
-    const Handle handle = slots_.empty() ? kNoHandle : BucketOf(signal);
-    if (handle == kNoHandle) return;
-    const Handle forward = absorbedBy ? Track(*absorbedBy) : handle;
-    slots_[handle] = {nullptr, forward};
+    for (SignalTracker* tracker : LiveTrackers()) {
+        const Handle handle = tracker->Find(signal);
+        if (handle == kNoHandle) continue;
+        const Handle forward = absorbedBy ? tracker->Track(*absorbedBy) : handle;
+        tracker->slots_[handle] = {nullptr, forward};
+    }
 }
 
 }  // namespace drawing

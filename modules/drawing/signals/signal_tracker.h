@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 struct SignalRec;
@@ -33,17 +34,27 @@ private:
         Handle forward;  // itself, until the signal is absorbed by another tracked one
     };
 
-    void Forget(const SignalRec& signal, SignalRec* absorbedBy);
+    static constexpr Handle kNoHandle = SIZE_MAX;
+
+    // The signal's handle, or kNoHandle if the tracker does not hold it.
+    Handle Find(const SignalRec& signal);
+    // Whether the record's slot names this tracker, at a handle that holds the record.
+    bool HoldsBySlot(const SignalRec& signal) const;
+    // Whether the record's slot may be taken: no live tracker holds the record by it.
+    static bool SlotIsFree(const SignalRec& signal);
 
     // The bucket that holds the signal's handle, or else the empty one where it belongs.
     Handle& BucketOf(const SignalRec& signal);
     void Rehash();
 
+    uint32_t serial_;
     std::vector<Slot> slots_;
-    // Open addressing, at most half full: an edit of a whole design tracks every signal, and a node
-    // for each would cost more than the edit. The handle of a freed signal stays, and matches
-    // nothing.
+    // Most signals are found through the slot in their record, which an edit of a whole design
+    // reads anyway. Only those whose slot another live tracker held when they were tracked are
+    // kept here, by address, with open addressing, at most half full. The handle of a freed
+    // signal stays, and matches nothing.
     std::vector<Handle> buckets_;
+    size_t inBuckets_ = 0;
 };
 
 }  // namespace drawing

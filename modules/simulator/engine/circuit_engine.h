@@ -10,6 +10,7 @@
 
 #include "modules/clients/simulator_events.h"
 #include "modules/simulator/engine/event_pool.h"
+#include "modules/simulator/engine/queue_places.h"
 #include "modules/simulator/engine/record_chains.h"
 #include "modules/simulator/engine/time_index.h"
 #include "modules/simulator/engine/value_store.h"
@@ -80,7 +81,7 @@ public:
     // when the first record is taken off, covers the entries that joined since whenever it is
     // asked for, and goes with the entries. Its owner keeps it true of the entries it covers.
     struct Places {
-        RecordChains<size_t> chains;
+        QueuePlaces chains;
         size_t covered = 0;  // The places at the queue's start that the chains hold.
         size_t live = 0;     // Of those, the ones not taken off.
         bool made = false;

@@ -36,7 +36,7 @@ typename WorkQueue<Record>::Places& PlacesOf(const CircuitEngine& engine,
         const size_t aside = static_cast<size_t>(
             std::count_if(queue.Entries(), queue.Entries() + queue.Size(),
                           [](int32_t entry) { return WorkQueue<Record>::IsAside(entry); }));
-        places.chains.Reset(WiredCount(engine, queue), aside, queue.Size());
+        places.chains.Reset(WiredCount(engine, queue), aside);
         places.made = true;
         places.wiredEdition = engine.wiredEdition;
     }
@@ -45,7 +45,7 @@ typename WorkQueue<Record>::Places& PlacesOf(const CircuitEngine& engine,
         if (const Record* record = engine.RecordAt(queue, entry)) {
             // An entry of the wiring is the record's index there.
             const int32_t index = entry >= 0 ? entry : engine.WiredIndexOf(*record);
-            places.chains.Add(record, index, places.covered);
+            places.chains.Add(record, index, static_cast<uint32_t>(places.covered));
             ++places.live;
         }
     }
@@ -64,23 +64,18 @@ void Replace(const CircuitEngine& engine, WorkQueue<Record>& queue, const Record
              int32_t replacement, const Record* successor, bool stepUnderWay = false) {
     if (queue.Empty()) return;
     typename WorkQueue<Record>::Places& places = PlacesOf(engine, queue);
-    int32_t link = -1;
-    if (int32_t* first = places.chains.First(&record, engine.WiredIndexOf(record), false)) {
-        link = std::exchange(*first, -1);
-    }
     // The successor's places are added once the record's have all been read, since adding may
-    // move the links.
-    std::vector<size_t> taken;
-    for (; link >= 0; link = places.chains.At(link).next) {
-        const size_t place = places.chains.At(link).value;
+    // move them.
+    std::vector<uint32_t> taken;
+    places.chains.TakeAll(&record, engine.WiredIndexOf(record), [&](uint32_t place) {
         queue[place] = replacement;
         if (successor) {
             taken.push_back(place);
         } else {
             --places.live;
         }
-    }
-    for (const size_t place : taken) {
+    });
+    for (const uint32_t place : taken) {
         places.chains.Add(successor, engine.WiredIndexOf(*successor), place);
     }
     if (places.live == 0) {
