@@ -38,7 +38,9 @@ void DisposeSubCircuits(CircuitRec& circuit) {
 
 void FreeDevices(CircuitRec& circuit) {
     ForgetPageContents(circuit);
-    for (DeviceRec* device : Snapshot(DevicesOf(circuit))) {
+    // Each record is read for its successor before it goes, so the list is walked once.
+    for (DeviceRec* next = circuit.firstDevice; DeviceRec* device = next;) {
+        next = device->next;
         DevUnlinkFromType(*device);
         // The other pins go with their signals.
         for (PinRec* pin : device->pins) {
@@ -51,10 +53,14 @@ void FreeDevices(CircuitRec& circuit) {
 
 void FreeSignals(CircuitRec& circuit) {
     ForgetPageContents(circuit);
-    for (SignalRec* signal : Snapshot(SignalsOf(circuit))) {
-        FreeSegmentList(signal->segments);
-        DeallocPinList(signal->firstPin);
-        FreeObject(signal);
+    for (SignalRec* nextHead = circuit.firstSignal; SignalRec* head = nextHead;) {
+        nextHead = head->next;
+        for (SignalRec* nextInGroup = head; SignalRec* signal = nextInGroup;) {
+            nextInGroup = signal->groupNext;
+            FreeSegmentList(signal->segments);
+            DeallocPinList(signal->firstPin);
+            FreeObject(signal);
+        }
     }
     circuit.firstSignal = circuit.lastSignal = nullptr;
 }
@@ -84,33 +90,9 @@ void MakeStandAlone(CircuitRec& circuit) {
     circuit.lastToken = {};
 }
 
-}  // namespace
-
-CircuitRec* NewCircuit(CircuitKind kind) {
-    auto* circuit = NewObject<CircuitRec>();
-    CctInit(*circuit);
-    circuit->flags.Set(CircuitFlag::Instance, kind == CircuitKind::Instance);
-    SxmNotify(mSxmNotNEW, Kind::Circuit, circuit, circuit);
-    return circuit;
-}
-
-void CctInit(CircuitRec& circuit) {
-    circuit.flags = CircuitFlag::PackageTableValid;
-    circuit.designFlags = {DesignFlag::Flat};
-    circuit.creationTime = circuit.modificationTime = TimeStampNow();
-    CopyFontRec(circuit.pinFont, GetCurrentFontInfo(TextKind::PinNumber));
-    CopyFontRec(circuit.attributeFont, GetCurrentFontInfo(TextKind::Attribute));
-    UnpackIfNoPackager(circuit);
-}
-
-void CctClear(CircuitRec& circuit, Pages pages) {
-    if (circuit.kind != Kind::Circuit) return ErrorSet(kErrClearNotACircuit, &circuit);
-    if (ObjectKind(circuit.source) != Kind::Circuit) {
-        return ErrorSet(kErrClearBadSource, circuit.source);
-    }
-    if (AnyDeviceHasInstances(circuit))
-        return ErrorSet(kErrClearHasInstances, circuit.parentDevice);
-
+// CctClear once the circuit is known to be one, of a sound source, whose devices no instance
+// circuit copies.
+void ClearCircuit(CircuitRec& circuit, Pages pages) {
     const ScopedWaitCursor waitCursor;
     const bool hadStructure = circuit.firstDevice || circuit.firstSignal ||
                               !circuit.instanceDevices.empty() || !circuit.instanceSignals.empty();
@@ -143,6 +125,35 @@ void CctClear(CircuitRec& circuit, Pages pages) {
     }
 }
 
+}  // namespace
+
+CircuitRec* NewCircuit(CircuitKind kind) {
+    auto* circuit = NewObject<CircuitRec>();
+    CctInit(*circuit);
+    circuit->flags.Set(CircuitFlag::Instance, kind == CircuitKind::Instance);
+    SxmNotify(mSxmNotNEW, Kind::Circuit, circuit, circuit);
+    return circuit;
+}
+
+void CctInit(CircuitRec& circuit) {
+    circuit.flags = CircuitFlag::PackageTableValid;
+    circuit.designFlags = {DesignFlag::Flat};
+    circuit.creationTime = circuit.modificationTime = TimeStampNow();
+    CopyFontRec(circuit.pinFont, GetCurrentFontInfo(TextKind::PinNumber));
+    CopyFontRec(circuit.attributeFont, GetCurrentFontInfo(TextKind::Attribute));
+    UnpackIfNoPackager(circuit);
+}
+
+void CctClear(CircuitRec& circuit, Pages pages) {
+    if (circuit.kind != Kind::Circuit) return ErrorSet(kErrClearNotACircuit, &circuit);
+    if (ObjectKind(circuit.source) != Kind::Circuit) {
+        return ErrorSet(kErrClearBadSource, circuit.source);
+    }
+    if (AnyDeviceHasInstances(circuit))
+        return ErrorSet(kErrClearHasInstances, circuit.parentDevice);
+    ClearCircuit(circuit, pages);
+}
+
 void DisposeCircuit(CircuitRec* circuit) {
     if (!circuit) return;
     if (circuit->kind != Kind::Circuit) return ErrorSet(kErrDisposeNotACircuit, circuit);
@@ -157,7 +168,12 @@ void DisposeCircuit(CircuitRec* circuit) {
         return;
     }
 
-    CctClear(*circuit, Pages::Free);
+    // Its devices were just found to have no instances; a second walk would only find the same.
+    if (ObjectKind(circuit->source) != Kind::Circuit) {
+        ErrorSet(kErrClearBadSource, circuit->source);
+    } else {
+        ClearCircuit(*circuit, Pages::Free);
+    }
     if (parent && parent->subCircuit == circuit) parent->subCircuit = nullptr;
     FlushDisposedCircuit(*circuit);
     if (!circuit->IsInstance()) {

@@ -7,6 +7,7 @@
 #include "core/util/geometry.h"
 
 struct CircuitRec;
+struct DeviceRec;
 struct Record;
 struct SignalRec;
 
@@ -64,6 +65,9 @@ struct CopyOptions {
     // For a saved copy of signals that are each a group of their own, of no bus: the marked signals
     // in the order to take them, in place of the order of the source's list.
     std::span<SignalRec* const> savedOrder;
+    // For a saved copy: the marked devices in the order of the source's list, as MarkedDevices
+    // gives them, where the caller has them at hand; empty to have them looked up.
+    std::span<DeviceRec* const> savedDevices;
 };
 
 // A null destination is replaced by a new circuit, which the caller owns; it stays null on failure.

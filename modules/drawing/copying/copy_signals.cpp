@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <unordered_set>
 
@@ -85,9 +86,10 @@ void ObjectCopier::CopySignals() {
         // A partial copy makes no use of the copy of a bus in its members.
         std::vector<SignalRec*> heads;
         if (options_.savedOrder.empty()) heads = MarkedHeadsInOrder();
-        for (SignalRec* head : options_.savedOrder.empty() ? heads : options_.savedOrder) {
-            CopySignalGroup(*head, nullptr);
-        }
+        const std::span<SignalRec* const> order =
+            options_.savedOrder.empty() ? std::span<SignalRec* const>(heads) : options_.savedOrder;
+        if (source_.sim.next) netCopies_.reserve(order.size());
+        for (SignalRec* head : order) CopySignalGroup(*head, nullptr);
     } else {
         for (SignalRec& bus : NetsOf(source_)) {
             if (!bus.IsBus()) continue;
@@ -102,6 +104,9 @@ void ObjectCopier::CopySignals() {
     }
     if (keepsOrder) RestoreSignalOrder(destination_);
 
+    if (joinedPinCopies_ == joinedPins_) return;
+    // Each pin left waiting may become a net of its own that takes its pending changes along.
+    if (source_.sim.next) netCopies_.reserve(netCopies_.size() + joinedPins_ - joinedPinCopies_);
     for (size_t i = 0; i < devices_.size(); ++i) {
         const DeviceRec& copy = *deviceCopies_[i];
         for (const PinRec& pin : PinsOfDevice(*devices_[i])) {
@@ -144,12 +149,7 @@ std::vector<SignalRec*> ObjectCopier::MarkedHeadsInOrder() const {
     // Sorted by address rather than hashed: an edit may mark a large share of a large design.
     std::vector<SignalRec*> heads;
     for (SignalRec* signal : MarkedSignals(source_)) heads.push_back(signal->groupHead);
-    for (const DeviceRec* device : devices_) {
-        for (const PinRec& pin : PinsOfDevice(*device)) {
-            SignalRec* head = pin.signal ? pin.signal->groupHead : nullptr;
-            if (head && (head->IsBus() || head->bus)) heads.push_back(head);
-        }
-    }
+    heads.insert(heads.end(), busHeadsAtPins_.begin(), busHeadsAtPins_.end());
     const auto sortOnce = [](std::vector<SignalRec*>& records) {
         std::sort(records.begin(), records.end());
         records.erase(std::unique(records.begin(), records.end()), records.end());
@@ -208,7 +208,10 @@ void ObjectCopier::CopySignalGroup(SignalRec& head, SignalRec* busCopy) {
             if (count > 1 || (Saves() && IsAllOfItsSignal(*onlyPin))) onlyPin = nullptr;
         }
         if (SignalRec* copy = CopySignal(signal, onlyPin)) copies.push_back(copy);
-        if (mode_ == CopyMode::SaveForUndo) signal.flags.Clear(SignalFlag::Changed);
+        if (mode_ == CopyMode::SaveForUndo) {
+            signal.flags.Clear(SignalFlag::Changed);
+            ForgetUndoMark(signal);
+        }
     }
     if (copies.empty()) return;
 
@@ -256,7 +259,7 @@ SignalRec* ObjectCopier::CopySignal(SignalRec& signal, const PinRec* onlyPin) {
     copy.attributes = CopyAttrListOffset(signal.attributes);
     if (onlyPin) {
         copy.page = PageFor(onlyPin->device->page);
-        AttachPin(*CopyOf(*onlyPin), copy);
+        AttachPinCopy(*onlyPin, *CopyOf(*onlyPin), copy);
         if (Saves()) CopyPinInTransit(*onlyPin, copy, true);
         // The name is shown on the wires, which stay behind; only a member needs it all the same.
         if (AttrEntry* name = AttrNameEntry(copy.attributes); name && name->IsShown()) {
@@ -315,7 +318,7 @@ void ObjectCopier::CopyPins(const SignalRec& signal, SignalRec& copy) {
         if (pin.InTransit()) {
             ResolvePinInTransit(pin, copy);
         } else if (PinRec* pinCopy = CopyOf(pin)) {
-            AttachPin(*pinCopy, copy);
+            AttachPinCopy(pin, *pinCopy, copy);
         } else if (Saves()) {
             CopyPinInTransit(pin, copy, false);
         } else if (pin.device->flags.Has(DeviceFlag::Hidden) || pin.end1 == pin.end2 ||
@@ -334,6 +337,11 @@ void ObjectCopier::AttachPin(PinRec& pinCopy, SignalRec& copy) const {
     if (!pinCopy.segFlags.Has(SegmentFlag::NoLength) && pinCopy.end1 != pinCopy.end2) {
         PrependSegment(copy, pinCopy);
     }
+}
+
+void ObjectCopier::AttachPinCopy(const PinRec& pin, PinRec& pinCopy, SignalRec& copy) {
+    joinedPinCopies_ += pin.signal && !pinCopy.signal;
+    AttachPin(pinCopy, copy);
 }
 
 SignalRec* ObjectCopier::OtherWithToken(const SignalRec& copy, int32_t token) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "core/containers/ram_array.h"
 #include "modules/clients/simulator_events.h"
@@ -134,7 +135,10 @@ CopyResult ObjectCopier::ChooseDevices() {
     };
     // What an undo step saves is known by its marks, and is found without visiting the rest.
     if (Saves()) {
-        for (DeviceRec* device : MarkedDevices(source_)) {
+        std::vector<DeviceRec*> found;
+        std::span<DeviceRec* const> marked = options_.savedDevices;
+        if (marked.empty()) marked = found = MarkedDevices(source_);
+        for (DeviceRec* device : marked) {
             if (const CopyResult refusal = choose(*device); refusal != CopyResult::Done) {
                 return refusal;
             }
@@ -184,10 +188,23 @@ bool ObjectCopier::CopyDevice(DeviceRec& device) {
         pinCopy.orientation = pin.orientation;
         copy.SetPin(pin.index, &pinCopy);
         PlacePinNumberText(pinCopy, pinNumbers_);
+        if (!pin.signal) continue;
+        ++joinedPins_;
+        // A saved step takes along the buses at its devices' pins, found here while each pin is
+        // at hand rather than in a second walk over them.
+        if (Saves()) {
+            SignalRec* head = pin.signal->groupHead;
+            if (head && (head->IsBus() || head->bus)) busHeadsAtPins_.push_back(head);
+        }
     }
 
     if (GivesNewTokens()) StampDevice(copy);
-    if (mode_ == CopyMode::SaveForUndo) device.flags.Clear(DeviceFlag::Changed);
+    if (mode_ == CopyMode::SaveForUndo) {
+        // The record leaves the marks while it is at hand: pruning them once the step is saved
+        // would fetch every saved record again.
+        device.flags.Clear(DeviceFlag::Changed);
+        ForgetUndoMark(device);
+    }
     copiedPort_ |= IsPortConnector(&copy);
     NoteObjectArea(destination_, copy);
     RecordForUndo(copy);
@@ -284,7 +301,10 @@ void ObjectCopier::CopyItems() {
         copy.next = std::exchange(first, &copy);
         NoteObjectArea(destination_, copy);
         RecordForUndo(copy);
-        if (mode_ == CopyMode::SaveForUndo) item.flags.Clear(MiscFlag::Changed);
+        if (mode_ == CopyMode::SaveForUndo) {
+            item.flags.Clear(MiscFlag::Changed);
+            ForgetUndoMark(item);
+        }
     };
     if (Saves() && !AnyItemMarked()) return;
     for (MiscPictRec& picture : PicturesOf(source_)) {

@@ -50,6 +50,8 @@ private:
     AttrList CopyAttrListOffset(const AttrList& list) const;
     void RecordForUndo(Record& copy) const;
     PinRec* CopyOf(const PinRec& pin) const;
+    // Attaches the copy of a pin of a copied device, counting it among those that have a signal.
+    void AttachPinCopy(const PinRec& pin, PinRec& pinCopy, SignalRec& copy);
 
     // object_copier.cpp
     CopyResult ChooseDevices();
@@ -87,6 +89,12 @@ private:
     RecordMap<const AnyDevice*, DeviceRec> copyOfDevice_;
     RecordMap<const AnySignal*, SignalRec> netCopies_;  // by the source's group head
     std::vector<SignalRec*> signalCopies_;
+    // The heads of the buses, and of their members, at the pins of the devices saved.
+    std::vector<SignalRec*> busHeadsAtPins_;
+    // Of the pins of the devices copied, those on a signal, and those whose copy is on the copy of
+    // one: when the two agree, no copied pin waits for a stub of its own.
+    size_t joinedPins_ = 0;
+    size_t joinedPinCopies_ = 0;
     ReconnectList looseEnds_;
     PinNumberFrames pinNumbers_;
     bool copiedPort_ = false;

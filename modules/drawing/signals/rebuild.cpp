@@ -238,6 +238,30 @@ LRCT MarkEndsAndMerge(SignalRec& signal) {
     return changed;
 }
 
+// Whether the signal's only entry, if any, is a pin's stub. Nothing meets such a stub's ends, so
+// there is nothing to cut or merge, and neither end is a junction or loose.
+bool HasOnlyAStub(const SignalRec& signal) {
+    const SegmentNode* entry = signal.segments;
+    return !entry || (!entry->next && IsPinStub(*entry));
+}
+
+// MarkEndsAndMerge for a signal that HasOnlyAStub, without the index that it needs for others:
+// a saved copy or its restore may hold such a signal for every pin of thousands of devices.
+LRCT ClearStubEndMarks(SignalRec& signal) {
+    LRCT changed;
+    SegmentNode* entry = signal.segments;
+    if (!entry || entry->segFlags.HasAny({kRemoved, SegmentFlag::NoLength})) return changed;
+    for (const SegmentEnd& end : kEnds) {
+        const SegmentFlags before = entry->segFlags;
+        entry->segFlags.Clear({end.dot, end.loose});
+        if (entry->segFlags != before) {
+            const LRCT spot = LRCT::Spanning(entry->*end.point, entry->*end.point);
+            changed = UTLRECTUNION(changed, spot.Grown(signal.width + kGridStep));
+        }
+    }
+    return changed;
+}
+
 void DropRemovedEntries(SignalRec& signal) {
     for (SegmentNode** link = &signal.segments; *link;) {
         SegmentNode* entry = *link;
@@ -301,8 +325,13 @@ void RebuildSignalSegments(CircuitRec& circuit, SignalRec& signal, bool normalis
     for (SegmentNode& entry : SegmentsOf(signal)) {
         entry.segFlags.Set(kRemoved, entry.end1 == entry.end2);
     }
-    Normaliser(signal).Run();
-    const LRCT changed = MarkEndsAndMerge(signal);
+    LRCT changed;
+    if (HasOnlyAStub(signal)) {
+        changed = ClearStubEndMarks(signal);
+    } else {
+        Normaliser(signal).Run();
+        changed = MarkEndsAndMerge(signal);
+    }
     DropRemovedEntries(signal);
     signal.frame = SignalFrame(signal);
     RefileSignalGroup(signal);

@@ -1,6 +1,7 @@
 #include "modules/drawing/undo/undo.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -54,9 +55,9 @@ void ClearMarks(CircuitRec& circuit) {
 
 // A bus that is not saved itself cannot be put back between two devices that are. Only a bus at a
 // pin of a marked device can be such a bus.
-bool UndoNeedsWarning(const CircuitRec& circuit) {
+bool UndoNeedsWarning(std::span<DeviceRec* const> marked) {
     std::unordered_set<const SignalRec*> buses;
-    for (const DeviceRec* device : MarkedDevices(circuit)) {
+    for (const DeviceRec* device : marked) {
         for (const PinRec& pin : PinsOfDevice(*device)) {
             const SignalRec* signal = pin.signal;
             if (!signal || !signal->IsBus() || signal->flags.Has(SignalFlag::Changed)) continue;
@@ -69,6 +70,10 @@ bool UndoNeedsWarning(const CircuitRec& circuit) {
         }
     }
     return false;
+}
+
+bool UndoNeedsWarning(const CircuitRec& circuit) {
+    return UndoNeedsWarning(MarkedDevices(circuit));
 }
 
 bool UndoRefuse(CircuitRec& circuit) {
@@ -275,9 +280,14 @@ bool UndoCommit(CircuitRec& circuit) {
         ClearMarks(circuit);
         return false;
     }
-    CircuitRec* copy =
-        UndoNeedsWarning(circuit) ? nullptr : HiddenCopy(circuit, CopyMode::SaveForUndo);
+    // The marked devices are put in order once, for the warning and for the copy.
+    const std::vector<DeviceRec*> marked = MarkedDevices(circuit);
+    if (UndoNeedsWarning(marked)) return UndoRefuse(circuit);
+    CircuitRec* copy = nullptr;
+    CopyCircuitErr(circuit, copy, CopyMode::SaveForUndo,
+                   {.design = &circuit, .savedDevices = marked});
     if (!copy) return UndoRefuse(circuit);
+    copy->designFlags.Set(DesignFlag::Locked);
     circuit.undo->savedCopy = copy;
     PruneUndoMarks();
     return true;

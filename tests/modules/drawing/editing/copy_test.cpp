@@ -85,6 +85,33 @@ TEST_F(Copying, ANameOnMembersOfTwoBusesLeadsToTheOlderBusWhateverUndoReordered)
     dialogs.Take();  // The refusals to connect the two buses' members.
 }
 
+// A device takes along the bus at its pins, and each member that it reaches, as far as its own
+// pins: the saved copy keeps its member pins inside the copy of their bus.
+TEST_F(Copying, ASavedStepKeepsTheMembersAtItsDevicesPinsInTheirBus) {
+    DevTypeRec& type = BreakoutType({"D0", "D1"});
+    DeviceRec& left = PlaceStep(type, {0, 0});
+    DeviceRec& right = PlaceStep(type, {2800, 0});
+    WireStep({left.Pin(1)->WireEnd(), right.Pin(1)->WireEnd()}, true);
+    const auto before = Nets();
+    ClearSelection(*design, kAllPages, RedrawMode::None);
+    SelectDevice(right, true, RedrawMode::None);
+    DeleteObjects(*design, 1, DeleteMode::Selected);
+
+    const DeviceRec* copy = design->undo->savedCopy->firstDevice;
+    ASSERT_NE(copy, nullptr);
+    const SignalRec* bus = copy->Pin(1)->signal;
+    ASSERT_NE(bus, nullptr);
+    EXPECT_TRUE(bus->IsBus());
+    for (int member = 2; member <= 3; ++member) {
+        const SignalRec* signal = copy->Pin(member)->signal;
+        ASSERT_NE(signal, nullptr) << member;
+        EXPECT_EQ(signal->bus, bus) << member;
+    }
+    CctUndo(*design);
+    EXPECT_EQ(Nets(), before);
+    EXPECT_EQ(CheckReport(), "");
+}
+
 TEST_F(Copying, ADeviceWhoseSubCircuitIsOpenIsRefused) {
     DeviceRec& block = Place(MakeSubCircuitType("BLOCK"), {0, 0});
     ASSERT_TRUE(PushIntoDevice(block));

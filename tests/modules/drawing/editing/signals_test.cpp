@@ -71,6 +71,27 @@ TEST_F(Signals, ARebuildLeavesSegmentsBetweenJunctionsOnly) {
     }
 }
 
+// A saved copy holds a signal of its own for each pin of a pasted part, which nothing else meets.
+TEST_F(Signals, ARebuildOfAPinsOwnStubLeavesNoEndMarksAndDropsAStubWithoutLength) {
+    using enum SegmentFlag;
+    DeviceRec& gate = Place(GateType(), {0, 0});
+    PinRec& pin = *gate.Pin(3);
+    SignalRec& signal = *pin.signal;
+    ASSERT_EQ(SegmentsOf(signal).Count(), 1);
+    const LRCT frame = signal.frame;
+    pin.segFlags.Set({Junction1, Junction2, Loose1, Loose2, WorkMark});
+    RebuildSignalSegments(*design, signal);
+    EXPECT_EQ(signal.segments, &pin);
+    EXPECT_FALSE(pin.segFlags.HasAny({Junction1, Junction2, Loose1, Loose2, WorkMark}));
+    EXPECT_TRUE(pin.segFlags.Has(PinStub));
+    EXPECT_EQ(signal.frame, frame);
+
+    pin.end2 = pin.end1;
+    RebuildSignalSegments(*design, signal);
+    EXPECT_EQ(signal.segments, nullptr);
+    EXPECT_EQ(PinsOfSignal(signal).Count(), 1);
+}
+
 TEST_F(Signals, ANearMissCountsOnlyWhenOneSignalIsThatNear) {
     SignalRec& wire = WireStep({{0, 0}, {0, 700}});
     const HitSearch lenient = {{HitFlag::PlainSignals, HitFlag::NearMiss}};
