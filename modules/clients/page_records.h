@@ -48,9 +48,20 @@ struct PageContentFrame {
         LRCT area;
     };
 
+    // How many of the listed objects reach each edge of the frame as it stands, so that the going
+    // of one on an edge asks no walk of the list to learn whether another still holds that edge.
+    struct EdgeHolders {
+        uint32_t top = 0;
+        uint32_t left = 0;
+        uint32_t bottom = 0;
+        uint32_t right = 0;
+        bool operator==(const EdgeHolders&) const = default;
+    };
+
     bool known = false;
     LRCT frame = {};
     std::vector<OnEdge> onEdge;
+    EdgeHolders holders;
     size_t pruneAt = 0;  // The length at which those off the edge are dropped.
 };
 

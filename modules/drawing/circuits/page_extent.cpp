@@ -49,12 +49,25 @@ size_t PlaceOf(const PageContentFrame& contents, const PageEdgeSlot& slot, const
                : kNotListed;
 }
 
+// Counts the area among the holders of each edge of the frame that it reaches, or no longer.
+void CountHolders(PageContentFrame& contents, const LRCT& area, bool listed) {
+    const LRCT& frame = contents.frame;
+    PageContentFrame::EdgeHolders& holders = contents.holders;
+    const auto count = [listed](uint32_t& holding) { listed ? ++holding : --holding; };
+    if (area.top <= frame.top) count(holders.top);
+    if (area.left <= frame.left) count(holders.left);
+    if (area.bottom >= frame.bottom) count(holders.bottom);
+    if (area.right >= frame.right) count(holders.right);
+}
+
 void List(PageContentFrame& contents, const Record& object, const LRCT& area) {
     contents.onEdge.push_back({&object, area});
     SlotOf(object)->place = static_cast<uint32_t>(contents.onEdge.size());
+    CountHolders(contents, area, true);
 }
 
 void Unlist(PageContentFrame& contents, size_t at) {
+    CountHolders(contents, contents.onEdge[at].area, false);
     if (at + 1 != contents.onEdge.size()) {
         contents.onEdge[at] = contents.onEdge.back();
         SlotOf(*contents.onEdge[at].object)->place = static_cast<uint32_t>(at + 1);
@@ -80,28 +93,23 @@ bool KeepsEdges(const LRCT& before, const LRCT& after, const LRCT& frame) {
 bool EdgesHeldWithout(const PageContentFrame& contents, size_t at) {
     const LRCT& frame = contents.frame;
     const LRCT& area = contents.onEdge[at].area;
-    bool top = area.top > frame.top, left = area.left > frame.left;
-    bool bottom = area.bottom < frame.bottom, right = area.right < frame.right;
-    for (size_t other = 0; other < contents.onEdge.size(); ++other) {
-        if (top && left && bottom && right) return true;
-        if (other == at) continue;
-        const LRCT& reach = contents.onEdge[other].area;
-        top |= reach.top <= frame.top;
-        left |= reach.left <= frame.left;
-        bottom |= reach.bottom >= frame.bottom;
-        right |= reach.right >= frame.right;
-    }
-    return top && left && bottom && right;
+    const PageContentFrame::EdgeHolders& holders = contents.holders;
+    return (area.top > frame.top || holders.top > 1) &&
+           (area.left > frame.left || holders.left > 1) &&
+           (area.bottom < frame.bottom || holders.bottom > 1) &&
+           (area.right < frame.right || holders.right > 1);
 }
 
 void Forget(PageContentFrame& contents) {
     contents.known = false;
     contents.frame = {};
     contents.onEdge.clear();
+    contents.holders = {};
 }
 
 // Drops the listed objects that the frame has grown past, now and then, so that the list stays
-// near the number of objects on the edges and each object added costs a constant share.
+// near the number of objects on the edges and each object added costs a constant share. Those
+// dropped reach no edge, so the holders stay as they are.
 void Prune(PageContentFrame& contents) {
     constexpr size_t kFewest = 64;
     if (contents.onEdge.size() < contents.pruneAt) return;
@@ -115,9 +123,20 @@ void Prune(PageContentFrame& contents) {
     contents.pruneAt = std::max(kFewest, 2 * kept);
 }
 
+// Every listed area lies within the frame, so none reaches an edge that the frame grows past.
+void MoveEdges(PageContentFrame& contents, const LRCT& grown) {
+    const LRCT& frame = contents.frame;
+    PageContentFrame::EdgeHolders& holders = contents.holders;
+    if (grown.top != frame.top) holders.top = 0;
+    if (grown.left != frame.left) holders.left = 0;
+    if (grown.bottom != frame.bottom) holders.bottom = 0;
+    if (grown.right != frame.right) holders.right = 0;
+    contents.frame = grown;
+}
+
 void Grow(PageContentFrame& contents, const Record& object, const LRCT& area) {
     if (!contents.frame.IsEmpty() && !ReachesEdge(area, contents.frame)) return;
-    contents.frame = UTLRECTUNION(contents.frame, area);
+    MoveEdges(contents, UTLRECTUNION(contents.frame, area));
     List(contents, object, area);
     Prune(contents);
 }

@@ -1,6 +1,7 @@
 // The page's extent, which the edits keep up to date, against a walk over every object.
 #include "modules/drawing/circuits/page_extent.h"
 
+#include <cstdlib>
 #include <functional>
 
 #include "modules/drawing/circuits/circuit.h"
@@ -145,6 +146,110 @@ TEST_F(PageExtent, AWalkOverManyObjectsKnowsEachThatHoldsAnEdge) {
                   GetPageFrame(Circuit(), 1, ObjectFilter::All))
             << taken;
     }
+}
+
+// The going of an object on an edge asks the count of the listed objects that hold each edge, in
+// place of a walk of the list; after each edit the kept counts must be those that a walk of the
+// list finds against the frame, or a page would keep a frame too large, or walk for nothing. A
+// twin beside the right part shares its edge, so its going keeps the extent.
+TEST_F(PageExtent, TheHoldersOfEachEdgeAreThoseThatAWalkOfTheListFinds) {
+    const auto at = [](int down, int across) { return LPNT{down * kGridStep, across * kGridStep}; };
+    // Undo puts back copies, so each part is found again by where it stands.
+    const auto nearest = [](LPNT to) -> DeviceRec& {
+        DeviceRec* found = Circuit().firstDevice;
+        const auto distance = [to](const DeviceRec& device) {
+            const LPNT centre = Centre(device);
+            return std::abs(int64_t{centre.v} - to.v) + std::abs(int64_t{centre.h} - to.h);
+        };
+        for (DeviceRec& device : DevicesOf(Circuit())) {
+            if (distance(device) < distance(*found)) found = &device;
+        }
+        return *found;
+    };
+    const auto move = [&](LPNT from, LPNT by) {
+        SelectOnly(nearest(from));
+        MoveSelection(nearest(from), by);
+    };
+    const auto remove = [&](LPNT from) {
+        SelectOnly(nearest(from));
+        DoMenuCommand(res::kCmdClear);
+    };
+    for (const LPNT place : {at(20, 60), at(50, 20), at(90, 60), at(50, 110), at(50, 60)}) {
+        Place("NOT", place);
+    }
+    ComputePageExtent(Circuit(), 1);
+
+    const struct {
+        const char* edit;
+        std::function<void()> make;
+    } edits[] = {
+        {"a twin on the right edge", [&] { Place("NOT", at(70, 110)); }},
+        {"delete the twin", [&] { remove(at(70, 110)); }},
+        {"undo", [] { DoMenuCommand(res::kCmdUndo); }},
+        {"redo", [] { DoMenuCommand(res::kCmdRedo); }},
+        {"undo again", [] { DoMenuCommand(res::kCmdUndo); }},
+        {"delete the right part beside its twin", [&] { remove(at(50, 110)); }},
+        {"place beyond the top", [&] { Place("NOT", at(8, 40)); }},
+        {"move the top part along its edge", [&] { move(at(8, 40), at(0, 10)); }},
+        {"move the top part inward", [&] { move(at(8, 50), at(30, 0)); }},
+        {"undo the move", [] { DoMenuCommand(res::kCmdUndo); }},
+        {"delete the middle", [&] { remove(at(50, 60)); }},
+        {"undo the delete", [] { DoMenuCommand(res::kCmdUndo); }},
+        {"move the middle beyond the bottom", [&] { move(at(50, 60), at(60, 0)); }},
+        {"wire beyond the left edge",
+         [&] {
+             const DeviceRec& left = nearest(at(50, 20));
+             Drag(PinEnd(left, 1), PinEnd(left, 1) + at(0, -12));
+         }},
+        {"delete the left part and its wire", [&] { remove(at(50, 20)); }},
+        {"undo the left part", [] { DoMenuCommand(res::kCmdUndo); }},
+        {"redo the left part", [] { DoMenuCommand(res::kCmdRedo); }},
+        {"copy and paste",
+         [&] {
+             SelectOnly(nearest(at(20, 60)));
+             DoMenuCommand(res::kCmdCopy);
+             DoMenuCommand(res::kCmdPaste);
+         }},
+        {"delete everything",
+         [] {
+             DoMenuCommand(res::kCmdSelectAll);
+             DoMenuCommand(res::kCmdClear);
+         }},
+        {"undo everything", [] { DoMenuCommand(res::kCmdUndo); }},
+        {"redo everything", [] { DoMenuCommand(res::kCmdRedo); }},
+        {"undo everything again", [] { DoMenuCommand(res::kCmdUndo); }},
+    };
+    const auto expectHoldersWalked = [](const char* edit) {
+        const PageContentFrame& contents = Page().contents;
+        if (!contents.known) return;
+        const LRCT& frame = contents.frame;
+        PageContentFrame::EdgeHolders walked;
+        for (const PageContentFrame::OnEdge& entry : contents.onEdge) {
+            walked.top += entry.area.top <= frame.top;
+            walked.left += entry.area.left <= frame.left;
+            walked.bottom += entry.area.bottom >= frame.bottom;
+            walked.right += entry.area.right >= frame.right;
+        }
+        const PageContentFrame::EdgeHolders& kept = contents.holders;
+        EXPECT_EQ(kept, walked) << edit << ": kept " << kept.top << " " << kept.left << " "
+                                << kept.bottom << " " << kept.right << ", walked " << walked.top
+                                << " " << walked.left << " " << walked.bottom << " "
+                                << walked.right;
+    };
+    int kept = 0;
+    for (const auto& edit : edits) {
+        edit.make();
+        Idle();
+        kept += Page().contents.known;
+        expectHoldersWalked(edit.edit);
+        EXPECT_EQ(PageContentArea(Circuit(), 1).Grown(kGridStep),
+                  GetPageFrame(Circuit(), 1, ObjectFilter::All))
+            << edit.edit;
+        expectHoldersWalked(edit.edit);
+    }
+    // The twin's going and most additions keep the extent; were none to, the counts kept across
+    // edits would go untested.
+    EXPECT_GT(kept, 8);
 }
 
 // The objects of the other pages lie anywhere, and add nothing to the page's extent.
