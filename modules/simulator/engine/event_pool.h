@@ -24,20 +24,23 @@ public:
     EventPool(const EventPool&) = delete;
     EventPool& operator=(const EventPool&) = delete;
     EventPool& operator=(EventPool&& other) noexcept {
-        heldByAll_ -= held_;
+        peakByAll_ -= peak_;
         blocks_ = std::move(other.blocks_);
         other.blocks_.clear();
         held_ = std::exchange(other.held_, 0);
+        peak_ = std::exchange(other.peak_, 0);
         free_ = std::exchange(other.free_, 0);
         block_ = std::exchange(other.block_, 0);
         at_ = std::exchange(other.at_, nullptr);
         end_ = std::exchange(other.end_, nullptr);
         return *this;
     }
-    ~EventPool() { heldByAll_ -= held_; }
+    ~EventPool() { peakByAll_ -= peak_; }
 
-    // The records that all pools of the module hold, in use or given back.
-    static size_t HeldByAll() { return heldByAll_; }
+    // The most records that each pool of the module has had in use at once, added up. That is
+    // what the pools would hold if each made a record only when none was free, so the share of
+    // memory that the history may take does not depend on how the slots are handed out.
+    static size_t PeakInUseByAll() { return peakByAll_; }
     // The records that this pool holds, in use or given back, and of them those given back.
     size_t Held() const { return held_; }
     size_t Free() const { return free_; }
@@ -48,14 +51,14 @@ public:
     EvlEvent& Take() {
         // With few slots free, a search for one would cost more than a block of new ones.
         if (free_ * kFreeShare <= held_) [[unlikely]]
-            return Grow();
+            return NotePeak(Grow());
         for (;;) {
             if (at_ == end_) [[unlikely]]
                 NextBlock();
             EvlEvent& event = *at_++;
             if (IsGivenBack(event)) {
                 --free_;
-                return event;
+                return NotePeak(event);
             }
         }
     }
@@ -77,6 +80,14 @@ private:
     // The pool grows once no more than one slot in this many is free.
     static constexpr size_t kFreeShare = 8;
 
+    EvlEvent& NotePeak(EvlEvent& event) {
+        if (held_ - free_ > peak_) {
+            ++peak_;
+            ++peakByAll_;
+        }
+        return event;
+    }
+
     static void MarkGivenBack(EvlEvent& event) {
         event.earlier = &event;
         event.later = nullptr;
@@ -93,7 +104,6 @@ private:
         Block& block = blocks_.emplace_back(Block{std::make_unique<EvlEvent[]>(size), size});
         for (size_t slot = 1; slot < size; ++slot) MarkGivenBack(block.events[slot]);
         held_ += size;
-        heldByAll_ += size;
         free_ += size - 1;
         block_ = blocks_.size() - 1;
         at_ = block.events.get() + 1;
@@ -101,9 +111,10 @@ private:
         return block.events[0];
     }
 
-    static inline size_t heldByAll_ = 0;
+    static inline size_t peakByAll_ = 0;
     std::vector<Block> blocks_;
     size_t held_ = 0;
+    size_t peak_ = 0;  // The most records in use at once.
     size_t free_ = 0;
     size_t block_ = 0;  // The block that `at_` walks.
     EvlEvent* at_ = nullptr;

@@ -19,6 +19,6 @@ size_t EventBudget(int64_t memoryForProcess) {
 
 size_t eventBudget = EventBudget(platform::MemoryForProcess());
 
-bool EvlLowMemory() { return EventPool::HeldByAll() >= eventBudget; }
+bool EvlLowMemory() { return EventPool::PeakInUseByAll() >= eventBudget; }
 
 }  // namespace simulator

@@ -93,21 +93,33 @@ TEST(EventPool, EventsTakenInTurnLieInTurnStepAfterStep) {
     EXPECT_LE(pool.Pool().Held(), 4 * 3000 + 4096);
 }
 
-TEST(EventPool, ThePoolsTogetherCountWhatEachHolds) {
-    const size_t before = EventPool::HeldByAll();
+// The share of memory that the history may take is counted as the old pool held it: the most
+// records in use at once, whatever slack the pool keeps beside them.
+TEST(EventPool, ThePoolsTogetherCountTheMostEachHadInUse) {
+    const size_t before = EventPool::PeakInUseByAll();
     {
         PoolAndModel pool;
-        for (int n = 0; n < 5000; ++n) pool.Take();
-        EXPECT_EQ(EventPool::HeldByAll(), before + pool.Pool().Held());
-        EXPECT_GE(pool.Pool().Held(), 5000u);
+        std::vector<EvlEvent*> live;
+        for (int n = 0; n < 5000; ++n) live.push_back(&pool.Take());
+        EXPECT_GT(pool.Pool().Held(), 5000u);
+        EXPECT_EQ(EventPool::PeakInUseByAll(), before + 5000);
+        for (int n = 0; n < 2000; ++n) {
+            pool.GiveBack(*live.back());
+            live.pop_back();
+        }
+        for (int n = 0; n < 1500; ++n) pool.Take();
+        EXPECT_EQ(EventPool::PeakInUseByAll(), before + 5000);
+        for (int n = 0; n < 700; ++n) pool.Take();
+        EXPECT_EQ(EventPool::PeakInUseByAll(), before + 5200);
     }
-    EXPECT_EQ(EventPool::HeldByAll(), before);
+    EXPECT_EQ(EventPool::PeakInUseByAll(), before);
 
     EventPool emptied;
     for (int n = 0; n < 100; ++n) emptied.Take();
+    EXPECT_EQ(EventPool::PeakInUseByAll(), before + 100);
     emptied = {};
     EXPECT_EQ(emptied.Held(), 0u);
-    EXPECT_EQ(EventPool::HeldByAll(), before);
+    EXPECT_EQ(EventPool::PeakInUseByAll(), before);
 }
 
 }  // namespace

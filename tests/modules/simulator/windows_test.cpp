@@ -329,18 +329,18 @@ TEST_F(SimulatorWindows, WhatCannotBeDoneIsSaid) {
 
 TEST_F(SimulatorWindows, AHistoryThatOutgrowsItsShareOfMemoryStopsTheRunAndSaysWhy) {
     AddShownRing();
-    const ScopedValue budget(eventBudget, EventPool::HeldByAll() + 20000);
+    const ScopedValue budget(eventBudget, EventPool::PeakInUseByAll() + 20000);
     ExpectAlert("The application is very low on memory.");
     Click("Run");
     ASSERT_TRUE(IdleUntil([&] { return EvlGetSpeed(design) == EvlSpeed::Stop; }));
     EXPECT_EQ(EvlGetTime(design), 0);
-    EXPECT_GE(EventPool::HeldByAll(), eventBudget);
+    EXPECT_GE(EventPool::PeakInUseByAll(), eventBudget);
 
     // Each further try says it again, until a reset gives the memory back.
     ExpectAlert("The application is very low on memory.");
     Click("Step");
     Click("Reset");
-    EXPECT_LT(EventPool::HeldByAll() + 19000, eventBudget);
+    EXPECT_LT(EventPool::PeakInUseByAll() + 19000, eventBudget);
     Click("Step");
 }
 
